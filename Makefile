@@ -1,0 +1,64 @@
+# Tessera: every set-up step a player or contributor needs goes through here.
+# `make play` builds a release and starts the game; `make test` builds with
+# sanitizers and runs every test. Both install missing Debian packages first.
+
+SHELL := /bin/bash
+PACKAGES := $(shell sed -e 's/\#.*//' -e '/^[[:space:]]*$$/d' apt-packages.txt)
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+JOBS ?= $(shell nproc)
+GAME_ARGS ?=
+
+.PHONY: deps play test build-release build-asan build-debug bench fuzz format lint clean
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+	    dpkg-query -W -f='$${Status}\n' "$$p" 2>/dev/null | grep -q '^install ok installed$$' || echo "$$p"; \
+	  done); \
+	if [ -n "$$missing" ]; then \
+	  echo "tessera: installing missing Debian packages:" $$missing; \
+	  $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	else \
+	  echo "tessera: all Debian packages present"; \
+	fi
+
+build-release: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+build-debug: deps
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS)
+
+build-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+
+play: build-release
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "tessera: no display found (DISPLAY and WAYLAND_DISPLAY are unset)."; \
+	  echo "  Run it headless:      build/release/app/tessera --headless --frames 600"; \
+	  echo "  Or in a virtual X:    xvfb-run -s '-screen 0 1080x1920x24' build/release/app/tessera"; \
+	  exit 1; \
+	fi
+	build/release/app/tessera $(GAME_ARGS)
+
+test: build-asan
+	ctest --preset asan -j $(JOBS)
+
+bench: build-release
+	@for b in build/release/bench/tessera-bench-*; do echo "== $$b"; "$$b" --benchmark_min_time=0.2; done
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	@echo "tessera: fuzzers are in build/fuzz/tests/fuzz/ (run one with a corpus folder, e.g. -max_total_time=60)"
+
+format: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+lint: build-debug
+	git ls-files '*.cpp' | grep -v '^tests/fuzz/' | xargs clang-tidy -p build/debug --quiet
+
+clean:
+	rm -rf build

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/LogLevel.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tessera {
+
+// What the `tessera` command line asks for.
+struct CommandLine {
+    bool IsHeadless = false;
+    std::optional<long long> Frames;  // stop after this many frames, as a normal quit
+    std::optional<std::uint64_t> Seed;
+    std::string DataDir;    // empty: the platform's data folder
+    std::string AssetsDir;  // empty: the resources of the build tree
+    Engine::LogLevel Level = Engine::LogLevel::Info;
+
+    // Parses argv. Returns an exit code when the program should stop right away
+    // (help, version, a bad option), having printed what to print.
+    static std::optional<int> Parse(int argc, char** argv, CommandLine& out);
+};
+
+}  // namespace Tessera

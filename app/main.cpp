@@ -1,0 +1,111 @@
+#include "app/CommandLine.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/RandomGenerator.h"
+#include "engine/core/SteadyClock.h"
+#include "engine/scene/FrameDriver.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/FilePreferences.h"
+#include "game/flow/Bootstrapper.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+std::filesystem::path ChooseDataFolder(const Tessera::CommandLine& options) {
+    if (!options.DataDir.empty()) {
+        return options.DataDir;
+    }
+    if (auto path = Engine::SdlPlatform::PreferencesPath()) {
+        return *path;
+    }
+    return Engine::DataFolder::DefaultRoot();
+}
+
+std::filesystem::path ChooseAssets(const Tessera::CommandLine& options) {
+    if (!options.AssetsDir.empty()) {
+        return options.AssetsDir;
+    }
+    if (const char* fromEnvironment = std::getenv("TESSERA_ASSETS_DIR"); fromEnvironment && *fromEnvironment) {
+        return fromEnvironment;
+    }
+    return TESSERA_ASSETS_DIR;
+}
+
+std::uint64_t ChooseSeed(const Tessera::CommandLine& options) {
+    if (options.Seed) {
+        return *options.Seed;
+    }
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Tessera::CommandLine options;
+    if (const auto exitCode = Tessera::CommandLine::Parse(argc, argv, options)) {
+        return *exitCode;
+    }
+    Engine::Log::SetConsoleLevel(options.Level);
+
+    Engine::SdlPlatform platform;
+    if (!platform.Start({.IsHeadless = options.IsHeadless})) {
+        return 1;
+    }
+    Engine::DataFolder data(ChooseDataFolder(options));
+    Engine::Log::OpenFile(data.Root() / "tessera.log");
+    Engine::Log::Info("Tessera " TESSERA_VERSION " starting; data folder " + data.Root().string());
+
+    Engine::Application application(TESSERA_VERSION);
+    Engine::FilePreferences preferences(data);
+    Engine::Resources resources(ChooseAssets(options));
+    Engine::TemplateRegistry templates;
+    Engine::RandomGenerator random(ChooseSeed(options));
+
+    // Headless frames are exactly 1/60 s of game time, so a run is reproducible.
+    Engine::ManualClock manualClock;
+    Engine::SteadyClock steadyClock;
+    Engine::IClock& clock = options.IsHeadless ? static_cast<Engine::IClock&>(manualClock) : steadyClock;
+
+    auto scene = std::make_unique<Engine::Scene>(application);
+    Engine::FrameDriver frames(*scene, clock);
+    Engine::Runtime runtime{application, *scene, frames, resources, templates, data, preferences, random, options.IsHeadless};
+
+    auto& root = scene->CreateGameObject("Bootstrapper");
+    root.AddComponent<FSM::Bootstrapper>(runtime);
+
+    long long frameCount = 0;
+    while (!application.IsQuitRequested()) {
+        const double frameStart = platform.NowSeconds();
+        platform.PumpEvents(application);
+        if (options.IsHeadless) {
+            manualClock.Advance(1.0 / application.TargetFrameRate());
+        }
+        frames.RunFrame();
+        platform.ApplySettings(application);
+        platform.Present();
+        ++frameCount;
+        if (options.Frames && frameCount >= *options.Frames) {
+            application.Quit(0);
+        }
+        platform.WaitForNextFrame(application, frameStart);
+    }
+
+    // A normal quit: everything that saves on quit saves before the process ends.
+    application.NotifyQuit();
+    preferences.Flush();
+    scene.reset();
+    Engine::Log::Info("Tessera stopped after " + std::to_string(frameCount) + " frames");
+    Engine::Log::CloseFile();
+    return application.ExitCode();
+}

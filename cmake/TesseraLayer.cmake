@@ -1,0 +1,42 @@
+# Each folder of a layer lists its own files in a Sources.cmake
+# (`set(TESSERA_SOURCES a.cpp b.cpp)`), so one folder's owner never edits
+# another's list. A layer whose folders hold no .cpp yet is an INTERFACE library.
+function(tessera_collect_sources out_var base_dir)
+  set(collected)
+  foreach(folder IN LISTS ARGN)
+    set(TESSERA_SOURCES)
+    include("${base_dir}/${folder}/Sources.cmake")
+    foreach(file IN LISTS TESSERA_SOURCES)
+      list(APPEND collected "${base_dir}/${folder}/${file}")
+    endforeach()
+  endforeach()
+  set(${out_var} ${collected} PARENT_SCOPE)
+endfunction()
+
+function(tessera_layer target)
+  tessera_collect_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}" ${ARGN})
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+    set(${target}_SCOPE PUBLIC PARENT_SCOPE)
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}")
+    set(${target}_SCOPE INTERFACE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# A test executable from the Sources.cmake of the given folders below tests/.
+function(tessera_test_executable target)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;LINKS" ${ARGN})
+  tessera_collect_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}" ${ARG_FOLDERS})
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_LINKS} tessera_test_support GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "TESSERA_ASSETS_DIR=${TESSERA_ASSETS_DIR};TESSERA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

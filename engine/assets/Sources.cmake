@@ -1,0 +1,4 @@
+set(TESSERA_SOURCES
+  ResourcePath.cpp ResourcePath.h
+  Resources.cpp Resources.h
+)

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace Engine {
+
+class Application;
+class DataFolder;
+class FrameDriver;
+class IPreferences;
+class IRandom;
+class Resources;
+class Scene;
+class TemplateRegistry;
+
+// The engine services a game is started with. The engine owns them and they
+// outlive the game; the game receives them once, at start-up, and passes on
+// what each of its parts needs.
+struct Runtime {
+    Application& App;
+    Scene& World;
+    FrameDriver& Frames;
+    Resources& Assets;
+    TemplateRegistry& Templates;
+    DataFolder& Data;
+    IPreferences& Preferences;
+    IRandom& Random;
+    bool IsHeadless;
+};
+
+}  // namespace Engine

@@ -1,0 +1,3 @@
+set(TESSERA_SOURCES
+  SdlPlatform.cpp SdlPlatform.h
+)

@@ -1,0 +1,93 @@
+#include "engine/storage/AtomicFile.h"
+
+#include "engine/core/Log.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace Engine {
+
+namespace {
+
+std::string Describe(const std::filesystem::path& file, const char* step) {
+    return std::string("Cannot write ") + file.string() + " (" + step + "): " + std::strerror(errno);
+}
+
+bool WriteAll(int descriptor, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(descriptor, content.data(), content.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+}  // namespace
+
+bool AtomicFile::Write(const std::filesystem::path& file, std::string_view content) {
+    const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const auto temporary = folder / ("." + file.filename().string() + ".tmp-" + std::to_string(::getpid()));
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        Log::Error(Describe(file, "create"));
+        return false;
+    }
+    if (!WriteAll(descriptor, content) || ::fsync(descriptor) != 0) {
+        Log::Error(Describe(file, "write"));
+        ::close(descriptor);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::close(descriptor) != 0) {
+        Log::Error(Describe(file, "close"));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        Log::Error(Describe(file, "rename"));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        return std::nullopt;
+    }
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        Log::Error("Cannot read " + file.string());
+        return std::nullopt;
+    }
+    std::ostringstream content;
+    content << stream.rdbuf();
+    if (stream.bad()) {
+        Log::Error("Cannot read " + file.string());
+        return std::nullopt;
+    }
+    return content.str();
+}
+
+}  // namespace Engine

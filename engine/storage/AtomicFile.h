@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// Whole-file reads and crash-safe writes: the new content goes to a temporary
+// file beside the target, is flushed to disk and renamed over the old file, so
+// a reader sees either the old or the new content, never a torn one.
+class AtomicFile final {
+public:
+    AtomicFile() = delete;
+
+    // False (with an error line) when any step fails; the old file is then untouched.
+    static bool Write(const std::filesystem::path& file, std::string_view content);
+    // None when the file is missing or unreadable (unreadable logs an error).
+    static std::optional<std::string> Read(const std::filesystem::path& file);
+};
+
+}  // namespace Engine

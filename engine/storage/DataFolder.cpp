@@ -1,0 +1,110 @@
+#include "engine/storage/DataFolder.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <system_error>
+
+namespace Engine {
+
+DataFolder::DataFolder(std::filesystem::path root) : _root(std::move(root)) {
+    std::error_code error;
+    std::filesystem::create_directories(_root, error);
+    if (error) {
+        Log::Error("Cannot create the data folder " + _root.string() + ": " + error.message());
+    }
+}
+
+bool DataFolder::IsValidName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") {
+        return false;
+    }
+    return std::none_of(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\' || c == '\0'; });
+}
+
+bool DataFolder::MatchesPattern(std::string_view name, std::string_view pattern) {
+    // Iterative glob with single-star backtracking: linear in practice, never exponential.
+    std::size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') {
+        ++p;
+    }
+    return p == pattern.size();
+}
+
+std::optional<std::filesystem::path> DataFolder::PathOf(std::string_view name) const {
+    if (!IsValidName(name)) {
+        Log::Error("Refused data file name: " + std::string(name));
+        return std::nullopt;
+    }
+    return _root / std::string(name);
+}
+
+bool DataFolder::Exists(std::string_view name) const {
+    const auto file = PathOf(name);
+    std::error_code error;
+    return file && std::filesystem::is_regular_file(*file, error);
+}
+
+std::optional<std::string> DataFolder::ReadText(std::string_view name) const {
+    const auto file = PathOf(name);
+    return file ? AtomicFile::Read(*file) : std::nullopt;
+}
+
+bool DataFolder::WriteText(std::string_view name, std::string_view text) const {
+    const auto file = PathOf(name);
+    return file && AtomicFile::Write(*file, text);
+}
+
+bool DataFolder::Delete(std::string_view name) const {
+    const auto file = PathOf(name);
+    std::error_code error;
+    return file && std::filesystem::remove(*file, error);
+}
+
+std::vector<std::string> DataFolder::ListFiles(std::string_view pattern) const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(_root, error), end; !error && it != end; it.increment(error)) {
+        const auto name = it->path().filename().string();
+        if (it->is_regular_file(error) && MatchesPattern(name, pattern)) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::filesystem::path DataFolder::DefaultRoot() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+        return std::filesystem::path(xdg) / "tessera";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home == '/') {
+        return std::filesystem::path(home) / ".local" / "share" / "tessera";
+    }
+    std::error_code error;
+    auto temporary = std::filesystem::temp_directory_path(error);
+    if (error) {
+        temporary = "/tmp";
+    }
+    return temporary / ("tessera-" + std::to_string(::getuid()));
+}
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+// The persistent data folder. Files are addressed by plain names ("save",
+// "progress_Stage_v1.txt"); a name that could reach outside the folder is
+// refused with an error line. Every write is atomic.
+class DataFolder final {
+public:
+    // Creates the folder when missing (an error line when it cannot).
+    explicit DataFolder(std::filesystem::path root);
+
+    const std::filesystem::path& Root() const { return _root; }
+
+    bool Exists(std::string_view name) const;
+    std::optional<std::string> ReadText(std::string_view name) const;
+    bool WriteText(std::string_view name, std::string_view text) const;
+    bool Delete(std::string_view name) const;
+    // Names matching a pattern with '*' and '?', sorted.
+    std::vector<std::string> ListFiles(std::string_view pattern) const;
+    // The full path of a valid name, none otherwise.
+    std::optional<std::filesystem::path> PathOf(std::string_view name) const;
+
+    // The folder used when none is given: $XDG_DATA_HOME/tessera, else
+    // $HOME/.local/share/tessera, else a per-user folder under the system's
+    // temporary directory (HOME may be unset in services and CI).
+    static std::filesystem::path DefaultRoot();
+
+    static bool IsValidName(std::string_view name);
+    static bool MatchesPattern(std::string_view name, std::string_view pattern);
+
+private:
+    std::filesystem::path _root;
+};
+
+}  // namespace Engine

@@ -1,0 +1,1 @@
+set(TESSERA_SOURCES EventTests.cpp LogTests.cpp MessageBusTests.cpp RandomGeneratorTests.cpp)
