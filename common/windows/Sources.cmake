@@ -1,1 +1,1 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES BaseWindowModel.h GUILayer.h IWindow.h WindowResult.h WindowType.h)

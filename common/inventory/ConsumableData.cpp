@@ -1,0 +1,23 @@
+#include "common/inventory/ConsumableData.h"
+
+#include "common/inventory/ConfigAsset.h"
+
+namespace Common {
+
+std::vector<ConsumableData> ConsumableData::LoadList(const Engine::Resources& resources, const ConfigFields& fields, std::string_view field) {
+    std::vector<ConsumableData> result;
+    for (const auto& entry : fields.Objects(field)) {
+        const auto path = entry.RequiredString("_data", "the entry is left out");
+        if (!path) {
+            continue;
+        }
+        const auto count = entry.Int("_count", 0);
+        auto data = BaseConsumableItemConfig::Load(resources, *path, entry, "_data");
+        if (data) {
+            result.emplace_back(count, std::move(data));
+        }
+    }
+    return result;
+}
+
+}  // namespace Common
