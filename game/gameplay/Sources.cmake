@@ -1,1 +1,3 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES
+  GameMode.cpp GameMode.h IGameMode.h
+)
