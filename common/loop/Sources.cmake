@@ -1,1 +1,7 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES
+  FlagUpdate.h
+  GameLoop.cpp GameLoop.h
+  IApplication.h
+  IGameLoop.h
+  IInitializable.h
+)

@@ -1,1 +1,5 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES
+  IResourcesManager.h
+  ObjectTemplate.h
+  ResourcesManager.cpp ResourcesManager.h
+)

@@ -1,1 +1,12 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES
+  Command.cpp Command.h
+  CommandCallMethod.cpp CommandCallMethod.h
+  ICommand.h
+  IProcessingCommands.h
+  IRoutineRunner.h
+  ProcessingBatchCommands.cpp ProcessingBatchCommands.h
+  ProcessingCommands.cpp ProcessingCommands.h
+  ProcessingSequenceCommands.cpp ProcessingSequenceCommands.h
+  Routine.h
+  RoutineRunner.cpp RoutineRunner.h
+)

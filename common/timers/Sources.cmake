@@ -1,1 +1,7 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES
+  ITimersManager.h
+  MultiKey.h
+  Timer.cpp Timer.h
+  TimerType.h
+  TimersManager.cpp TimersManager.h
+)
