@@ -58,7 +58,7 @@ const JsonValue* ConfigFields::Find(std::string_view field, std::string_view fal
     return &_object->find(field).value();
 }
 
-std::int32_t ConfigFields::Int(std::string_view field, std::int32_t fallback, std::int32_t least) const {
+std::int32_t ConfigFields::Int(std::string_view field, std::int32_t fallback, std::int32_t least, std::int32_t most) const {
     const auto* value = Find(field, std::to_string(fallback));
     if (value == nullptr) {
         return fallback;
@@ -68,8 +68,8 @@ std::int32_t ConfigFields::Int(std::string_view field, std::int32_t fallback, st
         Report(field, fmt::format("should be a 32-bit integer, not {}; using {}", value->dump(), fallback));
         return fallback;
     }
-    if (*number < least) {
-        Report(field, fmt::format("is {}, below the least allowed {}; using {}", *number, least, fallback));
+    if (*number < least || *number > most) {
+        Report(field, fmt::format("is {}, outside the allowed range {} to {}; using {}", *number, least, most, fallback));
         return fallback;
     }
     return *number;
@@ -86,7 +86,7 @@ float ConfigFields::Float(std::string_view field, float fallback, float least) c
     }
     const auto number = value->get<double>();
     if (!(number >= static_cast<double>(least)) || number > static_cast<double>(std::numeric_limits<float>::max())) {
-        Report(field, fmt::format("is {}, outside the allowed range from {}; using {}", value->dump(), FloatText(least), FloatText(fallback)));
+        Report(field, fmt::format("is {}, below the least allowed {}; using {}", value->dump(), FloatText(least), FloatText(fallback)));
         return fallback;
     }
     return static_cast<float>(number);
@@ -129,7 +129,26 @@ std::optional<std::string> ConfigFields::RequiredString(std::string_view field, 
     return value.get<std::string>();
 }
 
-std::vector<ConfigFields> ConfigFields::Objects(std::string_view field) const {
+std::optional<std::int32_t> ConfigFields::RequiredInt(std::string_view field, std::string_view consequence, std::int32_t least,
+                                                      std::int32_t most) const {
+    if (!Has(field)) {
+        Report(field, fmt::format("is missing; {}", consequence));
+        return std::nullopt;
+    }
+    const auto& value = _object->find(field).value();
+    const auto number = ToInt32(value);
+    if (!number) {
+        Report(field, fmt::format("should be a 32-bit integer, not {}; {}", value.dump(), consequence));
+        return std::nullopt;
+    }
+    if (*number < least || *number > most) {
+        Report(field, fmt::format("is {}, outside the allowed range {} to {}; {}", *number, least, most, consequence));
+        return std::nullopt;
+    }
+    return number;
+}
+
+std::vector<ConfigFields> ConfigFields::Objects(std::string_view field, std::string_view emptyConsequence) const {
     std::vector<ConfigFields> result;
     const auto* value = Find(field, "an empty list");
     if (value == nullptr) {
@@ -137,6 +156,10 @@ std::vector<ConfigFields> ConfigFields::Objects(std::string_view field) const {
     }
     if (!value->is_array()) {
         Report(field, fmt::format("should be a list, not {}; using an empty list", value->dump()));
+        return result;
+    }
+    if (value->empty() && !emptyConsequence.empty()) {
+        Report(field, fmt::format("is empty; {}", emptyConsequence));
         return result;
     }
     std::size_t skipped = 0;

@@ -26,8 +26,9 @@ public:
 
     bool Has(std::string_view field) const;
 
-    // A JSON integer in 32-bit range, at least `least`.
-    std::int32_t Int(std::string_view field, std::int32_t fallback, std::int32_t least = std::numeric_limits<std::int32_t>::min()) const;
+    // A JSON integer from `least` to `most`.
+    std::int32_t Int(std::string_view field, std::int32_t fallback, std::int32_t least = std::numeric_limits<std::int32_t>::min(),
+                     std::int32_t most = std::numeric_limits<std::int32_t>::max()) const;
     // A JSON number, at least `least`.
     float Float(std::string_view field, float fallback, float least = std::numeric_limits<float>::lowest()) const;
     bool Bool(std::string_view field, bool fallback) const;
@@ -36,10 +37,15 @@ public:
     // that ends with the consequence.
     std::optional<std::string> RequiredString(std::string_view field,
                                               std::string_view consequence = "the game cannot start without it") const;
+    // A JSON integer from `least` to `most` that the caller cannot do without:
+    // none after a report that ends with the consequence.
+    std::optional<std::int32_t> RequiredInt(std::string_view field, std::string_view consequence,
+                                            std::int32_t least = std::numeric_limits<std::int32_t>::min(),
+                                            std::int32_t most = std::numeric_limits<std::int32_t>::max()) const;
     // The object elements of an array field; a missing field, a field that is
     // not an array or an element that is not an object is reported, and the
-    // rest is kept.
-    std::vector<ConfigFields> Objects(std::string_view field) const;
+    // rest is kept. With a consequence, an empty list is reported too.
+    std::vector<ConfigFields> Objects(std::string_view field, std::string_view emptyConsequence = {}) const;
 
     // Logs "Config asset <path>: field "<prefix><field>" <problem>".
     void Report(std::string_view field, std::string_view problem) const;

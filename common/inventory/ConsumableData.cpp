@@ -4,17 +4,18 @@
 
 namespace Common {
 
-std::vector<ConsumableData> ConsumableData::LoadList(const Engine::Resources& resources, const ConfigFields& fields, std::string_view field) {
+std::vector<ConsumableData> ConsumableData::LoadList(const Engine::Resources& resources, const ConfigFields& fields, std::string_view field,
+                                                     std::string_view emptyConsequence) {
     std::vector<ConsumableData> result;
-    for (const auto& entry : fields.Objects(field)) {
+    for (const auto& entry : fields.Objects(field, emptyConsequence)) {
         const auto path = entry.RequiredString("_data", "the entry is left out");
-        if (!path) {
+        const auto count = path ? entry.RequiredInt("_count", "the entry is left out") : std::nullopt;
+        if (!count) {
             continue;
         }
-        const auto count = entry.Int("_count", 0);
         auto data = BaseConsumableItemConfig::Load(resources, *path, entry, "_data");
         if (data) {
-            result.emplace_back(count, std::move(data));
+            result.emplace_back(*count, std::move(data));
         }
     }
     return result;

@@ -32,8 +32,10 @@ public:
     ConsumablePair ToPair() const { return {Uid(), _count}; }
 
     // The entries of a list field of consumable data. An entry without a
-    // loadable definition or with a bad count is reported and left out.
-    static std::vector<ConsumableData> LoadList(const Engine::Resources& resources, const ConfigFields& fields, std::string_view field);
+    // loadable definition or with a bad count is reported and left out; with a
+    // consequence, so is an empty list.
+    static std::vector<ConsumableData> LoadList(const Engine::Resources& resources, const ConfigFields& fields, std::string_view field,
+                                                std::string_view emptyConsequence = {});
 
 private:
     std::int32_t _count;
