@@ -1,1 +1,3 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES
+  IUserProfile.h UserInfo.cpp UserInfo.h UserInventory.h UserProfile.cpp UserProfile.h
+)

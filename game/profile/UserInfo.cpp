@@ -1,0 +1,161 @@
+#include "game/profile/UserInfo.h"
+
+#include "common/inventory/ConfigAsset.h"
+#include "engine/core/Log.h"
+#include "game/gameplay/GameMode.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <limits>
+#include <optional>
+
+namespace Tessera::Profile {
+
+namespace {
+
+constexpr std::int64_t MostCount = std::numeric_limits<std::int32_t>::max();
+
+std::optional<std::int32_t> ParseLevel(std::string_view text) {
+    std::int32_t level = 0;
+    const auto* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, level);
+    if (text.empty() || error != std::errc() || last != end) {
+        return std::nullopt;
+    }
+    return level;
+}
+
+void ReportSkipped(std::string_view member, std::size_t skipped) {
+    if (skipped > 0) {
+        Engine::Log::Error(fmt::format("User info: {} entries of \"{}\" are not whole counts and were skipped", skipped, member));
+    }
+}
+
+// A saved member, or none when it is absent (nothing to do) or of the wrong
+// kind (reported).
+const Common::JsonValue* Member(const Common::JsonValue& info, const char* key) {
+    const auto found = info.find(key);
+    if (found == info.end()) {
+        return nullptr;
+    }
+    if (!found->is_object()) {
+        Engine::Log::Error(fmt::format("User info: \"{}\" should be a map, not {}; that part is kept as it is", key, found->dump()));
+        return nullptr;
+    }
+    return &*found;
+}
+
+void RestoreCounts(const Common::JsonValue& info, const char* key, std::map<std::int32_t, std::int32_t>& counts) {
+    const auto* saved = Member(info, key);
+    if (saved == nullptr) {
+        return;
+    }
+    std::map<std::int32_t, std::int32_t> restored;
+    std::size_t skipped = 0;
+    for (const auto& [text, count] : saved->items()) {
+        const auto level = ParseLevel(text);
+        const auto number = Common::ToInt32(count);
+        if (!level || !number) {
+            ++skipped;
+            continue;
+        }
+        restored[*level] = *number;
+    }
+    ReportSkipped(key, skipped);
+    counts = std::move(restored);
+}
+
+}  // namespace
+
+std::map<std::int32_t, std::int32_t>* UserInfo::CountsOf(const GamePlay::IGameMode& mode) {
+    if (&mode == &GamePlay::GameMode::Stage()) {
+        return &_countStartLevel;
+    }
+    if (&mode == &GamePlay::GameMode::Endless()) {
+        return &_countInfinityStartLevel;
+    }
+    return nullptr;
+}
+
+const std::map<std::int32_t, std::int32_t>* UserInfo::CountsOf(const GamePlay::IGameMode& mode) const {
+    return const_cast<UserInfo*>(this)->CountsOf(mode);
+}
+
+void UserInfo::StartLevel(std::int32_t level, const GamePlay::IGameMode& mode) { AddStarts(level, mode, 1); }
+
+void UserInfo::AddStarts(std::int32_t level, const GamePlay::IGameMode& mode, std::int64_t count) {
+    auto* counts = CountsOf(mode);
+    if (counts == nullptr || count <= 0) {
+        return;
+    }
+    auto& starts = (*counts)[level];
+    // Capped instead of wrapping: a count cannot turn negative.
+    starts = static_cast<std::int32_t>(std::min(MostCount, static_cast<std::int64_t>(starts) + count));
+}
+
+std::int32_t UserInfo::GetCountStartLevel(std::int32_t level, const GamePlay::IGameMode& mode) const {
+    const auto* counts = CountsOf(mode);
+    if (counts == nullptr) {
+        return 0;
+    }
+    const auto found = counts->find(level);
+    return found == counts->end() ? 0 : found->second;
+}
+
+std::int32_t UserInfo::GetBestScore(const GamePlay::IGameMode& mode) const {
+    const auto found = _scores.find(mode.Name());
+    return found == _scores.end() ? 0 : found->second;
+}
+
+void UserInfo::SetBestScore(const GamePlay::IGameMode& mode, std::int32_t score) { _scores[mode.Name()] = score; }
+
+void UserInfo::FillData(Common::JsonValue& data) const {
+    const auto counts = [](const std::map<std::int32_t, std::int32_t>& map) {
+        auto saved = Common::JsonValue::object();
+        for (const auto& [level, count] : map) {
+            saved[std::to_string(level)] = count;
+        }
+        return saved;
+    };
+    auto scores = Common::JsonValue::object();
+    for (const auto& [mode, score] : _scores) {
+        scores[mode] = score;
+    }
+    auto info = Common::JsonValue::object();
+    info[CountStartLevelKey] = counts(_countStartLevel);
+    info[CountInfinityStartLevelKey] = counts(_countInfinityStartLevel);
+    info[ScoresKey] = std::move(scores);
+    data[UserInfoKey] = std::move(info);
+}
+
+void UserInfo::Update(const Common::JsonValue& data) {
+    if (!data.is_object()) {
+        return;
+    }
+    const auto found = data.find(UserInfoKey);
+    if (found == data.end()) {
+        return;
+    }
+    if (!found->is_object()) {
+        Engine::Log::Error(fmt::format("User info: \"{}\" should be a map, not {}; the info is kept as it is", UserInfoKey, found->dump()));
+        return;
+    }
+    RestoreCounts(*found, CountStartLevelKey, _countStartLevel);
+    RestoreCounts(*found, CountInfinityStartLevelKey, _countInfinityStartLevel);
+    if (const auto* saved = Member(*found, ScoresKey)) {
+        std::map<std::string, std::int32_t, std::less<>> restored;
+        std::size_t skipped = 0;
+        for (const auto& [mode, score] : saved->items()) {
+            if (const auto number = Common::ToInt32(score)) {
+                restored[mode] = *number;
+            } else {
+                ++skipped;
+            }
+        }
+        ReportSkipped(ScoresKey, skipped);
+        _scores = std::move(restored);
+    }
+}
+
+}  // namespace Tessera::Profile
