@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/messages/BaseMessage.h"
+
+namespace Tessera::Messages {
+
+// The application was paused (true) or resumed (false).
+class ApplicationPauseMessage final : public IMessage {
+public:
+    explicit ApplicationPauseMessage(bool isPause) : _isPause(isPause) {}
+    bool IsPause() const { return _isPause; }
+
+private:
+    bool _isPause;
+};
+
+class ApplicationQuitMessage final : public IMessage {};
+
+// Asks the composition root to quit with the exit code.
+class CloseApplicationMessage final : public IMessage {
+public:
+    explicit CloseApplicationMessage(int exitCode) : _exitCode(exitCode) {}
+    int ExitCode() const { return _exitCode; }
+
+private:
+    int _exitCode;
+};
+
+class SystemLoadingCompleteMessage final : public BaseRecordMessage {};
+
+class SystemSettingsClickMessage final : public BaseRecordMessage {};
+
+// The main menu's info button: restart the tutorial.
+class SystemStartTutotialClickMessage final : public BaseRecordMessage {};
+
+}  // namespace Tessera::Messages

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "game/gameplay/IGameMode.h"
+#include "game/messages/BaseMessage.h"
+
+namespace Tessera::Messages {
+
+// A play button: start that mode, or offer to continue its saved game unless
+// the start is forced (replays force it).
+class ButtonPlayClickMessage final : public BaseRecordMessage {
+public:
+    ButtonPlayClickMessage(const GamePlay::IGameMode& mode, bool forceStart) : _mode(&mode), _forceStart(forceStart) {}
+    const GamePlay::IGameMode& Mode() const { return *_mode; }
+    bool ForceStart() const { return _forceStart; }
+
+private:
+    const GamePlay::IGameMode* _mode;
+    bool _forceStart;
+};
+
+// The continue-game window's answer: a new game, or the saved one.
+class StartGameMessage final : public IMessage {
+public:
+    StartGameMessage(bool isNewGame, const GamePlay::IGameMode& mode) : _isNewGame(isNewGame), _mode(&mode) {}
+    bool IsNewGame() const { return _isNewGame; }
+    const GamePlay::IGameMode& Mode() const { return *_mode; }
+
+private:
+    bool _isNewGame;
+    const GamePlay::IGameMode* _mode;
+};
+
+class PauseMessage final : public BaseRecordMessage {
+public:
+    explicit PauseMessage(bool isPause) : _isPause(isPause) {}
+    bool IsPause() const { return _isPause; }
+
+private:
+    bool _isPause;
+};
+
+// Restart the level, or leave to the main menu.
+class GameOverMessage final : public BaseRecordMessage {
+public:
+    explicit GameOverMessage(bool isRestart) : _isRestart(isRestart) {}
+    bool IsRestart() const { return _isRestart; }
+
+private:
+    bool _isRestart;
+};
+
+// A tick of the spawn timer.
+class GamePlayTimerMessage final : public IMessage {
+public:
+    explicit GamePlayTimerMessage(float time) : _time(time) {}
+    // Seconds elapsed on the spawn timer.
+    float Time() const { return _time; }
+
+private:
+    float _time;
+};
+
+// A merge outside the tutorial made the milestone value.
+class Merge20Message final : public BaseRecordMessage {};
+
+class GenerateLinesMessage final : public BaseRecordMessage {};
+
+class PlayerClickCloseMessage final : public BaseRecordMessage {
+public:
+    explicit PlayerClickCloseMessage(bool saveProgress) : _saveProgress(saveProgress) {}
+    bool SaveProgress() const { return _saveProgress; }
+
+private:
+    bool _saveProgress;
+};
+
+}  // namespace Tessera::Messages
