@@ -1,3 +1,5 @@
 set(TESSERA_SOURCES
   GameMode.cpp GameMode.h IGameMode.h
+  DeleteData.h MergeData.h MoveData.h MoveDataBase.h MoveResult.h MoveType.h
+  MovingData.cpp MovingData.h SpawnData.h UpdateData.h
 )

@@ -1,1 +1,7 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES
+  BoardText.h
+  CellDataTests.cpp
+  FieldConfigTests.cpp
+  FieldTests.cpp
+  GameFieldTests.cpp
+)
