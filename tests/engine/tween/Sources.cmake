@@ -1,1 +1,6 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES
+  EaseTests.cpp
+  SequenceTests.cpp
+  TweenManagerTests.cpp
+  TweenTests.cpp
+)
