@@ -150,12 +150,14 @@ std::optional<std::int32_t> ConfigFields::RequiredInt(std::string_view field, st
 
 std::vector<ConfigFields> ConfigFields::Objects(std::string_view field, std::string_view emptyConsequence) const {
     std::vector<ConfigFields> result;
-    const auto* value = Find(field, "an empty list");
-    if (value == nullptr) {
+    const std::string consequence = emptyConsequence.empty() ? std::string("using an empty list") : std::string(emptyConsequence);
+    if (!Has(field)) {
+        Report(field, fmt::format("is missing; {}", consequence));
         return result;
     }
+    const auto* value = &_object->find(field).value();
     if (!value->is_array()) {
-        Report(field, fmt::format("should be a list, not {}; using an empty list", value->dump()));
+        Report(field, fmt::format("should be a list, not {}; {}", value->dump(), consequence));
         return result;
     }
     if (value->empty() && !emptyConsequence.empty()) {
