@@ -1,1 +1,4 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES
+  BackedUpFile.cpp BackedUpFile.h
+  IStorage.h
+)

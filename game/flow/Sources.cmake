@@ -1,1 +1,1 @@
-set(TESSERA_SOURCES Bootstrapper.cpp Bootstrapper.h)
+set(TESSERA_SOURCES App.cpp App.h Bootstrapper.cpp Bootstrapper.h)

@@ -1,0 +1,32 @@
+#include "game/profile/GameSettings.h"
+
+#include "common/messages/UpdateConsumablesMessage.h"
+
+namespace Tessera::Profile {
+
+GameSettings::GameSettings(Common::IInventory& inventory, Engine::IMessageReceiver& receiver)
+    : _inventory(inventory),
+      _receiver(receiver),
+      _consumables(_receiver.Receive<Messages::UpdateConsumablesMessage>([this](const Messages::UpdateConsumablesMessage&) { Initialize(); })) {}
+
+void GameSettings::Initialize() {
+    _isSoundOn = _inventory.GetConsumableCount(SoundOn) > 0;
+    _isMusicOn = _inventory.GetConsumableCount(MusicOn) > 0;
+}
+
+void GameSettings::SetIsSoundOn(bool value) {
+    _isSoundOn = value;
+    Write(SoundOn, value);
+}
+
+void GameSettings::SetIsMusicOn(bool value) {
+    _isMusicOn = value;
+    Write(MusicOn, value);
+}
+
+void GameSettings::Write(const char* uid, bool value) {
+    _inventory.UpdateConsumables({{uid, value ? 1 : 0}});
+    _changed.Raise();
+}
+
+}  // namespace Tessera::Profile

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "common/inventory/IInventory.h"
+#include "engine/core/IMessageReceiver.h"
+#include "engine/core/Subscription.h"
+#include "game/profile/IGameSettings.h"
+
+namespace Tessera::Profile {
+
+// The switches are the consumables "SoundOn" and "MusicOn" (1 on, 0 off), so
+// they are saved with the profile. The cached copy follows every inventory
+// change; Changed follows only the setters.
+class GameSettings final : public IGameSettings {
+public:
+    static constexpr const char* SoundOn = "SoundOn";
+    static constexpr const char* MusicOn = "MusicOn";
+
+    // Both must outlive the settings.
+    GameSettings(Common::IInventory& inventory, Engine::IMessageReceiver& receiver);
+    GameSettings(const GameSettings&) = delete;
+    GameSettings& operator=(const GameSettings&) = delete;
+
+    bool IsSoundOn() const override { return _isSoundOn; }
+    void SetIsSoundOn(bool value) override;
+    bool IsMusicOn() const override { return _isMusicOn; }
+    void SetIsMusicOn(bool value) override;
+    void Initialize() override;
+    Engine::Event<>& Changed() override { return _changed; }
+
+private:
+    void Write(const char* uid, bool value);
+
+    Common::IInventory& _inventory;
+    Engine::IMessageReceiver& _receiver;
+    bool _isSoundOn = false;
+    bool _isMusicOn = false;
+    Engine::Event<> _changed;
+    Engine::Subscription _consumables;
+};
+
+}  // namespace Tessera::Profile

@@ -1,0 +1,72 @@
+#include "game/profile/SaveProgress.h"
+
+#include "common/json/Json.h"
+#include "engine/core/Log.h"
+#include "game/gameplay/IGameMode.h"
+#include "game/model/ILevelDataHolder.h"
+#include "game/profile/ITutorialManager.h"
+#include "game/profile/PreferencesStorage.h"
+
+namespace Tessera::Storages {
+
+SaveProgress::SaveProgress(Common::IApplication& application, const Tutorial::ITutorialManager& tutorialManager, PreferencesStorage& preferencesStorage,
+                           const Engine::DataFolder& folder)
+    : _tutorialManager(tutorialManager), _preferencesStorage(preferencesStorage), _folder(folder) {
+    // Only going to the background saves the board; coming back changes nothing on it.
+    _subscriptions += application.ApplicationPause().Subscribe([this](Common::IApplication&, bool isPause) {
+        if (isPause) {
+            Save();
+        }
+    });
+    _subscriptions += application.ApplicationQuit().Subscribe([this](Common::IApplication&) { Save(); });
+}
+
+std::string SaveProgress::ProgressFileName(const GamePlay::IGameMode& mode) {
+    return std::string(FileName) + "_" + mode.Name() + "_v1." + FileExtension;
+}
+
+bool SaveProgress::IsBoardText(std::string_view text) {
+    const auto decoded = Common::Json::Decode(text);
+    if (!decoded || !decoded->is_object()) {
+        return false;
+    }
+    const auto field = decoded->find("field");
+    return field != decoded->end() && field->is_array();
+}
+
+Common::BackedUpFile SaveProgress::FileOf(const GamePlay::IGameMode& mode) const { return {_folder, ProgressFileName(mode), &IsBoardText}; }
+
+void SaveProgress::Setup(std::shared_ptr<Model::Field::ILevelDataHolder> gameField, const GamePlay::IGameMode& mode) {
+    _gameField = gameField;
+    _mode = &mode;
+}
+
+void SaveProgress::Save() {
+    const auto gameField = _gameField.lock();
+    if (!gameField || !_mode || _tutorialManager.IsActiveTutorial()) {
+        return;
+    }
+    FileOf(*_mode).Write(gameField->GetLevelData());
+    _preferencesStorage.SetProgressLevel(gameField->GetLevelNum());
+}
+
+bool SaveProgress::Load() {
+    const auto gameField = _gameField.lock();
+    if (!gameField || !_mode) {
+        Engine::Log::Error("No game is set up to load a saved board into");
+        return false;
+    }
+    const auto text = FileOf(*_mode).Read();
+    if (!text) {
+        Engine::Log::Warning("No usable saved board for " + _mode->Name() + "; a new game starts instead");
+        return false;
+    }
+    gameField->SetLevelData(*text);
+    return true;
+}
+
+bool SaveProgress::IsExistProgress(const GamePlay::IGameMode& mode) const { return FileOf(mode).Exists(); }
+
+void SaveProgress::Clear(const GamePlay::IGameMode& mode) { FileOf(mode).Delete(); }
+
+}  // namespace Tessera::Storages

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "common/loop/IApplication.h"
+#include "common/storages/BackedUpFile.h"
+#include "engine/core/CompositeSubscription.h"
+#include "game/profile/ISaveProgress.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+class DataFolder;
+}
+namespace Tessera::Tutorial {
+class ITutorialManager;
+}
+
+namespace Tessera::Storages {
+
+class PreferencesStorage;
+
+// Saves the board of the current game when the application goes to the
+// background, when it quits and when the play state asks, except while the
+// tutorial runs. Files are "progress_" + mode name + "_v1.txt", each with a
+// backup of its last good version.
+class SaveProgress final : public ISaveProgress {
+public:
+    static constexpr const char* FileName = "progress";
+    static constexpr const char* FileExtension = "txt";
+
+    // Everything given must outlive the saver.
+    SaveProgress(Common::IApplication& application, const Tutorial::ITutorialManager& tutorialManager, PreferencesStorage& preferencesStorage,
+                 const Engine::DataFolder& folder);
+    SaveProgress(const SaveProgress&) = delete;
+    SaveProgress& operator=(const SaveProgress&) = delete;
+
+    void Setup(std::shared_ptr<Model::Field::ILevelDataHolder> gameField, const GamePlay::IGameMode& mode) override;
+    void Save() override;
+    bool Load() override;
+    bool IsExistProgress(const GamePlay::IGameMode& mode) const override;
+    void Clear(const GamePlay::IGameMode& mode) override;
+    void DisableSaving() override {}
+    void EnableSaving() override {}
+
+    static std::string ProgressFileName(const GamePlay::IGameMode& mode);
+    // A saved board: a JSON object whose "field" is an array.
+    static bool IsBoardText(std::string_view text);
+
+private:
+    Common::BackedUpFile FileOf(const GamePlay::IGameMode& mode) const;
+
+    const Tutorial::ITutorialManager& _tutorialManager;
+    PreferencesStorage& _preferencesStorage;
+    const Engine::DataFolder& _folder;
+    std::weak_ptr<Model::Field::ILevelDataHolder> _gameField;
+    const GamePlay::IGameMode* _mode = nullptr;
+    Engine::CompositeSubscription _subscriptions;
+};
+
+}  // namespace Tessera::Storages
