@@ -1,1 +1,8 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES
+  FontRegistryTests.cpp
+  RichTextTests.cpp
+  TextCacheTests.cpp
+  TextFixture.h
+  TextLayoutTests.cpp
+  TextRendererTests.cpp
+)

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/text/FontFace.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace Engine {
+
+// Opens the game's fonts on demand and keeps them open per (face, pixel size).
+//
+// A face's file is read into memory the first time a text needs it, so the
+// large Asian faces are loaded only when a Japanese, Korean or Chinese text is
+// laid out. Sizes are pixels per em. The registry holds SDL_ttf open (TTF_Init)
+// while it lives; it belongs to the main thread.
+class FontRegistry final {
+public:
+    // Open fonts kept before the least recently used one is closed.
+    static constexpr std::size_t DefaultMaxOpenFonts = 48;
+    static constexpr int MinPixelSize = 1;
+    static constexpr int MaxPixelSize = 512;
+
+    explicit FontRegistry(std::filesystem::path folder, std::size_t maxOpenFonts = DefaultMaxOpenFonts);
+    ~FontRegistry();
+    FontRegistry(const FontRegistry&) = delete;
+    FontRegistry& operator=(const FontRegistry&) = delete;
+
+    // Where the game finds its fonts: the TESSERA_FONTS_DIR environment
+    // variable when set, else the folder the build wrote them to, else "fonts"
+    // beside the executable.
+    static std::filesystem::path DefaultFolder();
+
+    const std::filesystem::path& Folder() const { return _folder; }
+
+    // The face at a size clamped to [MinPixelSize, MaxPixelSize]; null, with one
+    // error line per face, when its file is missing or unreadable. The pointer
+    // stays valid until this registry opens DefaultMaxOpenFonts other sizes
+    // (it may then be closed): fetch it again for each piece of work.
+    TTF_Font* Font(FontFace face, int pixelSize);
+
+    // Whether the face draws the character (its file loaded if need be).
+    bool HasGlyph(FontFace face, char32_t code);
+
+    bool IsFaceLoaded(FontFace face) const;
+    std::size_t OpenFontCount() const { return _fonts.size(); }
+
+private:
+    struct FaceData {
+        bool IsLoaded = false;
+        bool HasFailed = false;
+        std::vector<std::uint8_t> Bytes;
+        // A font of this face at any size, for questions that do not depend on size.
+        TTF_Font* Probe = nullptr;
+    };
+    struct OpenFont {
+        std::uint32_t Key;
+        TTF_Font* Font;
+    };
+
+    FaceData* Face(FontFace face);
+    static std::uint32_t KeyOf(FontFace face, int pixelSize);
+
+    std::filesystem::path _folder;
+    std::size_t _maxOpenFonts;
+    bool _isTtfStarted = false;
+    std::array<FaceData, AllFontFaces.size()> _faces;
+    // Most recently used first.
+    std::list<OpenFont> _fonts;
+    std::unordered_map<std::uint32_t, std::list<OpenFont>::iterator> _fontIndex;
+};
+
+}  // namespace Engine
