@@ -1,3 +1,4 @@
 set(TESSERA_SOURCES
+  GameModeTests.cpp
   MovingDataTests.cpp
 )
