@@ -1,3 +1,4 @@
 set(TESSERA_SOURCES
   TweenBenchmarks.cpp
+  TextBenchmarks.cpp
 )

@@ -22,7 +22,7 @@ constexpr std::uintmax_t MaxFontFileBytes = 64U * 1024U * 1024U;
 }  // namespace
 
 FontRegistry::FontRegistry(std::filesystem::path folder, std::size_t maxOpenFonts)
-    : _folder(std::move(folder)), _maxOpenFonts(std::max<std::size_t>(maxOpenFonts, 2)) {
+    : _folder(std::move(folder)), _maxOpenFonts(std::max(maxOpenFonts, MinOpenFonts)) {
     if (TTF_Init() == 0) {
         _isTtfStarted = true;
     } else {

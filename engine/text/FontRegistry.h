@@ -24,8 +24,10 @@ namespace Engine {
 // while it lives; it belongs to the main thread.
 class FontRegistry final {
 public:
-    // Open fonts kept before the least recently used one is closed.
+    // Open fonts kept before the least recently used one is closed. Never fewer
+    // than one per face, so one size of every face can be open at once.
     static constexpr std::size_t DefaultMaxOpenFonts = 48;
+    static constexpr std::size_t MinOpenFonts = AllFontFaces.size();
     static constexpr int MinPixelSize = 1;
     static constexpr int MaxPixelSize = 512;
 
@@ -43,8 +45,8 @@ public:
 
     // The face at a size clamped to [MinPixelSize, MaxPixelSize]; null, with one
     // error line per face, when its file is missing or unreadable. The pointer
-    // stays valid until this registry opens DefaultMaxOpenFonts other sizes
-    // (it may then be closed): fetch it again for each piece of work.
+    // stays valid until fonts of as many other (face, size) pairs as the registry
+    // keeps have been asked for since: fetch it again for each piece of work.
     TTF_Font* Font(FontFace face, int pixelSize);
 
     // Whether the face draws the character (its file loaded if need be).

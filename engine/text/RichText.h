@@ -22,7 +22,8 @@ struct RichTextRun {
 // Reads the markup the game's texts use:
 //   <color=#RRGGBB>, <color=#RRGGBBAA>, <color=#RGB>, <color=#RGBA>, <color=name> ... </color>
 //   <b> ... </b>, and line breaks as '\n', the two characters "\n" or <br>.
-// Tag names and colour names ignore case; a colour value may be quoted. Tags
+// Tag names and colour names ignore case; the name follows '<' at once
+// ("a < b > c" is text); a colour value may be quoted. Tags
 // nest; a closing tag ends the innermost open tag of its own kind. Anything
 // that is not one of these tags exactly (unknown names, bad colours, a closing
 // tag with nothing open, a '<' without its '>') is shown as plain text.

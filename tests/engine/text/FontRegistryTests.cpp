@@ -96,6 +96,7 @@ TEST_F(FontRegistryTests, LoadsAsianFacesOnlyForTheirLanguages) {
 }
 
 TEST_F(FontRegistryTests, KeepsOneFontPerFaceAndSizeAndClosesTheOldest) {
+    // Asking for fewer open fonts than faces still keeps one per face.
     Engine::FontRegistry fonts(Folder, 3);
     TTF_Font* first = fonts.Font(FontFace::DejaVuSans, 20);
     ASSERT_NE(first, nullptr);
@@ -105,11 +106,13 @@ TEST_F(FontRegistryTests, KeepsOneFontPerFaceAndSizeAndClosesTheOldest) {
     ASSERT_NE(large, nullptr);
     EXPECT_GT(TTF_FontHeight(large), TTF_FontHeight(first));
     EXPECT_EQ(fonts.OpenFontCount(), 3U);
-    (void)fonts.Font(FontFace::DejaVuSans, 30);
-    EXPECT_EQ(fonts.OpenFontCount(), 3U);
+    for (int size = 10; size < 30; ++size) {
+        ASSERT_NE(fonts.Font(FontFace::DejaVuSans, size), nullptr);
+    }
+    EXPECT_EQ(fonts.OpenFontCount(), Engine::FontRegistry::MinOpenFonts);
     // Sizes outside the range are clamped, not refused.
-    EXPECT_NE(fonts.Font(FontFace::DejaVuSans, 0), nullptr);
-    EXPECT_NE(fonts.Font(FontFace::DejaVuSans, 1 << 20), nullptr);
+    EXPECT_EQ(fonts.Font(FontFace::DejaVuSans, 0), fonts.Font(FontFace::DejaVuSans, Engine::FontRegistry::MinPixelSize));
+    EXPECT_EQ(fonts.Font(FontFace::DejaVuSans, 1 << 20), fonts.Font(FontFace::DejaVuSans, Engine::FontRegistry::MaxPixelSize));
 }
 
 TEST_F(FontRegistryTests, MissingFontsAreReportedOnceAndTextStillLaysOut) {
