@@ -108,9 +108,6 @@ public:
         if (!_fonts.HasGlyph(_family.Regular, 'A')) {
             _family.Regular = FontFace::DejaVuSans;
         }
-        if (!_fonts.HasGlyph(_family.Bold, 'A')) {
-            _family.Bold = _fonts.HasGlyph(FontFace::DejaVuSansBold, 'A') ? FontFace::DejaVuSansBold : _family.Regular;
-        }
     }
 
     void Prepare(std::string_view text) {
@@ -125,6 +122,11 @@ public:
             isCut = true;
         }
         const std::vector<RichTextRun> runs = _style.IsRichText ? ParseRichText(text) : ParsePlainText(text);
+        // The bold face is read only for texts that use it.
+        const bool isAnyBold = _style.IsBold || std::any_of(runs.begin(), runs.end(), [](const RichTextRun& run) { return run.IsBold; });
+        if (isAnyBold && !_fonts.HasGlyph(_family.Bold, 'A')) {
+            _family.Bold = _fonts.HasGlyph(FontFace::DejaVuSansBold, 'A') ? FontFace::DejaVuSansBold : _family.Regular;
+        }
         for (const RichTextRun& run : runs) {
             const std::uint16_t look = LookOf(run.IsBold || _style.IsBold, run.TextColor);
             for (const char32_t code : run.Text) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -75,11 +77,13 @@ TEST_F(FontRegistryTests, EveryShippedFaceOpensAndDrawsItsScript) {
     EXPECT_TRUE(Fonts.HasGlyph(FontFace::DejaVuSans, Engine::ReplacementCharacter));
 }
 
-TEST_F(FontRegistryTests, LoadsAsianFacesOnlyForTheirLanguages) {
+TEST_F(FontRegistryTests, ReadsEachFaceOnlyWhenATextNeedsIt) {
     Engine::TextStyle style;
     style.Language = "EN";
-    (void)Engine::LayOutText(Fonts, "Play <b>now</b>", style, {200, 50});
+    (void)Engine::LayOutText(Fonts, "Play", style, {200, 50});
     EXPECT_TRUE(Fonts.IsFaceLoaded(FontFace::DejaVuSans));
+    EXPECT_FALSE(Fonts.IsFaceLoaded(FontFace::DejaVuSansBold));
+    (void)Engine::LayOutText(Fonts, "Play <b>now</b>", style, {200, 50});
     EXPECT_TRUE(Fonts.IsFaceLoaded(FontFace::DejaVuSansBold));
     for (const FontFace face : Engine::AllFontFaces) {
         if (Engine::IsCjkFace(face)) {
@@ -113,6 +117,18 @@ TEST_F(FontRegistryTests, KeepsOneFontPerFaceAndSizeAndClosesTheOldest) {
     // Sizes outside the range are clamped, not refused.
     EXPECT_EQ(fonts.Font(FontFace::DejaVuSans, 0), fonts.Font(FontFace::DejaVuSans, Engine::FontRegistry::MinPixelSize));
     EXPECT_EQ(fonts.Font(FontFace::DejaVuSans, 1 << 20), fonts.Font(FontFace::DejaVuSans, Engine::FontRegistry::MaxPixelSize));
+}
+
+TEST(FontRegistryFolder, EnvironmentOverridesTheBuildFolder) {
+    const char* previous = std::getenv("TESSERA_FONTS_DIR");
+    const std::string saved = previous != nullptr ? previous : "";
+    ASSERT_EQ(setenv("TESSERA_FONTS_DIR", "/somewhere/else/fonts", 1), 0);
+    EXPECT_EQ(Engine::FontRegistry::DefaultFolder(), std::filesystem::path("/somewhere/else/fonts"));
+    ASSERT_EQ(unsetenv("TESSERA_FONTS_DIR"), 0);
+    EXPECT_NE(Engine::FontRegistry::DefaultFolder(), std::filesystem::path("/somewhere/else/fonts"));
+    if (previous != nullptr) {
+        setenv("TESSERA_FONTS_DIR", saved.c_str(), 1);
+    }
 }
 
 TEST_F(FontRegistryTests, MissingFontsAreReportedOnceAndTextStillLaysOut) {
