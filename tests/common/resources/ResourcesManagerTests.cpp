@@ -33,7 +33,7 @@ bool WriteAssets(const std::filesystem::path& root) {
     return true;
 }
 
-struct ResourcesFixture : ::testing::Test {
+struct ResourcesManagerFixture : ::testing::Test {
     Tessera::Tests::TempFolder folder;
     bool written = WriteAssets(folder.Path());  // before the resource folder is indexed
     Engine::Application app;
@@ -42,7 +42,7 @@ struct ResourcesFixture : ::testing::Test {
     Engine::FrameDriver frames{scene, clock};
     Engine::TemplateRegistry templates;
 
-    ResourcesFixture() {
+    ResourcesManagerFixture() {
         templates.Register("prefabs/UIRoot", [](Engine::Scene& target) -> Engine::GameObject& {
             auto& root = target.CreateGameObject("UIRoot");
             root.AddComponent<UIRoot>();
@@ -56,7 +56,7 @@ struct ResourcesFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(ResourcesFixture, IsInitializedBeforeInitializeWhichReportsProgressThenDone) {
+TEST_F(ResourcesManagerFixture, IsInitializedBeforeInitializeWhichReportsProgressThenDone) {
     EXPECT_TRUE(manager.IsInitialized());
     std::vector<std::string> events;
     auto a = manager.InitializationProgress().Subscribe([&](Common::IResourcesManager& sender, float progress) {
@@ -68,7 +68,7 @@ TEST_F(ResourcesFixture, IsInitializedBeforeInitializeWhichReportsProgressThenDo
     EXPECT_EQ(events, (std::vector<std::string>{"progress 0.0", "progress 1.0", "initialized"}));
 }
 
-TEST_F(ResourcesFixture, EachNewTemplateResourceIsADistinctCopyAtTheTopOfTheScene) {
+TEST_F(ResourcesManagerFixture, EachNewTemplateResourceIsADistinctCopyAtTheTopOfTheScene) {
     auto* first = manager.FromComponentInNewTemplateResource<UIRoot>("prefabs/UIRoot");
     auto* second = manager.FromComponentInNewTemplateResource<UIRoot>("Prefabs/uiroot");
     ASSERT_NE(first, nullptr);
@@ -80,7 +80,7 @@ TEST_F(ResourcesFixture, EachNewTemplateResourceIsADistinctCopyAtTheTopOfTheScen
     EXPECT_EQ(scene.RootCount(), 2U);
 }
 
-TEST_F(ResourcesFixture, AMissingTemplateOrComponentIsLoggedAndAnsweredWithNull) {
+TEST_F(ResourcesManagerFixture, AMissingTemplateOrComponentIsLoggedAndAnsweredWithNull) {
     Engine::LogCapture capture;
     EXPECT_EQ(manager.FromComponentInNewTemplateResource<UIRoot>("prefabs/layers"), nullptr);
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "prefabs/layers"));
@@ -94,7 +94,7 @@ TEST_F(ResourcesFixture, AMissingTemplateOrComponentIsLoggedAndAnsweredWithNull)
     EXPECT_EQ(scene.RootCount(), 0U) << "the useless copy is destroyed";
 }
 
-TEST_F(ResourcesFixture, LoadResourceAnswersTheAssetOfTheTypeOrNull) {
+TEST_F(ResourcesManagerFixture, LoadResourceAnswersTheAssetOfTheTypeOrNull) {
     Engine::LogCapture capture;
     auto config = manager.LoadResource<nlohmann::ordered_json>("configs/gameplayconfig");
     ASSERT_NE(config, nullptr);
@@ -119,7 +119,7 @@ TEST_F(ResourcesFixture, LoadResourceAnswersTheAssetOfTheTypeOrNull) {
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "No loader for resources of type"));
 }
 
-TEST_F(ResourcesFixture, OtherLayersAddTheirAssetTypes) {
+TEST_F(ResourcesManagerFixture, OtherLayersAddTheirAssetTypes) {
     manager.RegisterLoader<MixerAsset>([](std::string_view path) { return std::make_shared<MixerAsset>(MixerAsset{std::string(path)}); });
     auto mixer = manager.LoadResource<MixerAsset>("mixer/AudioMixer");
     ASSERT_NE(mixer, nullptr);

@@ -35,7 +35,7 @@ private:
     bool _finishesInDo;
 };
 
-struct ListFixture : ::testing::Test {
+struct CommandListFixture : ::testing::Test {
     Journal journal;
     int completed = 0;
 
@@ -51,7 +51,7 @@ struct ListFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(ListFixture, ASequenceRunsOneCommandAtATimeAndCompletesWhenTheQueueRunsDry) {
+TEST_F(CommandListFixture, ASequenceRunsOneCommandAtATimeAndCompletesWhenTheQueueRunsDry) {
     struct Case {
         const char* Name;
         std::vector<bool> FinishInDo;
@@ -87,7 +87,7 @@ TEST_F(ListFixture, ASequenceRunsOneCommandAtATimeAndCompletesWhenTheQueueRunsDr
     }
 }
 
-TEST_F(ListFixture, ACompletedSequenceWaitsForStartExecuteBeforeRunningNewCommands) {
+TEST_F(CommandListFixture, ACompletedSequenceWaitsForStartExecuteBeforeRunningNewCommands) {
     Common::ProcessingSequenceCommands sequence;
     auto subscription = Count(sequence);
     sequence.StartExecute();
@@ -98,7 +98,7 @@ TEST_F(ListFixture, ACompletedSequenceWaitsForStartExecuteBeforeRunningNewComman
     EXPECT_EQ(journal, (Journal{"Completed", "late.Do", "late.Dispose", "Completed"}));
 }
 
-TEST_F(ListFixture, StartExecuteWhileACommandRunsDoesNotStartAnother) {
+TEST_F(CommandListFixture, StartExecuteWhileACommandRunsDoesNotStartAnother) {
     Common::ProcessingSequenceCommands sequence;
     auto first = Make("a", false);
     sequence.AddCommand(first);
@@ -108,7 +108,7 @@ TEST_F(ListFixture, StartExecuteWhileACommandRunsDoesNotStartAnother) {
     EXPECT_EQ(journal, (Journal{"a.Do"}));
 }
 
-TEST_F(ListFixture, ForceFinishOnASequenceDisposesQueuedAndRunningCommandsWithoutCompleting) {
+TEST_F(CommandListFixture, ForceFinishOnASequenceDisposesQueuedAndRunningCommandsWithoutCompleting) {
     Common::ProcessingSequenceCommands sequence;
     auto subscription = Count(sequence);
     auto running = Make("a", false);
@@ -124,7 +124,7 @@ TEST_F(ListFixture, ForceFinishOnASequenceDisposesQueuedAndRunningCommandsWithou
     EXPECT_EQ(completed, 0);
 }
 
-TEST_F(ListFixture, ABatchCompletesRightAfterStartingEveryCommand) {
+TEST_F(CommandListFixture, ABatchCompletesRightAfterStartingEveryCommand) {
     Common::ProcessingBatchCommands batch;
     auto subscription = Count(batch);
     auto a = Make("a", false);
@@ -142,7 +142,7 @@ TEST_F(ListFixture, ABatchCompletesRightAfterStartingEveryCommand) {
     EXPECT_EQ(batch.StartedCount(), 0U);
 }
 
-TEST_F(ListFixture, AbsentCommandsAreIgnoredAndForceFinishOnABatchDisposesTheQueue) {
+TEST_F(CommandListFixture, AbsentCommandsAreIgnoredAndForceFinishOnABatchDisposesTheQueue) {
     Common::ProcessingBatchCommands batch;
     auto subscription = Count(batch);
     batch.AddCommand(nullptr);
@@ -157,7 +157,7 @@ TEST_F(ListFixture, AbsentCommandsAreIgnoredAndForceFinishOnABatchDisposesTheQue
     EXPECT_EQ(completed, 0);
 }
 
-TEST_F(ListFixture, AListMayBeDestroyedByItsOwnCompletedHandler) {
+TEST_F(CommandListFixture, AListMayBeDestroyedByItsOwnCompletedHandler) {
     auto sequence = std::make_unique<Common::ProcessingSequenceCommands>();
     auto command = Make("a", false);
     sequence->AddCommand(command);

@@ -72,7 +72,7 @@ Common::Routine Throws(int& steps) {
     throw std::runtime_error("fade failed");
 }
 
-struct RunnerFixture : ::testing::Test {
+struct RoutineRunnerFixture : ::testing::Test {
     Journal journal;  // first: routine locals write to it while the scene tears down
     Engine::Application app;
     Engine::ManualClock clock;
@@ -87,7 +87,7 @@ struct RunnerFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(RunnerFixture, TheFirstStepRunsInsideStartAndLaterStepsOnLaterFrames) {
+TEST_F(RoutineRunnerFixture, TheFirstStepRunsInsideStartAndLaterStepsOnLaterFrames) {
     Frame();  // frame 0
     Common::RoutineHandle handle;
     inFrame.Action = [&] { handle = runner.StartRoutine(Steps(journal, scene.GetTime())); };
@@ -102,7 +102,7 @@ TEST_F(RunnerFixture, TheFirstStepRunsInsideStartAndLaterStepsOnLaterFrames) {
     EXPECT_EQ(runner.RunningCount(), 0U);
 }
 
-TEST_F(RunnerFixture, EndOfFrameComesAfterTheFramesDestructions) {
+TEST_F(RoutineRunnerFixture, EndOfFrameComesAfterTheFramesDestructions) {
     auto& doomed = scene.CreateGameObject("Doomed");
     auto handle = doomed.GetHandle();
     bool goneAtEndOfFrame = false;
@@ -118,7 +118,7 @@ TEST_F(RunnerFixture, EndOfFrameComesAfterTheFramesDestructions) {
     EXPECT_TRUE(goneAtEndOfFrame);
 }
 
-TEST_F(RunnerFixture, TimedWaitsFollowRealOrScaledTime) {
+TEST_F(RoutineRunnerFixture, TimedWaitsFollowRealOrScaledTime) {
     struct Case {
         const char* Name;
         Clock Kind;
@@ -150,7 +150,7 @@ TEST_F(RunnerFixture, TimedWaitsFollowRealOrScaledTime) {
     }
 }
 
-TEST_F(RunnerFixture, AStoppedRoutineNeverRunsAgainAndItsLocalsAreDestroyedAtOnce) {
+TEST_F(RoutineRunnerFixture, AStoppedRoutineNeverRunsAgainAndItsLocalsAreDestroyedAtOnce) {
     auto handle = runner.StartRoutine(Steps(journal, scene.GetTime()));
     ASSERT_EQ(journal.size(), 1U);
     runner.StopRoutine(handle);
@@ -164,7 +164,7 @@ TEST_F(RunnerFixture, AStoppedRoutineNeverRunsAgainAndItsLocalsAreDestroyedAtOnc
     runner.StopRoutine({});
 }
 
-TEST_F(RunnerFixture, ARoutineMayStopItselfAndStartOthers) {
+TEST_F(RoutineRunnerFixture, ARoutineMayStopItselfAndStartOthers) {
     Common::RoutineHandle self;
     int others = 0;
     auto stopper = [](Common::IRoutineRunner& owner, Common::RoutineHandle& me, int& count, Journal& out) -> Common::Routine {
@@ -184,7 +184,7 @@ TEST_F(RunnerFixture, ARoutineMayStopItselfAndStartOthers) {
     EXPECT_EQ(runner.RunningCount(), 1U);
 }
 
-TEST_F(RunnerFixture, AThrowingRoutineIsLoggedAndEndedWhileOthersGoOn) {
+TEST_F(RoutineRunnerFixture, AThrowingRoutineIsLoggedAndEndedWhileOthersGoOn) {
     Engine::LogCapture capture;
     int failing = 0;
     int healthy = 0;
@@ -197,7 +197,7 @@ TEST_F(RunnerFixture, AThrowingRoutineIsLoggedAndEndedWhileOthersGoOn) {
     EXPECT_EQ(healthy, 2);  // started between frames: its second step came in the second frame
 }
 
-TEST_F(RunnerFixture, RoutinesWaitWhileTheRunnerIsInactiveAndEndWithIt) {
+TEST_F(RoutineRunnerFixture, RoutinesWaitWhileTheRunnerIsInactiveAndEndWithIt) {
     int steps = 0;
     runner.StartRoutine(EveryFrame(steps));
     root.SetActive(false);
@@ -213,7 +213,7 @@ TEST_F(RunnerFixture, RoutinesWaitWhileTheRunnerIsInactiveAndEndWithIt) {
     EXPECT_EQ(journal.back(), "locals destroyed");
 }
 
-TEST_F(RunnerFixture, AnEmptyRoutineStartsNothing) {
+TEST_F(RoutineRunnerFixture, AnEmptyRoutineStartsNothing) {
     Common::Routine empty;
     EXPECT_TRUE(runner.StartRoutine(std::move(empty)).IsEmpty());
     EXPECT_EQ(runner.RunningCount(), 0U);

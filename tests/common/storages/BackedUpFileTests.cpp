@@ -17,7 +17,7 @@ using Engine::LogLevel;
 // A "good" text for these tests is one that starts with "ok".
 bool IsGood(std::string_view text) { return text.substr(0, 2) == "ok"; }
 
-struct FileFixture : ::testing::Test {
+struct BackedUpFileFixture : ::testing::Test {
     Tessera::Tests::TempFolder temp;
     Engine::DataFolder folder{temp.Path()};
     Common::BackedUpFile file{folder, "save", &IsGood};
@@ -47,7 +47,7 @@ private:
 
 }  // namespace
 
-TEST_F(FileFixture, AWriteKeepsThePreviousGoodVersionAsTheBackup) {
+TEST_F(BackedUpFileFixture, AWriteKeepsThePreviousGoodVersionAsTheBackup) {
     ASSERT_TRUE(file.Write("ok one"));
     EXPECT_FALSE(folder.Exists("save.bak")) << "nothing to keep the first time";
     ASSERT_TRUE(file.Write("ok two"));
@@ -57,7 +57,7 @@ TEST_F(FileFixture, AWriteKeepsThePreviousGoodVersionAsTheBackup) {
     EXPECT_EQ(file.Read(), "ok three");
 }
 
-TEST_F(FileFixture, ReadingFallsBackToTheBackupAndSaysWhichItUsed) {
+TEST_F(BackedUpFileFixture, ReadingFallsBackToTheBackupAndSaysWhichItUsed) {
     struct Case {
         const char* Name;
         const char* Main;  // null: no main file
@@ -96,7 +96,7 @@ TEST_F(FileFixture, ReadingFallsBackToTheBackupAndSaysWhichItUsed) {
     }
 }
 
-TEST_F(FileFixture, ADamagedMainFileNeverReplacesAGoodBackup) {
+TEST_F(BackedUpFileFixture, ADamagedMainFileNeverReplacesAGoodBackup) {
     ASSERT_TRUE(folder.WriteText("save", "torn"));
     ASSERT_TRUE(folder.WriteText("save.bak", "ok last good"));
     Engine::LogCapture capture;
@@ -105,7 +105,7 @@ TEST_F(FileFixture, ADamagedMainFileNeverReplacesAGoodBackup) {
     EXPECT_EQ(folder.ReadText("save"), "ok new");
 }
 
-TEST_F(FileFixture, AWriteOnAFullDiskIsLoggedKeepsTheOldFileAndTheNextOneSucceeds) {
+TEST_F(BackedUpFileFixture, AWriteOnAFullDiskIsLoggedKeepsTheOldFileAndTheNextOneSucceeds) {
     ASSERT_TRUE(file.Write("ok old"));
     Engine::LogCapture capture;
     bool written = true;
@@ -122,7 +122,7 @@ TEST_F(FileFixture, AWriteOnAFullDiskIsLoggedKeepsTheOldFileAndTheNextOneSucceed
     EXPECT_EQ(folder.ReadText("save.bak"), "ok old");
 }
 
-TEST_F(FileFixture, DeleteRemovesBothAndMissingFilesAreFine) {
+TEST_F(BackedUpFileFixture, DeleteRemovesBothAndMissingFilesAreFine) {
     EXPECT_TRUE(file.Delete());
     ASSERT_TRUE(file.Write("ok one"));
     ASSERT_TRUE(file.Write("ok two"));
@@ -131,7 +131,7 @@ TEST_F(FileFixture, DeleteRemovesBothAndMissingFilesAreFine) {
     EXPECT_FALSE(folder.Exists("save.bak"));
 }
 
-TEST_F(FileFixture, AnUnreadableMainFileCountsAsMissing) {
+TEST_F(BackedUpFileFixture, AnUnreadableMainFileCountsAsMissing) {
     ASSERT_TRUE(file.Write("ok one"));
     ASSERT_TRUE(file.Write("ok two"));
     // A folder where the file should be: it exists, but reading it fails.

@@ -1,3 +1,7 @@
 set(TESSERA_SOURCES
   UserProfileTests.cpp
+  GameSettingsTests.cpp
+  LocalStorageTests.cpp
+  PreferencesStorageTests.cpp
+  SavingTests.cpp
 )
