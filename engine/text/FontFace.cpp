@@ -30,7 +30,9 @@ std::string_view FontFileName(FontFace face) {
     return "DejaVuSans.ttf";
 }
 
-bool IsCjkFace(FontFace face) { return face != FontFace::DejaVuSans && face != FontFace::DejaVuSansBold; }
+bool IsCjkFace(FontFace face) {
+    return face != FontFace::DejaVuSans && face != FontFace::DejaVuSansBold;
+}
 
 FontFamily FontFamilyForLanguage(std::string_view languageCode) {
     std::string code;

@@ -23,8 +23,8 @@ enum class FontFace {
 };
 
 inline constexpr std::array<FontFace, 10> AllFontFaces{
-    FontFace::DejaVuSans, FontFace::DejaVuSansBold, FontFace::NotoSansJP, FontFace::NotoSansJPBold, FontFace::NotoSansKR,
-    FontFace::NotoSansKRBold, FontFace::NotoSansSC, FontFace::NotoSansSCBold, FontFace::NotoSansTC, FontFace::NotoSansTCBold,
+    FontFace::DejaVuSans,     FontFace::DejaVuSansBold, FontFace::NotoSansJP,     FontFace::NotoSansJPBold, FontFace::NotoSansKR,
+    FontFace::NotoSansKRBold, FontFace::NotoSansSC,     FontFace::NotoSansSCBold, FontFace::NotoSansTC,     FontFace::NotoSansTCBold,
 };
 
 // The file of a face in the font folder ("DejaVuSans.ttf", "NotoSansCJK-JP-Regular.otf", ...).

@@ -22,15 +22,16 @@ struct NamedColor {
 };
 
 constexpr std::array<NamedColor, 22> NamedColors{{
-    {"aqua", 0x00FFFFFF},      {"black", 0x000000FF},     {"blue", 0x0000FFFF},   {"brown", 0xA52A2AFF},
-    {"cyan", 0x00FFFFFF},      {"darkblue", 0x0000A0FF},  {"fuchsia", 0xFF00FFFF}, {"green", 0x008000FF},
-    {"grey", 0x808080FF},      {"gray", 0x808080FF},      {"lightblue", 0xADD8E6FF}, {"lime", 0x00FF00FF},
-    {"magenta", 0xFF00FFFF},   {"maroon", 0x800000FF},    {"navy", 0x000080FF},   {"olive", 0x808000FF},
-    {"orange", 0xFFA500FF},    {"purple", 0x800080FF},    {"red", 0xFF0000FF},    {"silver", 0xC0C0C0FF},
+    {"aqua", 0x00FFFFFF},      {"black", 0x000000FF},   {"blue", 0x0000FFFF},    {"brown", 0xA52A2AFF},  {"cyan", 0x00FFFFFF},
+    {"darkblue", 0x0000A0FF},  {"fuchsia", 0xFF00FFFF}, {"green", 0x008000FF},   {"grey", 0x808080FF},   {"gray", 0x808080FF},
+    {"lightblue", 0xADD8E6FF}, {"lime", 0x00FF00FF},    {"magenta", 0xFF00FFFF}, {"maroon", 0x800000FF}, {"navy", 0x000080FF},
+    {"olive", 0x808000FF},     {"orange", 0xFFA500FF},  {"purple", 0x800080FF},  {"red", 0xFF0000FF},    {"silver", 0xC0C0C0FF},
     {"white", 0xFFFFFFFF},     {"yellow", 0xFFFF00FF},
 }};
 
-char32_t LowerAscii(char32_t c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
+char32_t LowerAscii(char32_t c) {
+    return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
+}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') {

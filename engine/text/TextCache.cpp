@@ -9,13 +9,15 @@ namespace Engine {
 
 namespace {
 
-void Combine(std::size_t& seed, std::size_t value) { seed ^= value + 0x9E3779B97F4A7C15ULL + (seed << 6U) + (seed >> 2U); }
+void Combine(std::size_t& seed, std::size_t value) {
+    seed ^= value + 0x9E3779B97F4A7C15ULL + (seed << 6U) + (seed >> 2U);
+}
 
 std::size_t HashOf(std::string_view text, const TextStyle& style, TextBox box) {
     std::size_t seed = std::hash<std::string_view>{}(text);
     Combine(seed, std::hash<std::string>{}(style.Language));
-    for (const int value : {style.FontSize, style.MinFontSize, style.MaxFontSize, box.Width, box.Height,
-                            static_cast<int>(style.Horizontal), static_cast<int>(style.Vertical), static_cast<int>(style.Overflow)}) {
+    for (const int value : {style.FontSize, style.MinFontSize, style.MaxFontSize, box.Width, box.Height, static_cast<int>(style.Horizontal),
+                            static_cast<int>(style.Vertical), static_cast<int>(style.Overflow)}) {
         Combine(seed, std::hash<int>{}(value));
     }
     for (const float value : {style.TextColor.R, style.TextColor.G, style.TextColor.B, style.TextColor.A, style.LineSpacing}) {

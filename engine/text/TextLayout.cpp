@@ -39,28 +39,32 @@ bool IsBreakSpace(char32_t c) {
 }
 
 bool IsCombining(char32_t c) {
-    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
-           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F) || c == 0x3099 ||
-           c == 0x309A;
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||
+           (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F) || c == 0x3099 || c == 0x309A;
 }
 
 // Chinese and Japanese characters: a line may break between any two of them.
 // Korean separates words with spaces and is broken like Latin text.
 bool IsIdeographic(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x2FFF) || (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3100 && c <= 0x312F) ||
-           (c >= 0x3190 && c <= 0x31FF) || (c >= 0x3200 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+    return (c >= 0x2E80 && c <= 0x2FFF) || (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3100 && c <= 0x312F) || (c >= 0x3190 && c <= 0x31FF) ||
+           (c >= 0x3200 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           (c >= 0x20000 && c <= 0x3FFFF);
 }
 
-bool IsIn(std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; }
+bool IsIn(std::u32string_view set, char32_t c) {
+    return set.find(c) != std::u32string_view::npos;
+}
 
 // Closing marks and small kana never start a line; opening marks never end one.
 bool CannotStartLine(char32_t c) {
-    return IsIn(U"、。，．・：；？！ー）」』】〕〉》〟’”ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々〻‐゠〜…)]},.!?:;%）］｝％", c) ||
+    return IsIn(U"、。，．・：；？！ー）」』】〕〉》〟’”ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々〻‐゠〜…)]},.!?:;%）］｝％",
+                c) ||
            IsCombining(c);
 }
 
-bool CannotEndLine(char32_t c) { return IsIn(U"（「『【〔〈《〝‘“([{$¥＄（［｛", c); }
+bool CannotEndLine(char32_t c) {
+    return IsIn(U"（「『【〔〈《〝‘“([{$¥＄（［｛", c);
+}
 
 bool CanBreakBefore(char32_t previous, char32_t current) {
     if (IsBreakSpace(current)) {
@@ -143,8 +147,8 @@ public:
     }
 
     TextLayout Run() {
-        const int minimum = std::clamp(std::min(_style.MinFontSize, _style.MaxFontSize), FontRegistry::MinPixelSize,
-                                       FontRegistry::MaxPixelSize);
+        const int minimum =
+            std::clamp(std::min(_style.MinFontSize, _style.MaxFontSize), FontRegistry::MinPixelSize, FontRegistry::MaxPixelSize);
         const int maximum = std::clamp(_style.MaxFontSize, minimum, FontRegistry::MaxPixelSize);
         if (!_style.IsAutoSize) {
             const int size = std::clamp(_style.FontSize, FontRegistry::MinPixelSize, FontRegistry::MaxPixelSize);
@@ -419,9 +423,7 @@ private:
         pass.Lines.push_back(line);
     }
 
-    int ContentHeight(std::size_t lines) const {
-        return lines == 0 ? 0 : _fontHeight + static_cast<int>(lines - 1) * _lineAdvance;
-    }
+    int ContentHeight(std::size_t lines) const { return lines == 0 ? 0 : _fontHeight + static_cast<int>(lines - 1) * _lineAdvance; }
 
     bool Fits(const Pass& pass) const {
         if (pass.HasForcedBreak) {
@@ -443,7 +445,7 @@ private:
 
     // Cuts the line so that it and an ellipsis fit the box's width.
     void AddEllipsis(LineRange& line, std::vector<Glyph>& ellipsis) {
-        const std::uint16_t look = line.End > line.Begin ? _glyphs[line.End - 1].Look
+        const std::uint16_t look = line.End > line.Begin       ? _glyphs[line.End - 1].Look
                                    : line.End < _glyphs.size() ? _glyphs[line.End].Look
                                                                : 0;
         ellipsis = EllipsisGlyphs(look);

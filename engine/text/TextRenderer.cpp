@@ -12,8 +12,12 @@
 
 namespace Engine {
 
-void TextSurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-void TextTextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+void TextSurfaceDeleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+void TextTextureDeleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
 
 namespace {
 
@@ -41,8 +45,8 @@ void Composite(SDL_Surface& target, const SDL_Surface& coverage, int left, int t
     for (int y = y0; y < y1; ++y) {
         const auto* source = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(coverage.pixels) +
                                                                     static_cast<std::ptrdiff_t>(y - top) * coverage.pitch);
-        auto* destination = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
-                                                             static_cast<std::ptrdiff_t>(y) * target.pitch);
+        auto* destination =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) + static_cast<std::ptrdiff_t>(y) * target.pitch);
         for (int x = x0; x < x1; ++x) {
             const std::uint32_t cover = source[x - left] >> 24U;
             if (cover == 0) {
@@ -61,8 +65,8 @@ void Composite(SDL_Surface& target, const SDL_Surface& coverage, int left, int t
             auto mix = [&](std::uint32_t sourceChannel, std::uint32_t destinationChannel) {
                 return (sourceChannel * sa + destinationChannel * keep + oa / 2U) / oa;
             };
-            destination[x] = (oa << 24U) | (mix(red, (old >> 16U) & 0xFFU) << 16U) | (mix(green, (old >> 8U) & 0xFFU) << 8U) |
-                             mix(blue, old & 0xFFU);
+            destination[x] =
+                (oa << 24U) | (mix(red, (old >> 16U) & 0xFFU) << 16U) | (mix(green, (old >> 8U) & 0xFFU) << 8U) | mix(blue, old & 0xFFU);
         }
     }
 }

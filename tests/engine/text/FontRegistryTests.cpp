@@ -30,33 +30,32 @@ TEST_P(FontFamilyChoice, PicksTheFaceOfTheLanguage) {
     EXPECT_EQ(family.Bold, GetParam().Bold);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, FontFamilyChoice,
-    ::testing::Values(
-        // The game's own language codes.
-        LanguageCase{"EN", FontFace::DejaVuSans, FontFace::DejaVuSansBold},
-        LanguageCase{"RU", FontFace::DejaVuSans, FontFace::DejaVuSansBold},
-        LanguageCase{"ES_LA", FontFace::DejaVuSans, FontFace::DejaVuSansBold},
-        LanguageCase{"PT-BR", FontFace::DejaVuSans, FontFace::DejaVuSansBold},
-        LanguageCase{"JA", FontFace::NotoSansJP, FontFace::NotoSansJPBold},
-        LanguageCase{"KO", FontFace::NotoSansKR, FontFace::NotoSansKRBold},
-        LanguageCase{"ZH-S", FontFace::NotoSansSC, FontFace::NotoSansSCBold},
-        LanguageCase{"ZH-T", FontFace::NotoSansTC, FontFace::NotoSansTCBold},
-        // Language tags as systems report them.
-        LanguageCase{"ja", FontFace::NotoSansJP, FontFace::NotoSansJPBold},
-        LanguageCase{"ja_JP", FontFace::NotoSansJP, FontFace::NotoSansJPBold},
-        LanguageCase{"ko-KR", FontFace::NotoSansKR, FontFace::NotoSansKRBold},
-        LanguageCase{"zh", FontFace::NotoSansSC, FontFace::NotoSansSCBold},
-        LanguageCase{"zh-Hans", FontFace::NotoSansSC, FontFace::NotoSansSCBold},
-        LanguageCase{"zh-CN", FontFace::NotoSansSC, FontFace::NotoSansSCBold},
-        LanguageCase{"zh-Hant", FontFace::NotoSansTC, FontFace::NotoSansTCBold},
-        LanguageCase{"zh_TW", FontFace::NotoSansTC, FontFace::NotoSansTCBold},
-        LanguageCase{"zh-HK", FontFace::NotoSansTC, FontFace::NotoSansTCBold},
-        LanguageCase{"zh-Hant-CN", FontFace::NotoSansTC, FontFace::NotoSansTCBold},
-        // Look-alikes are not matched by prefix.
-        LanguageCase{"jav", FontFace::DejaVuSans, FontFace::DejaVuSansBold},
-        LanguageCase{"kok", FontFace::DejaVuSans, FontFace::DejaVuSansBold},
-        LanguageCase{"", FontFace::DejaVuSans, FontFace::DejaVuSansBold}));
+INSTANTIATE_TEST_SUITE_P(Codes, FontFamilyChoice,
+                         ::testing::Values(
+                             // The game's own language codes.
+                             LanguageCase{"EN", FontFace::DejaVuSans, FontFace::DejaVuSansBold},
+                             LanguageCase{"RU", FontFace::DejaVuSans, FontFace::DejaVuSansBold},
+                             LanguageCase{"ES_LA", FontFace::DejaVuSans, FontFace::DejaVuSansBold},
+                             LanguageCase{"PT-BR", FontFace::DejaVuSans, FontFace::DejaVuSansBold},
+                             LanguageCase{"JA", FontFace::NotoSansJP, FontFace::NotoSansJPBold},
+                             LanguageCase{"KO", FontFace::NotoSansKR, FontFace::NotoSansKRBold},
+                             LanguageCase{"ZH-S", FontFace::NotoSansSC, FontFace::NotoSansSCBold},
+                             LanguageCase{"ZH-T", FontFace::NotoSansTC, FontFace::NotoSansTCBold},
+                             // Language tags as systems report them.
+                             LanguageCase{"ja", FontFace::NotoSansJP, FontFace::NotoSansJPBold},
+                             LanguageCase{"ja_JP", FontFace::NotoSansJP, FontFace::NotoSansJPBold},
+                             LanguageCase{"ko-KR", FontFace::NotoSansKR, FontFace::NotoSansKRBold},
+                             LanguageCase{"zh", FontFace::NotoSansSC, FontFace::NotoSansSCBold},
+                             LanguageCase{"zh-Hans", FontFace::NotoSansSC, FontFace::NotoSansSCBold},
+                             LanguageCase{"zh-CN", FontFace::NotoSansSC, FontFace::NotoSansSCBold},
+                             LanguageCase{"zh-Hant", FontFace::NotoSansTC, FontFace::NotoSansTCBold},
+                             LanguageCase{"zh_TW", FontFace::NotoSansTC, FontFace::NotoSansTCBold},
+                             LanguageCase{"zh-HK", FontFace::NotoSansTC, FontFace::NotoSansTCBold},
+                             LanguageCase{"zh-Hant-CN", FontFace::NotoSansTC, FontFace::NotoSansTCBold},
+                             // Look-alikes are not matched by prefix.
+                             LanguageCase{"jav", FontFace::DejaVuSans, FontFace::DejaVuSansBold},
+                             LanguageCase{"kok", FontFace::DejaVuSans, FontFace::DejaVuSansBold},
+                             LanguageCase{"", FontFace::DejaVuSans, FontFace::DejaVuSansBold}));
 
 class FontRegistryTests : public TextTests::TextFixture {};
 
@@ -65,11 +64,11 @@ TEST_F(FontRegistryTests, EveryShippedFaceOpensAndDrawsItsScript) {
         FontFace Face;
         char32_t Code;
     };
-    for (const Sample sample : {Sample{FontFace::DejaVuSans, U'Ж'}, Sample{FontFace::DejaVuSansBold, U'Ω'},
-                                Sample{FontFace::NotoSansJP, U'テ'}, Sample{FontFace::NotoSansJPBold, U'テ'},
-                                Sample{FontFace::NotoSansKR, U'\u300C'}, Sample{FontFace::NotoSansKRBold, U'\u300C'},
-                                Sample{FontFace::NotoSansSC, U'\u3002'}, Sample{FontFace::NotoSansSCBold, U'\u3002'},
-                                Sample{FontFace::NotoSansTC, U'\uFF01'}, Sample{FontFace::NotoSansTCBold, U'\uFF01'}}) {
+    for (const Sample sample :
+         {Sample{FontFace::DejaVuSans, U'Ж'}, Sample{FontFace::DejaVuSansBold, U'Ω'}, Sample{FontFace::NotoSansJP, U'テ'},
+          Sample{FontFace::NotoSansJPBold, U'テ'}, Sample{FontFace::NotoSansKR, U'\u300C'}, Sample{FontFace::NotoSansKRBold, U'\u300C'},
+          Sample{FontFace::NotoSansSC, U'\u3002'}, Sample{FontFace::NotoSansSCBold, U'\u3002'}, Sample{FontFace::NotoSansTC, U'\uFF01'},
+          Sample{FontFace::NotoSansTCBold, U'\uFF01'}}) {
         EXPECT_NE(Fonts.Font(sample.Face, 20), nullptr) << Engine::FontFileName(sample.Face);
         EXPECT_TRUE(Fonts.HasGlyph(sample.Face, sample.Code)) << Engine::FontFileName(sample.Face);
         EXPECT_TRUE(Fonts.HasGlyph(sample.Face, U'\u2026')) << "ellipsis in " << Engine::FontFileName(sample.Face);

@@ -332,10 +332,11 @@ TEST_F(TextLayoutTests, NonsenseStyleValuesAreClamped) {
         float Spacing;
         TextBox Box;
     };
-    for (const Odd odd : {Odd{0, 12, 48, false, 1.0F, {100, 40}}, Odd{-5, 12, 48, false, 1.0F, {100, 40}},
-                          Odd{100000, 12, 48, false, 1.0F, {100, 40}}, Odd{20, 40, 10, true, 1.0F, {100, 40}},
-                          Odd{20, -10, -1, true, 1.0F, {100, 40}}, Odd{20, 12, 48, false, std::numeric_limits<float>::quiet_NaN(), {100, 40}},
-                          Odd{20, 12, 48, false, -3.0F, {100, 40}}, Odd{20, 12, 48, true, 1.0F, {-10, -10}}}) {
+    for (const Odd odd :
+         {Odd{0, 12, 48, false, 1.0F, {100, 40}}, Odd{-5, 12, 48, false, 1.0F, {100, 40}}, Odd{100000, 12, 48, false, 1.0F, {100, 40}},
+          Odd{20, 40, 10, true, 1.0F, {100, 40}}, Odd{20, -10, -1, true, 1.0F, {100, 40}},
+          Odd{20, 12, 48, false, std::numeric_limits<float>::quiet_NaN(), {100, 40}}, Odd{20, 12, 48, false, -3.0F, {100, 40}},
+          Odd{20, 12, 48, true, 1.0F, {-10, -10}}}) {
         TextStyle style = StyleAt(odd.FontSize);
         style.MinFontSize = odd.Min;
         style.MaxFontSize = odd.Max;
