@@ -7,8 +7,20 @@
 #include "game/gameplay/MovingData.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace Tessera::Model::Field {
+
+namespace {
+
+void AppendInteger(std::string& text, int value) {
+    std::array<char, 12> digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    text.append(digits.data(), result.ptr);
+}
+
+}  // namespace
 
 GameField::GameField(IField& field, bool isTutorial) : _isTutorial(isTutorial), _field(field) {}
 
@@ -76,7 +88,40 @@ bool GameField::IsExistCellsWithEqualValue() const {
 
 int GameField::GetLevelNum() const { return _field.Config().Dimensions(); }
 
-std::string GameField::GetLevelData() const { return Common::Json::Encode(_field.GetData()); }
+// The same bytes as encoding Field().GetData() with the JSON writer, written
+// straight into one buffer: the board only holds integers, and a save should
+// not build a value tree of a few hundred nodes to print them.
+std::string GameField::GetLevelData() const {
+    const auto& slots = _field.GetField();
+    std::string text;
+    text.reserve(12 + slots.size() * 56);
+    text += R"({"field":[)";
+    bool isFirst = true;
+    for (const auto& piece : slots) {
+        if (!piece) {
+            continue;
+        }
+        if (!isFirst) {
+            text += ',';
+        }
+        isFirst = false;
+        text += R"({"Index":)";
+        AppendInteger(text, piece->Index());
+        text += R"(,"Value":)";
+        AppendInteger(text, piece->Value());
+        text += R"(,"Linked":[)";
+        for (int side = 0; side < CellData::CountLinkedCells; ++side) {
+            if (side > 0) {
+                text += ',';
+            }
+            const auto neighbour = piece->GetLinkedCell(side);
+            AppendInteger(text, neighbour ? neighbour->Index() : -1);
+        }
+        text += "]}";
+    }
+    text += "]}";
+    return text;
+}
 
 void GameField::SetLevelData(std::string_view dataJson) {
     if (const auto data = Common::Json::Decode(dataJson)) {
