@@ -3,5 +3,6 @@ set(TESSERA_SOURCES
   GameSettingsTests.cpp
   LocalStorageTests.cpp
   PreferencesStorageTests.cpp
+  SaveCrashTests.cpp
   SavingTests.cpp
 )
