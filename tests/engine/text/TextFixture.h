@@ -20,9 +20,10 @@ class TextFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     }
-    static void TearDownTestSuite() { SDL_Quit(); }
+    // Only our own reference: other suites in the same run may hold SDL too.
+    static void TearDownTestSuite() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::exists(Folder / "DejaVuSans.ttf"))
