@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <string>
@@ -134,10 +135,20 @@ TEST_F(BackedUpFileFixture, DeleteRemovesBothAndMissingFilesAreFine) {
 TEST_F(BackedUpFileFixture, AnUnreadableMainFileCountsAsMissing) {
     ASSERT_TRUE(file.Write("ok one"));
     ASSERT_TRUE(file.Write("ok two"));
-    // A folder where the file should be: it exists, but reading it fails.
+    if (::geteuid() != 0) {  // root reads whatever the permissions say
+        std::filesystem::permissions(temp.Path() / "save", std::filesystem::perms::none);
+        Engine::LogCapture capture;
+        EXPECT_EQ(file.Read(), "ok one");
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "Cannot read"));
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, "loaded its backup save.bak"));
+        std::filesystem::permissions(temp.Path() / "save", std::filesystem::perms::owner_all);
+    }
+    // A folder where the file should be: there, but not a file that can be read.
     folder.Delete("save");
     std::filesystem::create_directory(temp.Path() / "save");
     Engine::LogCapture capture;
     EXPECT_EQ(file.Read(), "ok one");
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "loaded its backup save.bak"));
+    EXPECT_FALSE(file.Write("ok three")) << "the folder cannot be replaced";
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Saving save failed"));
 }
