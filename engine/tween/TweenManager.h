@@ -25,7 +25,14 @@ class GameObject;
 // one go never shows a frame of its defaults. Tweens on a scene object are
 // linked to it: once it is destroyed they stop without touching it. Generic
 // tweens on a component's property should be linked to that component
-// (SetLink) for the same protection.
+// (SetLink) for the same protection:
+//
+//   tweens.Fade([&sprite] { return sprite.GetColor(); }, [&sprite](Color c) { sprite.SetColor(c); }, 0.0F, 0.25)
+//       .SetLink(sprite);
+//   tweens.To([&bar] { return bar.FillAmount(); }, [&bar](float f) { bar.SetFillAmount(f); }, 0.0F, 10.0)
+//       .SetEase(Ease::Linear).SetUnscaled().SetLink(bar);
+//   tweens.CreateSequence().Append(tweens.Scale(view, 1.2F, 0.15)).Append(tweens.Scale(view, 1.0F, 0.1))
+//       .SetLink(view);
 class TweenManager final {
 public:
     static constexpr int DefaultTweenCapacity = 200;
