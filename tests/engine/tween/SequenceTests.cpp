@@ -104,6 +104,19 @@ TEST_F(SequenceFixture, RestartLoopsRewindToTheStartAndRunTheirCallbacksEveryLoo
     EXPECT_FALSE(sequence.IsActive());
 }
 
+TEST_F(SequenceFixture, RestartingSequenceRestoresTheFirstStartOfAPropertyMovedTwice) {
+    float y = 0.0F;
+    tweens.CreateSequence().AppendInterval(0.04).Append(Linear(y, 10.0F, 0.1)).Append(Linear(y, 20.0F, 0.1)).SetLoops(2);
+    Step(12);  // 0.24 s: the first loop ended on 20; the second waits before moving again
+    EXPECT_EQ(y, 0.0F);
+    Step(1);
+    EXPECT_EQ(y, 0.0F);
+    Step(2);
+    EXPECT_NEAR(y, 2.0F, 1e-4F);
+    Step(10);
+    EXPECT_EQ(y, 20.0F);
+}
+
 TEST_F(SequenceFixture, IncrementalLoopsCarryOnFromTheEndOfTheLastLoop) {
     float z = 0.0F;
     auto sequence = tweens.CreateSequence().Append(Linear(z, 1.0F, 0.1).SetRelative()).AppendInterval(0.05).SetLoops(3, LoopType::Incremental);
