@@ -45,7 +45,9 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 bool AtomicFile::Write(const std::filesystem::path& file, std::string_view content) {
     const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    const auto temporary = folder / ("." + file.filename().string() + ".tmp-" + std::to_string(::getpid()));
+    // One fixed name per file: a write killed midway leaves one stale temporary,
+    // which the next write truncates, instead of one more file per crash.
+    const auto temporary = folder / ("." + file.filename().string() + ".tmp");
     const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0) {
         Log::Error(Describe(file, "create"));

@@ -9,7 +9,8 @@ namespace Engine {
 
 // Whole-file reads and crash-safe writes: the new content goes to a temporary
 // file beside the target, is flushed to disk and renamed over the old file, so
-// a reader sees either the old or the new content, never a torn one.
+// a reader sees either the old or the new content, never a torn one. One
+// writer per file at a time (the game is single-threaded).
 class AtomicFile final {
 public:
     AtomicFile() = delete;
