@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <sstream>
 
 namespace Tessera {
 
@@ -18,6 +19,12 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
     cli.add_option("--data-dir", out.DataDir, "Folder for saves, preferences and the log (default: the platform's data folder)");
     cli.add_option("--assets", out.AssetsDir, "Resource folder (default: the one of the build tree)");
     cli.add_option("--log-level", level, "Console log level: info, warning, error, exception, off")->capture_default_str();
+    std::string size;
+    cli.add_flag("--gallery", out.IsGallery, "Show the engine's component gallery instead of the game");
+    cli.add_option("--screenshot", out.Screenshot, "Write a PNG of the last frame to FILE at exit");
+    cli.add_flag("--safe-area", out.IsSafeAreaSimulated, "Simulate a phone's notch and home indicator");
+    cli.add_flag("--software-renderer", out.IsSoftwareRenderer, "Draw with the software renderer even where a GPU one exists");
+    auto* sizeOption = cli.add_option("--size", size, "Window size WIDTHxHEIGHT (headless: the frame's pixels)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& failure) {
@@ -26,6 +33,19 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
     if (!Engine::TryParseLogLevel(level, out.Level)) {
         std::cerr << "--log-level: unknown level '" << level << "' (info, warning, error, exception, off)\n";
         return 2;
+    }
+    if (sizeOption->count() > 0) {
+        int width = 0;
+        int height = 0;
+        char separator = 0;
+        std::istringstream reader(size);
+        if (!(reader >> width >> separator >> height) || (separator != 'x' && separator != 'X') || width < 1 || height < 1 || width > 8192 ||
+            height > 8192 || !reader.eof()) {
+            std::cerr << "--size: expected WIDTHxHEIGHT between 1 and 8192, got '" << size << "'\n";
+            return 2;
+        }
+        out.Width = width;
+        out.Height = height;
     }
     if (framesOption->count() > 0) {
         out.Frames = frames;

@@ -11,6 +11,8 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "engine/sdl/Gallery.h"
+#include "engine/sdl/Presentation.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FilePreferences.h"
@@ -59,7 +61,12 @@ int main(int argc, char** argv) {
     Engine::Log::SetConsoleLevel(options.Level);
 
     Engine::SdlPlatform platform;
-    if (!platform.Start({.IsHeadless = options.IsHeadless})) {
+    if (!platform.Start({.IsHeadless = options.IsHeadless,
+                         .Width = options.Width,
+                         .Height = options.Height,
+                         .Title = options.IsGallery ? "Tessera gallery" : "Tessera",
+                         .IsNotchSimulated = options.IsSafeAreaSimulated,
+                         .IsSoftwareRendererForced = options.IsSoftwareRenderer})) {
         return 1;
     }
     Engine::DataFolder data(ChooseDataFolder(options));
@@ -81,8 +88,15 @@ int main(int argc, char** argv) {
     Engine::FrameDriver frames(*scene, clock);
     Engine::Runtime runtime{application, *scene, frames, resources, templates, data, preferences, random, options.IsHeadless};
 
-    auto& root = scene->CreateGameObject("Bootstrapper");
-    root.AddComponent<FSM::Bootstrapper>(runtime);
+    // Before any scene object: components find the presentation of their scene when they are enabled.
+    Engine::Presentation presentation(platform, *scene, frames, resources);
+    std::unique_ptr<Engine::Gallery> gallery;
+    if (options.IsGallery) {
+        gallery = std::make_unique<Engine::Gallery>(presentation, *scene);
+    } else {
+        auto& root = scene->CreateGameObject("Bootstrapper");
+        root.AddComponent<FSM::Bootstrapper>(runtime);
+    }
 
     long long frameCount = 0;
     while (!application.IsQuitRequested()) {
@@ -91,9 +105,9 @@ int main(int argc, char** argv) {
         if (options.IsHeadless) {
             manualClock.Advance(1.0 / application.TargetFrameRate());
         }
-        frames.RunFrame();
+        presentation.BeginFrame();
+        frames.RunFrame();  // draws and presents at its Rendering step, when the frame changed
         platform.ApplySettings(application);
-        platform.Present();
         ++frameCount;
         if (options.Frames && frameCount >= *options.Frames) {
             application.Quit(0);
@@ -101,10 +115,15 @@ int main(int argc, char** argv) {
         platform.WaitForNextFrame(application, frameStart);
     }
 
+    if (!options.Screenshot.empty()) {
+        presentation.SaveScreenshot(options.Screenshot);
+    }
+
     // A normal quit: everything that saves on quit saves before the process ends.
     application.NotifyQuit();
     preferences.Flush();
     scene.reset();
+    gallery.reset();
     Engine::Log::Info("Tessera stopped after " + std::to_string(frameCount) + " frames");
     Engine::Log::CloseFile();
     return application.ExitCode();

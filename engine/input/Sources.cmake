@@ -1,1 +1,6 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES
+  BoxCollider.cpp BoxCollider.h
+  EventSystem.cpp EventSystem.h
+  Input.cpp Input.h
+  PointerEvents.h
+)

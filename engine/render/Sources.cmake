@@ -1,1 +1,17 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES
+  Camera.cpp Camera.h
+  DrawList.cpp DrawList.h
+  IDrawable.h
+  IImageDecoder.h
+  ITextureSource.cpp ITextureSource.h
+  Mesh.h
+  MeshRenderer.cpp MeshRenderer.h
+  ParticleSystem.cpp ParticleSystem.h
+  PixelImage.cpp PixelImage.h
+  Renderer.cpp Renderer.h
+  RenderWorld.cpp RenderWorld.h
+  Sprite.cpp Sprite.h
+  SpriteLibrary.cpp SpriteLibrary.h
+  SpriteRenderer.cpp SpriteRenderer.h
+  SvgDocument.cpp SvgDocument.h
+)

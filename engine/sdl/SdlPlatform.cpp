@@ -2,14 +2,42 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/render/PixelImage.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
 
 namespace Engine {
 
+namespace {
+
+KeyCode ToKeyCode(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyCode::Escape;  // a phone's back button is the game's Escape
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::Return;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_LEFT: return KeyCode::Left;
+    case SDLK_RIGHT: return KeyCode::Right;
+    case SDLK_UP: return KeyCode::Up;
+    case SDLK_DOWN: return KeyCode::Down;
+    default: return KeyCode::Unknown;
+    }
+}
+
+}  // namespace
+
 SdlPlatform::~SdlPlatform() {
+    _backend.reset();  // its textures belong to the renderer
     if (_renderer) {
         SDL_DestroyRenderer(_renderer);
+    }
+    if (_target) {
+        SDL_FreeSurface(_target);
     }
     if (_window) {
         SDL_DestroyWindow(_window);
@@ -21,38 +49,93 @@ SdlPlatform::~SdlPlatform() {
 
 bool SdlPlatform::Start(const Settings& settings) {
     _settings = settings;
+    _settings.Width = std::clamp(settings.Width, 1, 8192);
+    _settings.Height = std::clamp(settings.Height, 1, 8192);
     if (settings.IsHeadless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
+    // One pointer from mouse or finger: the input layer merges them itself.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("SDL could not start: ") + SDL_GetError());
         return false;
     }
     _started = true;
+    _screen.SimulateNotch(settings.IsNotchSimulated);
+
     if (settings.IsHeadless) {
-        return true;
+        _target = SDL_CreateRGBSurfaceWithFormat(0, _settings.Width, _settings.Height, 32, SDL_PIXELFORMAT_XRGB8888);
+        _renderer = _target ? SDL_CreateSoftwareRenderer(_target) : nullptr;
+        if (!_renderer) {
+            Log::Error(std::string("No off-screen renderer: ") + SDL_GetError());
+            return false;
+        }
+    } else {
+        _window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _settings.Width, _settings.Height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!_window) {
+            Log::Error(std::string("The window could not open: ") + SDL_GetError());
+            return false;
+        }
+        if (!settings.IsSoftwareRendererForced) {
+            _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!_renderer) {
+                Log::Warning(std::string("No GPU renderer, using the software one: ") + SDL_GetError());
+            }
+        }
+        if (!_renderer) {
+            _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!_renderer) {
+            Log::Error(std::string("No renderer: ") + SDL_GetError());
+            return false;
+        }
     }
-    _window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.Width, settings.Height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!_window) {
-        Log::Error(std::string("The window could not open: ") + SDL_GetError());
-        return false;
-    }
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!_renderer) {
-        Log::Warning(std::string("No GPU renderer, using the software one: ") + SDL_GetError());
-        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!_renderer) {
-        Log::Error(std::string("No renderer: ") + SDL_GetError());
-        return false;
-    }
+    _backend = std::make_unique<SdlRenderBackend>(_renderer);
+    UpdateScreenSize();
     return true;
+}
+
+void SdlPlatform::UpdateScreenSize() {
+    int width = _settings.Width;
+    int height = _settings.Height;
+    if (_renderer) {
+        SDL_GetRendererOutputSize(_renderer, &width, &height);
+    }
+    _screen.SetSize(width, height);
+    if (_window) {
+        int windowWidth = 0;
+        int windowHeight = 0;
+        SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+        if (windowWidth > 0) {
+            _screen.SetPixelDensity(static_cast<float>(width) / static_cast<float>(windowWidth));
+        }
+    }
+}
+
+Vector2 SdlPlatform::ToScreen(float windowX, float windowY) const {
+    // Window points, y down, to render pixels, y up.
+    float scaleX = 1.0F;
+    float scaleY = 1.0F;
+    if (_window) {
+        int windowWidth = 0;
+        int windowHeight = 0;
+        SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+        if (windowWidth > 0 && windowHeight > 0) {
+            scaleX = static_cast<float>(_screen.Width()) / static_cast<float>(windowWidth);
+            scaleY = static_cast<float>(_screen.Height()) / static_cast<float>(windowHeight);
+        }
+    }
+    return {windowX * scaleX, static_cast<float>(_screen.Height()) - windowY * scaleY};
 }
 
 void SdlPlatform::PumpEvents(Application& application) {
     SDL_Event event;
+    const auto fingerPosition = [this](const SDL_TouchFingerEvent& finger) {
+        return Vector2{finger.x * static_cast<float>(_screen.Width()), (1.0F - finger.y) * static_cast<float>(_screen.Height())};
+    };
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
         case SDL_QUIT:
@@ -65,7 +148,46 @@ void SdlPlatform::PumpEvents(Application& application) {
             case SDL_WINDOWEVENT_MINIMIZED: application.NotifyPause(true); break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_RESTORED: application.NotifyPause(false); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); break;
             default: break;
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // Some drivers lose every texture with the device: rasterize again.
+            if (_backend) {
+                _backend->ForgetTextures();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                _input.PushPointerDown(ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                _input.PushPointerUp(ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                _input.PushPointerMove(ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            }
+            break;
+        case SDL_FINGERDOWN: _input.PushFingerDown(static_cast<std::int64_t>(event.tfinger.fingerId), fingerPosition(event.tfinger)); break;
+        case SDL_FINGERMOTION: _input.PushFingerMove(static_cast<std::int64_t>(event.tfinger.fingerId), fingerPosition(event.tfinger)); break;
+        case SDL_FINGERUP: _input.PushFingerUp(static_cast<std::int64_t>(event.tfinger.fingerId), fingerPosition(event.tfinger)); break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat == 0) {
+                if (const KeyCode key = ToKeyCode(event.key.keysym.sym); key != KeyCode::Unknown) {
+                    _input.PushKeyDown(key);
+                }
+            }
+            break;
+        case SDL_KEYUP:
+            if (const KeyCode key = ToKeyCode(event.key.keysym.sym); key != KeyCode::Unknown) {
+                _input.PushKeyUp(key);
             }
             break;
         default: break;
@@ -79,15 +201,6 @@ void SdlPlatform::ApplySettings(const Application& application) {
     } else {
         SDL_EnableScreenSaver();
     }
-}
-
-void SdlPlatform::Present() {
-    if (!_renderer) {
-        return;
-    }
-    SDL_SetRenderDrawColor(_renderer, 0x1F, 0x24, 0x33, 0xFF);
-    SDL_RenderClear(_renderer);
-    SDL_RenderPresent(_renderer);
 }
 
 double SdlPlatform::NowSeconds() const { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
@@ -111,6 +224,25 @@ std::optional<std::filesystem::path> SdlPlatform::PreferencesPath() {
     std::filesystem::path result(path);
     SDL_free(path);
     return result;
+}
+
+bool SdlPlatform::WritePng(const PixelImage& pixels, const std::filesystem::path& file) {
+    if (pixels.IsEmpty()) {
+        Log::Error("No frame to write to " + file.string());
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.Pixels.data()), pixels.Width, pixels.Height, 32,
+                                                              pixels.Width * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::Error(std::string("The frame could not be wrapped for saving: ") + SDL_GetError());
+        return false;
+    }
+    const bool isWritten = IMG_SavePNG(surface, file.string().c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!isWritten) {
+        Log::Error("The screenshot could not be written to " + file.string() + ": " + IMG_GetError());
+    }
+    return isWritten;
 }
 
 }  // namespace Engine

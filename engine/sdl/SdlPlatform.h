@@ -1,25 +1,40 @@
 #pragma once
 
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/sdl/SdlImageDecoder.h"
+#include "engine/sdl/SdlRenderBackend.h"
+
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace Engine {
 
 class Application;
+struct PixelImage;
 
-// SDL2 start-up, the window and the event pump. Headless runs use SDL's dummy
-// video and audio drivers and open no window.
+// SDL2 start-up, the window, its renderer and the event pump. Windowed runs
+// get a resizable, high-DPI aware window with the GPU renderer when there is
+// one and the software renderer otherwise. Headless runs use SDL's dummy
+// video and audio drivers and draw with the software renderer into an
+// off-screen surface of the window's size.
 class SdlPlatform final {
 public:
     struct Settings {
         bool IsHeadless = false;
-        int Width = 450;
+        int Width = 450;  // window points (headless: pixels)
         int Height = 800;
         std::string Title = "Tessera";
+        // Simulates a phone's notch and home indicator in the screen's safe area.
+        bool IsNotchSimulated = false;
+        // Uses the software renderer even where a GPU one exists.
+        bool IsSoftwareRendererForced = false;
     };
 
     SdlPlatform() = default;
@@ -27,30 +42,44 @@ public:
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-    // False with an error line when SDL or the window cannot start.
+    // False with an error line when SDL, the window or a renderer cannot start.
     bool Start(const Settings& settings);
 
-    // Maps window and lifecycle events to the application: quit and SIGTERM to
-    // Quit, focus loss, minimising and going to the background to a pause.
+    // Maps window and lifecycle events to the application (quit and SIGTERM to
+    // Quit; focus loss, minimising and the background to a pause), size changes
+    // to the screen, and mouse, touch and keys to the input queue.
     void PumpEvents(Application& application);
     // Applies the application's settings that the platform owns (screen sleep).
     void ApplySettings(const Application& application);
-    void Present();
     // Sleeps what is left of a frame at the target rate (nothing when headless).
     void WaitForNextFrame(const Application& application, double frameStartSeconds);
     double NowSeconds() const;
 
     // SDL's per-user data folder for the game, none when SDL cannot tell (no HOME).
     static std::optional<std::filesystem::path> PreferencesPath();
+    // A PNG of the pixels; false with an error line when it cannot be written.
+    static bool WritePng(const PixelImage& pixels, const std::filesystem::path& file);
 
     bool IsHeadless() const { return _settings.IsHeadless; }
     SDL_Window* Window() const { return _window; }
     SDL_Renderer* Renderer() const { return _renderer; }
+    Screen& GetScreen() { return _screen; }
+    Input& GetInput() { return _input; }
+    SdlRenderBackend& Backend() { return *_backend; }
+    const IImageDecoder& Decoder() const { return _decoder; }
 
 private:
+    void UpdateScreenSize();
+    Vector2 ToScreen(float windowX, float windowY) const;
+
     Settings _settings;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _target = nullptr;  // headless
+    std::unique_ptr<SdlRenderBackend> _backend;
+    SdlImageDecoder _decoder;
+    Screen _screen;
+    Input _input;
     bool _started = false;
 };
 

@@ -1,3 +1,7 @@
 set(TESSERA_SOURCES
+  Gallery.cpp Gallery.h
+  Presentation.cpp Presentation.h
+  SdlImageDecoder.cpp SdlImageDecoder.h
   SdlPlatform.cpp SdlPlatform.h
+  SdlRenderBackend.cpp SdlRenderBackend.h
 )
