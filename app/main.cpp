@@ -16,6 +16,7 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FilePreferences.h"
+#include "engine/tween/TweenManager.h"
 #include "game/flow/Bootstrapper.h"
 
 #include <chrono>
@@ -84,9 +85,10 @@ int main(int argc, char** argv) {
     Engine::SteadyClock steadyClock;
     Engine::IClock& clock = options.IsHeadless ? static_cast<Engine::IClock&>(manualClock) : steadyClock;
 
+    Engine::TweenManager tweens;  // before the scene: tweens may point into it until it is gone
     auto scene = std::make_unique<Engine::Scene>(application);
     Engine::FrameDriver frames(*scene, clock);
-    Engine::Runtime runtime{application, *scene, frames, resources, templates, data, preferences, random, options.IsHeadless};
+    Engine::Runtime runtime{application, *scene, frames, resources, templates, data, preferences, random, tweens, options.IsHeadless};
 
     // Before any scene object: components find the presentation of their scene when they are enabled.
     Engine::Presentation presentation(platform, *scene, frames, resources);

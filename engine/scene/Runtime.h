@@ -10,6 +10,7 @@ class IRandom;
 class Resources;
 class Scene;
 class TemplateRegistry;
+class TweenManager;
 
 // The engine services a game is started with. The engine owns them and they
 // outlive the game; the game receives them once, at start-up, and passes on
@@ -23,6 +24,7 @@ struct Runtime {
     DataFolder& Data;
     IPreferences& Preferences;
     IRandom& Random;
+    TweenManager& Tweens;
     bool IsHeadless;
 };
 

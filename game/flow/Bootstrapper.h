@@ -11,6 +11,8 @@ class Bootstrapper final : public Engine::Component {
 public:
     static constexpr int TargetFrameRate = 60;
     static constexpr int NeverSleep = -1;
+    static constexpr int TweenCapacity = 1000;
+    static constexpr int SequenceCapacity = 1000;
 
     explicit Bootstrapper(Engine::Runtime& runtime) : _runtime(runtime) {}
 
