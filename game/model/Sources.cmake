@@ -1,12 +1,19 @@
 set(TESSERA_SOURCES
+  BaseBlockGenerator.h
+  BottomBlockGenerator.cpp BottomBlockGenerator.h
   CellCoords.h
   CellData.cpp CellData.h
   CellLinkData.h
   Field.cpp Field.h
   FieldConfig.cpp FieldConfig.h
   GameField.cpp GameField.h
+  IBlockGenerator.h
   IField.h
   IFieldConfig.h
   IGameField.h
   ILevelDataHolder.h
+  LineData.cpp LineData.h
+  LineSet.h
+  ReplayBlockGenerator.h
+  TutorialBlockGenerator.cpp TutorialBlockGenerator.h
 )

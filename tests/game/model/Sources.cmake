@@ -1,7 +1,12 @@
 set(TESSERA_SOURCES
   BoardText.h
+  BottomBlockGeneratorTests.cpp
   CellDataTests.cpp
   FieldConfigTests.cpp
   FieldTests.cpp
+  FakeGamePlayConfig.h
   GameFieldTests.cpp
+  LineDataTests.cpp
+  ScriptedRandom.h
+  TutorialBlockGeneratorTests.cpp
 )
