@@ -1,1 +1,5 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES
+  ITimer.h
+  Timer.cpp Timer.h
+  TypeTimer.h
+)
