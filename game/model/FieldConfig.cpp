@@ -4,6 +4,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -46,8 +48,9 @@ FieldConfig FieldConfig::FromJson(const Common::JsonValue& asset) {
             return FieldConfig(*columns, *rows);
         }
     }
-    Engine::Log::Error(std::string(ResourcePath) + ": _dimensions must be {\"X\": columns, \"Y\": rows}, each 1 to " +
-                       std::to_string(MaxSide) + "; using " + std::to_string(DefaultColumns) + " x " + std::to_string(DefaultRows));
+    Engine::Log::Error(fmt::format("Config asset {}: field \"_dimensions\" should be {{\"X\": columns, \"Y\": rows}}, each 1 to {}; "
+                                   "using {} x {}",
+                                   ResourcePath, MaxSide, DefaultColumns, DefaultRows));
     return FieldConfig(DefaultColumns, DefaultRows);
 }
 

@@ -85,7 +85,6 @@ TEST(FieldConfigTests, ABrokenAssetFallsBackToTheDefaultGridWithOneErrorLine) {
         R"({"_dimensions":[6,10]})",
         R"({"dimensions":{"X":6,"Y":10}})",
         R"([6,10])",
-        R"({"_dimensions":{"X":6,)",
     };
     for (const auto& text : assets) {
         Tessera::Tests::TempFolder folder;
@@ -96,6 +95,17 @@ TEST(FieldConfigTests, ABrokenAssetFallsBackToTheDefaultGridWithOneErrorLine) {
         const auto config = FieldConfig::Load(resources);
         EXPECT_EQ(config.CountColumns(), FieldConfig::DefaultColumns) << text;
         EXPECT_EQ(config.CountRows(), FieldConfig::DefaultRows) << text;
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1U) << text;
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Config asset Configs/FieldConfig: field \"_dimensions\"")) << text;
+    }
+
+    for (const std::string text : {R"({"_dimensions":{"X":6,)", ""}) {
+        Tessera::Tests::TempFolder folder;
+        std::filesystem::create_directories(folder.Path() / "Configs");
+        std::ofstream(folder.Path() / "Configs" / "FieldConfig.json") << text;
+        Engine::Resources resources(folder.Path());
+        Engine::LogCapture log;
+        EXPECT_EQ(FieldConfig::Load(resources).Dimensions(), FieldConfig::DefaultColumns * FieldConfig::DefaultRows) << text;
         EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1U) << text;
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Configs/FieldConfig")) << text;
     }
