@@ -43,7 +43,11 @@ SdlPlatform::~SdlPlatform() {
         SDL_DestroyWindow(_window);
     }
     if (_started) {
-        SDL_Quit();
+        // Only what this platform started: tests may hold other SDL subsystems meanwhile.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+            SDL_Quit();
+        }
     }
 }
 

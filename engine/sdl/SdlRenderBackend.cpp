@@ -26,6 +26,7 @@ constexpr float NearestAbove = 1.6F;
 constexpr std::int64_t UnusedFrames = 600;
 constexpr std::size_t TextureBudget = 128U * 1024U * 1024U;
 constexpr std::int64_t RetryFailedAfter = 120;
+constexpr int SteadyFrames = 3;
 
 std::uint32_t TintOf(const DrawVertex& vertex) {
     return (static_cast<std::uint32_t>(vertex.A) << 24) | (static_cast<std::uint32_t>(vertex.R) << 16) | (static_cast<std::uint32_t>(vertex.G) << 8) |
@@ -128,14 +129,14 @@ SdlRenderBackend::Raster* SdlRenderBackend::FindNear(std::uint64_t key, int widt
 }
 
 bool SdlRenderBackend::IsSteady(const Request& request) {
-    // Steady means asked for on the frame before as well; asking twice in one frame is not holding still.
-    auto [entry, isNew] = _lastAsked.try_emplace(request, Asked{_frame, false});
-    if (isNew || entry->second.Frame == _frame) {
-        return entry->second.IsSteady;
+    // Steady means asked for on each of the last frames; a slow animation repeats a rounded size
+    // for a frame or two, and asking twice within one frame is not holding still.
+    auto [entry, isNew] = _lastAsked.try_emplace(request, Asked{_frame, 1});
+    if (!isNew && entry->second.Frame != _frame) {
+        entry->second.Frames = entry->second.Frame == _frame - 1 ? entry->second.Frames + 1 : 1;
+        entry->second.Frame = _frame;
     }
-    entry->second.IsSteady = entry->second.Frame == _frame - 1;
-    entry->second.Frame = _frame;
-    return entry->second.IsSteady;
+    return entry->second.Frames >= SteadyFrames;
 }
 
 SdlRenderBackend::Raster* SdlRenderBackend::Make(const DrawCommand& command, int width, int height, std::uint32_t tint) {
@@ -363,6 +364,16 @@ void SdlRenderBackend::Evict() {
             _rasters.erase(key);
         }
     }
+}
+
+std::vector<std::pair<int, int>> SdlRenderBackend::TextureSizes(std::uint64_t textureKey) const {
+    std::vector<std::pair<int, int>> sizes;
+    if (const auto found = _rasters.find(textureKey); found != _rasters.end()) {
+        for (const Raster& raster : found->second) {
+            sizes.emplace_back(raster.Width, raster.Height);
+        }
+    }
+    return sizes;
 }
 
 void SdlRenderBackend::Present() { SDL_RenderPresent(_renderer); }

@@ -17,7 +17,7 @@ namespace Engine {
 // Draws frame lists with an SDL renderer and keeps the textures they ask for.
 // Textures are rasterized at the size the geometry wants; while a size keeps
 // changing (a scale animation) the nearest texture is stretched instead, and
-// the exact one is made once the size has held still for two frames. With the
+// the exact one is made once the size has held still for three frames. With the
 // software renderer, tinted sprites that keep their tint get a pre-tinted
 // texture too, since a tinted blit costs several times a plain one there.
 class SdlRenderBackend final {
@@ -47,6 +47,8 @@ public:
     void ForgetTextures();
 
     const Statistics& Stats() const { return _stats; }
+    // The sizes the textures of a source were made at (tinted ones included), oldest first.
+    std::vector<std::pair<int, int>> TextureSizes(std::uint64_t textureKey) const;
 
 private:
     struct Raster {
@@ -68,7 +70,7 @@ private:
     };
     struct Asked {
         std::int64_t Frame;
-        bool IsSteady;
+        int Frames;  // consecutive frames it was asked on
     };
     struct Resolved {
         SDL_Texture* Texture = nullptr;

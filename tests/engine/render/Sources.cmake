@@ -1,1 +1,6 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES
+  CameraTests.cpp
+  ParticleSystemTests.cpp
+  SpriteRendererTests.cpp
+  SvgDocumentTests.cpp
+)

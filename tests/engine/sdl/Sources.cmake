@@ -1,1 +1,4 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES
+  HeadlessFixture.h
+  PresentationTests.cpp
+)

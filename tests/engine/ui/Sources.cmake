@@ -1,1 +1,4 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES
+  LayoutTests.cpp
+  WidgetTests.cpp
+)
