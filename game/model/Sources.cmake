@@ -16,4 +16,11 @@ set(TESSERA_SOURCES
   LineSet.h
   ReplayBlockGenerator.h
   TutorialBlockGenerator.cpp TutorialBlockGenerator.h
+  AutoMergeUpDown.cpp AutoMergeUpDown.h
+  GravityBlockMover.cpp GravityBlockMover.h
+  GroupCellsData.cpp GroupCellsData.h
+  IAutoMerge.h
+  IBlockMover.h
+  TutorialBlockMover.h
+  UpBlockMover.cpp UpBlockMover.h
 )

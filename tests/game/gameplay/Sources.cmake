@@ -1,4 +1,5 @@
 set(TESSERA_SOURCES
   GameModeTests.cpp
   MovingDataTests.cpp
+  RulesTestSupport.h
 )

@@ -9,4 +9,7 @@ set(TESSERA_SOURCES
   LineDataTests.cpp
   ScriptedRandom.h
   TutorialBlockGeneratorTests.cpp
+  AutoMergeUpDownTests.cpp
+  GravityBlockMoverTests.cpp
+  UpBlockMoverTests.cpp
 )

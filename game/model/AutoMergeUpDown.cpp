@@ -1,0 +1,42 @@
+#include "game/model/AutoMergeUpDown.h"
+
+#include "game/gameplay/MovingData.h"
+#include "game/model/IGameField.h"
+
+#include <utility>
+
+namespace Tessera::Model::Field {
+
+bool AutoMergeUpDown::Process(GamePlay::MovingData& data, IGameField& gameField, const Configs::IGamePlayConfig& /*config*/) {
+    const IField& field = gameField.Field();
+    const IFieldConfig& grid = field.Config();
+    const int columns = grid.CountColumns();
+    const int rows = grid.CountRows();
+    _pairs.clear();
+    for (int x = 0; x < columns; ++x) {
+        // Scanning down a column, a piece can only already belong to a pair
+        // as the lower piece of the pair just above it.
+        bool isUpperPaired = false;
+        for (int y = 0; y + 1 < rows; ++y) {
+            const CellData* upper = field.GetField()[static_cast<std::size_t>(grid.GetIndex(x, y))].get();
+            const CellData* lower = field.GetField()[static_cast<std::size_t>(grid.GetIndex(x, y + 1))].get();
+            const bool isPair = !isUpperPaired && upper != nullptr && lower != nullptr && upper->Value() == lower->Value() && !upper->IsCaptured() &&
+                                !lower->IsCaptured();
+            if (isPair) {
+                _pairs.emplace_back(lower->Index(), upper->Index());
+            }
+            isUpperPaired = isPair;
+        }
+    }
+    // Only merges that happened count: a pair of pieces at the largest value
+    // cannot grow, and reporting it as a merge would keep a settle going for ever.
+    bool isMerged = false;
+    for (const auto& [lower, upper] : _pairs) {
+        auto record = gameField.MoveAtom(upper, lower, GamePlay::MoveType::Merge);
+        isMerged = isMerged || record != nullptr;
+        data.Add(std::move(record));
+    }
+    return isMerged;
+}
+
+}  // namespace Tessera::Model::Field

@@ -1,0 +1,47 @@
+#include "game/model/UpBlockMover.h"
+
+#include "game/gameplay/MovingData.h"
+#include "game/model/IGameField.h"
+
+namespace Tessera::Model::Field {
+
+namespace {
+
+bool HasAnyLink(const CellData& piece) {
+    for (int side = 0; side < CellData::CountLinkedCells; ++side) {
+        if (piece.HasLinkedCell(side)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+UpBlockMover::UpBlockMover(IGameField& gameField, const Configs::IGamePlayConfig& config) : _gameField(gameField), _config(config) {}
+
+void UpBlockMover::Move(GamePlay::MovingData& data) {
+    IField& field = _gameField.Field();
+    const IFieldConfig& grid = field.Config();
+    const int columns = grid.CountColumns();
+    const int rows = grid.CountRows();
+    // Top down: a piece that rose leaves its cell free for the one beneath it
+    // in the same scan, so a whole stack rises by exactly one row.
+    for (int x = 0; x < columns; ++x) {
+        for (int y = 0; y + 1 < rows; ++y) {
+            const int from = grid.GetIndex(x, y + 1);
+            const int to = grid.GetIndex(x, y);
+            const auto piece = field.GetCell(from);
+            if (!piece || !field.IsEmpty(to)) {
+                continue;
+            }
+            if (y + 2 < rows && field.IsEmpty(grid.GetIndex(x, y + 2)) && !HasAnyLink(*piece)) {
+                continue;
+            }
+            data.Remove(to);
+            data.Add(_gameField.MoveAtom(from, to, GamePlay::MoveType::MoveUp));
+        }
+    }
+}
+
+}  // namespace Tessera::Model::Field
