@@ -1,1 +1,3 @@
-set(TESSERA_SOURCES BaseWindowModel.h GUILayer.h IWindow.h WindowResult.h WindowType.h)
+set(TESSERA_SOURCES
+  BaseView.cpp BaseView.h BaseWindowModel.h GUILayer.h GUILayerHolder.cpp GUILayerHolder.h IBaseView.h IEscapeHandle.h IUIRoot.h IWindow.h
+  UIAggregator.h UILayer.h UIManager.cpp UIManager.h Window.cpp Window.h WindowResult.h WindowType.h)
