@@ -139,6 +139,8 @@ EventSystem* EventSystem::Of(const Scene& scene) {
     return nullptr;
 }
 
+GameObject* EventSystem::PressedObject() const { return _pressed.Get(); }
+
 void EventSystem::AddRaycaster(IPointerRaycaster& raycaster) {
     if (std::find(_raycasters.begin(), _raycasters.end(), &raycaster) != _raycasters.end()) {
         return;

@@ -47,7 +47,7 @@ public:
     bool IsPointerOverUserInterface(Vector2 screenPosition) const;
     bool IsPointerOverUserInterface() const;
     // The object holding the pointer since its press (empty when none).
-    GameObject* PressedObject() const { return _pressed.Get(); }
+    GameObject* PressedObject() const;
 
 private:
     class ColliderRaycaster;

@@ -12,6 +12,7 @@ set(TESSERA_SOURCES
   RenderWorld.cpp RenderWorld.h
   Sprite.cpp Sprite.h
   SpriteLibrary.cpp SpriteLibrary.h
+  SoftwareCompositor.cpp SoftwareCompositor.h
   SpriteRenderer.cpp SpriteRenderer.h
   SvgDocument.cpp SvgDocument.h
 )

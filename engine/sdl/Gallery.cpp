@@ -143,6 +143,9 @@ Gallery::Gallery(Presentation& presentation, Scene& scene) : _presentation(prese
     BuildInterface();
 }
 
+GameObject* Gallery::Root() const { return _root.Get(); }
+GameObject* Gallery::Interface() const { return _interface.Get(); }
+
 std::shared_ptr<Sprite> Gallery::Picture(const std::string& name) const {
     const auto found = _pictures.find(name);
     return found == _pictures.end() ? nullptr : found->second;

@@ -28,8 +28,8 @@ public:
     Gallery(Presentation& presentation, Scene& scene);
 
     // Empty once the scene destroyed them.
-    GameObject* Root() const { return _root.Get(); }
-    GameObject* Interface() const { return _interface.Get(); }
+    GameObject* Root() const;
+    GameObject* Interface() const;
     int ButtonClicks() const { return _clicks; }
     // A picture of the gallery's own, by name ("piece_3", "tile", "panel", ...).
     std::shared_ptr<Sprite> Picture(const std::string& name) const;

@@ -97,7 +97,7 @@ bool SdlPlatform::Start(const Settings& settings) {
             return false;
         }
     }
-    _backend = std::make_unique<SdlRenderBackend>(_renderer);
+    _backend = std::make_unique<SdlRenderBackend>(_renderer, _window, _target);
     UpdateScreenSize();
     return true;
 }

@@ -1,7 +1,6 @@
 #include "engine/sdl/SdlRenderBackend.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/ITextureSource.h"
 
 #include <SDL.h>
@@ -19,7 +18,6 @@ static_assert(offsetof(SDL_Vertex, tex_coord) == offsetof(DrawVertex, U));
 
 namespace {
 
-constexpr std::uint32_t NoTint = 0xFFFFFFFFU;
 // A texture this much larger or smaller than wanted still stands in while a size animates.
 constexpr float NearestBelow = 0.8F;
 constexpr float NearestAbove = 1.6F;
@@ -33,20 +31,6 @@ std::uint32_t TintOf(const DrawVertex& vertex) {
            static_cast<std::uint32_t>(vertex.B);
 }
 
-void ApplyTint(PixelImage& pixels, std::uint32_t tint) {
-    const std::uint32_t a = tint >> 24;
-    const std::uint32_t r = (tint >> 16) & 0xFF;
-    const std::uint32_t g = (tint >> 8) & 0xFF;
-    const std::uint32_t b = tint & 0xFF;
-    for (std::uint32_t& pixel : pixels.Pixels) {
-        const std::uint32_t pa = ((pixel >> 24) * a + 127) / 255;
-        const std::uint32_t pr = (((pixel >> 16) & 0xFF) * r + 127) / 255;
-        const std::uint32_t pg = (((pixel >> 8) & 0xFF) * g + 127) / 255;
-        const std::uint32_t pb = ((pixel & 0xFF) * b + 127) / 255;
-        pixel = (pa << 24) | (pr << 16) | (pg << 8) | pb;
-    }
-}
-
 // The size a stand-in is made at while the wanted size is still moving: steps
 // of about 19 %, so an animation reuses a handful of textures.
 void LadderSize(int width, int height, int& outWidth, int& outHeight) {
@@ -57,17 +41,25 @@ void LadderSize(int width, int height, int& outWidth, int& outHeight) {
     outHeight = std::clamp(static_cast<int>(std::lround(static_cast<float>(height) * factor)), 1, DrawList::MaxRasterSize);
 }
 
+std::size_t BytesOf(int width, int height) { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(std::uint32_t); }
+
+// Surfaces the compositor can write: 32-bit, red, green and blue in the places of 0x00RRGGBB.
+bool IsCompositorFormat(const SDL_Surface* surface) {
+    return surface && surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00FF0000U && surface->format->Gmask == 0x0000FF00U &&
+           surface->format->Bmask == 0x000000FFU && !SDL_MUSTLOCK(surface) && surface->pitch % 4 == 0;
+}
+
 }  // namespace
 
 std::size_t SdlRenderBackend::RequestHash::operator()(const Request& r) const noexcept {
     std::size_t hash = std::hash<std::uint64_t>{}(r.Key);
-    hash ^= std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(static_cast<std::uint32_t>(r.Width)) << 32) | static_cast<std::uint32_t>(r.Height)) + 0x9E3779B97F4A7C15ULL +
-            (hash << 6) + (hash >> 2);
-    hash ^= std::hash<std::uint32_t>{}(r.Tint) + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
+    const std::uint64_t size = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(r.Width)) << 32) | static_cast<std::uint32_t>(r.Height);
+    hash ^= std::hash<std::uint64_t>{}(size) + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
     return hash;
 }
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : _renderer(renderer) {
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* offscreen)
+    : _renderer(renderer), _window(window), _offscreen(offscreen) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         _isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -80,7 +72,9 @@ SdlRenderBackend::~SdlRenderBackend() { ForgetTextures(); }
 void SdlRenderBackend::ForgetTextures() {
     for (auto& [key, rasters] : _rasters) {
         for (Raster& raster : rasters) {
-            SDL_DestroyTexture(raster.Texture);
+            if (raster.Texture) {
+                SDL_DestroyTexture(raster.Texture);
+            }
         }
     }
     _rasters.clear();
@@ -90,13 +84,13 @@ void SdlRenderBackend::ForgetTextures() {
     _stats.TextureBytes = 0;
 }
 
-SdlRenderBackend::Raster* SdlRenderBackend::FindExact(std::uint64_t key, int width, int height, std::uint32_t tint) {
+SdlRenderBackend::Raster* SdlRenderBackend::FindExact(std::uint64_t key, int width, int height) {
     const auto found = _rasters.find(key);
     if (found == _rasters.end()) {
         return nullptr;
     }
     for (Raster& raster : found->second) {
-        if (raster.Width == width && raster.Height == height && raster.Tint == tint) {
+        if (raster.Width == width && raster.Height == height) {
             return &raster;
         }
     }
@@ -111,9 +105,6 @@ SdlRenderBackend::Raster* SdlRenderBackend::FindNear(std::uint64_t key, int widt
     Raster* best = nullptr;
     float bestDistance = 0.0F;
     for (Raster& raster : found->second) {
-        if (raster.Tint != NoTint) {
-            continue;
-        }
         const float across = static_cast<float>(raster.Width) / static_cast<float>(width);
         const float down = static_cast<float>(raster.Height) / static_cast<float>(height);
         if (across < NearestBelow || across > NearestAbove || down < NearestBelow || down > NearestAbove) {
@@ -129,7 +120,7 @@ SdlRenderBackend::Raster* SdlRenderBackend::FindNear(std::uint64_t key, int widt
 }
 
 bool SdlRenderBackend::IsSteady(const Request& request) {
-    // Steady means asked for on each of the last frames; a slow animation repeats a rounded size
+    // Steady means asked for on each of the last frames: a slow animation repeats a rounded size
     // for a frame or two, and asking twice within one frame is not holding still.
     auto [entry, isNew] = _lastAsked.try_emplace(request, Asked{_frame, 1});
     if (!isNew && entry->second.Frame != _frame) {
@@ -139,8 +130,8 @@ bool SdlRenderBackend::IsSteady(const Request& request) {
     return entry->second.Frames >= SteadyFrames;
 }
 
-SdlRenderBackend::Raster* SdlRenderBackend::Make(const DrawCommand& command, int width, int height, std::uint32_t tint) {
-    const Request request{command.TextureKey, width, height, tint};
+SdlRenderBackend::Raster* SdlRenderBackend::Make(const DrawCommand& command, int width, int height) {
+    const Request request{command.TextureKey, width, height};
     if (const auto failed = _failed.find(request); failed != _failed.end()) {
         if (_frame - failed->second < RetryFailedAfter) {
             return nullptr;
@@ -153,115 +144,95 @@ SdlRenderBackend::Raster* SdlRenderBackend::Make(const DrawCommand& command, int
         _failed[request] = _frame;
         return nullptr;
     }
-    if (tint != NoTint) {
-        ApplyTint(pixels, tint);
+    Raster raster;
+    raster.Width = pixels.Width;
+    raster.Height = pixels.Height;
+    raster.LastUsed = _frame;
+    if (_isSoftware) {
+        SoftwareCompositor::Premultiply(pixels);
+        raster.Premultiplied = std::move(pixels);
+    } else {
+        raster.Texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.Width, pixels.Height);
+        if (!raster.Texture) {
+            Log::Error(std::string("Texture could not be made: ") + SDL_GetError());
+            _failed[request] = _frame;
+            return nullptr;
+        }
+        SDL_UpdateTexture(raster.Texture, nullptr, pixels.Pixels.data(), pixels.Width * static_cast<int>(sizeof(std::uint32_t)));
+        SDL_SetTextureBlendMode(raster.Texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(raster.Texture, SDL_ScaleModeLinear);
     }
-    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.Width, pixels.Height);
-    if (!texture) {
-        Log::Error(std::string("Texture could not be made: ") + SDL_GetError());
-        _failed[request] = _frame;
-        return nullptr;
-    }
-    SDL_UpdateTexture(texture, nullptr, pixels.Pixels.data(), pixels.Width * static_cast<int>(sizeof(std::uint32_t)));
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    // Stretched software blits are only fast with the nearest texel.
-    SDL_SetTextureScaleMode(texture, _isSoftware ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     auto& rasters = _rasters[command.TextureKey];
-    rasters.push_back({pixels.Width, pixels.Height, tint, texture, _frame});
+    rasters.push_back(std::move(raster));
     ++_stats.Textures;
-    _stats.TextureBytes += pixels.Pixels.size() * sizeof(std::uint32_t);
+    _stats.TextureBytes += BytesOf(width, height);
     return &rasters.back();
 }
 
-SdlRenderBackend::Resolved SdlRenderBackend::Resolve(const DrawCommand& command, std::uint32_t tint) {
+SDL_Texture* SdlRenderBackend::TextureOf(Raster& raster) {
+    if (!raster.Texture && !raster.Premultiplied.IsEmpty()) {
+        // The software renderer's triangles blend straight alpha.
+        const PixelImage straight = SoftwareCompositor::Unpremultiplied(raster.Premultiplied);
+        raster.Texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, straight.Width, straight.Height);
+        if (raster.Texture) {
+            SDL_UpdateTexture(raster.Texture, nullptr, straight.Pixels.data(), straight.Width * static_cast<int>(sizeof(std::uint32_t)));
+            SDL_SetTextureBlendMode(raster.Texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(raster.Texture, SDL_ScaleModeNearest);
+            _stats.TextureBytes += BytesOf(straight.Width, straight.Height);
+        }
+    }
+    return raster.Texture;
+}
+
+SdlRenderBackend::Raster* SdlRenderBackend::Resolve(const DrawCommand& command) {
     const int width = command.RasterWidth;
     const int height = command.RasterHeight;
     const std::uint64_t key = command.TextureKey;
-    const auto use = [&](Raster* raster, bool isTinted) {
-        raster->LastUsed = _frame;
-        return Resolved{raster->Texture, raster->Width, raster->Height, isTinted};
+    const auto use = [this](Raster* raster) {
+        if (raster) {
+            raster->LastUsed = _frame;
+        }
+        return raster;
     };
-    if (tint != NoTint) {
-        if (Raster* tinted = FindExact(key, width, height, tint)) {
-            return use(tinted, true);
-        }
-    }
-    if (Raster* exact = FindExact(key, width, height, NoTint)) {
-        if (tint != NoTint && IsSteady({key, width, height, tint})) {
-            if (Raster* tinted = Make(command, width, height, tint)) {
-                return use(tinted, true);
-            }
-        }
-        return use(exact, false);
+    if (Raster* exact = FindExact(key, width, height)) {
+        return use(exact);
     }
     if (_rasters.find(key) == _rasters.end()) {
         // The first sight of a picture: draw it sharp at once.
-        if (Raster* made = Make(command, width, height, NoTint)) {
-            return use(made, false);
-        }
-        return {};
+        return use(Make(command, width, height));
     }
-    if (IsSteady({key, width, height, NoTint})) {
-        if (Raster* made = Make(command, width, height, NoTint)) {
-            return use(made, false);
+    if (IsSteady({key, width, height})) {
+        if (Raster* made = Make(command, width, height)) {
+            return use(made);
         }
     }
     _usedStandIn = true;
     if (Raster* near = FindNear(key, width, height)) {
-        return use(near, false);
+        return use(near);
     }
     int ladderWidth = 0;
     int ladderHeight = 0;
     LadderSize(width, height, ladderWidth, ladderHeight);
-    if (Raster* existing = FindExact(key, ladderWidth, ladderHeight, NoTint)) {
-        return use(existing, false);
+    if (Raster* existing = FindExact(key, ladderWidth, ladderHeight)) {
+        return use(existing);
     }
-    if (Raster* made = Make(command, ladderWidth, ladderHeight, NoTint)) {
-        return use(made, false);
+    return use(Make(command, ladderWidth, ladderHeight));
+}
+
+SDL_Surface* SdlRenderBackend::SoftwareTarget() const {
+    if (_offscreen) {
+        return _offscreen;
     }
-    return {};
+    return _window ? SDL_GetWindowSurface(_window) : nullptr;
 }
 
 bool SdlRenderBackend::Draw(const DrawList& list) {
     ++_frame;
     ++_stats.DrawnFrames;
     _usedStandIn = false;
-    const Color clear = list.ClearColor();
-    const auto channel = [](float value) { return static_cast<Uint8>(std::clamp(std::lround(value * 255.0F), 0L, 255L)); };
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, channel(clear.R), channel(clear.G), channel(clear.B), 255);
-    SDL_RenderClear(_renderer);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-
-    const auto& vertices = list.Vertices();
-    for (const DrawCommand& command : list.Commands()) {
-        if (command.FirstVertex + command.VertexCount > vertices.size()) {
-            continue;
-        }
-        if (!command.Source) {
-            if (_isSoftware && (command.Flags & DrawCommand::AxisAligned) != 0) {
-                for (std::uint32_t i = 0; i + 3 < command.VertexCount; i += 4) {
-                    const DrawVertex& topLeft = vertices[command.FirstVertex + i];
-                    const DrawVertex& bottomRight = vertices[command.FirstVertex + i + 2];
-                    SDL_SetRenderDrawColor(_renderer, topLeft.R, topLeft.G, topLeft.B, topLeft.A);
-                    const SDL_FRect rect{topLeft.X, topLeft.Y, bottomRight.X - topLeft.X, bottomRight.Y - topLeft.Y};
-                    SDL_RenderFillRectF(_renderer, &rect);
-                }
-            } else {
-                DrawGeometry(list, command, nullptr);
-            }
-            continue;
-        }
-        if (_isSoftware && (command.Flags & DrawCommand::AxisAligned) != 0) {
-            DrawQuadsAsBlits(list, command);
-            continue;
-        }
-        const Resolved resolved = Resolve(command, NoTint);
-        if (resolved.Texture) {
-            SDL_SetTextureColorMod(resolved.Texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(resolved.Texture, 255);
-            DrawGeometry(list, command, resolved.Texture);
-        }
+    SDL_Surface* surface = _isSoftware ? SoftwareTarget() : nullptr;
+    if (!IsCompositorFormat(surface) || !DrawWithCompositor(list, surface)) {
+        DrawWithRenderer(list);
     }
     if (_frame % 60 == 0) {
         Evict();
@@ -269,40 +240,82 @@ bool SdlRenderBackend::Draw(const DrawList& list) {
     return _usedStandIn;
 }
 
-void SdlRenderBackend::DrawQuadsAsBlits(const DrawList& list, const DrawCommand& command) {
+bool SdlRenderBackend::DrawWithCompositor(const DrawList& list, SDL_Surface* surface) {
+    PixelTarget target{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4, {}};
+    const Color clear = list.ClearColor();
+    const auto channel = [](float value) { return static_cast<std::uint32_t>(std::clamp(std::lround(value * 255.0F), 0L, 255L)); };
+    SoftwareCompositor::Clear(target, (channel(clear.R) << 16) | (channel(clear.G) << 8) | channel(clear.B));
+
     const auto& vertices = list.Vertices();
-    for (std::uint32_t i = 0; i + 3 < command.VertexCount; i += 4) {
-        const DrawVertex& topLeft = vertices[command.FirstVertex + i];
-        const DrawVertex& bottomRight = vertices[command.FirstVertex + i + 2];
-        const std::uint32_t tint = TintOf(topLeft);
-        const Resolved resolved = Resolve(command, tint);
-        if (!resolved.Texture) {
+    for (const DrawCommand& command : list.Commands()) {
+        if (command.FirstVertex + command.VertexCount > vertices.size()) {
             continue;
         }
-        SDL_Rect source{static_cast<int>(std::lround(topLeft.U * static_cast<float>(resolved.Width))),
-                        static_cast<int>(std::lround(topLeft.V * static_cast<float>(resolved.Height))), 0, 0};
-        source.w = static_cast<int>(std::lround(bottomRight.U * static_cast<float>(resolved.Width))) - source.x;
-        source.h = static_cast<int>(std::lround(bottomRight.V * static_cast<float>(resolved.Height))) - source.y;
-        if (source.w <= 0 || source.h <= 0) {
+        if ((command.Flags & DrawCommand::AxisAligned) == 0) {
+            Raster* raster = command.Source ? Resolve(command) : nullptr;
+            if (command.Source && !raster) {
+                continue;
+            }
+            SDL_Texture* texture = raster ? TextureOf(*raster) : nullptr;
+            if (command.Source && !texture) {
+                continue;
+            }
+            DrawGeometry(list, command, texture);
+            // The renderer queues its work: finish it before blending over it here.
+            SDL_RenderFlush(_renderer);
             continue;
         }
-        // A texture made for this size blits unscaled: the fast and sharp path.
-        const float width = bottomRight.X - topLeft.X;
-        const float height = bottomRight.Y - topLeft.Y;
-        SDL_Rect target{static_cast<int>(std::lround(topLeft.X)), static_cast<int>(std::lround(topLeft.Y)), 0, 0};
-        target.w = std::abs(width - static_cast<float>(source.w)) < 1.0F ? source.w : static_cast<int>(std::lround(bottomRight.X)) - target.x;
-        target.h = std::abs(height - static_cast<float>(source.h)) < 1.0F ? source.h : static_cast<int>(std::lround(bottomRight.Y)) - target.y;
-        if (target.w <= 0 || target.h <= 0) {
+        Raster* raster = command.Source ? Resolve(command) : nullptr;
+        if (command.Source && !raster) {
             continue;
         }
-        if (resolved.IsTinted) {
-            SDL_SetTextureColorMod(resolved.Texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(resolved.Texture, 255);
-        } else {
-            SDL_SetTextureColorMod(resolved.Texture, topLeft.R, topLeft.G, topLeft.B);
-            SDL_SetTextureAlphaMod(resolved.Texture, topLeft.A);
+        for (std::uint32_t i = 0; i + 3 < command.VertexCount; i += 4) {
+            const DrawVertex& topLeft = vertices[command.FirstVertex + i];
+            const DrawVertex& bottomRight = vertices[command.FirstVertex + i + 2];
+            const PixelRect edges{static_cast<int>(std::lround(topLeft.X)), static_cast<int>(std::lround(topLeft.Y)),
+                                  static_cast<int>(std::lround(bottomRight.X)), static_cast<int>(std::lround(bottomRight.Y))};
+            PixelRect destination{edges.X, edges.Y, edges.Width - edges.X, edges.Height - edges.Y};
+            if (!raster) {
+                SoftwareCompositor::Fill(target, destination, TintOf(topLeft));
+                continue;
+            }
+            PixelRect source{static_cast<int>(std::lround(topLeft.U * static_cast<float>(raster->Width))),
+                             static_cast<int>(std::lround(topLeft.V * static_cast<float>(raster->Height))), 0, 0};
+            source.Width = static_cast<int>(std::lround(bottomRight.U * static_cast<float>(raster->Width))) - source.X;
+            source.Height = static_cast<int>(std::lround(bottomRight.V * static_cast<float>(raster->Height))) - source.Y;
+            // A texture made for this size blits unscaled: the fast and sharp path.
+            if (std::abs(bottomRight.X - topLeft.X - static_cast<float>(source.Width)) < 1.0F) {
+                destination.Width = source.Width;
+            }
+            if (std::abs(bottomRight.Y - topLeft.Y - static_cast<float>(source.Height)) < 1.0F) {
+                destination.Height = source.Height;
+            }
+                    SoftwareCompositor::Blit(target, raster->Premultiplied, source, destination, TintOf(topLeft));
         }
-        SDL_RenderCopy(_renderer, resolved.Texture, &source, &target);
+    }
+    return true;
+}
+
+void SdlRenderBackend::DrawWithRenderer(const DrawList& list) {
+    const Color clear = list.ClearColor();
+    const auto channel = [](float value) { return static_cast<Uint8>(std::clamp(std::lround(value * 255.0F), 0L, 255L)); };
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, channel(clear.R), channel(clear.G), channel(clear.B), 255);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    for (const DrawCommand& command : list.Commands()) {
+        if (command.FirstVertex + command.VertexCount > list.Vertices().size()) {
+            continue;
+        }
+        SDL_Texture* texture = nullptr;
+        if (command.Source) {
+            Raster* raster = Resolve(command);
+            texture = raster ? TextureOf(*raster) : nullptr;
+            if (!texture) {
+                continue;
+            }
+        }
+        DrawGeometry(list, command, texture);
     }
 }
 
@@ -319,6 +332,11 @@ void SdlRenderBackend::DrawGeometry(const DrawList& list, const DrawCommand& com
         }
         vertices = reinterpret_cast<const SDL_Vertex*>(_snapped.data());
     }
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     if (command.IsQuads()) {
         const std::size_t quads = command.VertexCount / 4;
         while (_quadIndices.size() < quads * 6) {
@@ -356,9 +374,15 @@ void SdlRenderBackend::Evict() {
         if (found == rasters.end()) {
             continue;
         }
-        _stats.TextureBytes -= static_cast<std::size_t>(found->Width) * static_cast<std::size_t>(found->Height) * sizeof(std::uint32_t);
+        std::size_t bytes = BytesOf(found->Width, found->Height);
+        if (found->Texture) {
+            if (!found->Premultiplied.IsEmpty()) {
+                bytes *= 2;
+            }
+            SDL_DestroyTexture(found->Texture);
+        }
+        _stats.TextureBytes -= std::min(bytes, _stats.TextureBytes);
         --_stats.Textures;
-        SDL_DestroyTexture(found->Texture);
         rasters.erase(found);
         if (rasters.empty()) {
             _rasters.erase(key);

@@ -2,24 +2,31 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/PixelImage.h"
+#include "engine/render/SoftwareCompositor.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Window;
 
 namespace Engine {
-
 
 // Draws frame lists with an SDL renderer and keeps the textures they ask for.
 // Textures are rasterized at the size the geometry wants; while a size keeps
 // changing (a scale animation) the nearest texture is stretched instead, and
-// the exact one is made once the size has held still for three frames. With the
-// software renderer, tinted sprites that keep their tint get a pre-tinted
-// texture too, since a tinted blit costs several times a plain one there.
+// the exact one is made once the size has held still for three frames.
+//
+// With the GPU renderer every command is one batched geometry call. With the
+// software renderer the upright quads that make most of a frame are blended
+// straight into the target surface by the software compositor (several times
+// faster than SDL's per-pixel blits), and only rotated or meshed geometry goes
+// through SDL's triangle renderer.
 class SdlRenderBackend final {
 public:
     struct Statistics {
@@ -29,7 +36,8 @@ public:
         std::int64_t DrawnFrames = 0;
     };
 
-    explicit SdlRenderBackend(SDL_Renderer* renderer);
+    // The window (software rendering into its surface) or an off-screen surface, whichever the renderer draws to.
+    SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* offscreen);
     ~SdlRenderBackend();
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
@@ -47,22 +55,21 @@ public:
     void ForgetTextures();
 
     const Statistics& Stats() const { return _stats; }
-    // The sizes the textures of a source were made at (tinted ones included), oldest first.
+    // The sizes the textures of a source were made at, oldest first.
     std::vector<std::pair<int, int>> TextureSizes(std::uint64_t textureKey) const;
 
 private:
     struct Raster {
-        int Width;
-        int Height;
-        std::uint32_t Tint;  // 0xFFFFFFFF: none baked in
-        SDL_Texture* Texture;
-        std::int64_t LastUsed;
+        int Width = 0;
+        int Height = 0;
+        PixelImage Premultiplied;  // software only: what the compositor blends
+        SDL_Texture* Texture = nullptr;  // the GPU's texture, or the software renderer's, made when geometry needs it
+        std::int64_t LastUsed = 0;
     };
     struct Request {
         std::uint64_t Key;
         int Width;
         int Height;
-        std::uint32_t Tint;
         bool operator==(const Request&) const = default;
     };
     struct RequestHash {
@@ -72,27 +79,26 @@ private:
         std::int64_t Frame;
         int Frames;  // consecutive frames it was asked on
     };
-    struct Resolved {
-        SDL_Texture* Texture = nullptr;
-        int Width = 0;
-        int Height = 0;
-        bool IsTinted = false;
-    };
 
-    Resolved Resolve(const DrawCommand& command, std::uint32_t tint);
-    Raster* FindExact(std::uint64_t key, int width, int height, std::uint32_t tint);
+    Raster* Resolve(const DrawCommand& command);
+    Raster* FindExact(std::uint64_t key, int width, int height);
     Raster* FindNear(std::uint64_t key, int width, int height);
-    Raster* Make(const DrawCommand& command, int width, int height, std::uint32_t tint);
+    Raster* Make(const DrawCommand& command, int width, int height);
+    SDL_Texture* TextureOf(Raster& raster);
     bool IsSteady(const Request& request);
-    void DrawQuadsAsBlits(const DrawList& list, const DrawCommand& command);
+    SDL_Surface* SoftwareTarget() const;
+    bool DrawWithCompositor(const DrawList& list, SDL_Surface* surface);
+    void DrawWithRenderer(const DrawList& list);
     void DrawGeometry(const DrawList& list, const DrawCommand& command, SDL_Texture* texture);
     void Evict();
 
     SDL_Renderer* _renderer;
+    SDL_Window* _window;
+    SDL_Surface* _offscreen;
     bool _isSoftware = false;
     std::unordered_map<std::uint64_t, std::vector<Raster>> _rasters;
-    std::unordered_map<Request, Asked, RequestHash> _lastAsked;  // sizes and tints not made yet: when each was last asked for
-    std::unordered_map<Request, std::int64_t, RequestHash> _failed;     // rasterizations that failed, not retried every frame
+    std::unordered_map<Request, Asked, RequestHash> _lastAsked;     // sizes not made yet: when each was last asked for
+    std::unordered_map<Request, std::int64_t, RequestHash> _failed;  // rasterizations that failed, not retried every frame
     std::vector<int> _quadIndices;
     std::vector<DrawVertex> _snapped;
     Statistics _stats;

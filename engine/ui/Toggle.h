@@ -15,7 +15,7 @@ public:
     // Raises OnValueChanged when the state changes.
     void SetIsOn(bool isOn);
     void SetIsOnWithoutNotify(bool isOn);
-    Graphic* Mark() const { return _mark.Get(); }
+    Graphic* Mark() const;
     void SetMark(Graphic* mark);
 
     Event<bool> OnValueChanged;
