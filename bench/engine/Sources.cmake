@@ -1,4 +1,5 @@
 set(TESSERA_SOURCES
   TweenBenchmarks.cpp
   TextBenchmarks.cpp
+  RenderBenchmarks.cpp
 )
