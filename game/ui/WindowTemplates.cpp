@@ -1,0 +1,102 @@
+#include "game/ui/WindowTemplates.h"
+
+#include "common/windows/GUILayerHolder.h"
+#include "common/windows/UILayer.h"
+#include "engine/core/Color.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/OrthoCameraSize.h"
+#include "game/ui/UILoaderView.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/UISpinner.h"
+
+namespace Tessera::UI {
+
+namespace {
+
+Engine::GameObject& Stretched(Engine::Scene& scene, const char* name, Engine::GameObject& parent) {
+    Engine::GameObject& object = scene.CreateGameObject(name, &parent);
+    object.AddComponent<Engine::RectTransform>().Stretch();
+    return object;
+}
+
+Engine::Label& AddText(Engine::Scene& scene, const char* name, Engine::GameObject& parent, std::string text, int size, Engine::Vector2 anchor) {
+    Engine::GameObject& object = scene.CreateGameObject(name, &parent);
+    auto& rect = object.AddComponent<Engine::RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta({700.0F, static_cast<float>(size) * 2.0F});
+    auto& label = object.AddComponent<Engine::Label>();
+    label.SetText(std::move(text));
+    label.SetFontSize(size);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+Engine::GameObject& BuildUIRoot(Engine::Scene& scene) {
+    Engine::GameObject& root = scene.CreateGameObject("UIRoot");
+
+    Engine::GameObject& cameraObject = scene.CreateGameObject("Main Camera", &root);
+    cameraObject.GetTransform().SetLocalPosition({0.0F, 0.0F, -10.0F});
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.SetMain(true);
+    camera.SetBackgroundColor(Engine::Color::FromRgba8(0x1F, 0x24, 0x33));
+    cameraObject.AddComponent<OrthoCameraSize>(DesignWorldWidthPixels).SetCamera(&camera);
+
+    Engine::GameObject& canvasObject = scene.CreateGameObject("Canvas", &root);
+    canvasObject.AddComponent<Engine::Canvas>();
+    canvasObject.AddComponent<Engine::CanvasScaler>();
+
+    Engine::GameObject& mask = Stretched(scene, "Mask", canvasObject);
+    mask.SetActive(false);
+
+    Engine::GameObject& spinnerObject = Stretched(scene, "Spinner", canvasObject);
+    auto& spinner = spinnerObject.AddComponent<UISpinner>();
+    spinner.SetLabel(&AddText(scene, "Text", spinnerObject, {}, 36, {0.5F, 0.5F}));
+
+    root.AddComponent<UIRoot>().Setup(canvasObject, &mask, &spinner);
+    return root;
+}
+
+Engine::GameObject& BuildLayers(Engine::Scene& scene) {
+    Engine::GameObject& root = scene.CreateGameObject("layers");
+    root.AddComponent<Engine::RectTransform>().Stretch();
+    const std::pair<const char*, Common::GUILayer> layers[] = {
+        {"Windows", Common::GUILayer::Windows},
+        {"Loader", Common::GUILayer::Loader},
+        {"TopWindows", Common::GUILayer::TopWindows},
+        {"Modal", Common::GUILayer::Modal},
+    };
+    for (const auto& [name, layer] : layers) {
+        Stretched(scene, name, root).AddComponent<Common::UILayer>(layer);
+    }
+    root.AddComponent<Common::GUILayerHolder>().Collect();
+    return root;
+}
+
+Engine::GameObject& BuildLoaderView(Engine::Scene& scene) {
+    Engine::GameObject& root = scene.CreateGameObject("UILoaderView");
+    root.AddComponent<Engine::RectTransform>().Stretch();
+    // Opaque and a raycast target: nothing behind the loading screen takes a touch.
+    root.AddComponent<Engine::Image>().SetColor(Engine::Color::FromRgba8(0x1F, 0x24, 0x33));
+    AddText(scene, "Title", root, "Tessera", 96, {0.5F, 0.58F}).SetBold(true);
+    AddText(scene, "Loading", root, "Loading…", 40, {0.5F, 0.45F});
+    root.AddComponent<UILoaderView>();
+    return root;
+}
+
+}  // namespace
+
+void RegisterWindowTemplates(Engine::TemplateRegistry& templates) {
+    templates.Register("prefabs/UIRoot", BuildUIRoot);
+    templates.Register("prefabs/layers", BuildLayers);
+    templates.Register("prefabs/UILoaderView", BuildLoaderView);
+}
+
+}  // namespace Tessera::UI
