@@ -22,6 +22,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -32,7 +33,11 @@ namespace {
 constexpr int Columns = 6;
 constexpr int Rows = 5;
 constexpr float BoardCentreY = 1.3F;
-constexpr float VisibleWidth = 7.6F;  // world units across, whatever the aspect
+// World units that always fit on screen: the design's portrait proportions.
+constexpr float VisibleWidth = 7.6F;
+constexpr float VisibleHeight = 13.5F;
+
+float FittingSize(float aspect) { return std::max(VisibleWidth / (2.0F * aspect), VisibleHeight * 0.5F); }
 
 const Color Palette[] = {
     Color::FromRgba8(0x4F, 0x9D, 0xE8), Color::FromRgba8(0x5C, 0xC9, 0x8B), Color::FromRgba8(0xF2, 0xC1, 0x4E), Color::FromRgba8(0xF0, 0x8A, 0x4B),
@@ -197,12 +202,12 @@ void Gallery::BuildWorld() {
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.SetMain(true);
     camera.SetBackgroundColor(Color::FromRgba8(0x1F, 0x24, 0x33));
-    // The world keeps its width on any screen: a phone's portrait and a wide window alike.
+    // The world fits any screen: a tall phone shows more above and below, a wide window more at the sides.
     cameraObject.AddComponent<EveryFrame>([](Component& self, float) {
         auto* own = self.GetGameObject().GetComponent<Camera>();
-        own->SetOrthographicSize(VisibleWidth / (2.0F * own->Aspect()));
+        own->SetOrthographicSize(FittingSize(own->Aspect()));
     });
-    camera.SetOrthographicSize(VisibleWidth / (2.0F * camera.Aspect()));
+    camera.SetOrthographicSize(FittingSize(camera.Aspect()));
 
     // The board: a backdrop, tiles, pieces (some linked), each piece draggable.
     GameObject& board = _scene.CreateGameObject("Board", &root);

@@ -1,4 +1,5 @@
 set(TESSERA_SOURCES
+  GalleryTests.cpp
   HeadlessFixture.h
   PresentationTests.cpp
 )
