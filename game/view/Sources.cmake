@@ -1,5 +1,17 @@
 set(TESSERA_SOURCES
+  AutoStretchSprite.cpp AutoStretchSprite.h
+  Board.h
+  FxController.cpp FxController.h
+  InfinityRotations.cpp InfinityRotations.h
   ITimer.h
+  PiecePalette.h
+  PlaneScaler.cpp PlaneScaler.h
+  PSAutoDesdroy.cpp PSAutoDesdroy.h
+  PSMerge.cpp PSMerge.h
+  RowEffect.cpp RowEffect.h
+  SlicedMesh.cpp SlicedMesh.h
+  StretchSprite.cpp StretchSprite.h
   Timer.cpp Timer.h
   TypeTimer.h
+  UISkinElement.cpp UISkinElement.h
 )
