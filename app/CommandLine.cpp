@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cctype>
 #include <iostream>
 #include <sstream>
 
@@ -25,10 +26,20 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
     cli.add_flag("--safe-area", out.IsSafeAreaSimulated, "Simulate a phone's notch and home indicator");
     cli.add_flag("--software-renderer", out.IsSoftwareRenderer, "Draw with the software renderer even where a GPU one exists");
     auto* sizeOption = cli.add_option("--size", size, "Window size WIDTHxHEIGHT (headless: the frame's pixels)");
+    cli.add_option("--mode", out.Mode, "Start playing this mode at once: stage or endless (continues a saved game unless --new)")
+        ->check(CLI::IsMember({"stage", "endless"}, CLI::ignore_case));
+    auto* newOption = cli.add_flag("--new", out.IsNewGame, "With --mode: start a new game even when a saved one exists");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& failure) {
         return cli.exit(failure);
+    }
+    if (newOption->count() > 0 && out.Mode.empty()) {
+        std::cerr << "--new: only together with --mode\n";
+        return 2;
+    }
+    for (auto& letter : out.Mode) {
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     }
     if (!Engine::TryParseLogLevel(level, out.Level)) {
         std::cerr << "--log-level: unknown level '" << level << "' (info, warning, error, exception, off)\n";

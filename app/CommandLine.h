@@ -23,6 +23,8 @@ struct CommandLine {
     bool IsSoftwareRenderer = false;
     int Width = 450;   // window points (headless: pixels)
     int Height = 800;
+    std::string Mode;         // "stage" or "endless": start playing it from the main menu at once
+    bool IsNewGame = false;   // with Mode: a new game even when a saved one exists
 
     // Parses argv. Returns an exit code when the program should stop right away
     // (help, version, a bad option), having printed what to print.

@@ -18,6 +18,7 @@
 #include "engine/storage/FilePreferences.h"
 #include "engine/tween/TweenManager.h"
 #include "game/flow/Bootstrapper.h"
+#include "game/gameplay/GameMode.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -52,9 +53,23 @@ std::uint64_t ChooseSeed(const Tessera::CommandLine& options) {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+FSM::Bootstrapper::Options GameOptions(const Tessera::CommandLine& options, Engine::Presentation& presentation) {
+    FSM::Bootstrapper::Options game;
+    game.Root.Sprites = &presentation.Sprites();
+    if (options.Seed) {
+        game.Root.FixedSeed = static_cast<std::int32_t>(static_cast<std::uint32_t>(*options.Seed));
+    }
+    if (!options.Mode.empty()) {
+        const auto& mode = options.Mode == "endless" ? Tessera::GamePlay::GameMode::Endless() : Tessera::GamePlay::GameMode::Stage();
+        game.Start = FSM::CommandLineStart::Request{&mode, options.IsNewGame};
+    }
+    return game;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto processStart = std::chrono::steady_clock::now();
     Tessera::CommandLine options;
     if (const auto exitCode = Tessera::CommandLine::Parse(argc, argv, options)) {
         return *exitCode;
@@ -93,14 +108,17 @@ int main(int argc, char** argv) {
     // Before any scene object: components find the presentation of their scene when they are enabled.
     Engine::Presentation presentation(platform, *scene, frames, resources);
     std::unique_ptr<Engine::Gallery> gallery;
+    Engine::Handle<Engine::GameObject> bootstrapper;
     if (options.IsGallery) {
         gallery = std::make_unique<Engine::Gallery>(presentation, *scene);
     } else {
         auto& root = scene->CreateGameObject("Bootstrapper");
-        root.AddComponent<FSM::Bootstrapper>(runtime);
+        root.AddComponent<FSM::Bootstrapper>(runtime, GameOptions(options, presentation));
+        bootstrapper = root.GetHandle();
     }
 
     long long frameCount = 0;
+    bool isFirstFrameReported = false;
     while (!application.IsQuitRequested()) {
         const double frameStart = platform.NowSeconds();
         platform.PumpEvents(application);
@@ -109,6 +127,11 @@ int main(int argc, char** argv) {
         }
         presentation.BeginFrame();
         frames.RunFrame();  // draws and presents at its Rendering step, when the frame changed
+        if (!isFirstFrameReported && presentation.Stats().DrawnFrames > 0) {
+            isFirstFrameReported = true;
+            const auto startUp = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - processStart);
+            Engine::Log::Info("First frame presented " + std::to_string(startUp.count()) + " ms after start");
+        }
         platform.ApplySettings(application);
         ++frameCount;
         if (options.Frames && frameCount >= *options.Frames) {
@@ -123,6 +146,11 @@ int main(int argc, char** argv) {
 
     // A normal quit: everything that saves on quit saves before the process ends.
     application.NotifyQuit();
+    // The game goes first, while every object it made is still there.
+    if (Engine::GameObject* root = bootstrapper.Get()) {
+        scene->Destroy(*root);
+        scene->EndFrame();
+    }
     preferences.Flush();
     scene.reset();
     gallery.reset();

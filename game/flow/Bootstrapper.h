@@ -2,11 +2,17 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Runtime.h"
+#include "game/flow/CommandLineStart.h"
+#include "game/flow/GameRoot.h"
+
+#include <memory>
+#include <optional>
 
 namespace FSM {
 
 // The one component of the first scene: it sets the process-wide engine
-// settings when it starts and keeps its object for the whole run.
+// settings when it starts, keeps its object for the whole run, and creates
+// the composition root, which then runs the game.
 class Bootstrapper final : public Engine::Component {
 public:
     static constexpr int TargetFrameRate = 60;
@@ -14,13 +20,28 @@ public:
     static constexpr int TweenCapacity = 1000;
     static constexpr int SequenceCapacity = 1000;
 
-    explicit Bootstrapper(Engine::Runtime& runtime) : _runtime(runtime) {}
+    struct Options {
+        GameRoot::Settings Root;
+        // A play session to start from the main menu at once.
+        std::optional<CommandLineStart::Request> Start;
+    };
+
+    explicit Bootstrapper(Engine::Runtime& runtime, Options options = {}) : _runtime(runtime), _options(options) {}
+
+    // Null before the component started (and after it was destroyed).
+    GameRoot* Root() const { return _gameRoot.get(); }
 
 protected:
     void Start() override;
+    // The root goes while the objects it made are still there.
+    void OnDestroy() override;
 
 private:
     Engine::Runtime& _runtime;
+    Options _options;
+    std::unique_ptr<GameRoot> _gameRoot;
+    std::unique_ptr<CommandLineStart> _commandLineStart;
+    Engine::Subscription _initialized;
 };
 
 }  // namespace FSM

@@ -1,1 +1,1 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES ITutorialService.h StandInTutorialManager.cpp StandInTutorialManager.h)

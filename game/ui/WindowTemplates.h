@@ -12,8 +12,8 @@ namespace Tessera::UI {
 // loading screen "prefabs/UILoaderView".
 void RegisterWindowTemplates(Engine::TemplateRegistry& templates);
 
-// Width of the design in world units at 100 pixels per unit: the board's
-// eight columns and a margin.
-inline constexpr float DesignWorldWidthPixels = 900.0F;
+// Width of the design at 100 pixels per world unit: 7.5 units across, the
+// width the board is scaled to fill with a margin.
+inline constexpr float DesignWorldWidthPixels = 750.0F;
 
 }  // namespace Tessera::UI

@@ -1,0 +1,411 @@
+#include "game/flow/BaseGameFSMObject.h"
+
+#include "common/timeline/ITimeline.h"
+#include "engine/core/IRandom.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "game/configs/GamePlayConfig.h"
+#include "game/flow/MainMenuFSMObject.h"
+#include "game/flow/MainMenuModel.h"
+#include "game/gameplay/GameMode.h"
+#include "game/gameplay/GamePlayManager.h"
+#include "game/messages/Messages.h"
+#include "game/model/Field.h"
+#include "game/model/FieldConfig.h"
+#include "game/model/GameField.h"
+#include "game/profile/IReplayManager.h"
+#include "game/profile/ISaveProgress.h"
+#include "game/profile/IUserProfile.h"
+#include "game/services/LevelEvents.h"
+#include "game/tutorial/ITutorialService.h"
+#include "game/ui/WindowModels.h"
+#include "game/view/GameView.h"
+#include "game/view/IFieldAreaView.h"
+
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+
+namespace FSM {
+
+namespace Msg = Tessera::Messages;
+
+namespace {
+
+using namespace Tessera;
+
+// Ticks of 100 ns since 0001-01-01, truncated to the low 32 bits: a new seed every session.
+std::int32_t ClockSeed() {
+    constexpr std::int64_t TicksAtUnixEpoch = 621355968000000000LL;
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const std::int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100 + TicksAtUnixEpoch;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks) & 0xFFFFFFFFULL));
+}
+
+}  // namespace
+
+BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Common::IResourcesManager& resourcesManager, IFSM& fsm,
+                                     Engine::MessageBus& messageBroker, Profile::IUserProfile& profile, Storages::PreferencesStorage& preferencesStorage,
+                                     std::shared_ptr<IBaseModel> model, const PlaySessionServices& services)
+    : BaseFiniteStateMachineObject(fsm),
+      _messageBroker(messageBroker),
+      _profile(profile),
+      _replayManager(replayManager),
+      _preferencesStorage(preferencesStorage),
+      _services(services),
+      _model(std::dynamic_pointer_cast<StartGameModel>(model)) {
+    // 1.
+    _seed = _services.FixedSeed ? *_services.FixedSeed : ClockSeed();
+    _services.Random.Seed(static_cast<std::uint64_t>(static_cast<std::uint32_t>(_seed)));
+    Engine::Log::Info("SEED = " + std::to_string(_seed));
+
+    // 2.
+    if (!_model) {
+        Engine::Log::Error("A play state was started without a game to play");
+        return;
+    }
+    _tutorialCompleted = _model->TutorialManager().Completed().Subscribe([this] { OnTutorialCompleted(); });
+
+    // 3.
+    _fieldConfig = std::make_unique<Model::Field::FieldConfig>(Model::Field::FieldConfig::Load(_services.Assets));
+    _field = std::make_unique<Model::Field::Field>(*_fieldConfig);
+
+    // 4.
+    using namespace Tessera::Messages;
+    auto& bus = _messageBroker;
+    _compositeDisposable += bus.Receive<SystemSettingsClickMessage>([](const SystemSettingsClickMessage&) {});
+    _compositeDisposable += bus.Receive<PlayerClickCloseMessage>([this](const PlayerClickCloseMessage& message) { OnPlayerClickClose(message); });
+    _compositeDisposable += bus.Receive<UpdateConsumablesMessage>([this](const UpdateConsumablesMessage& message) { OnConsumable(message); });
+    _compositeDisposable += bus.Receive<PauseMessage>([this](const PauseMessage& message) { OnPause(message); });
+    _compositeDisposable += bus.Receive<GameOverMessage>([this](const GameOverMessage& message) { OnGameOverMessage(message); });
+    _compositeDisposable += bus.Receive<AdsSkipMessage>([](const AdsSkipMessage&) {});
+    _compositeDisposable += bus.Receive<UseBoosterMessage>([](const UseBoosterMessage&) {});
+    _compositeDisposable += bus.Receive<AddBoosterMessage>([](const AddBoosterMessage&) {});
+    _compositeDisposable += bus.Receive<SpawnRecord>([](const SpawnRecord&) {});
+    _compositeDisposable += bus.Receive<CaptureCellRecord>([this](const CaptureCellRecord& record) {
+        if (_gameView) {
+            _gameView->CaptureCell(record.Index(), record.Position());
+        }
+    });
+    _compositeDisposable += bus.Receive<DropCellRecord>([this](const DropCellRecord& record) {
+        if (!_gameView) {
+            return;
+        }
+        if (_replayManager.IsPlaying()) {
+            _gameView->ResetPosition(record.Index(), nullptr);
+        }
+        _gameView->DropCell(record.Index());
+    });
+    _compositeDisposable += bus.Receive<MoveCellRecord>([this](const MoveCellRecord& record) {
+        if (_gameView) {
+            _gameView->DraggCell(record.Index(), record.Position(), View::DragDirection{record.Direction().X, record.Direction().Y});
+        }
+    });
+    _compositeDisposable += bus.Receive<UserProfileRecord>([this](const UserProfileRecord& record) {
+        if (_replayManager.IsPlaying()) {
+            _profile.Update(record.Data());
+        }
+    });
+    _compositeDisposable += bus.Receive<LevelUpRecord>([this](const LevelUpRecord& record) { OnLevelUpRecord(record); });
+    _compositeDisposable += bus.Receive<ContinueGameRecord>([this](const ContinueGameRecord&) { OnContinueGameRecord(); });
+    _compositeDisposable += bus.Receive<UseBoosterRecord>([](const UseBoosterRecord&) {});
+    _compositeDisposable += bus.Receive<UIOpenWindowMessage>([this](const UIOpenWindowMessage& message) {
+        Engine::Log::Info("OPEN === {message.Model.TypeWindow}");
+        if (_gameView && message.Model() && message.Model()->TypeWindow() == Tessera::UI::WindowTypes::RateUs()) {
+            Common::AddDelay(_gameView->Timeline(), RateUsPauseDelay);
+            Common::Add(_gameView->Timeline(), [this] { Pause(); });
+        }
+    });
+    _compositeDisposable += bus.Receive<UIClosedWindowMessage>([this](const UIClosedWindowMessage& message) {
+        if (message.Window().TypeWindow() == Tessera::UI::WindowTypes::RateUs()) {
+            Resume();
+        }
+    });
+
+    // 5. to 9.
+    Build(resourcesManager);
+}
+
+void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
+    auto config = Configs::GamePlayConfig::Load(_services.Assets);
+    if (!config.IsUsable()) {
+        Engine::Log::Error("The game cannot be played: " + config.Refusal);
+        return;
+    }
+    _gamePlayConfig = config.Config;
+
+    Tutorial::ITutorialService& tutorial = _model->TutorialManager();
+    _gameField = std::make_shared<Model::Field::GameField>(*_field, tutorial.IsActiveTutorial());
+
+    try {
+        _gamePlayManager = std::make_unique<GamePlay::GamePlayManager>(_replayManager, _model->Mode(), *_gamePlayConfig, &_preferencesStorage, tutorial,
+                                                                       *_gameField, _messageBroker, _profile, _services.Random, _services.Assets);
+    } catch (const std::invalid_argument& refusal) {
+        Engine::Log::Error(std::string("The game cannot be played: ") + refusal.what());
+        return;
+    }
+    _viewEvents += _gamePlayManager->GameOver().Subscribe([this] { OnGameOver(); });
+    _viewEvents += _gamePlayManager->Spawning().Subscribe([this] { OnSpawning(); });
+
+    _model->SaveProgress().Setup(_gameField, _model->Mode());
+
+    _gameView = std::make_unique<View::GameView>(*_gamePlayManager, resourcesManager, *_gamePlayConfig, _services.World);
+    _viewEvents += _gameView->Initialized().Subscribe([this] { OnViewInitialized(); });
+    _viewEvents += _gameView->TimeToSpawn().Subscribe([this](float) { OnTimeToSpawn(); });
+    _viewEvents += _gameView->CheckSpawn().Subscribe([this] { OnCheckSpawn(); });
+    _viewEvents += _gameView->TickUpdate().Subscribe([this](float time) { OnTick(time); });
+    _viewEvents += _gameView->FrozeCompleted().Subscribe([] {});
+    _viewEvents += _gameView->Captured().Subscribe(
+        [this](int index, Engine::Vector3 position) { _messageBroker.Publish<Msg::CaptureCellRecord>(index, position); });
+    _viewEvents += _gameView->Dropped().Subscribe([this](int index) { _messageBroker.Publish<Msg::DropCellRecord>(index); });
+    _viewEvents += _gameView->Dragg().Subscribe([this](int index, Engine::Vector3 position, View::DragDirection direction) {
+        _messageBroker.Publish<Msg::MoveCellRecord>(index, position, Model::Field::CellCoords{direction.X, direction.Y});
+    });
+}
+
+BaseGameFSMObject::~BaseGameFSMObject() { Dispose(); }
+
+double BaseGameFSMObject::Now() const { return _services.World.GetTime().TimeSinceStart(); }
+
+std::int32_t BaseGameFSMObject::Count(const std::string& uid) const { return _profile.Inventory().Inventory().GetConsumableCount(uid); }
+
+const std::string& BaseGameFSMObject::ScoreUid() const { return _gamePlayConfig->ScoreConsumable()->Uid(); }
+
+const std::string& BaseGameFSMObject::LevelUid() const { return _gamePlayConfig->LevelConsumable()->Uid(); }
+
+void BaseGameFSMObject::PauseSpawn() {
+    if (_gameView) {
+        _gameView->PauseTimer(View::TypeTimer::SpawnTimer);
+    }
+}
+
+void BaseGameFSMObject::ResumeSpawn() {
+    if (_gameView) {
+        _gameView->ResumeTimer(View::TypeTimer::SpawnTimer);
+    }
+}
+
+void BaseGameFSMObject::OnViewInitialized() {
+    Tutorial::ITutorialService& tutorial = _model->TutorialManager();
+    // 1.
+    tutorial.Setup(_gameView.get());
+    // 2.
+    _messageBroker.Publish<Msg::UIOpenWindowMessage>(
+        std::make_shared<::UI::Model::GameWindowModel>(*_gameView, _gamePlayManager->GameField(), *_gamePlayManager, _profile, 0, false));
+    // 3. A saved game that cannot be read leaves a new game.
+    const bool isLoaded = !_model->IsNewGame() && _model->SaveProgress().Load();
+    if (!isLoaded) {
+        _profile.Inventory().Inventory().UpdateConsumables(
+            {{_gamePlayConfig->MaxValueConsumable()->Uid(), _gamePlayConfig->MinNumberValue()}, {ScoreUid(), 0}});
+        _gamePlayManager->NewGame();
+    }
+    // 4.
+    _timeStamp = Now();
+    // 5.
+    StartLevelNotice();
+    // 6.
+    if (tutorial.IsActiveTutorial()) {
+        PauseSpawn();
+    } else {
+        ResumeSpawn();
+    }
+}
+
+void BaseGameFSMObject::StartLevelNotice() {
+    const int level = Count(LevelUid());
+    const auto& mode = _model->Mode();
+    _profile.Info().StartLevel(level, mode);
+    _levelStartTime = Now();
+    _messageBroker.Publish<Analytics::LevelStartedEvent>(level, _profile.Info().GetCountStartLevel(level, mode), mode);
+}
+
+void BaseGameFSMObject::OnTimeToSpawn() {
+    _gamePlayManager->UpdateFieldByTime();
+    if (!_gameView) {
+        return;  // a handler of the spawn ended the session
+    }
+    Common::AddDelay(_gameView->Timeline(), CheckSpawnDelay);
+    Common::Add(_gameView->Timeline(), [this] { OnCheckSpawn(); });
+}
+
+void BaseGameFSMObject::OnCheckSpawn() {
+    if (!_gamePlayManager || !_gameView || _gamePlayManager->ExistMoves() || _model->TutorialManager().IsActiveTutorial()) {
+        return;
+    }
+    if (!_gamePlayManager->IsFrozeTimer()) {
+        _gameView->ForceResetTimer(View::TypeTimer::SpawnTimer, true);
+        return;
+    }
+    GamePlay::UpdateData spawn;
+    spawn.IsSpawn = true;
+    _gamePlayManager->UpdateGamePlay(std::move(spawn));
+    _gamePlayManager->UpdateGravity();
+}
+
+void BaseGameFSMObject::OnTick(float time) { _messageBroker.Publish<Msg::GamePlayTimerMessage>(time); }
+
+void BaseGameFSMObject::ApplyBestScore() {
+    const auto& mode = _model->Mode();
+    const int score = Count(ScoreUid());
+    if (_profile.Info().GetBestScore(mode) < score) {
+        _profile.Info().SetBestScore(mode, score);
+    }
+}
+
+void BaseGameFSMObject::OnGameOver() {
+    PauseSpawn();
+    ApplyBestScore();
+    UpdateTimeInGame();
+    _messageBroker.Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::UIAdsModel>(_model->Mode(), 0, false));
+}
+
+void BaseGameFSMObject::UpdateTimeInGame() {
+    if (!_gamePlayConfig) {
+        return;
+    }
+    const double elapsed = Now() - _timeStamp;
+    const double whole = std::floor(std::max(0.0, elapsed));
+    if (whole < 1.0) {
+        return;
+    }
+    _timeStamp += whole;
+    const std::string& uid = _gamePlayConfig->TimeInGameConsumable()->Uid();
+    const std::int64_t total = static_cast<std::int64_t>(Count(uid)) + static_cast<std::int64_t>(whole);
+    _profile.Inventory().Inventory().UpdateConsumables({{uid, static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX))}});
+}
+
+int BaseGameFSMObject::LevelSeconds() const { return static_cast<int>(std::max(0.0, Now() - _levelStartTime)); }
+
+void BaseGameFSMObject::OnPause(const Msg::PauseMessage& message) {
+    if (!message.IsPause()) {
+        Resume();
+        return;
+    }
+    Pause();
+    if (_gameView) {
+        Common::AddDelay(_gameView->Timeline(), PauseWindowDelay);
+    }
+    _messageBroker.Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::PauseUIModel>());
+}
+
+void BaseGameFSMObject::Pause() {
+    if (_gameView) {
+        _gameView->PauseTimer(View::TypeTimer::SpawnTimer);
+        _gameView->PauseTimer(View::TypeTimer::UpdateTimer);
+    }
+}
+
+void BaseGameFSMObject::Resume() {
+    if (_gameView) {
+        _gameView->ResumeTimer(View::TypeTimer::SpawnTimer);
+        _gameView->ResumeTimer(View::TypeTimer::UpdateTimer);
+    }
+}
+
+void BaseGameFSMObject::OnGameOverMessage(const Msg::GameOverMessage& message) {
+    if (!_gameView) {
+        return;
+    }
+    const auto& mode = _model->Mode();
+    const int score = Count(ScoreUid());
+    const int level = Count(LevelUid());
+    const int starts = _profile.Info().GetCountStartLevel(level, mode);
+    if (message.IsRestart()) {
+        _messageBroker.Publish<Analytics::LevelFinishedEvent>(level, "restart", LevelSeconds(), starts, mode, score, _numContinue);
+        _profile.Inventory().Inventory().UpdateConsumables({{ScoreUid(), 0}, {LevelUid(), 1}});
+        if (View::IFieldAreaView* area = _gameView->FieldAreaView()) {
+            area->CleanUp();
+        }
+        _gamePlayManager->Restart();
+        ResumeSpawn();
+        StartLevelNotice();
+        return;
+    }
+    if (View::IFieldAreaView* area = _gameView->FieldAreaView()) {
+        area->CleanUp();
+    }
+    _messageBroker.Publish<Analytics::LevelFinishedEvent>(level, "leave", LevelSeconds(), starts, mode, score, _numContinue);
+    ApplyBestScore();
+    UpdateTimeInGame();
+    SwitchToMainMenu();
+}
+
+void BaseGameFSMObject::OnPlayerClickClose(const Msg::PlayerClickCloseMessage& message) {
+    if (!_gameView) {
+        return;
+    }
+    UpdateTimeInGame();
+    if (message.SaveProgress()) {
+        _model->SaveProgress().Save();
+    }
+    SwitchToMainMenu();
+}
+
+void BaseGameFSMObject::SwitchToMainMenu() {
+    Fsm.SetState<MainMenuFSMObject>(std::make_shared<MainMenuModel>(_model->AdsManager(), _model->SaveProgress(), _model->TutorialManager()));
+}
+
+void BaseGameFSMObject::OnTutorialCompleted() {
+    if (!_gameView) {
+        return;
+    }
+    _gamePlayManager->UpdateBlockGenerator();
+    ResumeSpawn();
+    _gameView->ForceResetTimer(View::TypeTimer::SpawnTimer, true);
+    _gameView->ResumeTimer(View::TypeTimer::UpdateTimer);
+}
+
+void BaseGameFSMObject::OnContinueGameRecord() {
+    if (!_gameView) {
+        return;
+    }
+    const int level = Count(LevelUid());
+    if (&_model->Mode() == &GamePlay::GameMode::Stage() && !_replayManager.IsPlaying() && level >= _gamePlayConfig->InterstitialLevel()) {
+        _messageBroker.Publish<Msg::InterstitialMessage>("CONTINUE_LEVEL_UP", [this, alive = std::weak_ptr<bool>(_alive)] {
+            if (!alive.expired()) {
+                ContinueGame();
+            }
+        });
+        return;
+    }
+    ContinueGame();
+}
+
+void BaseGameFSMObject::ContinueGame() {
+    if (!_gameView) {
+        return;
+    }
+    Engine::Log::Info("CONTINUE GAME");
+    _messageBroker.Publish<Msg::UICloseWindowMessage>(Tessera::UI::WindowTypes::WinPanel(), Common::WindowResult::Back);
+    _messageBroker.Publish<Msg::PauseMessage>(false);
+    Engine::Log::Info("SPAWN 3 lines");
+    _gamePlayManager->UpdateGamePlay(GamePlay::UpdateData{});
+    StartLevelNotice();
+}
+
+void BaseGameFSMObject::OnCleanUp() {
+    if (_gamePlayManager) {
+        _gamePlayManager->Dispose();
+    }
+    _messageBroker.Publish<Msg::UICloseWindowMessage>(Tessera::UI::WindowTypes::Game(), Common::WindowResult::Back);
+}
+
+void BaseGameFSMObject::Dispose() {
+    if (_isDisposed) {
+        return;
+    }
+    _isDisposed = true;
+    _alive.reset();
+    _tutorialCompleted.Dispose();
+    _viewEvents.Dispose();
+    if (_model && _gameView) {
+        // The tutorial must not keep a view that is about to go.
+        _model->TutorialManager().Setup(nullptr);
+    }
+    if (_gameView) {
+        _gameView->Dispose();
+    }
+    _compositeDisposable.Dispose();
+}
+
+}  // namespace FSM

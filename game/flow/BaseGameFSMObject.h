@@ -1,0 +1,150 @@
+#pragma once
+
+#include "engine/core/CompositeSubscription.h"
+#include "engine/core/MessageBus.h"
+#include "engine/core/Subscription.h"
+#include "game/flow/BaseFiniteStateMachineObject.h"
+#include "game/flow/PlaySessionServices.h"
+#include "game/flow/StartGameModel.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Common {
+class IResourcesManager;
+}
+namespace Tessera::Configs {
+class IGamePlayConfig;
+}
+namespace Tessera::GamePlay {
+class IGamePlayManager;
+}
+namespace Messages {
+class UpdateConsumablesMessage;
+}
+namespace Tessera::Messages {
+class GameOverMessage;
+class LevelUpRecord;
+class PauseMessage;
+class PlayerClickCloseMessage;
+}  // namespace Tessera::Messages
+namespace Tessera::Model::Field {
+class Field;
+class FieldConfig;
+class GameField;
+}  // namespace Tessera::Model::Field
+namespace Tessera::Profile {
+class IUserProfile;
+}
+namespace Tessera::Replay {
+class IReplayManager;
+}
+namespace Tessera::Storages {
+class PreferencesStorage;
+}
+namespace Tessera::View {
+class IGameView;
+}
+
+namespace FSM {
+
+// One visit to the play screen. It builds the board, its rules and its view,
+// opens the game window, starts a new game or loads the saved one, and then
+// drives play: timer events become line spawns, the player's drags become
+// records on the bus that it carries out when they come back, and it pauses,
+// ends, restarts and leaves on request. The modes override the virtual steps.
+class BaseGameFSMObject : public BaseFiniteStateMachineObject {
+public:
+    // How long after a timed spawn the board is checked for a move left.
+    static constexpr double CheckSpawnDelay = 0.5;
+    static constexpr double PauseWindowDelay = 2.0;
+    static constexpr double RateUsPauseDelay = 1.0;
+
+    // Everything given outlives the state. A model that is not a
+    // StartGameModel, or a config the rules cannot do without, leaves an
+    // inert state that only logs why.
+    BaseGameFSMObject(Tessera::Replay::IReplayManager& replayManager, Common::IResourcesManager& resourcesManager, IFSM& fsm,
+                      Engine::MessageBus& messageBroker, Tessera::Profile::IUserProfile& profile,
+                      Tessera::Storages::PreferencesStorage& preferencesStorage, std::shared_ptr<IBaseModel> model,
+                      const PlaySessionServices& services);
+    ~BaseGameFSMObject() override;
+
+    void Dispose() override;
+
+    bool IsPlayable() const { return _gameView != nullptr; }
+    const StartGameModel* Model() const { return _model.get(); }
+    Tessera::GamePlay::IGamePlayManager* GamePlayManager() const { return _gamePlayManager.get(); }
+    Tessera::View::IGameView* GameView() const { return _gameView.get(); }
+    const Tessera::Configs::IGamePlayConfig* GamePlayConfig() const { return _gamePlayConfig.get(); }
+    Tessera::Profile::IUserProfile& Profile() const { return _profile; }
+    int NumContinue() const { return _numContinue; }
+    // The seed this session's lines come from.
+    std::int32_t Seed() const { return _seed; }
+
+protected:
+    void OnCleanUp() override;
+
+    virtual void OnSpawning() {}
+    virtual void OnLevelUpRecord(const Tessera::Messages::LevelUpRecord& /*record*/) {}
+    virtual void OnConsumable(const ::Messages::UpdateConsumablesMessage& /*message*/) {}
+
+    // Adds the play time since the last accounting to the seconds-played
+    // counter; the part of a second not yet counted waits for the next time.
+    void UpdateTimeInGame();
+    // Whole seconds since the current level started.
+    int LevelSeconds() const;
+    // Counts a start of the current level and announces it.
+    void StartLevelNotice();
+    void PauseSpawn();
+    void ResumeSpawn();
+    // The count of a consumable of the configuration.
+    std::int32_t Count(const std::string& uid) const;
+    const std::string& ScoreUid() const;
+    const std::string& LevelUid() const;
+    void SwitchToMainMenu();
+
+    Engine::MessageBus& _messageBroker;
+    Tessera::Profile::IUserProfile& _profile;
+    Tessera::Replay::IReplayManager& _replayManager;
+    Tessera::Storages::PreferencesStorage& _preferencesStorage;
+    PlaySessionServices _services;
+    std::shared_ptr<StartGameModel> _model;
+    std::shared_ptr<const Tessera::Configs::IGamePlayConfig> _gamePlayConfig;
+    std::unique_ptr<Tessera::Model::Field::FieldConfig> _fieldConfig;
+    std::unique_ptr<Tessera::Model::Field::Field> _field;
+    std::shared_ptr<Tessera::Model::Field::GameField> _gameField;
+    std::unique_ptr<Tessera::GamePlay::IGamePlayManager> _gamePlayManager;
+    std::unique_ptr<Tessera::View::IGameView> _gameView;
+    Engine::CompositeSubscription _compositeDisposable;
+    // Callbacks that may run after the state ended (advertising) check it.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+private:
+    void Build(Common::IResourcesManager& resourcesManager);
+    double Now() const;
+    void OnViewInitialized();
+    void OnTimeToSpawn();
+    void OnCheckSpawn();
+    void OnTick(float time);
+    void OnGameOver();
+    void OnPause(const Tessera::Messages::PauseMessage& message);
+    void Pause();
+    void Resume();
+    void OnGameOverMessage(const Tessera::Messages::GameOverMessage& message);
+    void OnPlayerClickClose(const Tessera::Messages::PlayerClickCloseMessage& message);
+    void OnTutorialCompleted();
+    void OnContinueGameRecord();
+    void ContinueGame();
+    void ApplyBestScore();
+
+    Engine::Subscription _tutorialCompleted;
+    Engine::CompositeSubscription _viewEvents;
+    std::int32_t _seed = 0;
+    int _numContinue = 0;
+    // Game seconds: the start of the play time not yet counted, and the start of the level.
+    double _timeStamp = 0.0;
+    double _levelStartTime = 0.0;
+    bool _isDisposed = false;
+};
+
+}  // namespace FSM

@@ -1,0 +1,357 @@
+#include "game/flow/GameRoot.h"
+
+#include "common/loop/GameLoop.h"
+#include "common/resources/ResourcesManager.h"
+#include "common/routines/RoutineRunner.h"
+#include "common/timers/TimersManager.h"
+#include "common/windows/GUILayerHolder.h"
+#include "common/windows/UIAggregator.h"
+#include "common/windows/UIManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "game/audio/StandInAudioManager.h"
+#include "game/configs/AudioClipConfig.h"
+#include "game/configs/GamePlayConfig.h"
+#include "game/flow/App.h"
+#include "game/flow/GameFSM.h"
+#include "game/flow/MainMenuFSMObject.h"
+#include "game/flow/MainMenuModel.h"
+#include "game/messages/Messages.h"
+#include "game/profile/GameSettings.h"
+#include "game/profile/LocalStorage.h"
+#include "game/profile/PreferencesStorage.h"
+#include "game/profile/SaveManager.h"
+#include "game/profile/SaveProgress.h"
+#include "game/profile/StoragesSaver.h"
+#include "game/profile/UserProfile.h"
+#include "game/replay/StandInReplayManager.h"
+#include "game/services/LocalNotificationService.h"
+#include "game/services/StandInAdsManager.h"
+#include "game/services/StandInAnalytics.h"
+#include "game/services/StandInInAppManager.h"
+#include "game/services/StandInRateUsManager.h"
+#include "game/tutorial/StandInTutorialManager.h"
+#include "game/ui/EscapeEventsManager.h"
+#include "game/ui/UILoaderController.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/WindowTemplates.h"
+#include "game/view/BoardTemplates.h"
+
+namespace FSM {
+
+namespace {
+
+constexpr const char* NoAdsUid = "NoAds";
+constexpr const char* NoAdsLegacyUid = "noads";
+constexpr double OneDaySeconds = 24.0 * 60.0 * 60.0;
+
+}  // namespace
+
+GameRoot::GameRoot(Engine::Runtime& runtime, Settings settings) : _runtime(runtime), _settings(settings) {}
+
+GameRoot::~GameRoot() {
+    // Everything that plays or listens goes first, while the services it uses still exist.
+    _runSubscriptions.Dispose();
+    _tutorialWatcher.Dispose();
+    _serviceEvents.Dispose();
+    _fsm.reset();
+    _rateUsManager.reset();
+    _uiManager.reset();
+    _uiAggregator.reset();
+}
+
+Engine::GameObject& GameRoot::CreateKeptObject(const char* name) {
+    Engine::GameObject& object = _runtime.World.CreateGameObject(name);
+    _runtime.World.KeepAcrossScenes(object);
+    return object;
+}
+
+void GameRoot::Initialize() {
+    using namespace Tessera;
+    Engine::Scene& scene = _runtime.World;
+
+    // 1. The gameplay configuration: without it no counter of the game has a name.
+    auto gamePlayConfig = Configs::GamePlayConfig::Load(_runtime.Assets);
+    if (!gamePlayConfig.IsUsable()) {
+        Engine::Log::Error("The game cannot start: " + gamePlayConfig.Refusal);
+        _runtime.App.Quit(1);
+        return;
+    }
+    _gamePlayConfig = gamePlayConfig.Config;
+    Step("GamePlayConfig");
+
+    // 2. The store.
+    Engine::GameObject& inAppObject = CreateKeptObject("InAppManager");
+    _inAppObject = inAppObject.GetHandle();
+    _inAppManager = &inAppObject.AddComponent<StandInInAppManager>();
+    _serviceEvents += _inAppManager->Initialized().Subscribe([this] {
+        Engine::Log::Info("========== IAP INIT! " + _runtime.App.Version());
+        if (_inAppManager->IsBought(IInAppManager::NoAds)) {
+            GrantNoAds();
+        }
+    });
+    Step("InAppManager");
+
+    // 3. One touch only.
+    if (Engine::EventSystem* events = Engine::EventSystem::Of(scene)) {
+        events->GetInput().SetMultiTouchEnabled(false);
+    }
+    Step("SingleTouch");
+
+    // 4. The game's bus is a member: it exists from here on for everyone.
+    Step("MessageBus");
+
+    // 5.
+    _userProfile = std::make_unique<Profile::UserProfile>(_messageBrocker, _runtime.Assets, _runtime.Preferences);
+    Step("UserProfile");
+
+    // 6.
+    _replayManager = std::make_unique<Replay::StandInReplayManager>();
+    Step("ReplayManager");
+
+    // 7.
+    _inAppManager->SetBroadcaster(_messageBrocker);
+    Step("InAppBroadcaster");
+
+    // 8.
+    Engine::GameObject& appObject = CreateKeptObject("App");
+    _appObject = appObject.GetHandle();
+    _application = &appObject.AddComponent<App>();
+    Step("App");
+
+    // 9.
+    Engine::GameObject& adsObject = CreateKeptObject("AdsManager");
+    _adsObject = adsObject.GetHandle();
+    auto& ads = adsObject.AddComponent<Ads::StandInAdsManager>();
+    _adsManager = &ads;
+    _adsManager->Initialize(_messageBrocker);
+    _serviceEvents += _adsManager->AdsInitialized().Subscribe([this] { _adsManager->ShowBanner(true, "start"); });
+    Step("AdsManager");
+
+    // 10.
+    _serviceEvents += _application->ApplicationPause().Subscribe(
+        [this](Common::IApplication&, bool isPause) { _messageBrocker.Publish<Tessera::Messages::ApplicationPauseMessage>(isPause); });
+    _serviceEvents += _application->ApplicationQuit().Subscribe([this](Common::IApplication&) { _messageBrocker.Publish<Tessera::Messages::ApplicationQuitMessage>(); });
+    Step("ApplicationEvents");
+
+    // 11.
+    _routineRunner = &appObject.AddComponent<Common::RoutineRunner>();
+    Step("RoutineRunner");
+
+    // 12.
+    _preferencesStorage = std::make_unique<Storages::PreferencesStorage>(_runtime.Preferences);
+    Step("PreferencesStorage");
+
+    // 13.
+    _tutorialManager = std::make_unique<Tutorial::StandInTutorialManager>();
+    Step("TutorialManager");
+
+    // 14.
+    _saveProgress = std::make_unique<Storages::SaveProgress>(*_application, *_tutorialManager, *_preferencesStorage, _runtime.Data);
+    Step("SaveProgress");
+
+    // 15.
+    _analytics = std::make_unique<Analytics::StandInAnalytics>(_messageBrocker, *_application);
+    Step("Analytics");
+
+    // 16.
+    Tessera::UI::RegisterWindowTemplates(_runtime.Templates);
+    if (_settings.Sprites) {
+        Tessera::View::RegisterBoardTemplates(_runtime.Templates, {*_settings.Sprites, _runtime.Tweens});
+    } else {
+        Engine::Log::Error("No pictures for the board: play sessions cannot show it");
+    }
+    _resourcesManager = std::make_unique<Common::ResourcesManager>(_runtime.Assets, _runtime.Templates, scene);
+    _resourcesManager->Initialize();
+    Step("ResourcesManager");
+
+    // 17. The frame loop runs from here: the timers (and with them the periodic save) tick on it.
+    _gameLoop = &appObject.AddComponent<Common::GameLoop>();
+    _gameLoop->Initialize();
+    _gameLoop->SetMask(Common::FlagUpdate::AfterFrame);
+    _gameLoop->Run();
+    Step("GameLoop");
+
+    // 18.
+    _timersManager = std::make_unique<Common::TimersManager>(*_gameLoop);
+    Step("TimersManager");
+
+    // 19.
+    _saveManager = std::make_unique<Storages::SaveManager>(*_timersManager, *_application);
+    Step("SaveManager");
+
+    // 20.
+    _localStorage = std::make_unique<Storages::LocalStorage>(*_userProfile, _runtime.Data);
+    _storagesSaver = std::make_unique<Storages::StoragesSaver>(*_saveManager, *_replayManager,
+                                                               std::vector<Common::IStorage*>{_localStorage.get(), _preferencesStorage.get()});
+    Step("LocalStorage");
+
+    // 21.
+    _gameSettings = std::make_unique<Profile::GameSettings>(_userProfile->Inventory().Inventory(), _messageBrocker);
+    Step("GameSettings");
+
+    // 22.
+    _audioManager = std::make_unique<Audio::StandInAudioManager>(*_gameSettings);
+    Step("AudioManager");
+
+    // 23. Synchronous: the saved profile is in memory before any window exists.
+    _localStorage->Load([this] {
+        _saveManager->Initialize();
+        _gameSettings->Initialize();
+        _audioManager->Initialize();
+        _tutorialManager->Initialize();
+    });
+    Step("LoadLocalStorage");
+
+    // 24.
+    _uiManager = std::make_unique<Common::UIManager>(_messageBrocker, _messageBrocker);
+    Step("UIManager");
+
+    // 25.
+    auto* uiRoot = _resourcesManager->FromComponentInNewTemplateResource<Tessera::UI::UIRoot>("prefabs/UIRoot");
+    auto* layers = _resourcesManager->FromComponentInNewTemplateResource<Common::GUILayerHolder>("prefabs/layers");
+    if (!uiRoot || !layers) {
+        Engine::Log::Error("The game cannot start: the user interface templates are missing");
+        _runtime.App.Quit(1);
+        return;
+    }
+    _uiRootObject = uiRoot->GetGameObject().GetHandle();
+    _layersObject = layers->GetGameObject().GetHandle();
+    scene.KeepAcrossScenes(uiRoot->GetGameObject());
+    uiRoot->AttachLayers(layers->GetGameObject());
+    Step("UIRoot");
+
+    // 26.
+    _uiAggregator = std::make_unique<Common::UIAggregator>(_messageBrocker, _messageBrocker, *uiRoot, *_resourcesManager, *layers);
+    Step("UIAggregator");
+
+    // 27.
+    RegisterWindows();
+    _escapeEvents = &appObject.AddComponent<Tessera::UI::EscapeEventsManager>();
+    _serviceEvents += _escapeEvents->EscapeClick.Subscribe([this] { _uiManager->OnEscapeClick(); });
+    Step("Windows");
+
+    // 28.
+    _fsm = std::make_unique<GameFSM>(*_replayManager, *_resourcesManager, _messageBrocker, *_routineRunner, *_userProfile, *_preferencesStorage,
+                                     PlaySessionServices{_runtime.Assets, scene, _runtime.Random, _settings.FixedSeed});
+    Step("GameFSM");
+
+    // 29.
+    _inAppManager->InitializePurchasing();
+    Step("InitializePurchasing");
+
+    // 30.
+    _serviceEvents += _messageBrocker.Receive<Tessera::Messages::PurchaseResultMessage>([this](const Tessera::Messages::PurchaseResultMessage& message) { OnPurchased(message); });
+    Step("PurchaseResult");
+
+    // 31.
+    _rateUsManager = std::make_unique<StandInRateUsManager>(_messageBrocker);
+    Step("RateUsManager");
+
+    // 32.
+    _isInitialized = true;
+    Step("Initialized");
+    Initialized.Raise();
+}
+
+void GameRoot::RegisterWindows() {
+    // Only the windows that have been built are registered; requests for the
+    // others are logged by the window manager and dropped.
+    _uiManager->AddWindow(std::make_shared<Tessera::UI::UILoaderController>(*_uiAggregator));
+    _uiManager->AddWindow(std::make_shared<Tessera::UI::UILobbyController>(*_uiAggregator));
+}
+
+void GameRoot::Run() {
+    using namespace Tessera;
+    if (!_isInitialized || _isRunning) {
+        return;
+    }
+    _isRunning = true;
+
+    // 1.
+    LocalNotificationService::CancelAllLocalNotification();
+    LocalNotificationService::AddNotification(1, "Can you solve it?", "New Levels are waiting for you to start!", OneDaySeconds, Engine::Color::White(), "");
+    Step("Run:Notifications");
+
+    // 2.
+    _adsManager->ShowBanner(true, "start");
+    Step("Run:Banner");
+
+    // 3.
+    const Common::IInventory& inventory = _userProfile->Inventory().Inventory();
+    if (inventory.GetConsumableCount(NoAdsUid) != 0 || inventory.GetConsumableCount(NoAdsLegacyUid) != 0) {
+        _adsManager->DisableAds();
+    }
+    Step("Run:NoAdsCheck");
+
+    // 4.
+    Tessera::Messages::PlayAudioClipMessage::Publish(Configs::AudioClipConfig::Load(_runtime.Assets, "Configs/Music/BackgroundMusicConfig"));
+    Step("Run:Music");
+
+    // 5.
+    _runSubscriptions += _messageBrocker.Receive<Tessera::Messages::InsufficientResourcesMessage>(
+        [this](const std::shared_ptr<Tessera::Messages::InsufficientResourcesMessage>& message) { OnInsufficientResources(message); });
+    _runSubscriptions += _messageBrocker.Receive<Tessera::Messages::InterstitialMessage>(
+        [this](const std::shared_ptr<Tessera::Messages::InterstitialMessage>& message) { OnInterstitial(message); });
+    _runSubscriptions += _messageBrocker.Receive<Tessera::Messages::SystemStartTutotialClickMessage>([this](const Tessera::Messages::SystemStartTutotialClickMessage&) { OnStartTutorial(); });
+    _runSubscriptions += _messageBrocker.Receive<Tessera::Messages::PurchaseMessage>([this](const Tessera::Messages::PurchaseMessage&) { OnPurchase(); });
+    _runSubscriptions += _messageBrocker.Receive<Tessera::Messages::CloseApplicationMessage>(
+        [this](const Tessera::Messages::CloseApplicationMessage& message) { OnQuit(message.ExitCode()); });
+    Step("Run:Handlers");
+
+    // 6.
+    Step("Run:MainMenu");
+    _fsm->SetState<MainMenuFSMObject>(std::make_shared<MainMenuModel>(*_adsManager, *_saveProgress, *_tutorialManager));
+}
+
+void GameRoot::GrantNoAds() {
+    _userProfile->Inventory().Inventory().UpdateConsumables({{NoAdsUid, 1}, {NoAdsLegacyUid, 1}});
+    _adsManager->DisableAds();
+}
+
+void GameRoot::OnPurchased(const Tessera::Messages::PurchaseResultMessage& message) {
+    if (message.Result()) {
+        GrantNoAds();
+    }
+}
+
+void GameRoot::OnPurchase() { _inAppManager->BuyProductID(Tessera::IInAppManager::NoAds); }
+
+void GameRoot::OnStartTutorial() {
+    const std::string uid = _gamePlayConfig->TutorialComplete()->Uid();
+    Common::IInventory& inventory = _userProfile->Inventory().Inventory();
+    inventory.UpdateConsumables({{uid, 0}});
+    _tutorialManager->Initialize();
+    _tutorialWatcher = _messageBrocker.Receive<Tessera::Messages::UpdateConsumablesMessage>([this, uid](const Tessera::Messages::UpdateConsumablesMessage&) {
+        if (_userProfile->Inventory().Inventory().GetConsumableCount(uid) == 1) {
+            _tutorialWatcher.Dispose();
+            _tutorialManager->Finish();
+        }
+    });
+}
+
+void GameRoot::OnQuit(int exitCode) { _runtime.App.Quit(exitCode); }
+
+void GameRoot::OnInsufficientResources(const std::shared_ptr<Tessera::Messages::InsufficientResourcesMessage>& message) {
+    Engine::Log::Info("REWARDED 0 ");
+    _adsManager->ShowRewardVideo(
+        [this, message](bool isSuccess) {
+            if (!isSuccess) {
+                return;
+            }
+            Common::IInventory& inventory = _userProfile->Inventory().Inventory();
+            inventory.UpdateConsumables({{message->Uid(), inventory.GetConsumableCount(message->Uid()) + message->Count()}});
+        },
+        message->Placement());
+}
+
+void GameRoot::OnInterstitial(const std::shared_ptr<Tessera::Messages::InterstitialMessage>& message) {
+    _adsManager->ShowInterstitial(message->CallBack(), message->Placement());
+}
+
+}  // namespace FSM

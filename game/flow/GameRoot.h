@@ -1,0 +1,180 @@
+#pragma once
+
+#include "engine/core/CompositeSubscription.h"
+#include "engine/core/Event.h"
+#include "engine/core/MessageBus.h"
+#include "engine/core/Subscription.h"
+#include "engine/scene/Handle.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Common {
+class GameLoop;
+class IStorage;
+class ResourcesManager;
+class RoutineRunner;
+class TimersManager;
+class UIAggregator;
+class UIManager;
+class GUILayerHolder;
+}  // namespace Common
+namespace Engine {
+struct Runtime;
+class GameObject;
+class SpriteLibrary;
+}  // namespace Engine
+namespace Tessera {
+class IInAppManager;
+class IRateUsManager;
+}  // namespace Tessera
+namespace Tessera::Ads {
+class IAdsManager;
+}
+namespace Tessera::Analytics {
+class IAnalytics;
+}
+namespace Tessera::Audio {
+class IAudioManager;
+}
+namespace Tessera::Configs {
+class IGamePlayConfig;
+}
+namespace Tessera::Messages {
+class InsufficientResourcesMessage;
+class InterstitialMessage;
+class PurchaseResultMessage;
+}  // namespace Tessera::Messages
+namespace Tessera::Profile {
+class GameSettings;
+class IUserProfile;
+}  // namespace Tessera::Profile
+namespace Tessera::Replay {
+class IReplayManager;
+}
+namespace Tessera::Storages {
+class ISaveManager;
+class LocalStorage;
+class PreferencesStorage;
+class SaveProgress;
+class StoragesSaver;
+}  // namespace Tessera::Storages
+namespace Tessera::Tutorial {
+class ITutorialService;
+}
+namespace Tessera::UI {
+class EscapeEventsManager;
+class UIRoot;
+}  // namespace Tessera::UI
+
+namespace FSM {
+
+class App;
+class GameFSM;
+
+// The composition root: creates every long-lived service once, in a fixed
+// order, wires them together, registers the windows and hands control to the
+// state machine in the main menu. It lives for the whole run and then serves
+// the application-wide requests that arrive as messages.
+class GameRoot final {
+public:
+    struct Settings {
+        // Every play session is seeded with this instead of the clock.
+        std::optional<std::int32_t> FixedSeed;
+        // The pictures of the board (the presentation's); without them no board can be shown.
+        Engine::SpriteLibrary* Sprites = nullptr;
+    };
+
+    // The engine services must outlive the root.
+    GameRoot(Engine::Runtime& runtime, Settings settings);
+    ~GameRoot();
+    GameRoot(const GameRoot&) = delete;
+    GameRoot& operator=(const GameRoot&) = delete;
+
+    // Builds the services and raises Initialized at its end. A config the game
+    // cannot do without stops start-up: the refusal is logged, the application
+    // is asked to quit with exit code 1, and Initialized is not raised.
+    void Initialize();
+    // Notifications, banner, advertising check, music, the application-wide
+    // handlers, and last the main menu.
+    void Run();
+
+    Engine::Event<> Initialized;
+
+    bool IsInitialized() const { return _isInitialized; }
+    bool IsRunning() const { return _isRunning; }
+    // The names of the start-up steps in the order they were done: the
+    // services of Initialize, then the steps of Run.
+    const std::vector<std::string>& StartupSteps() const { return _startupSteps; }
+
+    Engine::MessageBus& MessageBroker() { return _messageBrocker; }
+    GameFSM& Fsm() const { return *_fsm; }
+    Tessera::Profile::IUserProfile& UserProfile() const { return *_userProfile; }
+    Tessera::Storages::SaveProgress& SaveProgress() const { return *_saveProgress; }
+    Common::UIManager& UIManager() const { return *_uiManager; }
+    Tessera::Ads::IAdsManager& AdsManager() const { return *_adsManager; }
+    Tessera::Tutorial::ITutorialService& TutorialManager() const { return *_tutorialManager; }
+    const Tessera::Configs::IGamePlayConfig& GamePlayConfig() const { return *_gamePlayConfig; }
+    Tessera::Storages::ISaveManager& SaveManager() const { return *_saveManager; }
+    Common::TimersManager& TimersManager() const { return *_timersManager; }
+    Common::RoutineRunner& RoutineRunner() const { return *_routineRunner; }
+
+private:
+    void Step(std::string name) { _startupSteps.push_back(std::move(name)); }
+    void GrantNoAds();
+    void RegisterWindows();
+    Engine::GameObject& CreateKeptObject(const char* name);
+
+    void OnPurchased(const Tessera::Messages::PurchaseResultMessage& message);
+    void OnPurchase();
+    void OnStartTutorial();
+    void OnQuit(int exitCode);
+    void OnInsufficientResources(const std::shared_ptr<Tessera::Messages::InsufficientResourcesMessage>& message);
+    void OnInterstitial(const std::shared_ptr<Tessera::Messages::InterstitialMessage>& message);
+
+    Engine::Runtime& _runtime;
+    Settings _settings;
+
+    std::shared_ptr<const Tessera::Configs::IGamePlayConfig> _gamePlayConfig;
+    Engine::Handle<Engine::GameObject> _inAppObject;
+    Tessera::IInAppManager* _inAppManager = nullptr;  // a component of _inAppObject
+    Engine::MessageBus _messageBrocker;
+    std::unique_ptr<Tessera::Profile::IUserProfile> _userProfile;
+    std::unique_ptr<Tessera::Replay::IReplayManager> _replayManager;
+    Engine::Handle<Engine::GameObject> _appObject;
+    App* _application = nullptr;  // a component of _appObject
+    Engine::Handle<Engine::GameObject> _adsObject;
+    Tessera::Ads::IAdsManager* _adsManager = nullptr;  // a component of _adsObject
+    Common::RoutineRunner* _routineRunner = nullptr;    // a component of _appObject
+    std::unique_ptr<Tessera::Storages::PreferencesStorage> _preferencesStorage;
+    std::unique_ptr<Tessera::Tutorial::ITutorialService> _tutorialManager;
+    std::unique_ptr<Tessera::Storages::SaveProgress> _saveProgress;
+    std::unique_ptr<Tessera::Analytics::IAnalytics> _analytics;
+    std::unique_ptr<Common::ResourcesManager> _resourcesManager;
+    Common::GameLoop* _gameLoop = nullptr;  // a component of _appObject
+    std::unique_ptr<Common::TimersManager> _timersManager;
+    std::unique_ptr<Tessera::Storages::ISaveManager> _saveManager;
+    std::unique_ptr<Tessera::Storages::LocalStorage> _localStorage;
+    std::unique_ptr<Tessera::Storages::StoragesSaver> _storagesSaver;
+    std::unique_ptr<Tessera::Profile::GameSettings> _gameSettings;
+    std::unique_ptr<Tessera::Audio::IAudioManager> _audioManager;
+    std::unique_ptr<Common::UIManager> _uiManager;
+    Engine::Handle<Engine::GameObject> _uiRootObject;
+    Engine::Handle<Engine::GameObject> _layersObject;
+    std::unique_ptr<Common::UIAggregator> _uiAggregator;
+    Tessera::UI::EscapeEventsManager* _escapeEvents = nullptr;  // a component of _appObject
+    std::unique_ptr<GameFSM> _fsm;
+    std::unique_ptr<Tessera::IRateUsManager> _rateUsManager;
+
+    Engine::CompositeSubscription _serviceEvents;
+    Engine::CompositeSubscription _runSubscriptions;
+    Engine::Subscription _tutorialWatcher;
+    std::vector<std::string> _startupSteps;
+    bool _isInitialized = false;
+    bool _isRunning = false;
+};
+
+}  // namespace FSM

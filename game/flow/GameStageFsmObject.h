@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Subscription.h"
+#include "game/flow/BaseGameFSMObject.h"
+
+namespace FSM {
+
+// Stage play: passing the level's target clears the board, raises the level,
+// restarts the score and offers the level's reward on the win panel.
+class GameStageFsmObject final : public BaseGameFSMObject {
+public:
+    // The board is cleared this long after the level-up.
+    static constexpr double ClearBoardDelay = 0.5;
+
+    GameStageFsmObject(Tessera::Replay::IReplayManager& replayManager, Common::IResourcesManager& resourcesManager, IFSM& fsm,
+                       Engine::MessageBus& messageBroker, Tessera::Profile::IUserProfile& profile,
+                       Tessera::Storages::PreferencesStorage& preferencesStorage, std::shared_ptr<IBaseModel> model,
+                       const PlaySessionServices& services);
+    ~GameStageFsmObject() override;
+
+    void Dispose() override;
+
+protected:
+    void OnConsumable(const ::Messages::UpdateConsumablesMessage& message) override;
+    void OnLevelUpRecord(const Tessera::Messages::LevelUpRecord& record) override;
+
+private:
+    Engine::Subscription _generateLines;
+};
+
+}  // namespace FSM

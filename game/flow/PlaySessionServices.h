@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace Engine {
+class IRandom;
+class Resources;
+class Scene;
+}  // namespace Engine
+
+namespace FSM {
+
+// What a play session needs of the engine besides the game's services: the
+// config assets, the scene its view lives in (and its clock), and the shared
+// random generator it seeds.
+struct PlaySessionServices {
+    const Engine::Resources& Assets;
+    Engine::Scene& World;
+    Engine::IRandom& Random;
+    // Every session is seeded with this instead of the clock (a reproducible run).
+    std::optional<std::int32_t> FixedSeed;
+};
+
+}  // namespace FSM

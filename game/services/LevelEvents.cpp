@@ -1,0 +1,52 @@
+#include "game/services/LevelEvents.h"
+
+#include "engine/core/Log.h"
+#include "game/gameplay/GameMode.h"
+
+#include <utility>
+
+namespace Tessera::Analytics {
+
+std::string BaseAnalyticsEvent::GetDebugMessage() const {
+    std::string text = _eventName + " - ";
+    for (const auto& [key, value] : _data.items()) {
+        text += key + ":" + (value.is_string() ? value.get<std::string>() : Common::Json::Encode(value)) + " , ";
+    }
+    return text;
+}
+
+std::string GameModeParameter(const GamePlay::IGameMode& mode) { return &mode == &GamePlay::GameMode::Stage() ? "stage" : "infinity"; }
+
+LevelStartedEvent::LevelStartedEvent(int level, int count, const GamePlay::IGameMode& mode)
+    : BaseAnalyticsEvent("level_start"), _level(level), _count(count), _mode(&mode) {
+    Engine::Log::Info("START Level " + std::to_string(level) + " " + std::to_string(count));
+    Engine::Log::Info("LEVEL_COUNT = " + std::to_string(count));
+    _data["game_mode"] = GameModeParameter(mode);
+    _data["level_count"] = count;
+}
+
+LevelFinishedEvent::LevelFinishedEvent(int level, std::string result, int time, int count, const GamePlay::IGameMode& mode, int score,
+                                       int continues)
+    : BaseAnalyticsEvent("level_finish"),
+      _level(level),
+      _result(std::move(result)),
+      _time(time),
+      _count(count),
+      _mode(&mode),
+      _score(score),
+      _continues(continues) {
+    Engine::Log::Info("LEVEL_FINISH");
+    _data["game_mode"] = GameModeParameter(mode);
+    _data["result"] = _result;
+    _data["time"] = time;
+    _data["progress"] = score;
+    _data["continue"] = continues;
+    _data["level_count"] = count;
+}
+
+LevelUpEvent::LevelUpEvent(int level) : BaseAnalyticsEvent("level_up"), _level(level) {
+    Engine::Log::Info("LEVEL_= " + std::to_string(level));
+    _data["level"] = level;
+}
+
+}  // namespace Tessera::Analytics
