@@ -4,9 +4,6 @@
 #include "engine/scene/FrameDriver.h"
 #include "engine/sdl/SdlPlatform.h"
 
-#include <SDL.h>
-#include <fmt/format.h>
-
 #include <utility>
 
 namespace Engine {
@@ -55,10 +52,6 @@ void Presentation::Render() {
     _isRedrawRequested = backend.Draw(_next);
     backend.Present();
     std::swap(_next, _last);
-    if (!_hasDrawn) {
-        // From SDL's start, which is the process's first moment of note.
-        Log::Info(fmt::format("First frame presented {} ms after start", SDL_GetTicks64()));
-    }
     _hasDrawn = true;
     _wasLastFrameDrawn = true;
     ++_stats.DrawnFrames;

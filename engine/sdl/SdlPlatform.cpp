@@ -90,6 +90,9 @@ bool SdlPlatform::Start(const Settings& settings) {
             }
         }
         if (!_renderer) {
+            // Drawn into the window's own surface, not one that SDL would back with a hidden GL
+            // renderer: that would cost the start-up a GL context for nothing.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
         }
         if (!_renderer) {
