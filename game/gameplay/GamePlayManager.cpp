@@ -188,21 +188,27 @@ bool GamePlayManager::CheckFallAndAutoMerge(MovingData& data, Model::Field::IBlo
                                             const std::vector<std::unique_ptr<Model::Field::IAutoMerge>>& autoMerge,
                                             Model::Field::IGameField& gameField, const Configs::IGamePlayConfig& config) {
     bool merges = false;
-    for (int pass = 1;; ++pass) {
+    // Mergers only look at the board: after a run that found nothing, the next
+    // run finds nothing either until something has fallen, so it is skipped.
+    bool isKnownWithoutPairs = false;
+    const auto runMergers = [&]() {
+        bool merged = false;
         for (const auto& merger : autoMerge) {
-            merges = merger->Process(data, gameField, config) || merges;
+            merged = merger->Process(data, gameField, config) || merged;
         }
-        // Another pass is due when something fell, or merged after the fall.
-        bool continueProcess = gravityMover.CanMove();
-        if (continueProcess) {
+        merges = merges || merged;
+        isKnownWithoutPairs = !merged;
+        return merged;
+    };
+    for (int pass = 1;; ++pass) {
+        const bool mergedFirst = isKnownWithoutPairs ? false : runMergers();
+        const bool fell = gravityMover.CanMove();
+        if (fell) {
             gravityMover.Move(data);
         }
-        for (const auto& merger : autoMerge) {
-            const bool merged = merger->Process(data, gameField, config);
-            merges = merges || merged;
-            continueProcess = continueProcess || merged;
-        }
-        if (!continueProcess) {
+        // Another pass is due when something fell, or merged after the fall.
+        const bool mergedAfter = (fell || mergedFirst) && runMergers();
+        if (!fell && !mergedAfter) {
             return merges;
         }
         if (pass == MaxSettlePasses) {

@@ -12,14 +12,16 @@ bool AutoMergeUpDown::Process(GamePlay::MovingData& data, IGameField& gameField,
     const IFieldConfig& grid = field.Config();
     const int columns = grid.CountColumns();
     const int rows = grid.CountRows();
+    const CellList& cells = field.GetField();
     _pairs.clear();
     for (int x = 0; x < columns; ++x) {
         // Scanning down a column, a piece can only already belong to a pair
         // as the lower piece of the pair just above it.
         bool isUpperPaired = false;
         for (int y = 0; y + 1 < rows; ++y) {
-            const CellData* upper = field.GetField()[static_cast<std::size_t>(grid.GetIndex(x, y))].get();
-            const CellData* lower = field.GetField()[static_cast<std::size_t>(grid.GetIndex(x, y + 1))].get();
+            const auto upperIndex = static_cast<std::size_t>(x + y * columns);
+            const CellData* upper = cells[upperIndex].get();
+            const CellData* lower = cells[upperIndex + static_cast<std::size_t>(columns)].get();
             const bool isPair = !isUpperPaired && upper != nullptr && lower != nullptr && upper->Value() == lower->Value() && !upper->IsCaptured() &&
                                 !lower->IsCaptured();
             if (isPair) {

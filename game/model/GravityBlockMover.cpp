@@ -37,13 +37,11 @@ bool GravityBlockMover::CanMove() const {
 }
 
 void GravityBlockMover::Move(GamePlay::MovingData& data) {
-    // Every pass moves something down and nothing ever moves up, so this ends;
-    // a pass that moved nothing would mean a board the rules cannot settle,
-    // and stops the loop rather than spinning on it.
-    while (CanMove()) {
-        if (!MovePass(data)) {
-            break;
-        }
+    // A pass moves something exactly when CanMove holds (the first piece the
+    // scan finds free is met by the pass on the same board), so passes run
+    // until one moves nothing. Every pass but the last moves something down
+    // and nothing ever moves up, so this ends.
+    while (MovePass(data)) {
     }
 }
 

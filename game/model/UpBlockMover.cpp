@@ -3,6 +3,8 @@
 #include "game/gameplay/MovingData.h"
 #include "game/model/IGameField.h"
 
+#include <algorithm>
+
 namespace Tessera::Model::Field {
 
 namespace {
@@ -23,6 +25,11 @@ UpBlockMover::UpBlockMover(IGameField& gameField, const Configs::IGamePlayConfig
 void UpBlockMover::Move(GamePlay::MovingData& data) {
     IField& field = _gameField.Field();
     const IFieldConfig& grid = field.Config();
+    // Only Fall records can be dropped, and this mover appends none: when the
+    // list holds none to start with, there is nothing to look for.
+    const bool hasFalls = std::any_of(data.Data().begin(), data.Data().end(), [](const auto& record) {
+        return record->MoveType == GamePlay::MoveType::Fall && record->Result() == GamePlay::MoveResult::Move;
+    });
     const int columns = grid.CountColumns();
     const int rows = grid.CountRows();
     // Top down: a piece that rose leaves its cell free for the one beneath it
@@ -38,7 +45,9 @@ void UpBlockMover::Move(GamePlay::MovingData& data) {
             if (y + 2 < rows && field.IsEmpty(grid.GetIndex(x, y + 2)) && !HasAnyLink(*piece)) {
                 continue;
             }
-            data.Remove(to);
+            if (hasFalls) {
+                data.Remove(to);
+            }
             data.Add(_gameField.MoveAtom(from, to, GamePlay::MoveType::MoveUp));
         }
     }

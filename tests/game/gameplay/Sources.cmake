@@ -1,7 +1,7 @@
 set(TESSERA_SOURCES
   GameModeTests.cpp
   MovingDataTests.cpp
-  RulesTestSupport.h
   GamePlayManagerTests.cpp
   ManagerFixture.h
+  RulesTestSupport.h
 )

@@ -1,0 +1,264 @@
+#include "tools/sim/Bot.h"
+
+#include "game/model/IField.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Tessera::Sim {
+
+std::optional<Strategy> ParseStrategy(std::string_view name) {
+    for (const Strategy strategy : {Strategy::Greedy, Strategy::Random, Strategy::Idle}) {
+        if (StrategyName(strategy) == name) {
+            return strategy;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view StrategyName(Strategy strategy) {
+    switch (strategy) {
+    case Strategy::Greedy:
+        return "greedy";
+    case Strategy::Random:
+        return "random";
+    case Strategy::Idle:
+        return "idle";
+    }
+    return "?";
+}
+
+void Bot::Snapshot(const Model::Field::IField& field) {
+    _columns = field.Config().CountColumns();
+    _rows = field.Config().CountRows();
+    const auto& cells = field.GetField();
+    _values.assign(cells.size(), 0);
+    _blocks.clear();
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        if (cells[index]) {
+            _values[index] = cells[index]->Value();
+        }
+    }
+    _highestColumn = 0;
+    for (int x = 0; x < _columns && x < static_cast<int>(_tops.size()); ++x) {
+        _tops[static_cast<std::size_t>(x)] = ColumnTop(x);
+        _highestColumn = std::max(_highestColumn, _rows - _tops[static_cast<std::size_t>(x)]);
+    }
+    for (int y = 0; y < _rows; ++y) {
+        int x = 0;
+        while (x < _columns) {
+            const int left = x + y * _columns;
+            if (!cells[static_cast<std::size_t>(left)]) {
+                ++x;
+                continue;
+            }
+            int width = 1;
+            while (x + width < _columns) {
+                const auto& piece = cells[static_cast<std::size_t>(left + width - 1)];
+                const auto& next = cells[static_cast<std::size_t>(left + width)];
+                if (!next || !piece->HasLinkedCell(1) || piece->GetLinkedCell(1) != next) {
+                    break;
+                }
+                ++width;
+            }
+            _blocks.emplace_back(left, width);
+            x += width;
+        }
+    }
+}
+
+int Bot::ColumnTop(int x) const {
+    for (int y = 0; y < _rows; ++y) {
+        if (_values[static_cast<std::size_t>(x + y * _columns)] != 0) {
+            return y;
+        }
+    }
+    return _rows;
+}
+
+bool Bot::IsBetter(const Candidate& a, const Candidate& b) const {
+    // A merge first, the highest one; without a merge, only a drag that lowers
+    // the tallest column counts at all.
+    if (a.MergeValue != b.MergeValue) {
+        return a.MergeValue > b.MergeValue;
+    }
+    if (a.MergeValue == 0 && a.HighestColumn != b.HighestColumn) {
+        return a.HighestColumn < b.HighestColumn;
+    }
+    if (a.Steps() != b.Steps()) {
+        return a.Steps() < b.Steps();
+    }
+    return a.HighestColumn < b.HighestColumn;
+}
+
+void Bot::Offer(const Candidate& candidate) {
+    if (_strategy == Strategy::Random) {
+        _candidates.push_back(candidate);
+        return;
+    }
+    if (candidate.MergeValue == 0 && candidate.HighestColumn >= _highestColumn) {
+        return;
+    }
+    if (!_hasBest || IsBetter(candidate, _best)) {
+        _best = candidate;
+        _hasBest = true;
+    }
+}
+
+Drag Bot::MakeDrag(const Candidate& candidate) const {
+    Drag drag;
+    drag.RootIndex = candidate.Root;
+    int x = candidate.Root % _columns;
+    int y = candidate.Root / _columns;
+    for (int lift = 0; lift < candidate.Lift; ++lift) {
+        drag.Add(x + --y * _columns);
+    }
+    for (int slide = 0; slide < candidate.Slide; ++slide) {
+        x += candidate.Direction;
+        drag.Add(x + y * _columns);
+    }
+    return drag;
+}
+
+std::optional<Drag> Bot::Choose(const Model::Field::IField& field) {
+    if (_strategy == Strategy::Idle) {
+        return std::nullopt;
+    }
+    Snapshot(field);
+    _candidates.clear();
+    _hasBest = false;
+    for (const auto& [left, width] : _blocks) {
+        Explore(left, width);
+    }
+    if (_strategy == Strategy::Random) {
+        if (_candidates.empty()) {
+            return std::nullopt;
+        }
+        return MakeDrag(_candidates[static_cast<std::size_t>(_random.Random(0, static_cast<int>(_candidates.size())))]);
+    }
+    if (!_hasBest) {
+        return std::nullopt;
+    }
+    return MakeDrag(_best);
+}
+
+void Bot::Explore(int leftIndex, int width) {
+    const int x0 = leftIndex % _columns;
+    const int y0 = leftIndex / _columns;
+    // Boxed in on both sides by other values, and not to be lifted: no drag moves it.
+    const auto isOpen = [this, y0](int x, int member) {
+        if (x < 0 || x >= _columns) {
+            return false;
+        }
+        const int value = _values[static_cast<std::size_t>(x + y0 * _columns)];
+        return value == 0 || value == member;
+    };
+    if (_maxLift == 0 && !isOpen(x0 - 1, _values[static_cast<std::size_t>(leftIndex)]) &&
+        !isOpen(x0 + width, _values[static_cast<std::size_t>(leftIndex + width - 1)])) {
+        return;
+    }
+    // The block's own cells are planned as empty: it leaves them as it moves.
+    std::array<int, 64> members;
+    const int count = std::min(width, static_cast<int>(members.size()));
+    for (int i = 0; i < count; ++i) {
+        members[static_cast<std::size_t>(i)] = _values[static_cast<std::size_t>(leftIndex + i)];
+        _values[static_cast<std::size_t>(leftIndex + i)] = 0;
+    }
+    const auto at = [this](int x, int y) { return _values[static_cast<std::size_t>(x + y * _columns)]; };
+    // Column tops with the block lifted off: only its own columns change.
+    std::array<int, 64> tops = _tops;
+    for (int i = 0; i < count; ++i) {
+        auto& top = tops[static_cast<std::size_t>(x0 + i)];
+        if (top == y0) {
+            top = _rows;
+            for (int y = y0 + 1; y < _rows; ++y) {
+                if (at(x0 + i, y) != 0) {
+                    top = y;
+                    break;
+                }
+            }
+        }
+    }
+    int highestElsewhere = 0;
+    for (int column = 0; column < _columns; ++column) {
+        highestElsewhere = std::max(highestElsewhere, _rows - tops[static_cast<std::size_t>(column)]);
+    }
+
+    int row = y0;
+    for (int lift = 0; lift <= _maxLift; ++lift) {
+        if (lift > 0) {
+            // One row straight up: every piece's cell above must be free, or
+            // hold its equal (a merge, which ends the drag).
+            if (row == 0) {
+                break;
+            }
+            int merged = 0;
+            bool isBlocked = false;
+            for (int i = 0; i < count; ++i) {
+                const int above = at(x0 + i, row - 1);
+                if (above == 0) {
+                    continue;
+                }
+                if (above == members[static_cast<std::size_t>(i)]) {
+                    merged = std::max(merged, above + 1);
+                } else {
+                    isBlocked = true;
+                }
+            }
+            if (isBlocked) {
+                break;
+            }
+            --row;
+            if (merged > 0) {
+                Offer(Candidate{leftIndex, lift, 0, 0, merged, _highestColumn});
+                break;
+            }
+        }
+        for (const int direction : {-1, 1}) {
+            int x = x0;
+            for (int step = 1; step < _columns; ++step) {
+                const int front = direction < 0 ? x - 1 : x + count;
+                if (front < 0 || front >= _columns) {
+                    break;
+                }
+                const int frontValue = at(front, row);
+                const int frontMember = members[static_cast<std::size_t>(direction < 0 ? 0 : count - 1)];
+                if (frontValue != 0 && frontValue != frontMember) {
+                    break;
+                }
+                x += direction;
+                if (frontValue != 0) {
+                    Offer(Candidate{leftIndex, lift, direction, step, frontValue + 1, _highestColumn});
+                    break;
+                }
+                // Dropped here: where it lands, and whether it lands on its equal.
+                int landing = _rows - 1;
+                for (int i = 0; i < count; ++i) {
+                    const int top = tops[static_cast<std::size_t>(x + i)];
+                    if (top > row) {
+                        landing = std::min(landing, top - 1);
+                        continue;
+                    }
+                    for (int y = row + 1; y < _rows; ++y) {
+                        if (at(x + i, y) != 0) {
+                            landing = std::min(landing, y - 1);
+                            break;
+                        }
+                    }
+                }
+                int merged = 0;
+                for (int i = 0; i < count && landing + 1 < _rows; ++i) {
+                    if (at(x + i, landing + 1) == members[static_cast<std::size_t>(i)]) {
+                        merged = std::max(merged, members[static_cast<std::size_t>(i)] + 1);
+                    }
+                }
+                Offer(Candidate{leftIndex, lift, direction, step, merged, std::max(_rows - landing, highestElsewhere)});
+            }
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        _values[static_cast<std::size_t>(leftIndex + i)] = members[static_cast<std::size_t>(i)];
+    }
+}
+
+}  // namespace Tessera::Sim

@@ -1,0 +1,167 @@
+// tessera-sim: plays whole games headless with a bot and prints what they were like.
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "game/gameplay/GameMode.h"
+#include "tools/sim/SimGame.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#ifndef TESSERA_ASSETS_DIR
+#define TESSERA_ASSETS_DIR "assets/Resources"
+#endif
+
+namespace {
+
+using Tessera::Sim::GameResult;
+
+struct Summary {
+    double Median = 0, Mean = 0, P10 = 0, P90 = 0;
+};
+
+Summary Summarize(std::vector<double> values) {
+    Summary summary;
+    if (values.empty()) {
+        return summary;
+    }
+    std::sort(values.begin(), values.end());
+    const auto at = [&values](double fraction) {
+        const double position = fraction * static_cast<double>(values.size() - 1);
+        const auto low = static_cast<std::size_t>(position);
+        const std::size_t high = std::min(low + 1, values.size() - 1);
+        return values[low] + (values[high] - values[low]) * (position - static_cast<double>(low));
+    };
+    summary.Median = at(0.5);
+    summary.P10 = at(0.1);
+    summary.P90 = at(0.9);
+    double sum = 0;
+    for (const double value : values) {
+        sum += value;
+    }
+    summary.Mean = sum / static_cast<double>(values.size());
+    return summary;
+}
+
+template <class F>
+std::vector<double> Column(const std::vector<GameResult>& results, F&& value) {
+    std::vector<double> column;
+    column.reserve(results.size());
+    for (const auto& result : results) {
+        column.push_back(static_cast<double>(value(result)));
+    }
+    return column;
+}
+
+void PrintRow(const char* name, const Summary& summary, int decimals) {
+    std::printf("  %-22s median %10.*f   mean %10.*f   p10 %10.*f   p90 %10.*f\n", name, decimals, summary.Median, decimals, summary.Mean, decimals,
+                summary.P10, decimals, summary.P90);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Plays complete games of Tessera headless with a bot and reports their length, score and pace."};
+    int games = 100;
+    std::uint64_t seed = 1;
+    std::string mode = "endless";
+    std::string bot = "greedy";
+    double reaction = 0.5;
+    double spawnInterval = 0.0;
+    int maxLift = 0;
+    double maxMinutes = 240.0;
+    std::string assets = TESSERA_ASSETS_DIR;
+    bool isQuiet = false;
+    app.add_option("-n,--games", games, "number of games")->check(CLI::PositiveNumber);
+    app.add_option("-s,--seed", seed, "seed of the first game; game i plays seed + i");
+    app.add_option("-m,--mode", mode, "stage or endless")->check(CLI::IsMember({"stage", "endless"}));
+    app.add_option("-b,--bot", bot, "bot strategy: greedy, random or idle")->check(CLI::IsMember({"greedy", "random", "idle"}));
+    app.add_option("-r,--reaction", reaction, "seconds from a change of the board to the bot's next drag")->check(CLI::NonNegativeNumber);
+    app.add_option("--lift", maxLift, "rows the bot may lift a block before sliding it")->check(CLI::Range(0, 8));
+    app.add_option("--spawn-interval", spawnInterval, "seconds between timed lines; 0 keeps the gameplay config's")->check(CLI::NonNegativeNumber);
+    app.add_option("--max-minutes", maxMinutes, "stop a game still running after this many simulated minutes")->check(CLI::PositiveNumber);
+    app.add_option("--assets", assets, "the resource folder to load the configs from");
+    app.add_flag("-q,--quiet", isQuiet, "print only the aggregate figures");
+    CLI11_PARSE(app, argc, argv);
+
+    // The rules log every game over; the figures below say it better.
+    Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
+
+    Tessera::Sim::SimOptions options;
+    options.Mode = mode == "stage" ? &Tessera::GamePlay::GameMode::Stage() : &Tessera::GamePlay::GameMode::Endless();
+    options.Bot = *Tessera::Sim::ParseStrategy(bot);
+    options.ReactionTime = reaction;
+    options.SpawnInterval = spawnInterval;
+    options.MaxLift = maxLift;
+    options.MaxSeconds = maxMinutes * 60.0;
+
+    Tessera::Sim::SimWorld world;
+    try {
+        const Engine::Resources resources(assets);
+        world = Tessera::Sim::SimWorld::Load(resources);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tessera-sim: cannot load the configs from %s: %s\n", assets.c_str(), error.what());
+        return 1;
+    }
+    const double interval = spawnInterval > 0.0 ? spawnInterval : world.GamePlayConfig->TimeSpawnLines();
+    std::printf("tessera-sim: %d %s games, bot %s, reaction %.2f s, spawn interval %.2f s, board %dx%d, seeds %llu..%llu\n", games, mode.c_str(),
+                bot.c_str(), reaction, interval, world.Grid->CountColumns(), world.Grid->CountRows(), static_cast<unsigned long long>(seed),
+                static_cast<unsigned long long>(seed + static_cast<std::uint64_t>(games) - 1));
+    if (!isQuiet) {
+        std::printf("  %8s %7s %9s %8s %8s %13s %6s %s\n", "seed", "turns", "seconds", "score", "highest", "merges/spawn", "level", "level seconds");
+    }
+
+    std::vector<GameResult> results;
+    results.reserve(static_cast<std::size_t>(games));
+    const auto started = std::chrono::steady_clock::now();
+    for (int game = 0; game < games; ++game) {
+        results.push_back(Tessera::Sim::PlayGame(world, options, seed + static_cast<std::uint64_t>(game)));
+        if (!isQuiet) {
+            const auto& result = results.back();
+            std::string levels;
+            for (const double seconds : result.LevelSeconds) {
+                levels += fmt::format("{}{:.0f}", levels.empty() ? "" : " ", seconds);
+            }
+            std::printf("  %8llu %7d %9.1f %8d %8d %13.2f %6d %s%s\n", static_cast<unsigned long long>(result.Seed), result.Turns, result.Seconds,
+                        result.Score, result.HighestValue, result.MergesPerSpawn(), result.Level, levels.c_str(), result.IsCapped ? " (capped)" : "");
+        }
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    std::printf("aggregate over %d games:\n", games);
+    PrintRow("turns", Summarize(Column(results, [](const GameResult& r) { return r.Turns; })), 1);
+    PrintRow("minutes", Summarize(Column(results, [](const GameResult& r) { return r.Seconds / 60.0; })), 2);
+    PrintRow("score", Summarize(Column(results, [](const GameResult& r) { return r.Score; })), 0);
+    PrintRow("highest value", Summarize(Column(results, [](const GameResult& r) { return r.HighestValue; })), 1);
+    PrintRow("merges per spawn", Summarize(Column(results, [](const GameResult& r) { return r.MergesPerSpawn(); })), 2);
+    PrintRow("bot drags", Summarize(Column(results, [](const GameResult& r) { return r.BotDrags; })), 1);
+    if (mode == "stage") {
+        PrintRow("stage level reached", Summarize(Column(results, [](const GameResult& r) { return r.Level; })), 1);
+        for (std::size_t level = 0; level < 5; ++level) {
+            std::vector<double> minutes;
+            for (const auto& result : results) {
+                if (level < result.LevelSeconds.size()) {
+                    minutes.push_back(result.LevelSeconds[level] / 60.0);
+                }
+            }
+            if (minutes.empty()) {
+                break;
+            }
+            const std::string name = fmt::format("level {} minutes ({}x)", level + 1, minutes.size());
+            PrintRow(name.c_str(), Summarize(minutes), 2);
+        }
+    }
+    const auto capped = std::count_if(results.begin(), results.end(), [](const GameResult& r) { return r.IsCapped; });
+    if (capped > 0) {
+        std::printf("  %lld games were still running after %.0f minutes and were stopped\n", static_cast<long long>(capped), maxMinutes);
+    }
+    std::printf("throughput: %.0f games per second (%.3f s for %d games, one core)\n", static_cast<double>(games) / wall, wall, games);
+    return 0;
+}
