@@ -13,12 +13,19 @@ function(tessera_collect_sources out_var base_dir)
   set(${out_var} ${collected} PARENT_SCOPE)
 endfunction()
 
+# The heavy headers nearly every file includes, compiled once per target.
+function(tessera_precompile target)
+  target_precompile_headers(${target} PRIVATE
+    <nlohmann/json.hpp> <functional> <memory> <string> <string_view> <vector> <unordered_map> ${ARGN})
+endfunction()
+
 function(tessera_layer target)
   tessera_collect_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}" ${ARGN})
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+    tessera_precompile(${target})
     set(${target}_SCOPE PUBLIC PARENT_SCOPE)
   else()
     add_library(${target} INTERFACE)
@@ -37,6 +44,7 @@ function(tessera_test_executable target)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} tessera_test_support GTest::gmock GTest::gtest_main)
+  tessera_precompile(${target} <gtest/gtest.h> <gmock/gmock.h>)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "TESSERA_ASSETS_DIR=${TESSERA_ASSETS_DIR};TESSERA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
