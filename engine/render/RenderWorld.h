@@ -15,6 +15,7 @@ class TextCache;
 class Renderer;
 class Scene;
 class Screen;
+class SpriteLibrary;
 
 // Something drawn above the world as a whole, in its own order: a canvas.
 class IDrawLayer {
@@ -56,6 +57,10 @@ public:
     std::size_t RendererCount() const { return _renderers.size(); }
     const std::vector<IDrawLayer*>& Layers() const { return _layers; }
 
+    // Sprites by resource path for everything in the scene (templates build with it), or none.
+    SpriteLibrary* Sprites() const { return _sprites; }
+    void SetSprites(SpriteLibrary* sprites) { _sprites = sprites; }
+
     // Where text controls get their rendered texts (none: texts draw nothing),
     // and the language of texts that do not name their own.
     TextCache* Texts() const { return _texts; }
@@ -90,6 +95,7 @@ private:
     DrawList _layerList;          // reused every frame
     std::int64_t _frame = 0;
     TextCache* _texts = nullptr;
+    SpriteLibrary* _sprites = nullptr;
     std::string _textLanguage = "EN";
 };
 

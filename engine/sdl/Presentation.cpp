@@ -19,6 +19,7 @@ Presentation::Presentation(SdlPlatform& platform, Scene& scene, FrameDriver& fra
       _textRenderer(_fonts),
       _texts(_textRenderer) {
     _world.SetTexts(&_texts);
+    _world.SetSprites(&_sprites);
     _events.AddRaycaster(_uiRaycaster);
     _rendering = frames.Rendering.Subscribe([this] { Render(); });
 }
@@ -27,6 +28,7 @@ Presentation::~Presentation() {
     _rendering.Dispose();
     _events.RemoveRaycaster(_uiRaycaster);
     _world.SetTexts(nullptr);
+    _world.SetSprites(nullptr);
     _texts.ReleaseTextures();
 }
 
