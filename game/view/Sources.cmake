@@ -1,6 +1,9 @@
 set(TESSERA_SOURCES
   AutoStretchSprite.cpp AutoStretchSprite.h
   Board.h
+  BoardTemplates.cpp BoardTemplates.h
+  CellView.cpp CellView.h
+  FieldAreaView.cpp FieldAreaView.h
   FxController.cpp FxController.h
   InfinityRotations.cpp InfinityRotations.h
   ITimer.h

@@ -1,3 +1,6 @@
 set(TESSERA_SOURCES
+  BoardScene.h
+  CellViewTests.cpp
+  FieldAreaViewTests.cpp
   TimerTests.cpp
 )

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "engine/core/Vector3.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/tween/TweenHandle.h"
+#include "game/model/CellData.h"
+#include "game/view/ICellView.h"
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+class SpriteRenderer;
+class TweenManager;
+}  // namespace Engine
+
+namespace Tessera::View {
+
+class PSMerge;
+
+// One piece on the board (see ICellView). Its object carries the collider
+// that takes the pointer; the picture lives on a child ("the body") so the
+// effects can squash and slide it without moving the collider.
+class CellView final : public Engine::Component,
+                       public ICellView,
+                       public Engine::IPointerDownHandler,
+                       public Engine::IPointerDragHandler,
+                       public Engine::IPointerUpHandler {
+public:
+    // A drag step's movement component below this share of the whole is no movement.
+    static constexpr float DirectionThreshold = 0.2F;
+
+    // What the template wires in.
+    struct Parts {
+        // Sprite for each value, indexed by the value (entry 0: the empty cell, none).
+        std::vector<std::shared_ptr<Engine::Sprite>> SpritesByValue;
+        // Shows the value; its object is the one the effects animate.
+        Engine::SpriteRenderer* BackgroundImage = nullptr;
+        // The merge flash, hidden when idle.
+        Engine::SpriteRenderer* Light = nullptr;
+        // One mark per side of the piece's links; sides without a mark stay empty.
+        std::array<Engine::SpriteRenderer*, Model::Field::CellData::CountLinkedCells> Linked{};
+        PSMerge* Merge = nullptr;
+    };
+
+    // A requested glide.
+    struct DoMoveData {
+        std::function<void()> Completed;
+        Engine::Vector3 Position;
+        float Duration = 0.0F;
+    };
+
+    explicit CellView(Engine::TweenManager& tweens) : _tweens(tweens) {}
+    ~CellView() override;
+
+    void SetParts(const Parts& parts);
+
+    // Binds the piece.
+    void Setup(const std::shared_ptr<Model::Field::CellData>& data);
+    const std::shared_ptr<Model::Field::CellData>& Data() const { return _data; }
+
+    // IDraggableCellView
+    bool IsDestroyed() const override { return Component::IsDestroyed() || _debugDestroy; }
+    int Index() const override;
+    Engine::Vector3 Position() const override;
+    bool IsCaptured() const override;
+    void SetIsCaptured(bool isCaptured) override;
+    void SetPosition(Engine::Vector3 position) override;
+    void Move(Engine::Vector3 position, float duration, std::function<void()> completed) override;
+    void Method(std::function<void()> callback) override;
+    void AttachTo(Model::Field::IDraggableCellView& parent) override;
+
+    // ICellView
+    BeginDragEvent& BeginDrag() override { return *_beginDrag; }
+    DragEvent& Drag() override { return *_drag; }
+    EndDragEvent& EndDrag() override { return *_endDrag; }
+    const std::string& Uid() const override { return _uid; }
+    void SetValue(int value) override;
+    void SetLinked() override;
+    void EffectMerge(std::function<void()> callback) override;
+    void RemoveEffect(std::function<void()> callback) override;
+    void CompleteTweens() override;
+    void KillTweens() override;
+    void SetVisible(bool isVisible) override;
+    void Destroy() override;
+
+    // Drops every listener of the three drag events.
+    void Dispose();
+    // Marks the view as being destroyed: later moves and effects are ignored.
+    void DebugDestroy() { _debugDestroy = true; }
+    void SetSkin(std::string uid) { _currentSkin = std::move(uid); }
+    const std::string& Skin() const { return _currentSkin; }
+
+    // Glides in flight.
+    int MovingCounter() const { return _movingCounter; }
+    // The sprite the value shows now.
+    std::shared_ptr<Engine::Sprite> ShownSprite() const;
+    // Whether the link mark of a side is shown.
+    bool IsLinkShown(int side) const;
+    // Whether the merge flash is shown.
+    bool IsFlashShown() const;
+    Engine::GameObject* Body() const;
+
+    // The number of cell views created in this run.
+    static int CreatedCount() { return _id; }
+
+    // Pointer input, delivered by the event system.
+    void OnPointerDown(const Engine::PointerEventData& data) override;
+    void OnPointerDrag(const Engine::PointerEventData& data) override;
+    void OnPointerUp(const Engine::PointerEventData& data) override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void StartNextMove();
+    // Runs the callbacks waiting for the glides to end, now.
+    void ReleaseWaiters();
+    void StopEffects();
+    // Fades the body's picture and its link marks together.
+    Engine::TweenHandle FadeBody(float alpha, double duration);
+    Engine::GameObject* LightObject() const;
+
+    static int _id;
+
+    Engine::TweenManager& _tweens;
+    std::string _uid;
+    std::shared_ptr<Model::Field::CellData> _data;
+    Engine::Subscription _indexChanged;
+    std::vector<std::shared_ptr<Engine::Sprite>> _spritesByValue;
+    Engine::Handle<Engine::SpriteRenderer> _backgroundImage;
+    Engine::Handle<Engine::SpriteRenderer> _renderer;
+    Engine::Handle<Engine::SpriteRenderer> _light;
+    std::array<Engine::Handle<Engine::SpriteRenderer>, Model::Field::CellData::CountLinkedCells> _linked;
+    Model::Field::CellData::LinkedCells _arrayLinked{};
+    Engine::Handle<PSMerge> _psMerge;
+    std::string _currentSkin;
+    // The body's and the flash's scales as the template made them: the effects scale relative to them.
+    Engine::Vector2 _bodyScale{1.0F, 1.0F};
+    Engine::Vector2 _lightScale{1.0F, 1.0F};
+    Engine::Vector3 _lastMousePosition;
+    bool _isMouseDown = false;
+    int _movingCounter = 0;
+    std::deque<DoMoveData> moveDatas;
+    std::vector<std::function<void()>> _waiters;
+    Engine::SequenceHandle _mergeScaleSequence;
+    Engine::SequenceHandle _flashSequence;
+    Engine::SequenceHandle _removeSequence;
+    bool _debugDestroy = false;
+    // Replaced wholesale to drop every listener at once (their subscriptions go inert).
+    std::unique_ptr<BeginDragEvent> _beginDrag = std::make_unique<BeginDragEvent>();
+    std::unique_ptr<DragEvent> _drag = std::make_unique<DragEvent>();
+    std::unique_ptr<EndDragEvent> _endDrag = std::make_unique<EndDragEvent>();
+};
+
+}  // namespace Tessera::View

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "common/inventory/Inventory.h"
+#include "common/inventory/StarterSetConsumablesConfig.h"
+#include "common/resources/ResourcesManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/MessageBus.h"
+#include "engine/core/RandomGenerator.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/FrameDriver.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/sdl/Presentation.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenRunner.h"
+#include "game/configs/GamePlayConfig.h"
+#include "game/gameplay/GameMode.h"
+#include "game/gameplay/GamePlayManager.h"
+#include "game/model/Field.h"
+#include "game/model/FieldConfig.h"
+#include "game/model/GameField.h"
+#include "game/profile/IReplayManager.h"
+#include "game/profile/ITutorialManager.h"
+#include "game/profile/IUserProfile.h"
+#include "game/ui/OrthoCameraSize.h"
+#include "game/view/BoardTemplates.h"
+#include "game/view/FieldAreaView.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tessera::Tests {
+
+// The board on a headless screen, as the play screen puts it there: SDL's
+// dummy video driver with the software renderer, the game's sprites and
+// templates, a camera keeping 7.5 world units across, tweens, and a real
+// gameplay manager over an 8 × 10 grid. Time is stepped by hand. Shared by
+// the view tests, the screenshots and the board benchmark (it needs no test
+// framework).
+class BoardScene {
+public:
+    static constexpr int Columns = 8;
+    static constexpr int Rows = 10;
+    static constexpr double FrameSeconds = 1.0 / 60.0;
+
+    class Profile final : public Tessera::Profile::IUserProfile {
+    public:
+        explicit Profile(Engine::IMessagePublisher& bus)
+            : _inventory(std::make_unique<Common::Inventory>(bus, Common::StarterSetConsumablesConfig({}))) {}
+
+        Tessera::Profile::UserInventory& Inventory() override { return _inventory; }
+        const Tessera::Profile::UserInventory& Inventory() const override { return _inventory; }
+        Tessera::Profile::UserInfo& Info() override { return _info; }
+        const Tessera::Profile::UserInfo& Info() const override { return _info; }
+        void FillData(Common::JsonValue& data) const override { _inventory.FillData(data); }
+        void Update(const Common::JsonValue& data) override { _inventory.Update(data); }
+
+    private:
+        Tessera::Profile::UserInventory _inventory;
+        Tessera::Profile::UserInfo _info;
+    };
+    struct NoTutorial final : Tutorial::ITutorialManager {
+        bool IsActiveTutorial() const override { return false; }
+        bool CanCapture(int) const override { return true; }
+    };
+    struct NoReplay final : Replay::IReplayManager {
+        bool IsPlaying() const override { return false; }
+    };
+
+    static std::filesystem::path AssetsFolder() {
+        if (const char* assets = std::getenv("TESSERA_ASSETS_DIR"); assets && *assets) {
+            return assets;
+        }
+        if (const char* source = std::getenv("TESSERA_SOURCE_DIR"); source && *source) {
+            return std::filesystem::path(source) / "assets" / "Resources";
+        }
+        return "assets/Resources";
+    }
+
+    explicit BoardScene(int width = 360, int height = 640, std::uint64_t seed = 1) : random(seed) {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        isStarted = platform.Start({.IsHeadless = true, .Width = width, .Height = height});
+        if (!isStarted) {
+            return;
+        }
+        presentation.emplace(platform, *scene, frames, resources);
+        View::RegisterBoardTemplates(templates, {presentation->Sprites(), tweens});
+        scene->CreateGameObject("Tweens").AddComponent<Engine::TweenRunner>(tweens);
+        Engine::GameObject& cameraObject = scene->CreateGameObject("Main Camera");
+        cameraObject.GetTransform().SetLocalPosition({0.0F, 0.0F, -10.0F});
+        camera = &cameraObject.AddComponent<Engine::Camera>();
+        camera->SetMain(true);
+        camera->SetBackgroundColor(Engine::Color::FromRgba8(0x1B, 0x20, 0x2E));
+        auto& keeper = cameraObject.AddComponent<UI::OrthoCameraSize>(750.0F);
+        keeper.Fit(*camera, static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight()));
+
+        auto loaded = Configs::GamePlayConfig::Load(resources);
+        config = loaded.Config;
+        gamePlayManager = std::make_unique<GamePlay::GamePlayManager>(replay, GamePlay::GameMode::Endless(), *config, nullptr, tutorial, gameField,
+                                                                      bus, profile, random, resources);
+    }
+
+    ~BoardScene() {
+        // Scene objects go before the presentation that draws them and the tweens that move them.
+        if (gamePlayManager) {
+            gamePlayManager->Dispose();
+        }
+        scene.reset();
+    }
+    BoardScene(const BoardScene&) = delete;
+    BoardScene& operator=(const BoardScene&) = delete;
+
+    // The board from its template, set up and laid out as the game view does it.
+    View::FieldAreaView* MakeFieldArea() {
+        Engine::GameObject* object = templates.Instantiate(View::FieldAreaViewTemplate, *scene);
+        auto* area = object ? object->GetComponent<View::FieldAreaView>() : nullptr;
+        if (area) {
+            area->Setup(*gamePlayManager);
+            area->SpawnBackground({0.0F, 1.15F, 0.0F}, 1.0F, 1.0F);
+        }
+        return area;
+    }
+
+    // A view for every piece on the grid, standing on its cell.
+    void SpawnViews(View::FieldAreaView& area) {
+        for (const auto& cell : field.GetField()) {
+            if (cell) {
+                const Model::Field::CellCoords at = grid.GetIndices(cell->Index());
+                area.SpawnCell(cell, area.GetPos(at.Y, at.X), cell->Index());
+            }
+        }
+    }
+
+    // One frame as the game runs it: input delivered, then the frame and its drawing.
+    void Frame(double seconds = FrameSeconds) {
+        presentation->BeginFrame();
+        frames.Step(seconds);
+    }
+    void Run(double seconds) {
+        for (double left = seconds; left > 1e-9; left -= FrameSeconds) {
+            Frame();
+        }
+    }
+
+    Engine::Vector2 ScreenOf(Engine::Vector3 world) const { return camera->WorldToScreenPoint(world).XY(); }
+    void Press(Engine::Vector3 world) { platform.GetInput().PushPointerDown(ScreenOf(world)); }
+    void MoveTo(Engine::Vector3 world) { platform.GetInput().PushPointerMove(ScreenOf(world)); }
+    void Release(Engine::Vector3 world) { platform.GetInput().PushPointerUp(ScreenOf(world)); }
+
+    Engine::SdlPlatform platform;
+    bool isStarted = false;
+    Engine::Resources resources{AssetsFolder()};
+    Engine::Application app;
+    Engine::ManualClock clock;
+    Engine::TweenManager tweens;
+    std::unique_ptr<Engine::Scene> scene = std::make_unique<Engine::Scene>(app);
+    Engine::FrameDriver frames{*scene, clock};
+    std::optional<Engine::Presentation> presentation;
+    Engine::TemplateRegistry templates;
+    Common::ResourcesManager resourcesManager{resources, templates, *scene};
+    Engine::Camera* camera = nullptr;
+
+    Engine::MessageBus bus;
+    Model::Field::FieldConfig grid{Columns, Rows};
+    Model::Field::Field field{grid};
+    Model::Field::GameField gameField{field, false};
+    std::shared_ptr<const Configs::GamePlayConfig> config;
+    Profile profile{bus};
+    NoTutorial tutorial;
+    NoReplay replay;
+    Engine::RandomGenerator random;
+    std::unique_ptr<GamePlay::GamePlayManager> gamePlayManager;
+};
+
+}  // namespace Tessera::Tests
