@@ -4,10 +4,13 @@ set(TESSERA_SOURCES
   CellCoords.h
   CellData.cpp CellData.h
   CellLinkData.h
+  DraggableCellGroup.cpp DraggableCellGroup.h
   Field.cpp Field.h
   FieldConfig.cpp FieldConfig.h
   GameField.cpp GameField.h
   IBlockGenerator.h
+  IDraggableCellView.h
+  IDraggableGroupView.h
   IField.h
   IFieldConfig.h
   IGameField.h

@@ -2,6 +2,7 @@ set(TESSERA_SOURCES
   BoardText.h
   BottomBlockGeneratorTests.cpp
   CellDataTests.cpp
+  DraggableCellGroupTests.cpp
   FieldConfigTests.cpp
   FieldTests.cpp
   FakeGamePlayConfig.h
