@@ -3,8 +3,14 @@ set(TESSERA_SOURCES
   Board.h
   BoardTemplates.cpp BoardTemplates.h
   CellView.cpp CellView.h
+  CorrectAxis.h
+  DragDirection.h
   FieldAreaView.cpp FieldAreaView.h
   FxController.cpp FxController.h
+  GameView.cpp GameView.h
+  ICellView.h
+  IFieldAreaView.h
+  IGameView.h
   InfinityRotations.cpp InfinityRotations.h
   ITimer.h
   PiecePalette.h

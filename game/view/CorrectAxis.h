@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Tessera::View {
+
+// Which axis of a near placement is snapped to the grid; the other follows the finger.
+enum class CorrectAxis {
+    Undefined = 0,  // both
+    CorrectX = 1,
+    CorrectY = 2,
+};
+
+}  // namespace Tessera::View

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Vector3.h"
+#include "game/model/IDraggableCellView.h"
+#include "game/view/DragDirection.h"
+
+#include <functional>
+#include <string>
+
+namespace Tessera::View {
+
+// One piece on the board: its value sprite, link marks and merge effects,
+// and the pointer on it turned into drag events. Created and registered per
+// cell by the field area; moved only by the glides the game view and the
+// held block ask for. Handed out as std::shared_ptr; keep std::weak_ptr
+// across frames and skip a view that IsDestroyed.
+class ICellView : public Model::Field::IDraggableCellView {
+public:
+    using BeginDragEvent = Engine::Event<ICellView&, Engine::Vector3>;
+    using DragEvent = Engine::Event<ICellView&, Engine::Vector3, DragDirection>;
+    using EndDragEvent = Engine::Event<ICellView&, Engine::Vector3>;
+
+    // The pointer went down on the view (world position, z = 0).
+    virtual BeginDragEvent& BeginDrag() = 0;
+    // Every frame while held and the piece is captured, also with direction (0, 0).
+    virtual DragEvent& Drag() = 0;
+    // The pointer was released, wherever it is; also raised at the origin
+    // when a captured view is destroyed.
+    virtual EndDragEvent& EndDrag() = 0;
+
+    // This view's creation number as text.
+    virtual const std::string& Uid() const = 0;
+    // Shows the value's sprite; a value without a sprite keeps the current one.
+    virtual void SetValue(int value) = 0;
+    // Shows a link mark toward every side the piece is linked on now.
+    virtual void SetLinked() = 0;
+    // The merge effect on the piece that grew; callback at its end (at once
+    // once the view is destroyed).
+    virtual void EffectMerge(std::function<void()> callback) = 0;
+    // The removal effect of a removed line's piece; callback at its end (at
+    // once once the view is destroyed).
+    virtual void RemoveEffect(std::function<void()> callback) = 0;
+    // Jumps the view's running tweens to their ends, their callbacks included.
+    virtual void CompleteTweens() = 0;
+    // Stops the view's running tweens where they are.
+    virtual void KillTweens() = 0;
+    // Shows or hides the view's scene object.
+    virtual void SetVisible(bool isVisible) = 0;
+    // Destroys the view's scene object (at the end of the frame).
+    virtual void Destroy() = 0;
+};
+
+}  // namespace Tessera::View

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Vector3.h"
+#include "game/gameplay/MoveType.h"
+#include "game/model/CellData.h"
+#include "game/model/IDraggableGroupView.h"
+#include "game/view/DragDirection.h"
+#include "game/view/TypeTimer.h"
+
+#include <functional>
+
+namespace Common {
+class IResourcesManager;
+class ITimeline;
+}  // namespace Common
+namespace Tessera::Configs {
+class IGamePlayConfig;
+}
+namespace Tessera::GamePlay {
+class IGamePlayManager;
+}
+
+namespace Tessera::View {
+
+class IFieldAreaView;
+
+// The presentation of one play screen: it animates the gameplay manager's
+// move lists on its timeline and turns a finger on a block into drag
+// operations. Finger events are not carried out directly: they are reported
+// (Captured, Dragg, Dropped), the play state publishes them as records, and
+// the records come back through CaptureCell, DraggCell and DropCell, so a
+// replay can feed the same calls.
+class IGameView : public Model::Field::IDraggableGroupView {
+public:
+    virtual ~IGameView() override = default;
+
+    // The freeze booster's time is up.
+    virtual Engine::Event<>& FrozeCompleted() = 0;
+    // The board is laid out (0.1 s after construction).
+    virtual Engine::Event<>& Initialized() = 0;
+    // The spawn timer elapsed (held back while a block is held); the time is always 0.
+    virtual Engine::Event<float>& TimeToSpawn() = 0;
+    // Every frame the update timer runs, with the spawn timer's counted seconds.
+    virtual Engine::Event<float>& TickUpdate() = 0;
+    // After every reported change that removed no rows.
+    virtual Engine::Event<>& CheckSpawn() = 0;
+    // (from, to) when a piece's move has ended.
+    virtual Engine::Event<int, int>& MoveCompleted() = 0;
+    // (cell index, world position): the player touched a block that may be taken.
+    virtual Engine::Event<int, Engine::Vector3>& Captured() = 0;
+    // (cell index): the held block was let go.
+    virtual Engine::Event<int>& Dropped() = 0;
+    // (cell index, world position, direction): the held block is being moved.
+    virtual Engine::Event<int, Engine::Vector3, DragDirection>& Dragg() = 0;
+
+    // Null until the field area's template was instantiated (and when it could not be).
+    virtual IFieldAreaView* FieldAreaView() = 0;
+    virtual const Configs::IGamePlayConfig& GamePlayConfig() const = 0;
+    virtual GamePlay::IGamePlayManager& GamePlayManager() = 0;
+    virtual Common::IResourcesManager& ResourcesManager() = 0;
+    virtual Common::ITimeline& Timeline() = 0;
+
+    // Pauses are counted: every pause needs its own resume.
+    virtual void PauseTimer(TypeTimer type) = 0;
+    // Never below 0.
+    virtual void ResumeTimer(TypeTimer type) = 0;
+    virtual void ForceResetTimer(TypeTimer type, bool withEvent) = 0;
+    // The freeze booster: no held-back spawn, the spawn timer paused, the freeze timer running.
+    virtual void FrozeTimer(bool isFroze) = 0;
+
+    virtual void CaptureCell(int index, Engine::Vector3 position) = 0;
+    virtual void DropCell(int index) = 0;
+    // Glides the held block back to the cell index, then completed.
+    virtual void ResetPosition(int index, std::function<void()> completed) = 0;
+    virtual void DraggCell(int index, Engine::Vector3 position, DragDirection direction) = 0;
+    // Ends the screen: board, timeline, timers and the view's object go.
+    virtual void Dispose() = 0;
+};
+
+}  // namespace Tessera::View
