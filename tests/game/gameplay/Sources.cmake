@@ -4,4 +4,5 @@ set(TESSERA_SOURCES
   GamePlayManagerTests.cpp
   ManagerFixture.h
   RulesTestSupport.h
+  GamePlayDeterminismTests.cpp
 )
