@@ -35,7 +35,10 @@ constexpr int Columns = 8;
 constexpr int Rows = 10;
 
 std::string RoundedRect(const char* fill) {
-    return fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'><rect x='3' y='3' width='94' height='94' rx='14' fill='{}'/></svg>", fill);
+    return fmt::format(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'><rect x='3' y='3' width='94' height='94' rx='14' "
+        "fill='{}'/></svg>",
+        fill);
 }
 
 class PlayFrame {
@@ -54,7 +57,10 @@ public:
         camera.SetOrthographicSize(8.6F / (2.0F * camera.Aspect()));
 
         auto tile = Engine::Sprite::FromSvg("tile", RoundedRect("#2b3247"), decoder);
-        auto link = Engine::Sprite::FromSvg("link", "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='24'><rect x='2' y='4' width='36' height='16' rx='8' fill='#fff'/></svg>", decoder);
+        auto link = Engine::Sprite::FromSvg("link",
+                                            "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='24'><rect x='2' y='4' width='36' "
+                                            "height='16' rx='8' fill='#fff'/></svg>",
+                                            decoder);
         std::vector<std::shared_ptr<Engine::Sprite>> pieces;
         for (int value = 1; value <= 12; ++value) {
             pieces.push_back(Engine::Sprite::FromSvg("piece", Engine::Gallery::PieceSvg(value), decoder));
@@ -91,7 +97,8 @@ public:
         auto& canvas = scene->CreateGameObject("HUD");
         canvas.AddComponent<Engine::Canvas>();
         canvas.AddComponent<Engine::CanvasScaler>();
-        const char* texts[] = {"Level", "12", "13", "150/1000", "Best <b>4200</b>", "Score <color=#FFD700>3150</color>", "x3", "20", "0:45", "Pause"};
+        const char* texts[] = {"Level", "12", "13",   "150/1000", "Best <b>4200</b>", "Score <color=#FFD700>3150</color>",
+                               "x3",    "20", "0:45", "Pause"};
         for (int i = 0; i < 10; ++i) {
             auto& object = scene->CreateGameObject("text", &canvas);
             auto& rect = object.AddComponent<Engine::RectTransform>();
@@ -104,7 +111,10 @@ public:
             label.SetFontSize(32);
             label.SetAutoSize(i % 2 == 1);
         }
-        const auto bar = Engine::Sprite::FromSvg("bar", "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='24'><rect width='200' height='24' rx='12' fill='#5cc98b'/></svg>", decoder);
+        const auto bar = Engine::Sprite::FromSvg(
+            "bar",
+            "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='24'><rect width='200' height='24' rx='12' fill='#5cc98b'/></svg>",
+            decoder);
         for (int i = 0; i < 3; ++i) {
             auto& object = scene->CreateGameObject("bar", &canvas);
             auto& rect = object.AddComponent<Engine::RectTransform>();

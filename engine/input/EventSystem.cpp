@@ -139,17 +139,22 @@ EventSystem* EventSystem::Of(const Scene& scene) {
     return nullptr;
 }
 
-GameObject* EventSystem::PressedObject() const { return _pressed.Get(); }
+GameObject* EventSystem::PressedObject() const {
+    return _pressed.Get();
+}
 
 void EventSystem::AddRaycaster(IPointerRaycaster& raycaster) {
     if (std::find(_raycasters.begin(), _raycasters.end(), &raycaster) != _raycasters.end()) {
         return;
     }
     _raycasters.push_back(&raycaster);
-    std::stable_sort(_raycasters.begin(), _raycasters.end(), [](const auto* a, const auto* b) { return a->RaycastOrder() < b->RaycastOrder(); });
+    std::stable_sort(_raycasters.begin(), _raycasters.end(),
+                     [](const auto* a, const auto* b) { return a->RaycastOrder() < b->RaycastOrder(); });
 }
 
-void EventSystem::RemoveRaycaster(IPointerRaycaster& raycaster) { std::erase(_raycasters, &raycaster); }
+void EventSystem::RemoveRaycaster(IPointerRaycaster& raycaster) {
+    std::erase(_raycasters, &raycaster);
+}
 
 void EventSystem::Add(BoxCollider& collider) {
     if (std::find(_colliders.begin(), _colliders.end(), &collider) == _colliders.end()) {
@@ -157,7 +162,9 @@ void EventSystem::Add(BoxCollider& collider) {
     }
 }
 
-void EventSystem::Remove(BoxCollider& collider) { std::erase(_colliders, &collider); }
+void EventSystem::Remove(BoxCollider& collider) {
+    std::erase(_colliders, &collider);
+}
 
 GameObject* EventSystem::Raycast(Vector2 screenPosition, bool* isUserInterface) const {
     for (const IPointerRaycaster* raycaster : _raycasters) {
@@ -176,7 +183,9 @@ bool EventSystem::IsPointerOverUserInterface(Vector2 screenPosition) const {
     return Raycast(screenPosition, &isUserInterface) != nullptr && isUserInterface;
 }
 
-bool EventSystem::IsPointerOverUserInterface() const { return IsPointerOverUserInterface(_input.PointerPosition()); }
+bool EventSystem::IsPointerOverUserInterface() const {
+    return IsPointerOverUserInterface(_input.PointerPosition());
+}
 
 PointerEventData EventSystem::MakeData(Vector2 position, GameObject* target) const {
     PointerEventData data;
@@ -195,9 +204,14 @@ void EventSystem::Process() {
     _isPressedThisFrame = false;
     for (const InputEvent& event : _input.PointerEvents()) {
         switch (event.Type) {
-        case InputEvent::Kind::PointerDown: Press(event.Position); break;
-        case InputEvent::Kind::PointerUp: Release(event.Position); break;
-        default: break;
+        case InputEvent::Kind::PointerDown:
+            Press(event.Position);
+            break;
+        case InputEvent::Kind::PointerUp:
+            Release(event.Position);
+            break;
+        default:
+            break;
         }
     }
     if (!_isPressedThisFrame && _input.IsPointerDown()) {

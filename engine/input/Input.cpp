@@ -6,7 +6,9 @@ namespace Engine {
 
 namespace {
 
-int KeyIndex(KeyCode key) { return static_cast<int>(key); }
+int KeyIndex(KeyCode key) {
+    return static_cast<int>(key);
+}
 
 }  // namespace
 
@@ -39,11 +41,15 @@ void Input::BeginFrame() {
         switch (event.Type) {
         case InputEvent::Kind::PointerDown:
         case InputEvent::Kind::PointerMove:
-        case InputEvent::Kind::PointerUp: ApplyPointer(event); break;
+        case InputEvent::Kind::PointerUp:
+            ApplyPointer(event);
+            break;
         case InputEvent::Kind::FingerDown:
         case InputEvent::Kind::FingerMove:
         case InputEvent::Kind::FingerUp:
-        case InputEvent::Kind::FingerCancel: ApplyFinger(event); break;
+        case InputEvent::Kind::FingerCancel:
+            ApplyFinger(event);
+            break;
         case InputEvent::Kind::KeyDown: {
             const int index = KeyIndex(event.Key);
             if (index > 0 && index < KeyCount && !_keysHeld[index]) {
@@ -87,9 +93,15 @@ void Input::BeginFrame() {
 void Input::ApplyPointer(const InputEvent& event) {
     if (_isMouseSimulatingTouch) {
         switch (event.Type) {
-        case InputEvent::Kind::PointerDown: FingerDown(MouseFinger, event.Position); break;
-        case InputEvent::Kind::PointerMove: FingerMove(MouseFinger, event.Position); break;
-        default: FingerUp(MouseFinger, event.Position, false); break;
+        case InputEvent::Kind::PointerDown:
+            FingerDown(MouseFinger, event.Position);
+            break;
+        case InputEvent::Kind::PointerMove:
+            FingerMove(MouseFinger, event.Position);
+            break;
+        default:
+            FingerUp(MouseFinger, event.Position, false);
+            break;
         }
     }
     if (_isPointerFromFinger) {
@@ -111,17 +123,26 @@ void Input::ApplyPointer(const InputEvent& event) {
         _isPointerDown = false;
         _releasedThisFrame = true;
         break;
-    default: break;
+    default:
+        break;
     }
     _pointerEvents.push_back({event.Type, event.Position});
 }
 
 void Input::ApplyFinger(const InputEvent& event) {
     switch (event.Type) {
-    case InputEvent::Kind::FingerDown: FingerDown(event.FingerId, event.Position); break;
-    case InputEvent::Kind::FingerMove: FingerMove(event.FingerId, event.Position); break;
-    case InputEvent::Kind::FingerUp: FingerUp(event.FingerId, event.Position, false); break;
-    default: FingerUp(event.FingerId, event.Position, true); break;
+    case InputEvent::Kind::FingerDown:
+        FingerDown(event.FingerId, event.Position);
+        break;
+    case InputEvent::Kind::FingerMove:
+        FingerMove(event.FingerId, event.Position);
+        break;
+    case InputEvent::Kind::FingerUp:
+        FingerUp(event.FingerId, event.Position, false);
+        break;
+    default:
+        FingerUp(event.FingerId, event.Position, true);
+        break;
     }
 }
 

@@ -9,10 +9,10 @@ class GameObject;
 
 // What a pointer handler is told. Transient: valid during the call only.
 struct PointerEventData {
-    Vector2 ScreenPosition;       // pixels from the bottom left, y up
-    Vector3 WorldPosition;        // the screen position projected by the main camera, z = 0
-    Vector2 PressScreenPosition;  // where the press began
-    Vector2 Delta;                // screen movement since the previous delivery of this press
+    Vector2 ScreenPosition;        // pixels from the bottom left, y up
+    Vector3 WorldPosition;         // the screen position projected by the main camera, z = 0
+    Vector2 PressScreenPosition;   // where the press began
+    Vector2 Delta;                 // screen movement since the previous delivery of this press
     GameObject* Target = nullptr;  // the object hit (a collider's, or the user-interface element under the pointer)
 };
 

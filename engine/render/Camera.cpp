@@ -35,9 +35,13 @@ int Camera::PixelHeight() const {
     return screen ? screen->Height() : FallbackHeight;
 }
 
-float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }
+float Camera::Aspect() const {
+    return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
+}
 
-float Camera::UnitsPerPixel() const { return 2.0F * _orthographicSize / static_cast<float>(PixelHeight()); }
+float Camera::UnitsPerPixel() const {
+    return 2.0F * _orthographicSize / static_cast<float>(PixelHeight());
+}
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const Vector3 position = GetTransform().Position();

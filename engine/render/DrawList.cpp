@@ -22,7 +22,9 @@ int ClampRaster(float size) {
     return std::clamp(static_cast<int>(std::lround(size)), 1, DrawList::MaxRasterSize);
 }
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::clamp(std::lround(channel * 255.0F), 0L, 255L)); }
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(channel * 255.0F), 0L, 255L));
+}
 
 template <class T>
 bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
@@ -57,13 +59,14 @@ std::size_t DrawList::QuadCount() const {
     return count;
 }
 
-void DrawList::AddQuad(const ITextureSource* source, int rasterWidth, int rasterHeight, const DrawVertex (&corners)[4], bool isAxisAligned) {
+void DrawList::AddQuad(const ITextureSource* source, int rasterWidth, int rasterHeight, const DrawVertex (&corners)[4],
+                       bool isAxisAligned) {
     const std::uint64_t key = source ? source->TextureKey() : 0;
     const std::uint32_t flags = isAxisAligned ? DrawCommand::AxisAligned : 0U;
     if (!_commands.empty()) {
         DrawCommand& last = _commands.back();
-        if (last.IsQuads() && last.Source == source && last.TextureKey == key && last.RasterWidth == rasterWidth && last.RasterHeight == rasterHeight &&
-            last.Flags == flags && last.FirstVertex + last.VertexCount == _vertices.size()) {
+        if (last.IsQuads() && last.Source == source && last.TextureKey == key && last.RasterWidth == rasterWidth &&
+            last.RasterHeight == rasterHeight && last.Flags == flags && last.FirstVertex + last.VertexCount == _vertices.size()) {
             _vertices.insert(_vertices.end(), std::begin(corners), std::end(corners));
             last.VertexCount += 4;
             return;
@@ -81,7 +84,8 @@ void DrawList::AddQuad(const ITextureSource* source, int rasterWidth, int raster
     _commands.push_back(command);
 }
 
-void DrawList::AddTriangles(const ITextureSource* source, int rasterWidth, int rasterHeight, std::span<const DrawVertex> vertices, std::span<const int> indices) {
+void DrawList::AddTriangles(const ITextureSource* source, int rasterWidth, int rasterHeight, std::span<const DrawVertex> vertices,
+                            std::span<const int> indices) {
     if (vertices.empty() || indices.size() < 3) {
         return;
     }
@@ -96,8 +100,9 @@ void DrawList::AddTriangles(const ITextureSource* source, int rasterWidth, int r
     const std::size_t whole = indices.size() - indices.size() % 3;
     for (std::size_t i = 0; i < whole; ++i) {
         // An index outside the vertices would make the renderer read past them; such a triangle is dropped.
-        if (i % 3 == 0 && (static_cast<std::size_t>(indices[i]) >= vertices.size() || static_cast<std::size_t>(indices[i + 1]) >= vertices.size() ||
-                           static_cast<std::size_t>(indices[i + 2]) >= vertices.size() || indices[i] < 0 || indices[i + 1] < 0 || indices[i + 2] < 0)) {
+        if (i % 3 == 0 &&
+            (static_cast<std::size_t>(indices[i]) >= vertices.size() || static_cast<std::size_t>(indices[i + 1]) >= vertices.size() ||
+             static_cast<std::size_t>(indices[i + 2]) >= vertices.size() || indices[i] < 0 || indices[i + 1] < 0 || indices[i + 2] < 0)) {
             i += 2;
             continue;
         }
@@ -124,8 +129,8 @@ void DrawList::Append(const DrawList& other) {
 }
 
 bool DrawList::operator==(const DrawList& other) const {
-    return _width == other._width && _height == other._height && _clearColor == other._clearColor && SameBytes(_commands, other._commands) &&
-           SameBytes(_vertices, other._vertices) && SameBytes(_indices, other._indices);
+    return _width == other._width && _height == other._height && _clearColor == other._clearColor &&
+           SameBytes(_commands, other._commands) && SameBytes(_vertices, other._vertices) && SameBytes(_indices, other._indices);
 }
 
 void DrawContext::DrawQuad(const ITextureSource* source, Rect local, Rect uv, Color color) const {
@@ -137,8 +142,10 @@ void DrawContext::DrawQuad(const ITextureSource* source, Rect local, Rect uv, Co
     if (corners[0].A == 0) {
         return;
     }
-    const Vector2 localCorners[4] = {
-        {local.X, local.Y + local.Height}, {local.X + local.Width, local.Y + local.Height}, {local.X + local.Width, local.Y}, {local.X, local.Y}};
+    const Vector2 localCorners[4] = {{local.X, local.Y + local.Height},
+                                     {local.X + local.Width, local.Y + local.Height},
+                                     {local.X + local.Width, local.Y},
+                                     {local.X, local.Y}};
     const Vector2 uvCorners[4] = {{uv.X, uv.Y + uv.Height}, {uv.X + uv.Width, uv.Y + uv.Height}, {uv.X + uv.Width, uv.Y}, {uv.X, uv.Y}};
     float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
     for (int i = 0; i < 4; ++i) {
@@ -165,12 +172,13 @@ void DrawContext::DrawQuad(const ITextureSource* source, Rect local, Rect uv, Co
     const Vector2 down = ToPixels.ApplyVector({0.0F, local.Height});
     const int rasterWidth = source ? ClampRaster(across.Length() / uv.Width) : 0;
     const int rasterHeight = source ? ClampRaster(down.Length() / uv.Height) : 0;
-    const bool isAxisAligned = std::abs(ToPixels.B) < AxisEpsilon && std::abs(ToPixels.C) < AxisEpsilon && ToPixels.A > 0.0F && ToPixels.D < 0.0F;
+    const bool isAxisAligned =
+        std::abs(ToPixels.B) < AxisEpsilon && std::abs(ToPixels.C) < AxisEpsilon && ToPixels.A > 0.0F && ToPixels.D < 0.0F;
     List.AddQuad(source, rasterWidth, rasterHeight, corners, isAxisAligned);
 }
 
-void DrawContext::DrawTriangles(const ITextureSource* source, std::span<const Vector2> positions, std::span<const Vector2> uvs, std::span<const Color> colors,
-                                std::span<const int> indices, Color tint) const {
+void DrawContext::DrawTriangles(const ITextureSource* source, std::span<const Vector2> positions, std::span<const Vector2> uvs,
+                                std::span<const Color> colors, std::span<const int> indices, Color tint) const {
     if (positions.empty() || indices.size() < 3) {
         return;
     }

@@ -70,7 +70,8 @@ public:
     // left); joins the previous command when it shares the texture.
     void AddQuad(const ITextureSource* source, int rasterWidth, int rasterHeight, const DrawVertex (&corners)[4], bool isAxisAligned);
     // Indexed triangles; indices are relative to the given vertices.
-    void AddTriangles(const ITextureSource* source, int rasterWidth, int rasterHeight, std::span<const DrawVertex> vertices, std::span<const int> indices);
+    void AddTriangles(const ITextureSource* source, int rasterWidth, int rasterHeight, std::span<const DrawVertex> vertices,
+                      std::span<const int> indices);
     // Another list's commands after this one's (its size and clear colour are ignored).
     void Append(const DrawList& other);
 
@@ -101,8 +102,8 @@ struct DrawContext {
     void DrawQuad(const ITextureSource* source, Rect local, Rect uv, Color color) const;
     // Triangles in local space; colours multiply the tint (none: white). The
     // texture is asked for at the size its densest triangle needs.
-    void DrawTriangles(const ITextureSource* source, std::span<const Vector2> positions, std::span<const Vector2> uvs, std::span<const Color> colors,
-                       std::span<const int> indices, Color tint) const;
+    void DrawTriangles(const ITextureSource* source, std::span<const Vector2> positions, std::span<const Vector2> uvs,
+                       std::span<const Color> colors, std::span<const int> indices, Color tint) const;
 };
 
 // 0..1 colour channels to the bytes of a vertex, alpha multiplied by the opacity.

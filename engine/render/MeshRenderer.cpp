@@ -28,7 +28,8 @@ void MeshRenderer::Draw(const DrawContext& context) const {
     const auto& meshUv = _mesh->Uv();
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const Vector2 uv = i < meshUv.size() ? meshUv[i] : Vector2{};
-        uvs.push_back({std::clamp(uv.X * _textureScale.X + _textureOffset.X, 0.0F, 1.0F), std::clamp(uv.Y * _textureScale.Y + _textureOffset.Y, 0.0F, 1.0F)});
+        uvs.push_back({std::clamp(uv.X * _textureScale.X + _textureOffset.X, 0.0F, 1.0F),
+                       std::clamp(uv.Y * _textureScale.Y + _textureOffset.Y, 0.0F, 1.0F)});
     }
     context.DrawTriangles(_sprite.get(), positions, uvs, _mesh->Colors(), _mesh->Triangles(), _color);
 }

@@ -52,7 +52,9 @@ float ParticleSystem::Random01() {
     return static_cast<float>(_random >> 8) / static_cast<float>(1U << 24);
 }
 
-float ParticleSystem::Pick(FloatRange range) { return range.Min + (range.Max - range.Min) * Random01(); }
+float ParticleSystem::Pick(FloatRange range) {
+    return range.Min + (range.Max - range.Min) * Random01();
+}
 
 template <class F>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& action) {
@@ -201,7 +203,8 @@ void ParticleSystem::Draw(const DrawContext& context) const {
         toPixels = context.ToPixels * RenderWorld::WorldMatrix(GetGameObject()).Inverse();
     }
     // One texture size for the whole system, so every particle joins one batch.
-    const float largest = std::max(_main.StartSize.Min, _main.StartSize.Max) * std::max({_overLifetime.SizeStart, _overLifetime.SizeEnd, 0.0F});
+    const float largest =
+        std::max(_main.StartSize.Min, _main.StartSize.Max) * std::max({_overLifetime.SizeStart, _overLifetime.SizeEnd, 0.0F});
     const float pixelsPerUnit = toPixels.ApplyVector({1.0F, 0.0F}).Length();
     const int raster = std::clamp(static_cast<int>(std::ceil(largest * pixelsPerUnit)), 1, DrawList::MaxRasterSize);
     const Vector2 aspect = sprite->WorldSize();

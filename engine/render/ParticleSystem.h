@@ -33,8 +33,8 @@ public:
         bool PlayOnAwake = false;  // play whenever the object becomes active
         float StartDelay = 0.0F;
         FloatRange StartLifetime{1.0F};
-        FloatRange StartSpeed{2.0F};  // units per second, away from the emission point
-        FloatRange StartSize{0.2F};   // units, the particle's width and height
+        FloatRange StartSpeed{2.0F};     // units per second, away from the emission point
+        FloatRange StartSize{0.2F};      // units, the particle's width and height
         FloatRange StartRotation{0.0F};  // degrees
         Color StartColor = Color::White();
         float GravityModifier = 0.0F;  // multiples of 9.81 units per second², downwards

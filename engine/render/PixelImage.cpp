@@ -14,7 +14,8 @@ struct Premultiplied {
 
 Premultiplied Load(std::uint32_t pixel) {
     const float a = static_cast<float>(pixel >> 24) / 255.0F;
-    return {a, static_cast<float>((pixel >> 16) & 0xFF) * a, static_cast<float>((pixel >> 8) & 0xFF) * a, static_cast<float>(pixel & 0xFF) * a};
+    return {a, static_cast<float>((pixel >> 16) & 0xFF) * a, static_cast<float>((pixel >> 8) & 0xFF) * a,
+            static_cast<float>(pixel & 0xFF) * a};
 }
 
 std::uint32_t Store(const Premultiplied& p) {

@@ -92,8 +92,12 @@ Camera* RenderWorld::MainCamera() const {
     return _cameras.empty() ? nullptr : _cameras.front();
 }
 
-void RenderWorld::Add(Camera& camera) { AddOnce(_cameras, camera); }
-void RenderWorld::Remove(Camera& camera) { std::erase(_cameras, &camera); }
+void RenderWorld::Add(Camera& camera) {
+    AddOnce(_cameras, camera);
+}
+void RenderWorld::Remove(Camera& camera) {
+    std::erase(_cameras, &camera);
+}
 
 void RenderWorld::Add(Renderer& renderer) {
     if (renderer._world == this) {
@@ -114,10 +118,16 @@ void RenderWorld::Remove(Renderer& renderer) {
     std::erase(_renderers, &renderer);
 }
 
-void RenderWorld::Add(IDrawLayer& layer) { AddOnce(_layers, layer); }
-void RenderWorld::Remove(IDrawLayer& layer) { std::erase(_layers, &layer); }
+void RenderWorld::Add(IDrawLayer& layer) {
+    AddOnce(_layers, layer);
+}
+void RenderWorld::Remove(IDrawLayer& layer) {
+    std::erase(_layers, &layer);
+}
 
-void RenderWorld::MarkDrawnByLayer(const Renderer& renderer, std::int64_t frame) { const_cast<Renderer&>(renderer)._drawnByLayerFrame = frame; }
+void RenderWorld::MarkDrawnByLayer(const Renderer& renderer, std::int64_t frame) {
+    const_cast<Renderer&>(renderer)._drawnByLayerFrame = frame;
+}
 
 Affine2 RenderWorld::WorldMatrix(const GameObject& object) {
     float ignored = 0.0F;
@@ -149,7 +159,8 @@ void RenderWorld::BuildFrame(DrawList& out) {
     _layerList.Reset(_screen.Width(), _screen.Height(), clear);
 
     // Layers first: they claim the renderers below them before the world pass.
-    std::stable_sort(_layers.begin(), _layers.end(), [](const IDrawLayer* a, const IDrawLayer* b) { return a->LayerOrder() < b->LayerOrder(); });
+    std::stable_sort(_layers.begin(), _layers.end(),
+                     [](const IDrawLayer* a, const IDrawLayer* b) { return a->LayerOrder() < b->LayerOrder(); });
     const auto layers = _layers;  // a layer may add or remove layers while drawing
     for (IDrawLayer* layer : layers) {
         layer->DrawLayer(_layerList, _frame);

@@ -30,7 +30,7 @@ private:
 
     int _sortingOrder = 0;
     std::uint64_t _creationOrder;
-    RenderWorld* _world = nullptr;  // where it is registered, while enabled
+    RenderWorld* _world = nullptr;         // where it is registered, while enabled
     std::int64_t _drawnByLayerFrame = -1;  // a canvas above it drew it this frame
 };
 

@@ -58,7 +58,9 @@ inline __m128i Multiply255(__m128i a, __m128i b) {
     return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
 }
 
-inline __m128i AlphaOf(__m128i pixels16) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels16, 0xFF), 0xFF); }
+inline __m128i AlphaOf(__m128i pixels16) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels16, 0xFF), 0xFF);
+}
 #endif
 
 // source (premultiplied, optionally tinted) over destination, a run of pixels.
@@ -103,7 +105,9 @@ void BlendRow(std::uint32_t* destination, const std::uint32_t* source, int count
     }
 }
 
-const std::uint32_t* Row(const PixelImage& image, int y) { return image.Pixels.data() + static_cast<std::ptrdiff_t>(y) * image.Width; }
+const std::uint32_t* Row(const PixelImage& image, int y) {
+    return image.Pixels.data() + static_cast<std::ptrdiff_t>(y) * image.Width;
+}
 
 // The part of a rectangle inside the target and its clip.
 PixelRect Visible(const PixelTarget& target, PixelRect rect) {
@@ -151,7 +155,8 @@ void SoftwareCompositor::Fill(PixelTarget& target, PixelRect rect, std::uint32_t
     }
 }
 
-void SoftwareCompositor::Blit(PixelTarget& target, const PixelImage& premultiplied, PixelRect source, PixelRect destination, std::uint32_t tint) {
+void SoftwareCompositor::Blit(PixelTarget& target, const PixelImage& premultiplied, PixelRect source, PixelRect destination,
+                              std::uint32_t tint) {
     if (premultiplied.IsEmpty() || source.IsEmpty() || destination.IsEmpty() || (tint >> 24) == 0) {
         return;
     }
@@ -178,11 +183,13 @@ void SoftwareCompositor::Blit(PixelTarget& target, const PixelImage& premultipli
             continue;
         }
         // Nearest texel, sampled at pixel centres.
-        const int sy = source.Y + static_cast<int>((static_cast<std::int64_t>(y - destination.Y) * 2 + 1) * source.Height / (2 * destination.Height));
+        const int sy =
+            source.Y + static_cast<int>((static_cast<std::int64_t>(y - destination.Y) * 2 + 1) * source.Height / (2 * destination.Height));
         const std::uint32_t* in = Row(premultiplied, std::min(sy, source.Y + source.Height - 1));
         row.resize(static_cast<std::size_t>(area.Width));
         for (int x = 0; x < area.Width; ++x) {
-            const int sx = source.X + static_cast<int>((static_cast<std::int64_t>(area.X + x - destination.X) * 2 + 1) * source.Width / (2 * destination.Width));
+            const int sx = source.X + static_cast<int>((static_cast<std::int64_t>(area.X + x - destination.X) * 2 + 1) * source.Width /
+                                                       (2 * destination.Width));
             row[static_cast<std::size_t>(x)] = in[std::min(sx, source.X + source.Width - 1)];
         }
         BlendRow(out, row.data(), area.Width, tint);

@@ -21,7 +21,8 @@ SpriteSettings Sanitized(SpriteSettings settings) {
 
 }  // namespace
 
-Sprite::Sprite(PassKey, std::string name, SpriteSettings settings) : _name(std::move(name)), _settings(Sanitized(settings)), _key(NewTextureKey()) {}
+Sprite::Sprite(PassKey, std::string name, SpriteSettings settings)
+    : _name(std::move(name)), _settings(Sanitized(settings)), _key(NewTextureKey()) {}
 
 std::shared_ptr<Sprite> Sprite::FromSvg(std::string name, std::string svgText, const IImageDecoder& decoder, SpriteSettings settings) {
     auto document = SvgDocument::Parse(std::move(svgText));

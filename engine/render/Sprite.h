@@ -25,7 +25,8 @@ class Sprite final : public ITextureSource {
 
 public:
     // None, with an error line, when the text is not an SVG document.
-    static std::shared_ptr<Sprite> FromSvg(std::string name, std::string svgText, const IImageDecoder& decoder, SpriteSettings settings = {});
+    static std::shared_ptr<Sprite> FromSvg(std::string name, std::string svgText, const IImageDecoder& decoder,
+                                           SpriteSettings settings = {});
     // None, with an error line, for an empty image.
     static std::shared_ptr<Sprite> FromPixels(std::string name, PixelImage pixels, SpriteSettings settings = {});
 

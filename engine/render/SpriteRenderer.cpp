@@ -73,10 +73,11 @@ void SpriteRenderer::Draw(const DrawContext& context) const {
     Split(_textureOffset.Y, _textureScale.Y, down);
     for (const Piece& row : down) {
         for (const Piece& column : across) {
-            const Rect part{bounds.X + bounds.Width * column.From, bounds.Y + bounds.Height * row.From, bounds.Width * (column.To - column.From),
-                            bounds.Height * (row.To - row.From)};
+            const Rect part{bounds.X + bounds.Width * column.From, bounds.Y + bounds.Height * row.From,
+                            bounds.Width * (column.To - column.From), bounds.Height * (row.To - row.From)};
             if (column.UvTo >= column.UvFrom && row.UvTo >= row.UvFrom) {
-                local.DrawQuad(_sprite.get(), part, {column.UvFrom, row.UvFrom, column.UvTo - column.UvFrom, row.UvTo - row.UvFrom}, _color);
+                local.DrawQuad(_sprite.get(), part, {column.UvFrom, row.UvFrom, column.UvTo - column.UvFrom, row.UvTo - row.UvFrom},
+                               _color);
             } else {
                 // A mirrored repeat: the piece shows its texture range backwards.
                 DrawContext mirrored = local;
@@ -86,7 +87,8 @@ void SpriteRenderer::Draw(const DrawContext& context) const {
                 mirrored.ToPixels = local.ToPixels * Affine2{sx, 0.0F, 0.0F, sy, centre.X - sx * centre.X, centre.Y - sy * centre.Y};
                 const float u0 = std::min(column.UvFrom, column.UvTo);
                 const float v0 = std::min(row.UvFrom, row.UvTo);
-                mirrored.DrawQuad(_sprite.get(), part, {u0, v0, std::abs(column.UvTo - column.UvFrom), std::abs(row.UvTo - row.UvFrom)}, _color);
+                mirrored.DrawQuad(_sprite.get(), part, {u0, v0, std::abs(column.UvTo - column.UvFrom), std::abs(row.UvTo - row.UvFrom)},
+                                  _color);
             }
         }
     }

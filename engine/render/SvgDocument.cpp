@@ -20,7 +20,9 @@ struct Attribute {
     std::string Raw;  // as written, for the attributes kept
 };
 
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' || c == ':' || c == '.'; }
+bool IsNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' || c == ':' || c == '.';
+}
 
 // The attributes of a start tag's inside ("<svg" and ">" excluded). Stops at
 // the first malformed piece: what was read so far is kept.
@@ -127,7 +129,8 @@ std::optional<SvgDocument> SvgDocument::Parse(std::string text) {
             return std::nullopt;
         }
         const std::size_t after = begin + 4;
-        if (after < text.size() && (std::isspace(static_cast<unsigned char>(text[after])) != 0 || text[after] == '>' || text[after] == '/')) {
+        if (after < text.size() &&
+            (std::isspace(static_cast<unsigned char>(text[after])) != 0 || text[after] == '>' || text[after] == '/')) {
             break;
         }
         begin = after;

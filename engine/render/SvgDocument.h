@@ -28,8 +28,8 @@ private:
     SvgDocument() = default;
 
     std::string _text;
-    std::size_t _rootBegin = 0;  // the '<' of "<svg"
-    std::size_t _rootEnd = 0;    // one past the root tag's '>'
+    std::size_t _rootBegin = 0;   // the '<' of "<svg"
+    std::size_t _rootEnd = 0;     // one past the root tag's '>'
     std::string _keptAttributes;  // the root's attributes other than the ones rewritten
     std::string _viewBox;
     Vector2 _size;

@@ -37,12 +37,15 @@ constexpr float BoardCentreY = 1.3F;
 constexpr float VisibleWidth = 7.6F;
 constexpr float VisibleHeight = 13.5F;
 
-float FittingSize(float aspect) { return std::max(VisibleWidth / (2.0F * aspect), VisibleHeight * 0.5F); }
+float FittingSize(float aspect) {
+    return std::max(VisibleWidth / (2.0F * aspect), VisibleHeight * 0.5F);
+}
 
 const Color Palette[] = {
-    Color::FromRgba8(0x4F, 0x9D, 0xE8), Color::FromRgba8(0x5C, 0xC9, 0x8B), Color::FromRgba8(0xF2, 0xC1, 0x4E), Color::FromRgba8(0xF0, 0x8A, 0x4B),
-    Color::FromRgba8(0xE8, 0x5D, 0x75), Color::FromRgba8(0xA9, 0x6C, 0xE0), Color::FromRgba8(0x3D, 0xC4, 0xC4), Color::FromRgba8(0xE0, 0x6C, 0xC4),
-    Color::FromRgba8(0x8F, 0xB3, 0x3A), Color::FromRgba8(0xD9, 0x4F, 0x3D), Color::FromRgba8(0x6B, 0x7C, 0xF0), Color::FromRgba8(0xC9, 0x9A, 0x5C),
+    Color::FromRgba8(0x4F, 0x9D, 0xE8), Color::FromRgba8(0x5C, 0xC9, 0x8B), Color::FromRgba8(0xF2, 0xC1, 0x4E),
+    Color::FromRgba8(0xF0, 0x8A, 0x4B), Color::FromRgba8(0xE8, 0x5D, 0x75), Color::FromRgba8(0xA9, 0x6C, 0xE0),
+    Color::FromRgba8(0x3D, 0xC4, 0xC4), Color::FromRgba8(0xE0, 0x6C, 0xC4), Color::FromRgba8(0x8F, 0xB3, 0x3A),
+    Color::FromRgba8(0xD9, 0x4F, 0x3D), Color::FromRgba8(0x6B, 0x7C, 0xF0), Color::FromRgba8(0xC9, 0x9A, 0x5C),
 };
 
 std::string Hex(Color color) {
@@ -57,13 +60,27 @@ std::string Digit(int digit, float x, float y) {
     for (const char* segment = Masks[digit]; *segment; ++segment) {
         float sx = 0, sy = 0, w = 0, h = 0;
         switch (*segment) {
-        case 'a': sx = 3, sy = 0, w = 18, h = 6; break;
-        case 'b': sx = 18, sy = 3, w = 6, h = 16; break;
-        case 'c': sx = 18, sy = 21, w = 6, h = 16; break;
-        case 'd': sx = 3, sy = 34, w = 18, h = 6; break;
-        case 'e': sx = 0, sy = 21, w = 6, h = 16; break;
-        case 'f': sx = 0, sy = 3, w = 6, h = 16; break;
-        default: sx = 3, sy = 17, w = 18, h = 6; break;
+        case 'a':
+            sx = 3, sy = 0, w = 18, h = 6;
+            break;
+        case 'b':
+            sx = 18, sy = 3, w = 6, h = 16;
+            break;
+        case 'c':
+            sx = 18, sy = 21, w = 6, h = 16;
+            break;
+        case 'd':
+            sx = 3, sy = 34, w = 18, h = 6;
+            break;
+        case 'e':
+            sx = 0, sy = 21, w = 6, h = 16;
+            break;
+        case 'f':
+            sx = 0, sy = 3, w = 6, h = 16;
+            break;
+        default:
+            sx = 3, sy = 17, w = 18, h = 6;
+            break;
         }
         out += fmt::format("<rect x='{}' y='{}' width='{}' height='{}' rx='3' fill='#ffffff'/>", x + sx, y + sy, w, h);
     }
@@ -71,7 +88,8 @@ std::string Digit(int digit, float x, float y) {
 }
 
 std::string Svg(int width, int height, const std::string& body) {
-    return fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='{}' height='{}' viewBox='0 0 {} {}'>{}</svg>", width, height, width, height, body);
+    return fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='{}' height='{}' viewBox='0 0 {} {}'>{}</svg>", width, height, width,
+                       height, body);
 }
 
 // A component that runs a function every frame: the gallery's small animations.
@@ -148,8 +166,12 @@ Gallery::Gallery(Presentation& presentation, Scene& scene) : _presentation(prese
     BuildInterface();
 }
 
-GameObject* Gallery::Root() const { return _root.Get(); }
-GameObject* Gallery::Interface() const { return _interface.Get(); }
+GameObject* Gallery::Root() const {
+    return _root.Get();
+}
+GameObject* Gallery::Interface() const {
+    return _interface.Get();
+}
 
 std::shared_ptr<Sprite> Gallery::Picture(const std::string& name) const {
     const auto found = _pictures.find(name);
@@ -179,18 +201,29 @@ void Gallery::MakePictures() {
     for (int value = 1; value <= 12; ++value) {
         add("piece_" + std::to_string(value), PieceSvg(value));
     }
-    add("tile", Svg(100, 100, "<rect x='3' y='3' width='94' height='94' rx='14' fill='#2b3247'/><rect x='3' y='3' width='94' height='94' rx='14' fill='none' stroke='#3a4360' stroke-width='3'/>"));
+    add("tile", Svg(100, 100,
+                    "<rect x='3' y='3' width='94' height='94' rx='14' fill='#2b3247'/><rect x='3' y='3' width='94' height='94' rx='14' "
+                    "fill='none' stroke='#3a4360' stroke-width='3'/>"));
     add("link", Svg(40, 24, "<rect x='2' y='4' width='36' height='16' rx='8' fill='#ffffff'/>"));
     add("board", Svg(100, 100, "<rect x='0' y='0' width='100' height='100' rx='10' fill='#161a26'/>"));
     add("panel", Svg(100, 100, "<rect x='2' y='2' width='96' height='96' rx='26' fill='#37406a' stroke='#9aa8ff' stroke-width='5'/>"));
     add("dash", Svg(100, 20, "<rect x='10' y='4' width='60' height='12' rx='6' fill='#f2c14e'/>"));
-    add("star", Svg(100, 100, "<polygon points='50,4 61,38 97,38 68,59 79,94 50,73 21,94 32,59 3,38 39,38' fill='#ffd35c' stroke='#b8860b' stroke-width='3'/>"));
-    add("button", Svg(300, 100, "<rect x='3' y='3' width='294' height='94' rx='47' fill='#4f9de8'/><rect x='14' y='10' width='272' height='36' rx='18' fill='#ffffff' fill-opacity='0.2'/>"));
+    add("star", Svg(100, 100,
+                    "<polygon points='50,4 61,38 97,38 68,59 79,94 50,73 21,94 32,59 3,38 39,38' fill='#ffd35c' stroke='#b8860b' "
+                    "stroke-width='3'/>"));
+    add("button", Svg(300, 100,
+                      "<rect x='3' y='3' width='294' height='94' rx='47' fill='#4f9de8'/><rect x='14' y='10' width='272' height='36' "
+                      "rx='18' fill='#ffffff' fill-opacity='0.2'/>"));
     add("bar", Svg(200, 24, "<rect x='0' y='0' width='200' height='24' rx='12' fill='#5cc98b'/>"));
     add("bar_back", Svg(200, 24, "<rect x='0' y='0' width='200' height='24' rx='12' fill='#000000' fill-opacity='0.35'/>"));
-    add("ring", Svg(100, 100, "<circle cx='50' cy='50' r='46' fill='#e85d75'/><circle cx='50' cy='50' r='30' fill='#ffffff' fill-opacity='0.25'/>"));
-    add("box", Svg(64, 64, "<rect x='3' y='3' width='58' height='58' rx='12' fill='#ffffff' fill-opacity='0.15' stroke='#ffffff' stroke-width='4'/>"));
-    add("check", Svg(64, 64, "<polyline points='14,34 27,47 50,18' fill='none' stroke='#5cc98b' stroke-width='9' stroke-linecap='round' stroke-linejoin='round'/>"));
+    add("ring", Svg(100, 100,
+                    "<circle cx='50' cy='50' r='46' fill='#e85d75'/><circle cx='50' cy='50' r='30' fill='#ffffff' fill-opacity='0.25'/>"));
+    add("box",
+        Svg(64, 64,
+            "<rect x='3' y='3' width='58' height='58' rx='12' fill='#ffffff' fill-opacity='0.15' stroke='#ffffff' stroke-width='4'/>"));
+    add("check", Svg(64, 64,
+                     "<polyline points='14,34 27,47 50,18' fill='none' stroke='#5cc98b' stroke-width='9' stroke-linecap='round' "
+                     "stroke-linejoin='round'/>"));
 }
 
 void Gallery::BuildWorld() {
@@ -234,9 +267,9 @@ void Gallery::BuildWorld() {
         int Column, Row, Value;
         bool IsLinkedRight;
     };
-    const Piece pieces[] = {{0, 4, 1, true}, {1, 4, 2, false}, {2, 4, 3, false}, {3, 4, 5, true}, {4, 4, 5, true}, {5, 4, 7, false},
-                            {0, 3, 4, false}, {1, 3, 6, true}, {2, 3, 8, false}, {4, 3, 9, false}, {5, 3, 10, false}, {1, 2, 11, false},
-                            {4, 2, 12, false}, {5, 2, 3, false}};
+    const Piece pieces[] = {{0, 4, 1, true},   {1, 4, 2, false},  {2, 4, 3, false},  {3, 4, 5, true},  {4, 4, 5, true},
+                            {5, 4, 7, false},  {0, 3, 4, false},  {1, 3, 6, true},   {2, 3, 8, false}, {4, 3, 9, false},
+                            {5, 3, 10, false}, {1, 2, 11, false}, {4, 2, 12, false}, {5, 2, 3, false}};
     for (const Piece& piece : pieces) {
         GameObject& object = _scene.CreateGameObject(fmt::format("Piece_{}_{}", piece.Column, piece.Row), &board);
         object.GetTransform().SetLocalPosition(cellPosition(piece.Column, piece.Row));
@@ -260,7 +293,8 @@ void Gallery::BuildWorld() {
     star.GetTransform().SetLocalPosition({-2.5F, -2.2F, 0.0F});
     star.GetTransform().SetLocalScale({1.1F, 1.1F});
     star.AddComponent<SpriteRenderer>().SetSprite(Picture("star"));
-    star.AddComponent<EveryFrame>([](Component& self, float time) { self.GetTransform().SetLocalRotation(std::fmod(time * 60.0F, 360.0F)); });
+    star.AddComponent<EveryFrame>(
+        [](Component& self, float time) { self.GetTransform().SetLocalRotation(std::fmod(time * 60.0F, 360.0F)); });
 
     GameObject& burst = _scene.CreateGameObject("Burst", &root);
     burst.GetTransform().SetLocalPosition({0.0F, -2.2F, 0.0F});
@@ -376,9 +410,8 @@ void Gallery::BuildInterface() {
     radial.SetType(Image::ImageType::Filled);
     radial.SetFillMethod(Image::FillMethod::Radial360);
     radial.SetFillOrigin(2);
-    ring.AddComponent<EveryFrame>([](Component& self, float time) {
-        self.GetGameObject().GetComponent<Image>()->SetFillAmount(std::fmod(time / 3.0F, 1.0F));
-    });
+    ring.AddComponent<EveryFrame>(
+        [](Component& self, float time) { self.GetGameObject().GetComponent<Image>()->SetFillAmount(std::fmod(time / 3.0F, 1.0F)); });
 
     // Bottom: a button with a click counter, a toggle and a rich, auto-sized text.
     GameObject& buttonObject = _scene.CreateGameObject("Button", &safe);
@@ -410,7 +443,8 @@ void Gallery::BuildInterface() {
         const Vector2 topLeft = toPixels.Apply({local.X, local.Y + local.Height});
         const Vector2 bottomRight = toPixels.Apply({local.X + local.Width, local.Y});
         const float density = screen.PixelDensity();
-        const Rect points{topLeft.X / density, topLeft.Y / density, (bottomRight.X - topLeft.X) / density, (bottomRight.Y - topLeft.Y) / density};
+        const Rect points{topLeft.X / density, topLeft.Y / density, (bottomRight.X - topLeft.X) / density,
+                          (bottomRight.Y - topLeft.Y) / density};
         if (!(points == lastRect)) {
             lastRect = points;
             Log::Info(fmt::format("Gallery button at {:.0f} {:.0f} {:.0f} {:.0f}", points.X, points.Y, points.Width, points.Height));
@@ -435,7 +469,8 @@ void Gallery::BuildInterface() {
 
     GameObject& rich = _scene.CreateGameObject("RichText", &safe);
     Place(rich, {0.0F, 0.0F}, {1.0F, 0.0F}, {0.5F, 0.0F}, {0.0F, 30.0F}, {-60.0F, 100.0F});
-    Label& richLabel = AddLabel(rich, "Rich <color=#5cc98b>text</color> in <b>bold</b> and <color=#e85d75>colour</color>, wrapped and sized to fit its box", 40);
+    Label& richLabel = AddLabel(
+        rich, "Rich <color=#5cc98b>text</color> in <b>bold</b> and <color=#e85d75>colour</color>, wrapped and sized to fit its box", 40);
     richLabel.SetAutoSize(true);
     richLabel.SetMinFontSize(16);
     richLabel.SetMaxFontSize(40);

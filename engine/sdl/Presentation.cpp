@@ -32,8 +32,12 @@ Presentation::~Presentation() {
     _texts.ReleaseTextures();
 }
 
-Screen& Presentation::GetScreen() const { return _platform.GetScreen(); }
-Input& Presentation::GetInput() const { return _platform.GetInput(); }
+Screen& Presentation::GetScreen() const {
+    return _platform.GetScreen();
+}
+Input& Presentation::GetInput() const {
+    return _platform.GetInput();
+}
 
 void Presentation::BeginFrame() {
     _platform.GetInput().BeginFrame();

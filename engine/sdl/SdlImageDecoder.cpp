@@ -32,7 +32,8 @@ bool CopyOut(SDL_Surface* decoded, int width, int height, PixelImage& out) {
     const int columns = std::min(width, converted->w);
     if (SDL_LockSurface(converted) == 0) {
         for (int y = 0; y < rows; ++y) {
-            const auto* source = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(converted->pixels) + y * converted->pitch);
+            const auto* source =
+                reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(converted->pixels) + y * converted->pitch);
             std::memcpy(&out.At(0, y), source, static_cast<std::size_t>(columns) * sizeof(std::uint32_t));
         }
         SDL_UnlockSurface(converted);

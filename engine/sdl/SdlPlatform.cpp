@@ -16,16 +16,25 @@ namespace {
 KeyCode ToKeyCode(SDL_Keycode key) {
     switch (key) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Escape;  // a phone's back button is the game's Escape
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_AC_BACK:
+        return KeyCode::Escape;  // a phone's back button is the game's Escape
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::Return;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_LEFT: return KeyCode::Left;
-    case SDLK_RIGHT: return KeyCode::Right;
-    case SDLK_UP: return KeyCode::Up;
-    case SDLK_DOWN: return KeyCode::Down;
-    default: return KeyCode::Unknown;
+    case SDLK_KP_ENTER:
+        return KeyCode::Return;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_LEFT:
+        return KeyCode::Left;
+    case SDLK_RIGHT:
+        return KeyCode::Right;
+    case SDLK_UP:
+        return KeyCode::Up;
+    case SDLK_DOWN:
+        return KeyCode::Down;
+    default:
+        return KeyCode::Unknown;
     }
 }
 
@@ -77,8 +86,8 @@ bool SdlPlatform::Start(const Settings& settings) {
             return false;
         }
     } else {
-        _window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _settings.Width, _settings.Height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        _window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _settings.Width,
+                                   _settings.Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!_window) {
             Log::Error(std::string("The window could not open: ") + SDL_GetError());
             return false;
@@ -146,18 +155,31 @@ void SdlPlatform::PumpEvents(Application& application) {
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: application.Quit(0); break;
-        case SDL_APP_WILLENTERBACKGROUND: application.NotifyPause(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: application.NotifyPause(false); break;
+        case SDL_APP_TERMINATING:
+            application.Quit(0);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            application.NotifyPause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            application.NotifyPause(false);
+            break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
             case SDL_WINDOWEVENT_FOCUS_LOST:
-            case SDL_WINDOWEVENT_MINIMIZED: application.NotifyPause(true); break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                application.NotifyPause(true);
+                break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
-            case SDL_WINDOWEVENT_RESTORED: application.NotifyPause(false); break;
+            case SDL_WINDOWEVENT_RESTORED:
+                application.NotifyPause(false);
+                break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
-            case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); break;
-            default: break;
+            case SDL_WINDOWEVENT_RESIZED:
+                UpdateScreenSize();
+                break;
+            default:
+                break;
             }
             break;
         case SDL_RENDER_TARGETS_RESET:
@@ -182,9 +204,15 @@ void SdlPlatform::PumpEvents(Application& application) {
                 _input.PushPointerMove(ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             }
             break;
-        case SDL_FINGERDOWN: _input.PushFingerDown(static_cast<std::int64_t>(event.tfinger.fingerId), fingerPosition(event.tfinger)); break;
-        case SDL_FINGERMOTION: _input.PushFingerMove(static_cast<std::int64_t>(event.tfinger.fingerId), fingerPosition(event.tfinger)); break;
-        case SDL_FINGERUP: _input.PushFingerUp(static_cast<std::int64_t>(event.tfinger.fingerId), fingerPosition(event.tfinger)); break;
+        case SDL_FINGERDOWN:
+            _input.PushFingerDown(static_cast<std::int64_t>(event.tfinger.fingerId), fingerPosition(event.tfinger));
+            break;
+        case SDL_FINGERMOTION:
+            _input.PushFingerMove(static_cast<std::int64_t>(event.tfinger.fingerId), fingerPosition(event.tfinger));
+            break;
+        case SDL_FINGERUP:
+            _input.PushFingerUp(static_cast<std::int64_t>(event.tfinger.fingerId), fingerPosition(event.tfinger));
+            break;
         case SDL_KEYDOWN:
             if (event.key.repeat == 0) {
                 if (const KeyCode key = ToKeyCode(event.key.keysym.sym); key != KeyCode::Unknown) {
@@ -197,7 +225,8 @@ void SdlPlatform::PumpEvents(Application& application) {
                 _input.PushKeyUp(key);
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
 }
@@ -210,7 +239,9 @@ void SdlPlatform::ApplySettings(const Application& application) {
     }
 }
 
-double SdlPlatform::NowSeconds() const { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+double SdlPlatform::NowSeconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 void SdlPlatform::WaitForNextFrame(const Application& application, double frameStartSeconds) {
     if (_settings.IsHeadless) {
@@ -238,8 +269,9 @@ bool SdlPlatform::WritePng(const PixelImage& pixels, const std::filesystem::path
         Log::Error("No frame to write to " + file.string());
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.Pixels.data()), pixels.Width, pixels.Height, 32,
-                                                              pixels.Width * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.Pixels.data()), pixels.Width, pixels.Height, 32,
+                                           pixels.Width * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         Log::Error(std::string("The frame could not be wrapped for saving: ") + SDL_GetError());
         return false;

@@ -27,8 +27,8 @@ constexpr std::int64_t RetryFailedAfter = 120;
 constexpr int SteadyFrames = 3;
 
 std::uint32_t TintOf(const DrawVertex& vertex) {
-    return (static_cast<std::uint32_t>(vertex.A) << 24) | (static_cast<std::uint32_t>(vertex.R) << 16) | (static_cast<std::uint32_t>(vertex.G) << 8) |
-           static_cast<std::uint32_t>(vertex.B);
+    return (static_cast<std::uint32_t>(vertex.A) << 24) | (static_cast<std::uint32_t>(vertex.R) << 16) |
+           (static_cast<std::uint32_t>(vertex.G) << 8) | static_cast<std::uint32_t>(vertex.B);
 }
 
 // The size a stand-in is made at while the wanted size is still moving: steps
@@ -41,19 +41,23 @@ void LadderSize(int width, int height, int& outWidth, int& outHeight) {
     outHeight = std::clamp(static_cast<int>(std::lround(static_cast<float>(height) * factor)), 1, DrawList::MaxRasterSize);
 }
 
-std::size_t BytesOf(int width, int height) { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(std::uint32_t); }
+std::size_t BytesOf(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(std::uint32_t);
+}
 
 // Surfaces the compositor can write: 32-bit, red, green and blue in the places of 0x00RRGGBB.
 bool IsCompositorFormat(const SDL_Surface* surface) {
-    return surface && surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00FF0000U && surface->format->Gmask == 0x0000FF00U &&
-           surface->format->Bmask == 0x000000FFU && !SDL_MUSTLOCK(surface) && surface->pitch % 4 == 0;
+    return surface && surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00FF0000U &&
+           surface->format->Gmask == 0x0000FF00U && surface->format->Bmask == 0x000000FFU && !SDL_MUSTLOCK(surface) &&
+           surface->pitch % 4 == 0;
 }
 
 }  // namespace
 
 std::size_t SdlRenderBackend::RequestHash::operator()(const Request& r) const noexcept {
     std::size_t hash = std::hash<std::uint64_t>{}(r.Key);
-    const std::uint64_t size = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(r.Width)) << 32) | static_cast<std::uint32_t>(r.Height);
+    const std::uint64_t size =
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(r.Width)) << 32) | static_cast<std::uint32_t>(r.Height);
     hash ^= std::hash<std::uint64_t>{}(size) + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
     return hash;
 }
@@ -67,7 +71,9 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, S
     }
 }
 
-SdlRenderBackend::~SdlRenderBackend() { ForgetTextures(); }
+SdlRenderBackend::~SdlRenderBackend() {
+    ForgetTextures();
+}
 
 void SdlRenderBackend::ForgetTextures() {
     for (auto& [key, rasters] : _rasters) {
@@ -290,7 +296,7 @@ bool SdlRenderBackend::DrawWithCompositor(const DrawList& list, SDL_Surface* sur
             if (std::abs(bottomRight.Y - topLeft.Y - static_cast<float>(source.Height)) < 1.0F) {
                 destination.Height = source.Height;
             }
-                    SoftwareCompositor::Blit(target, raster->Premultiplied, source, destination, TintOf(topLeft));
+            SoftwareCompositor::Blit(target, raster->Premultiplied, source, destination, TintOf(topLeft));
         }
     }
     return true;
@@ -400,7 +406,9 @@ std::vector<std::pair<int, int>> SdlRenderBackend::TextureSizes(std::uint64_t te
     return sizes;
 }
 
-void SdlRenderBackend::Present() { SDL_RenderPresent(_renderer); }
+void SdlRenderBackend::Present() {
+    SDL_RenderPresent(_renderer);
+}
 
 bool SdlRenderBackend::ReadPixels(PixelImage& out) const {
     int width = 0;
@@ -409,7 +417,8 @@ bool SdlRenderBackend::ReadPixels(PixelImage& out) const {
         return false;
     }
     out.Resize(width, height);
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.Pixels.data(), width * static_cast<int>(sizeof(std::uint32_t))) != 0) {
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.Pixels.data(),
+                             width * static_cast<int>(sizeof(std::uint32_t))) != 0) {
         Log::Error(std::string("The frame could not be read back: ") + SDL_GetError());
         return false;
     }

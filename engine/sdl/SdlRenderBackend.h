@@ -62,7 +62,7 @@ private:
     struct Raster {
         int Width = 0;
         int Height = 0;
-        PixelImage Premultiplied;  // software only: what the compositor blends
+        PixelImage Premultiplied;        // software only: what the compositor blends
         SDL_Texture* Texture = nullptr;  // the GPU's texture, or the software renderer's, made when geometry needs it
         std::int64_t LastUsed = 0;
     };
@@ -97,7 +97,7 @@ private:
     SDL_Surface* _offscreen;
     bool _isSoftware = false;
     std::unordered_map<std::uint64_t, std::vector<Raster>> _rasters;
-    std::unordered_map<Request, Asked, RequestHash> _lastAsked;     // sizes not made yet: when each was last asked for
+    std::unordered_map<Request, Asked, RequestHash> _lastAsked;      // sizes not made yet: when each was last asked for
     std::unordered_map<Request, std::int64_t, RequestHash> _failed;  // rasterizations that failed, not retried every frame
     std::vector<int> _quadIndices;
     std::vector<DrawVertex> _snapped;

@@ -11,6 +11,8 @@ void Button::Click() {
     clicked->Raise();
 }
 
-void Button::OnPointerClick(const PointerEventData&) { Click(); }
+void Button::OnPointerClick(const PointerEventData&) {
+    Click();
+}
 
 }  // namespace Engine

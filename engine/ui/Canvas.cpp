@@ -125,7 +125,8 @@ void Canvas::Walk(GameObject& object, const Rect& parentRect, const Affine2& par
         const Vector2 position = object.GetTransform().LocalPosition().XY();
         rect = {parentRect.X - position.X, parentRect.Y - position.Y, parentRect.Width, parentRect.Height};
     }
-    const Affine2 toPixels = isRoot ? _worldToPixels * RenderWorld::WorldMatrix(object) : parentToPixels * LocalMatrix(object.GetTransform());
+    const Affine2 toPixels =
+        isRoot ? _worldToPixels * RenderWorld::WorldMatrix(object) : parentToPixels * LocalMatrix(object.GetTransform());
     visitor({object, toPixels, rect, alpha, blocksRaycasts});
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         Walk(object.Child(i), rect, toPixels, alpha, blocksRaycasts, false, visitor);

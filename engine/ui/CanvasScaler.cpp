@@ -16,8 +16,10 @@ float CanvasScaler::ScaleFactorFor(float screenWidth, float screenHeight) const 
     const float byWidth = screenWidth / _referenceResolution.X;
     const float byHeight = screenHeight / _referenceResolution.Y;
     switch (_matchMode) {
-    case ScreenMatchMode::Expand: return std::min(byWidth, byHeight);
-    case ScreenMatchMode::Shrink: return std::max(byWidth, byHeight);
+    case ScreenMatchMode::Expand:
+        return std::min(byWidth, byHeight);
+    case ScreenMatchMode::Shrink:
+        return std::max(byWidth, byHeight);
     case ScreenMatchMode::MatchWidthOrHeight:
     default: {
         // Blended in log space, so half-way means the same ratio either side.

@@ -59,7 +59,9 @@ void Image::Draw(const DrawContext& context) const {
         break;
     }
     case FillMethod::Radial360:
-    default: DrawRadial(context, rect, amount); break;
+    default:
+        DrawRadial(context, rect, amount);
+        break;
     }
 }
 

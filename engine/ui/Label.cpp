@@ -14,9 +14,13 @@ namespace {
 // While a label's scale changes (a pulse, a pop-in) its text is set at scales
 // rounded to steps of about 9 %, so an animation renders a few texts, not one
 // per frame; once the scale holds still the text is set at its exact size.
-float RoundedScale(float scale) { return std::exp2(std::round(std::log2(scale) * 8.0F) / 8.0F); }
+float RoundedScale(float scale) {
+    return std::exp2(std::round(std::log2(scale) * 8.0F) / 8.0F);
+}
 
-int ScaledSize(int size, float scale) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale))); }
+int ScaledSize(int size, float scale) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+}
 
 }  // namespace
 

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-RectTransform::Placement RectTransform::Place(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta) {
+RectTransform::Placement RectTransform::Place(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
+                                              Vector2 sizeDelta) {
     const Vector2 parentSize{parentRect.Width, parentRect.Height};
     const Vector2 lower{parentRect.X + anchorMin.X * parentSize.X, parentRect.Y + anchorMin.Y * parentSize.Y};
     const Vector2 upper{parentRect.X + anchorMax.X * parentSize.X, parentRect.Y + anchorMax.Y * parentSize.Y};
@@ -34,7 +35,9 @@ Rect RectTransform::LocalRect(const Rect& parentRect) const {
     return {-_pivot.X * size.X, -_pivot.Y * size.Y, size.X, size.Y};
 }
 
-Rect RectTransform::LocalRect() const { return LocalRect(ParentRect()); }
+Rect RectTransform::LocalRect() const {
+    return LocalRect(ParentRect());
+}
 
 Vector2 RectTransform::Size() const {
     const Rect rect = LocalRect();

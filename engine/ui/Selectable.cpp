@@ -57,7 +57,9 @@ void Selectable::OnPointerUp(const PointerEventData&) {
     UpdateShade();
 }
 
-void Selectable::OnEnable() { UpdateShade(); }
+void Selectable::OnEnable() {
+    UpdateShade();
+}
 
 void Selectable::OnDisable() {
     _isPressed = false;

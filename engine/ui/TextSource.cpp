@@ -27,7 +27,8 @@ bool TextSource::Rasterize(int width, int height, PixelImage& out) const {
         return false;
     }
     for (int y = 0; y < surface->h; ++y) {
-        std::memcpy(&own.At(0, y), static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch, static_cast<std::size_t>(surface->w) * 4U);
+        std::memcpy(&own.At(0, y), static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch,
+                    static_cast<std::size_t>(surface->w) * 4U);
     }
     SDL_UnlockSurface(surface);
     out = width == own.Width && height == own.Height ? std::move(own) : ResizeBilinear(own, width, height);

@@ -17,7 +17,9 @@ void Toggle::SetIsOnWithoutNotify(bool isOn) {
     ShowMark();
 }
 
-Graphic* Toggle::Mark() const { return _mark.Get(); }
+Graphic* Toggle::Mark() const {
+    return _mark.Get();
+}
 
 void Toggle::SetMark(Graphic* mark) {
     _mark = mark ? mark->GetHandle<Graphic>() : Handle<Graphic>();

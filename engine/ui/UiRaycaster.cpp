@@ -16,7 +16,8 @@ GameObject* UiRaycaster::Raycast(Vector2 screenPosition) const {
         }
     }
     // Drawn in increasing order (equal orders as added): asked in the reverse.
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         if (GameObject* hit = (*it)->Raycast(screenPosition)) {
             return hit;

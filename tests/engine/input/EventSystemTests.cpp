@@ -91,7 +91,7 @@ TEST_F(PointerDelivery, PressHoldAndReleaseReachTheColliderThatWasPressed) {
     input.PushPointerDown({80.0F, 100.0F});  // on the left piece
     Frame();
     EXPECT_FLOAT_EQ(left.LastWorld.X, -1.0F);
-    Frame();  // held still: still a drag
+    Frame();                                  // held still: still a drag
     input.PushPointerMove({120.0F, 110.0F});  // over the right piece now
     Frame();
     EXPECT_FLOAT_EQ(left.LastWorld.X, 1.0F);

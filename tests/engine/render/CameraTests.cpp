@@ -21,9 +21,9 @@ TEST(CameraProjection, ScreenPointsMapToTheWorldTheCameraShows) {
         Engine::Vector3 Screen, World;
     };
     const Case cases[] = {
-        {{225.0F, 400.0F, 10.0F}, {2.0F, -1.0F, 0.0F}},   // the centre, 10 in front: the z = 0 plane
-        {{0.0F, 0.0F, 0.3F}, {-2.5F, -9.0F, -9.7F}},      // bottom left at the near plane
-        {{450.0F, 800.0F, 0.0F}, {6.5F, 7.0F, -10.0F}},   // top right
+        {{225.0F, 400.0F, 10.0F}, {2.0F, -1.0F, 0.0F}},  // the centre, 10 in front: the z = 0 plane
+        {{0.0F, 0.0F, 0.3F}, {-2.5F, -9.0F, -9.7F}},     // bottom left at the near plane
+        {{450.0F, 800.0F, 0.0F}, {6.5F, 7.0F, -10.0F}},  // top right
     };
     for (const Case& c : cases) {
         const Engine::Vector3 world = camera.ScreenToWorldPoint(c.Screen);

@@ -13,7 +13,8 @@ using Engine::PixelTarget;
 using Engine::SoftwareCompositor;
 
 struct Canvas {
-    Canvas(int width, int height, std::uint32_t rgb) : Pixels(static_cast<std::size_t>(width * height), 0xFF000000U | rgb), Target{Pixels.data(), width, height, width, {}} {}
+    Canvas(int width, int height, std::uint32_t rgb)
+        : Pixels(static_cast<std::size_t>(width * height), 0xFF000000U | rgb), Target{Pixels.data(), width, height, width, {}} {}
     std::uint32_t At(int x, int y) const { return Pixels[static_cast<std::size_t>(y * Target.Width + x)] & 0xFFFFFFU; }
 
     std::vector<std::uint32_t> Pixels;
@@ -53,7 +54,8 @@ TEST(SoftwareCompositor, SourceOverDestinationForEveryRunLength) {
         Canvas canvas(length, 1, 0x0000FF);
         SoftwareCompositor::Blit(canvas.Target, Row(straight), {0, 0, length, 1}, {0, 0, length, 1}, 0xFFFFFFFFU);
         for (int i = 0; i < length; ++i) {
-            EXPECT_TRUE(Near(canvas.At(i, 0), expected[i % 4])) << "length " << length << " pixel " << i << ": " << std::hex << canvas.At(i, 0);
+            EXPECT_TRUE(Near(canvas.At(i, 0), expected[i % 4]))
+                << "length " << length << " pixel " << i << ": " << std::hex << canvas.At(i, 0);
         }
     }
 }
@@ -77,8 +79,10 @@ TEST(SoftwareCompositor, AStretchedBlitTakesTheNearestTexel) {
     checker.Pixels = {0xFFFF0000U, 0xFF00FF00U, 0xFF0000FFU, 0xFFFFFFFFU};
     Canvas canvas(4, 4, 0x000000);
     SoftwareCompositor::Blit(canvas.Target, checker, {0, 0, 2, 2}, {0, 0, 4, 4}, 0xFFFFFFFFU);
-    const std::uint32_t expected[4][4] = {
-        {0xFF0000, 0xFF0000, 0x00FF00, 0x00FF00}, {0xFF0000, 0xFF0000, 0x00FF00, 0x00FF00}, {0x0000FF, 0x0000FF, 0xFFFFFF, 0xFFFFFF}, {0x0000FF, 0x0000FF, 0xFFFFFF, 0xFFFFFF}};
+    const std::uint32_t expected[4][4] = {{0xFF0000, 0xFF0000, 0x00FF00, 0x00FF00},
+                                          {0xFF0000, 0xFF0000, 0x00FF00, 0x00FF00},
+                                          {0x0000FF, 0x0000FF, 0xFFFFFF, 0xFFFFFF},
+                                          {0x0000FF, 0x0000FF, 0xFFFFFF, 0xFFFFFF}};
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
             EXPECT_EQ(canvas.At(x, y), expected[y][x]) << x << ", " << y;

@@ -81,13 +81,14 @@ TEST_F(SpriteDrawing, PositionScaleAndRotationComeThroughTheParents) {
 TEST_F(SpriteDrawing, TextureScaleRepeatsThePictureAcrossAStretchedSprite) {
     AddCamera();
     // Left half red, right half blue.
-    auto halves = Engine::Sprite::FromSvg("halves",
-                                          "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'><rect width='50' height='100' fill='#ff0000'/>"
-                                          "<rect x='50' width='50' height='100' fill='#0000ff'/></svg>",
-                                          platform.Decoder());
+    auto halves = Engine::Sprite::FromSvg(
+        "halves",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'><rect width='50' height='100' fill='#ff0000'/>"
+        "<rect x='50' width='50' height='100' fill='#0000ff'/></svg>",
+        platform.Decoder());
     auto& line = AddSprite("line", halves, {0.0F, 0.0F, 0.0F});
     line.GetTransform().SetLocalScale({4.0F, 1.0F});  // 80 pixels wide, from 60 to 140
-    line.SetTextureScale({2.0F, 1.0F});                 // two repeats of 40 pixels
+    line.SetTextureScale({2.0F, 1.0F});               // two repeats of 40 pixels
     Frame();
 
     EXPECT_TRUE(Near(Rgb(70, 100), 0xFF0000));

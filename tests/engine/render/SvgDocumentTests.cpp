@@ -15,7 +15,7 @@ TEST(SvgDocument, TheDeclaredSizeComesFromWidthHeightOrTheViewBox) {
         {"<svg width='120' height='80'>", 120.0F, 80.0F},
         {"<svg width=\"120px\" height=\"80px\" viewBox=\"0 0 10 10\">", 120.0F, 80.0F},
         {"<svg viewBox='0 0 64 32'>", 64.0F, 32.0F},
-        {"<svg viewBox='-5,-5,40,20' width='80'>", 80.0F, 40.0F},    // one side: the viewBox's proportions
+        {"<svg viewBox='-5,-5,40,20' width='80'>", 80.0F, 40.0F},  // one side: the viewBox's proportions
         {"<svg height='10' viewBox='0 0 40 20'>", 20.0F, 10.0F},
         {"<svg width='50%' height='3in' viewBox='0 0 30 60'>", 30.0F, 60.0F},  // unusable units fall back to the viewBox
         {"<svg>", 100.0F, 100.0F},
@@ -39,10 +39,12 @@ TEST(SvgDocument, TextWithoutAnSvgRootIsRefused) {
 }
 
 TEST(SvgDocument, TheSizedTextDrawsTheSamePictureStretchedToTheNewSize) {
-    const auto document = SvgDocument::Parse("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50' preserveAspectRatio='xMidYMid'><circle r='4'/></svg>");
+    const auto document = SvgDocument::Parse(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50' preserveAspectRatio='xMidYMid'><circle r='4'/></svg>");
     ASSERT_TRUE(document.has_value());
     EXPECT_EQ(document->SizedText(300, 40),
-              "<svg xmlns='http://www.w3.org/2000/svg' width=\"300\" height=\"40\" viewBox=\"0 0 100 50\" preserveAspectRatio=\"none\"><circle r='4'/></svg>");
+              "<svg xmlns='http://www.w3.org/2000/svg' width=\"300\" height=\"40\" viewBox=\"0 0 100 50\" "
+              "preserveAspectRatio=\"none\"><circle r='4'/></svg>");
 }
 
 TEST(SvgDocument, AHostileViewBoxCannotInjectIntoTheRewrittenRoot) {

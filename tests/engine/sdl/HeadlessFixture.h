@@ -66,7 +66,10 @@ protected:
     // An SVG of a plain rectangle filling its whole 100 × 100 picture.
     std::shared_ptr<Engine::Sprite> Solid(const std::string& color, int width = 100, int height = 100) {
         return Engine::Sprite::FromSvg(
-            "solid", fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='{0}' height='{1}'><rect width='{0}' height='{1}' fill='{2}'/></svg>", width, height, color),
+            "solid",
+            fmt::format(
+                "<svg xmlns='http://www.w3.org/2000/svg' width='{0}' height='{1}'><rect width='{0}' height='{1}' fill='{2}'/></svg>", width,
+                height, color),
             platform.Decoder());
     }
 

@@ -66,23 +66,42 @@ TEST_F(FrameSkipping, AnyChangeOfWhatIsDrawnDrawsTheNextFrame) {
         int FramesUntilShown = 1;  // a destruction happens at the end of its frame: the next frame shows it
     };
     const Change changes[] = {
-        {"sprite colour", [&] { sprite->SetColor({0.0F, 1.0F, 0.0F, 1.0F}); }},
+        {"sprite colour",
+         [&] {
+             sprite->SetColor({0.0F, 1.0F, 0.0F, 1.0F});
+         }},
         {"sprite alpha", [&] { sprite->SetAlpha(0.5F); }},
-        {"position", [&] { sprite->GetTransform().SetLocalPosition({0.5F, 0.0F, 0.0F}); }},
-        {"parent's scale", [&] { sprite->GetTransform().SetLocalScale({1.5F, 1.5F}); }},
+        {"position",
+         [&] {
+             sprite->GetTransform().SetLocalPosition({0.5F, 0.0F, 0.0F});
+         }},
+        {"parent's scale",
+         [&] {
+             sprite->GetTransform().SetLocalScale({1.5F, 1.5F});
+         }},
         {"rotation", [&] { sprite->GetTransform().SetLocalRotation(30.0F); }},
-        {"sorting order over another", [&] {
+        {"sorting order over another",
+         [&] {
              auto& other = scene->CreateGameObject("other");
              other.AddComponent<Engine::SpriteRenderer>().SetSprite(Solid("#0000ff"));
          }},
         {"hidden", [&] { sprite->GetGameObject().SetActive(false); }},
         {"shown again", [&] { sprite->GetGameObject().SetActive(true); }},
-        {"camera moved", [&] { camera->GetTransform().SetLocalPosition({1.0F, 0.0F, -10.0F}); }},
+        {"camera moved",
+         [&] {
+             camera->GetTransform().SetLocalPosition({1.0F, 0.0F, -10.0F});
+         }},
         {"camera zoomed", [&] { camera->SetOrthographicSize(4.0F); }},
-        {"background", [&] { camera->SetBackgroundColor({0.2F, 0.2F, 0.2F, 1.0F}); }},
+        {"background",
+         [&] {
+             camera->SetBackgroundColor({0.2F, 0.2F, 0.2F, 1.0F});
+         }},
         {"screen size", [&] { platform.GetScreen().SetSize(180, 200); }},
         {"text", [&] { label->SetText("Score 20"); }},
-        {"text colour", [&] { label->SetColor({1.0F, 1.0F, 0.0F, 1.0F}); }},
+        {"text colour",
+         [&] {
+             label->SetColor({1.0F, 1.0F, 0.0F, 1.0F});
+         }},
         {"destroyed", [&] { scene->Destroy(sprite->GetGameObject()); }, 2},
     };
     for (const Change& change : changes) {

@@ -47,7 +47,7 @@ TEST(CanvasScaling, TheDesignResolutionFitsTheScreen) {
     const Case cases[] = {
         {750.0F, 1334.0F, 1.0F},
         {1500.0F, 2668.0F, 2.0F},
-        {1080.0F, 2340.0F, 1.44F},         // taller than the design: width decides
+        {1080.0F, 2340.0F, 1.44F},              // taller than the design: width decides
         {1080.0F, 1920.0F, 1920.0F / 1334.0F},  // a little wider: height decides
         {1334.0F, 750.0F, 750.0F / 1334.0F},    // landscape
     };
@@ -105,7 +105,11 @@ TEST_F(CanvasLayout, ElementsKeepTheirDesignPlaceAtEveryScreenSize) {
         int Width, Height;
         float Scale;  // pixels per design unit
     };
-    const Case cases[] = {{750, 1334, 1.0F}, {1080, 2340, 1.44F}, {1080, 1920, 1920.0F / 1334.0F}, {450, 800, 800.0F / 1334.0F}, {1334, 750, 750.0F / 1334.0F}};
+    const Case cases[] = {{750, 1334, 1.0F},
+                          {1080, 2340, 1.44F},
+                          {1080, 1920, 1920.0F / 1334.0F},
+                          {450, 800, 800.0F / 1334.0F},
+                          {1334, 750, 750.0F / 1334.0F}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Width << " x " << c.Height);
         platform.GetScreen().SetSize(c.Width, c.Height);
@@ -150,7 +154,8 @@ TEST_F(CanvasLayout, AContainerFittedToTheSafeAreaSpansExactlyIt) {
     // What the game's safe-area component does: anchors from the safe rectangle over the canvas's pixel rectangle.
     const Rect area = screen.SafeArea();
     const Rect pixels = canvas->GetComponent<Engine::Canvas>()->PixelRect();
-    safe.SetAnchors({area.X / pixels.Width, area.Y / pixels.Height}, {(area.X + area.Width) / pixels.Width, (area.Y + area.Height) / pixels.Height});
+    safe.SetAnchors({area.X / pixels.Width, area.Y / pixels.Height},
+                    {(area.X + area.Width) / pixels.Width, (area.Y + area.Height) / pixels.Height});
     auto& child = AddElement("hud", {0.0F, 1.0F}, {1.0F, 1.0F}, {0.5F, 1.0F}, {0.0F, 0.0F}, {0.0F, 80.0F}, &safe.GetGameObject());
 
     const Rect s = OnScreen(safe);
