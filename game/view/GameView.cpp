@@ -24,6 +24,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -50,6 +51,12 @@ private:
 
 int Sign(int value) {
     return (value > 0) - (value < 0);
+}
+
+// Config durations are floats: 0.1F is a little over 0.1 s, which would put
+// whatever waits behind it on the timeline one fixed step late.
+double Seconds(float duration) {
+    return std::round(static_cast<double>(duration) * 1e6) / 1e6;
 }
 
 template <class T>
@@ -322,7 +329,7 @@ void GameView::MergeView(int indexFrom, int indexTo, int value, const Model::Fie
         const Engine::Vector3 target = to ? to->Position() : CellPosition(indexTo);
         from->Move(target, duration, Guarded([this, indexFrom, indexTo] { _moveCompleted.Raise(indexFrom, indexTo); }));
     });
-    Common::AddDelay(Timeline(), duration);
+    Common::AddDelay(Timeline(), Seconds(duration));
     Common::Add(Timeline(), [this, weakFrom, weakTo, value] {
         auto from = Live(weakFrom);
         auto to = Live(weakTo);
@@ -404,7 +411,7 @@ void GameView::DeleteView(const Model::Field::CellList& cells) {
         }
         board->EffectRemoveBottomLines(views);
     });
-    Common::AddDelay(Timeline(), _gamePlayConfig.DurationEffectBoosterRemoveLines());
+    Common::AddDelay(Timeline(), Seconds(_gamePlayConfig.DurationEffectBoosterRemoveLines()));
 }
 
 void GameView::Listen(const std::shared_ptr<ICellView>& view) {

@@ -1,6 +1,10 @@
 set(TESSERA_SOURCES
+  BoardPlay.h
   BoardScene.h
+  BoardScreenshotTests.cpp
   CellViewTests.cpp
   FieldAreaViewTests.cpp
+  GameViewHarness.h
+  GameViewTests.cpp
   TimerTests.cpp
 )

@@ -1,0 +1,627 @@
+#pragma once
+
+#include "common/inventory/BaseConsumableItemConfig.h"
+#include "common/inventory/Inventory.h"
+#include "common/inventory/StarterSetConsumablesConfig.h"
+#include "common/resources/ResourcesManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/MessageBus.h"
+#include "engine/core/RandomGenerator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/FrameDriver.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "game/configs/GamePlayConfig.h"
+#include "game/configs/LevelsConfig.h"
+#include "game/configs/LinesConfig.h"
+#include "game/configs/TutorialFieldConfig.h"
+#include "game/gameplay/GameMode.h"
+#include "game/gameplay/GamePlayManager.h"
+#include "game/model/Field.h"
+#include "game/model/FieldConfig.h"
+#include "game/model/GameField.h"
+#include "game/model/IBlockGenerator.h"
+#include "game/profile/IReplayManager.h"
+#include "game/profile/ITutorialManager.h"
+#include "game/profile/IUserProfile.h"
+#include "game/view/GameView.h"
+#include "game/view/ICellView.h"
+#include "game/view/IFieldAreaView.h"
+#include "tests/game/model/BoardText.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Tessera::Tests {
+
+// What the fake board was asked to show, with the game time of the request.
+struct Shown {
+    double Time;
+    std::string What;
+};
+
+class FakeFieldAreaView;
+
+// A cell view without pixels: glides are played linearly against the frame
+// time by the fake board, effects take a fixed time, and what was asked is
+// written to the board's journal. Its position is kept relative to the view
+// it is attached to, so an attached view travels with its parent.
+class FakeCellView final : public View::ICellView {
+public:
+    static constexpr double MergeEffectTime = 0.3;
+    static constexpr double RemoveEffectTime = 0.4;
+
+    FakeCellView(FakeFieldAreaView& board, std::shared_ptr<Model::Field::CellData> piece, Engine::Vector3 position, int number)
+        : Piece(std::move(piece)), _board(board), _local(position), _uid(std::to_string(number)) {}
+
+    bool IsDestroyed() const override { return Destroyed; }
+    int Index() const override { return Piece->Index(); }
+    Engine::Vector3 Position() const override { return Parent ? Parent->Position() + _local : _local; }
+    bool IsCaptured() const override { return Piece->IsCaptured(); }
+    void SetIsCaptured(bool isCaptured) override { Piece->SetIsCaptured(isCaptured); }
+    void SetPosition(Engine::Vector3 position) override {
+        if (Piece->IsCaptured()) {
+            Place(position);
+        }
+    }
+    void Move(Engine::Vector3 position, float duration, std::function<void()> completed) override;
+    void Method(std::function<void()> callback) override {
+        if (_glides.empty()) {
+            callback();
+        } else {
+            _waiting.push_back(std::move(callback));
+        }
+    }
+    void AttachTo(Model::Field::IDraggableCellView& parent) override {
+        const Engine::Vector3 world = Position();
+        Parent = dynamic_cast<FakeCellView*>(&parent);
+        Place(world);
+    }
+
+    BeginDragEvent& BeginDrag() override { return _beginDrag; }
+    DragEvent& Drag() override { return _drag; }
+    EndDragEvent& EndDrag() override { return _endDrag; }
+    const std::string& Uid() const override { return _uid; }
+    void SetValue(int value) override;
+    void SetLinked() override { ++LinkRefreshes; }
+    void EffectMerge(std::function<void()> callback) override;
+    void RemoveEffect(std::function<void()> callback) override {
+        if (Destroyed) {
+            callback();
+            return;
+        }
+        _effects.push_back({RemoveEffectTime, std::move(callback)});
+    }
+    void CompleteTweens() override {
+        while (!_glides.empty()) {
+            AdvanceGlides(1e9);
+        }
+        RunWaiting();
+    }
+    void KillTweens() override {
+        _glides.clear();
+        RunWaiting();
+    }
+    void SetVisible(bool isVisible) override { IsVisible = isVisible; }
+    void Destroy() override { Destroyed = true; }
+
+    // One frame of the glides and effects in flight.
+    void Advance(double delta) {
+        AdvanceGlides(delta);
+        for (auto& effect : _effects) {
+            effect.Left -= delta;
+        }
+        auto effects = std::move(_effects);
+        _effects.clear();
+        for (auto& effect : effects) {
+            if (effect.Left <= 1e-9) {
+                effect.Done();
+            } else {
+                _effects.push_back(std::move(effect));
+            }
+        }
+        if (_glides.empty()) {
+            RunWaiting();
+        }
+    }
+    bool IsGliding() const { return !_glides.empty(); }
+    void Place(Engine::Vector3 world) { _local = Parent ? world - Parent->Position() : world; }
+
+    std::shared_ptr<Model::Field::CellData> Piece;
+    FakeCellView* Parent = nullptr;
+    bool IsVisible = true;
+    bool Destroyed = false;
+    int LinkRefreshes = 0;
+    int ShownValue = 0;
+
+private:
+    void AdvanceGlides(double delta) {
+        auto glides = std::move(_glides);
+        _glides.clear();
+        std::vector<std::function<void()>> finished;
+        for (auto& glide : glides) {
+            glide.Elapsed += delta;
+            const double t = glide.Duration > 0.0F ? std::min(1.0, glide.Elapsed / glide.Duration) : 1.0;
+            Place(glide.From + (glide.To - glide.From) * static_cast<float>(t));
+            if (t >= 1.0) {
+                finished.push_back(std::move(glide.Completed));
+            } else {
+                _glides.push_back(std::move(glide));
+            }
+        }
+        // Glides requested by these callbacks are appended to the ones still running.
+        for (auto& callback : finished) {
+            if (callback) {
+                callback();
+            }
+        }
+    }
+
+    struct Glide {
+        Engine::Vector3 From;
+        Engine::Vector3 To;
+        float Duration;
+        double Elapsed;
+        std::function<void()> Completed;
+    };
+    struct Effect {
+        double Left;
+        std::function<void()> Done;
+    };
+
+    void RunWaiting() {
+        auto waiting = std::move(_waiting);
+        _waiting.clear();
+        for (auto& callback : waiting) {
+            callback();
+        }
+    }
+
+    FakeFieldAreaView& _board;
+    Engine::Vector3 _local;
+    std::string _uid;
+    std::vector<Glide> _glides;
+    std::vector<Effect> _effects;
+    std::vector<std::function<void()>> _waiting;
+    BeginDragEvent _beginDrag;
+    DragEvent _drag;
+    EndDragEvent _endDrag;
+};
+
+// The board's geometry and view table as the game describes them, with
+// glides advanced every frame and a journal of what was asked.
+class FakeFieldAreaView final : public Engine::Component, public View::IFieldAreaView {
+public:
+    void Setup(GamePlay::IGamePlayManager& gamePlayManager) override {
+        _grid = &gamePlayManager.GameField().Field().Config();
+        _cells.assign(static_cast<std::size_t>(_grid->Dimensions()), nullptr);
+    }
+    void SpawnBackground(Engine::Vector3 offset, float spaceX, float spaceY) override {
+        _spaceX = spaceX;
+        _spaceY = spaceY;
+        _start = {-_spaceX / 2.0F * static_cast<float>(_grid->CountColumns() - 1),
+                  offset.Y + _spaceY / 2.0F * static_cast<float>(_grid->CountRows() - 1), 0.0F};
+        IsLaidOut = true;
+        Note("SpawnBackground");
+    }
+    Engine::Vector3 GetPos(int row, int col) const override {
+        return {_start.X + _spaceX * static_cast<float>(col), _start.Y - _spaceY * static_cast<float>(row), 0.0F};
+    }
+    Model::Field::CellCoords GetIndicesFromPosition(Engine::Vector3 position) const override {
+        return {static_cast<int>(std::ceil((position.X - _start.X - _spaceX / 2.0F) / _spaceX)),
+                static_cast<int>(std::ceil((_start.Y - (position.Y + _spaceY / 2.0F)) / _spaceY))};
+    }
+    std::shared_ptr<View::ICellView> SpawnCell(const std::shared_ptr<Model::Field::CellData>& cell, Engine::Vector3 position,
+                                               int index) override {
+        auto view = std::make_shared<FakeCellView>(*this, cell, position, ++_created);
+        view->SetValue(cell->Value());
+        _all.push_back(view);
+        if (IsSlot(index)) {
+            _cells[static_cast<std::size_t>(index)] = view;
+        }
+        Note(fmt::format("Spawn {} at {} from row {}", cell->Value(), index, GetIndicesFromPosition(position).Y));
+        return view;
+    }
+    std::shared_ptr<View::ICellView> GetCell(int index) const override { return Fake(index); }
+    std::shared_ptr<View::ICellView> FindCell(int index) const override {
+        for (const auto& view : _cells) {
+            if (view && !view->Destroyed && view->Index() == index) {
+                return view;
+            }
+        }
+        return nullptr;
+    }
+    void RemoveCell(int index) override {
+        if (IsSlot(index)) {
+            _cells[static_cast<std::size_t>(index)] = nullptr;
+        }
+    }
+    std::shared_ptr<View::ICellView> SwapCells(int indexFrom, int indexTo) override {
+        if (!IsSlot(indexFrom) || !IsSlot(indexTo)) {
+            return nullptr;
+        }
+        std::swap(_cells[static_cast<std::size_t>(indexFrom)], _cells[static_cast<std::size_t>(indexTo)]);
+        return Fake(indexTo);
+    }
+    CellViews RemoveBottomLines(const std::vector<int>& indices) override {
+        CellViews removed;
+        for (int index : indices) {
+            if (auto view = Fake(index)) {
+                removed.push_back(view);
+            }
+            RemoveCell(index);
+        }
+        return removed;
+    }
+    void EffectRemoveBottomLines(const CellViews& views) override {
+        Note(fmt::format("RemoveRows {}", views.size()));
+        RemoveRow(views);
+    }
+    void RemoveRow(const CellViews& views) override {
+        for (const auto& view : views) {
+            view->RemoveEffect([view] {
+                view->KillTweens();
+                view->SetVisible(false);
+                view->Destroy();
+            });
+        }
+    }
+    void AddChildCell(View::ICellView& view) override {
+        auto& fake = dynamic_cast<FakeCellView&>(view);
+        const Engine::Vector3 world = fake.Position();
+        fake.Parent = nullptr;
+        fake.Place(world);
+    }
+    void CleanUp() override {
+        for (auto& view : _cells) {
+            if (view) {
+                view->Destroy();
+                view = nullptr;
+            }
+        }
+    }
+    void Dispose() override {
+        IsDisposed = true;
+        CleanUp();
+        GetScene().Destroy(GetGameObject());
+    }
+
+    std::shared_ptr<FakeCellView> Fake(int index) const {
+        if (!IsSlot(index)) {
+            return nullptr;
+        }
+        const auto& view = _cells[static_cast<std::size_t>(index)];
+        return view && !view->Destroyed ? view : nullptr;
+    }
+    void Note(std::string what) { Journal.push_back({GetTime().TimeSinceStart(), std::move(what)}); }
+    // The cell a world point lies on, -1 outside the board.
+    int CellAt(Engine::Vector3 position) const { return _grid->GetIndex(GetIndicesFromPosition(position)); }
+    std::vector<std::string> JournalTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& entry : Journal) {
+            texts.push_back(entry.What);
+        }
+        return texts;
+    }
+
+    std::vector<Shown> Journal;
+    bool IsLaidOut = false;
+    bool IsDisposed = false;
+
+protected:
+    void Update() override {
+        const double delta = GetTime().DeltaTime();
+        // A view may be made during another's callback: walk a copy.
+        const auto views = _all;
+        for (const auto& view : views) {
+            if (!view->Destroyed) {
+                view->Advance(delta);
+            }
+        }
+        std::erase_if(_all, [](const auto& view) { return view->Destroyed; });
+    }
+
+private:
+    bool IsSlot(int index) const { return index >= 0 && index < static_cast<int>(_cells.size()); }
+
+    const Model::Field::IFieldConfig* _grid = nullptr;
+    std::vector<std::shared_ptr<FakeCellView>> _cells;
+    std::vector<std::shared_ptr<FakeCellView>> _all;
+    Engine::Vector3 _start;
+    float _spaceX = 0.0F;
+    float _spaceY = 0.0F;
+    int _created = 0;
+};
+
+inline void FakeCellView::Move(Engine::Vector3 position, float duration, std::function<void()> completed) {
+    if (Destroyed) {
+        return;
+    }
+    _board.Note(fmt::format("Move {} to {}", Piece->Value(), _board.CellAt(position)));
+    _glides.push_back({Position(), position, duration, 0.0, std::move(completed)});
+}
+
+inline void FakeCellView::SetValue(int value) {
+    ShownValue = value;
+}
+
+inline void FakeCellView::EffectMerge(std::function<void()> callback) {
+    if (Destroyed) {
+        callback();
+        return;
+    }
+    _board.Note(fmt::format("MergeEffect {}", Piece->Value()));
+    _effects.push_back({MergeEffectTime, std::move(callback)});
+}
+
+// A finger on one cell view, reporting as the engine's pointer does: the
+// press, then a drag step for every movement (its direction worked out from
+// the movement, small components dropped), then the release.
+class Finger {
+public:
+    void Press(FakeCellView& view, Engine::Vector3 position) {
+        _view = &view;
+        _last = position;
+        _isDown = true;
+        view.BeginDrag().Raise(view, position);
+    }
+    void MoveTo(Engine::Vector3 position) {
+        if (!_view || !_isDown || !_view->IsCaptured()) {
+            return;
+        }
+        const Engine::Vector3 moved = position - _last;
+        const float length = std::sqrt(moved.X * moved.X + moved.Y * moved.Y);
+        View::DragDirection direction;
+        if (length > 0.0F) {
+            const float x = moved.X / length;
+            const float y = moved.Y / length;
+            direction.X = std::abs(x) < 0.2F ? 0 : (x > 0.0F ? 1 : -1);
+            direction.Y = std::abs(y) < 0.2F ? 0 : (y > 0.0F ? -1 : 1);
+        }
+        _last = position;
+        _view->Drag().Raise(*_view, position, direction);
+    }
+    void Release() { Release(_last); }
+    void Release(Engine::Vector3 position) {
+        if (!_view) {
+            return;
+        }
+        _isDown = false;
+        _view->EndDrag().Raise(*_view, position);
+    }
+    Engine::Vector3 Position() const { return _last; }
+
+private:
+    FakeCellView* _view = nullptr;
+    Engine::Vector3 _last;
+    bool _isDown = false;
+};
+
+// A profile of counters in memory.
+class TestProfile final : public Profile::IUserProfile {
+public:
+    explicit TestProfile(Engine::IMessagePublisher& bus)
+        : _inventory(std::make_unique<Common::Inventory>(bus, Common::StarterSetConsumablesConfig({}))) {}
+
+    Profile::UserInventory& Inventory() override { return _inventory; }
+    const Profile::UserInventory& Inventory() const override { return _inventory; }
+    Profile::UserInfo& Info() override { return _info; }
+    const Profile::UserInfo& Info() const override { return _info; }
+    void FillData(Common::JsonValue& data) const override { _inventory.FillData(data); }
+    void Update(const Common::JsonValue& data) override { _inventory.Update(data); }
+
+private:
+    Profile::UserInventory _inventory;
+    Profile::UserInfo _info;
+};
+
+struct NoTutorial final : Tutorial::ITutorialManager {
+    bool IsActiveTutorial() const override { return false; }
+};
+
+struct NoReplay final : Replay::IReplayManager {
+    bool IsPlaying() const override { return false; }
+};
+
+// Lines drawn in the board notation, one entry per request, the last row the bottom one.
+class DrawnLines final : public Model::Field::IBlockGenerator {
+public:
+    DrawnLines(const Model::Field::IFieldConfig& grid, std::shared_ptr<std::deque<std::vector<std::string>>> script)
+        : _grid(grid), _script(std::move(script)) {}
+
+    Model::Field::CellLines Generate(int /*maxValue*/, int countLines) override {
+        if (_script->empty()) {
+            ADD_FAILURE() << "unscripted lines asked for";
+            return {};
+        }
+        auto rows = _script->front();
+        _script->pop_front();
+        EXPECT_EQ(static_cast<int>(rows.size()), countLines);
+        Model::Field::CellLines lines;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int y = _grid.CountRows() - static_cast<int>(rows.size()) + static_cast<int>(i);
+            Model::Field::CellList line;
+            for (int x = 0; x < _grid.CountColumns(); ++x) {
+                line.push_back(
+                    std::make_shared<Model::Field::CellData>(_grid.GetIndex(x, y), CellValue(rows[i][static_cast<std::size_t>(2 * x)])));
+            }
+            for (int x = 0; x + 1 < _grid.CountColumns(); ++x) {
+                if (rows[i][static_cast<std::size_t>(2 * x + 1)] == '=') {
+                    line[static_cast<std::size_t>(x)]->AddLink(line[static_cast<std::size_t>(x + 1)], 1);
+                    line[static_cast<std::size_t>(x + 1)]->AddLink(line[static_cast<std::size_t>(x)], 0);
+                }
+            }
+            lines.push_back(std::move(line));
+        }
+        return lines;
+    }
+
+private:
+    const Model::Field::IFieldConfig& _grid;
+    std::shared_ptr<std::deque<std::vector<std::string>>> _script;
+};
+
+// Durations of the test config, in seconds.
+struct Durations {
+    static constexpr float Fall = 0.06F;
+    static constexpr float Move = 0.1F;  // automatic merges and push-ups
+    static constexpr float Spawned = 0.2F;
+    static constexpr float SmoothPlace = 0.1F;
+    static constexpr float Force = 0.12F;
+    static constexpr float SpawnLines = 2.0F;
+    static constexpr float Froze = 0.5F;
+    static constexpr float RemoveLinesEffect = 0.6F;
+};
+
+// One play screen on a 5 × 5 board without the play state: the gameplay
+// manager over a board the test draws, the game view over the fake board,
+// and the view's reports carried straight back into it as the play state's
+// record handlers would, with the spawn timer asking for lines.
+class GameViewFixture : public ::testing::Test {
+protected:
+    static constexpr double Frame = Engine::Time::FixedDeltaTime;
+
+    GameViewFixture() {
+        templates.Register(View::GameView::FieldAreaViewPath, [](Engine::Scene& world) -> Engine::GameObject& {
+            Engine::GameObject& object = world.CreateGameObject("FieldAreaView");
+            object.AddComponent<FakeFieldAreaView>();
+            return object;
+        });
+        const auto item = [](const char* uid) {
+            return std::make_shared<const Common::BaseConsumableItemConfig>(uid, Common::StorageType::Undefined, "", "");
+        };
+        Configs::GamePlayConfigData data;
+        data.LevelConsumable = item("Level");
+        data.MaxValueConsumable = item("MaxValue");
+        data.ScoreConsumable = item("Score");
+        data.TutorialConsumable = item("TutorialComplete");
+        data.FrozeConsumable = item("Froze");
+        data.Remove3LineConsumable = item("Remove3Line");
+        data.TimeInGameConsumable = item("TimeInGame");
+        data.TimeFallBlock = Durations::Fall;
+        data.TimeMoveBlock = Durations::Move;
+        data.TimeMoveSpawnedBlock = Durations::Spawned;
+        data.TimeSmoothPlaceBlock = Durations::SmoothPlace;
+        data.TimeMoveBlockForce = Durations::Force;
+        data.TimeSpawnLines = Durations::SpawnLines;
+        data.TimeFroze = Durations::Froze;
+        data.DurationEffectBoosterRemoveLines = Durations::RemoveLinesEffect;
+        data.NumberLinesSpawn = 1;
+        data.NumberLinesStartGame = 1;
+        data.MinNumberValue = 3;
+        config = std::make_shared<const Configs::GamePlayConfig>(std::move(data));
+
+        GamePlay::GamePlayTables tables{
+            std::make_shared<const Configs::LinesConfig>(Configs::LinesConfig::DefaultTable()),
+            std::make_shared<const Configs::LevelsConfig>(std::vector<Common::ConsumableData>{{1, item("Froze")}},
+                                                          std::vector<Common::ConsumableData>{{1, item("Remove3Line")}},
+                                                          std::vector<Configs::LevelScoreData>{{1, 100}}),
+            std::make_shared<const Configs::TutorialFieldConfig>(Configs::TutorialFieldConfig::DefaultFields()),
+        };
+        manager = std::make_unique<GamePlay::GamePlayManager>(
+            replay, GamePlay::GameMode::Endless(), *config, nullptr, tutorial, gameField, bus, profile, random, std::move(tables),
+            [this](GamePlay::GamePlayManager::GeneratorKind) { return std::make_unique<DrawnLines>(grid, script); });
+        view = std::make_unique<View::GameView>(*manager, resourcesManager, *config, scene);
+        board = dynamic_cast<FakeFieldAreaView*>(view->FieldAreaView());
+
+        // The play state's wiring: reports come back as executed records.
+        wiring += view->Captured().Subscribe([this](int index, Engine::Vector3 position) {
+            Note(fmt::format("Captured {}", index));
+            view->CaptureCell(index, position);
+        });
+        wiring += view->Dragg().Subscribe(
+            [this](int index, Engine::Vector3 position, View::DragDirection direction) { view->DraggCell(index, position, direction); });
+        wiring += view->Dropped().Subscribe([this](int index) {
+            Note(fmt::format("Dropped {}", index));
+            view->DropCell(index);
+        });
+        wiring += view->TimeToSpawn().Subscribe([this](float) {
+            Note("TimeToSpawn");
+            manager->UpdateFieldByTime();
+        });
+        wiring += view->MoveCompleted().Subscribe([this](int from, int to) { Note(fmt::format("MoveCompleted {}>{}", from, to)); });
+        wiring += view->CheckSpawn().Subscribe([this] { Note("CheckSpawn"); });
+    }
+
+    ~GameViewFixture() override {
+        wiring.Dispose();
+        view.reset();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            frames.Step(Frame);
+        }
+    }
+    // Lays out the board, then loads the drawn one as a saved board is loaded
+    // and lets its views slide into place.
+    void Start(const std::vector<std::string>& rows) {
+        Frames(6);
+        ASSERT_TRUE(board->IsLaidOut);
+        Model::Field::FieldConfig scratchGrid{grid.CountColumns(), grid.CountRows()};
+        Model::Field::Field scratch{scratchGrid};
+        Model::Field::GameField scratchBoard{scratch, false};
+        const auto drawn = DrawBoard(scratch, rows);
+        gameField.SetLevelData(scratchBoard.GetLevelData());
+        Frames(20);
+        events.clear();
+        board->Journal.clear();
+    }
+    std::vector<std::string> Board() const { return BoardRows(field); }
+    int At(int x, int y) const { return grid.GetIndex(x, y); }
+    std::shared_ptr<FakeCellView> ViewAt(int x, int y) const { return board->Fake(At(x, y)); }
+    Engine::Vector3 Pos(int x, int y) const { return board->GetPos(y, x); }
+    double Now() const { return scene.GetTime().TimeSinceStart(); }
+    void Note(std::string what) { events.push_back({Now(), std::move(what)}); }
+    std::vector<std::string> EventTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& event : events) {
+            texts.push_back(event.What);
+        }
+        return texts;
+    }
+    const Shown* FindEvent(const std::string& what) const {
+        const auto found = std::find_if(events.begin(), events.end(), [&](const Shown& event) { return event.What == what; });
+        return found == events.end() ? nullptr : &*found;
+    }
+
+    Engine::Application app;
+    Engine::ManualClock clock;
+    Engine::Scene scene{app};
+    Engine::FrameDriver frames{scene, clock};
+    Engine::TemplateRegistry templates;
+    Engine::Resources resources{std::getenv("TESSERA_ASSETS_DIR") ? std::getenv("TESSERA_ASSETS_DIR") : "."};
+    Common::ResourcesManager resourcesManager{resources, templates, scene};
+    Engine::MessageBus bus;
+    Model::Field::FieldConfig grid{5, 5};
+    Model::Field::Field field{grid};
+    Model::Field::GameField gameField{field, false};
+    std::shared_ptr<const Configs::GamePlayConfig> config;
+    TestProfile profile{bus};
+    NoTutorial tutorial;
+    NoReplay replay;
+    Engine::RandomGenerator random{1};
+    std::shared_ptr<std::deque<std::vector<std::string>>> script = std::make_shared<std::deque<std::vector<std::string>>>();
+    std::unique_ptr<GamePlay::GamePlayManager> manager;
+    std::unique_ptr<View::GameView> view;
+    FakeFieldAreaView* board = nullptr;
+    Engine::CompositeSubscription wiring;
+    std::vector<Shown> events;
+    Finger finger;
+};
+
+}  // namespace Tessera::Tests

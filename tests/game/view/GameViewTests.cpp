@@ -1,0 +1,433 @@
+#include "game/view/GameView.h"
+
+#include "common/timeline/ITimeline.h"
+#include "game/gameplay/DeleteData.h"
+#include "game/gameplay/MoveData.h"
+#include "game/gameplay/UpdateData.h"
+#include "game/messages/PlayAudioClipMessage.h"
+#include "game/view/Timer.h"
+#include "tests/game/view/GameViewHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using Tessera::Tests::Durations;
+using Tessera::Tests::FakeCellView;
+using Tessera::Tests::GameViewFixture;
+using Tessera::Tests::Shown;
+using Tessera::View::Timer;
+using Tessera::View::TypeTimer;
+
+namespace {
+
+constexpr float Near = 1e-4F;
+
+::testing::AssertionResult IsAt(Engine::Vector3 actual, Engine::Vector3 expected) {
+    if (std::abs(actual.X - expected.X) <= Near && std::abs(actual.Y - expected.Y) <= Near) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "at (" << actual.X << ", " << actual.Y << "), expected (" << expected.X << ", " << expected.Y
+                                         << ")";
+}
+
+// Whole fixed steps between two game times.
+int StepsBetween(double from, double to) {
+    return static_cast<int>(std::lround((to - from) / Engine::Time::FixedDeltaTime));
+}
+
+const std::vector<std::string> Empty4 = {". . . . .", ". . . . .", ". . . . .", ". . . . ."};
+
+std::vector<std::string> WithBottom(const std::string& bottom) {
+    auto rows = Empty4;
+    rows.push_back(bottom);
+    return rows;
+}
+
+}  // namespace
+
+TEST_F(GameViewFixture, TheBoardIsLaidOutAFifthOfASecondLaterAndTheTimersAreTuned) {
+    int initialized = 0;
+    Engine::Subscription ready = view->Initialized().Subscribe([&] { ++initialized; });
+    ASSERT_NE(board, nullptr);
+    Frames(4);
+    EXPECT_EQ(initialized, 0);
+    EXPECT_FALSE(board->IsLaidOut);
+    Frames(2);
+    EXPECT_EQ(initialized, 1);
+    EXPECT_TRUE(board->IsLaidOut);
+
+    // The board is centred, row 0 at the top: 1.15 + (rows - 1) / 2.
+    EXPECT_TRUE(IsAt(board->GetPos(0, 0), {-2.0F, 3.15F, 0.0F}));
+    EXPECT_TRUE(IsAt(board->GetPos(4, 4), {2.0F, -0.85F, 0.0F}));
+
+    Timer* spawn = view->GetTimer(TypeTimer::SpawnTimer);
+    Timer* froze = view->GetTimer(TypeTimer::FrozeTimer);
+    Timer* update = view->GetTimer(TypeTimer::UpdateTimer);
+    ASSERT_TRUE(spawn && froze && update);
+    EXPECT_FLOAT_EQ(spawn->TimerTime(), Durations::SpawnLines);
+    EXPECT_EQ(spawn->IsPause(), 0);
+    EXPECT_FLOAT_EQ(froze->TimerTime(), Durations::Froze);
+    EXPECT_EQ(froze->IsPause(), 1);
+    EXPECT_FLOAT_EQ(update->TimerTime(), 0.0F);
+    EXPECT_EQ(update->IsPause(), 0);
+}
+
+TEST_F(GameViewFixture, TheUpdateTimerTicksEveryFrameWithTheSpawnCountdown) {
+    std::vector<float> ticks;
+    Engine::Subscription ticking = view->TickUpdate().Subscribe([&](float time) { ticks.push_back(time); });
+    Frames(3);
+    ASSERT_EQ(ticks.size(), 3U);
+    EXPECT_NEAR(ticks[2], 3 * Frame, 1e-5);
+    view->PauseTimer(TypeTimer::UpdateTimer);
+    Frames(2);
+    EXPECT_EQ(ticks.size(), 3U);
+}
+
+TEST_F(GameViewFixture, DraggingABlockSidewaysOntoFreeCellsMovesItWithinTheFrame) {
+    Start(WithBottom("3=4 . . 9"));
+    auto root = ViewAt(0, 4);
+    auto right = ViewAt(1, 4);
+    const Engine::Vector3 touch = Pos(0, 4) + Engine::Vector3{0.2F, 0.1F, 0.0F};
+    finger.Press(*root, touch);
+    ASSERT_TRUE(view->IsDragging());
+    EXPECT_EQ(EventTexts(), std::vector<std::string>{"Captured 20"});
+
+    finger.MoveTo(touch + Engine::Vector3{1.0F, 0.0F, 0.0F});
+    // No frame has run: the board and the views follow the finger at once.
+    EXPECT_EQ(Board()[4], ". 3=4 . 9");
+    EXPECT_TRUE(IsAt(root->Position(), Pos(1, 4)));
+    EXPECT_TRUE(IsAt(right->Position(), Pos(2, 4)));
+    EXPECT_EQ(ViewAt(1, 4), root);
+    EXPECT_EQ(ViewAt(2, 4), right);
+    EXPECT_FALSE(root->IsGliding());
+
+    finger.MoveTo(touch + Engine::Vector3{2.0F, 0.0F, 0.0F});
+    EXPECT_EQ(Board()[4], ". . 3=4 9");
+    EXPECT_TRUE(IsAt(right->Position(), Pos(3, 4)));
+
+    finger.Release();
+    Frames(10);
+    EXPECT_FALSE(view->IsDragging());
+    EXPECT_FALSE(root->IsCaptured());
+    EXPECT_EQ(Board()[4], ". . 3=4 9");
+    EXPECT_TRUE(IsAt(root->Position(), Pos(2, 4)));
+    EXPECT_TRUE(IsAt(right->Position(), Pos(3, 4)));
+    EXPECT_EQ(root->Parent, nullptr);
+    EXPECT_EQ(right->Parent, nullptr);
+}
+
+struct JumpCase {
+    const char* Name;
+    std::string Bottom;
+    int FingerColumn;
+    std::string After;
+    int StopColumn;
+};
+
+void PrintTo(const JumpCase& jump, std::ostream* out) {
+    *out << jump.Name;
+}
+
+class JumpCases : public GameViewFixture, public ::testing::WithParamInterface<JumpCase> {};
+
+TEST_P(JumpCases, AJumpOfSeveralCellsGlidesToTheLastFreeCellOnTheWay) {
+    const JumpCase& jump = GetParam();
+    Start(WithBottom(jump.Bottom));
+    auto root = ViewAt(0, 4);
+    const Engine::Vector3 touch = Pos(0, 4) + Engine::Vector3{0.2F, 0.1F, 0.0F};
+    finger.Press(*root, touch);
+    finger.MoveTo(touch + Engine::Vector3{static_cast<float>(jump.FingerColumn), 0.0F, 0.0F});
+
+    EXPECT_EQ(Board()[4], jump.After);
+    // Not put under the finger: it glides onto the column it can reach, at the finger's height.
+    EXPECT_TRUE(root->IsGliding());
+    Frames(static_cast<int>(std::ceil(Durations::SmoothPlace / Frame)) + 1);
+    EXPECT_NEAR(root->Position().X, Pos(jump.StopColumn, 4).X, Near);
+    EXPECT_NEAR(root->Position().Y, finger.Position().Y, Near);
+    EXPECT_TRUE(view->IsDragging());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, JumpCases,
+                         ::testing::Values(JumpCase{"TwoCellsAcrossAFreeCell", "3 . . 7 .", 2, ". . 3 7 .", 2},
+                                           JumpCase{"PastAnObstacle", "3 . . 7 .", 4, ". . 3 7 .", 2},
+                                           JumpCase{"ThreeFreeCells", "3 . . . 7", 3, ". . . 3 7", 3}),
+                         [](const auto& testInfo) { return testInfo.param.Name; });
+
+TEST_F(GameViewFixture, DraggingOntoAnEqualPieceMergesEndsTheDragAndDropsJustAfterTheMerge) {
+    Start(WithBottom("3 3 . . ."));
+    int sounds = 0;
+    Engine::Subscription audio =
+        Tessera::Messages::PlayAudioClipMessage::Receive([&](const Tessera::Messages::PlayAudioClipMessage&) { ++sounds; });
+    auto left = ViewAt(0, 4);
+    auto right = ViewAt(1, 4);
+    const Engine::Vector3 touch = Pos(1, 4);
+    finger.Press(*right, touch);
+    const double dragTime = Now();
+    finger.MoveTo(touch - Engine::Vector3{1.0F, 0.0F, 0.0F});
+
+    EXPECT_FALSE(view->IsDragging());
+    EXPECT_EQ(Board()[4], "4 . . . .");
+    EXPECT_NE(FindEvent("MoveCompleted 21>20"), nullptr);
+    EXPECT_EQ(FindEvent("Dropped 20"), nullptr);
+    EXPECT_EQ(ViewAt(1, 4), nullptr);
+    EXPECT_EQ(ViewAt(0, 4), left);
+
+    Frames(12);
+    const auto effect =
+        std::find_if(board->Journal.begin(), board->Journal.end(), [](const Shown& shown) { return shown.What == "MergeEffect 4"; });
+    ASSERT_NE(effect, board->Journal.end());
+    const Shown* dropped = FindEvent("Dropped 20");
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_EQ(StepsBetween(dragTime, effect->Time), static_cast<int>(std::lround(Durations::Force / Frame)));
+    // 0.02 s of settling behind the merge, then the 0.01 s before the drop: due within the next step.
+    EXPECT_GE(dropped->Time - effect->Time, 0.03 - 1e-9);
+    EXPECT_LE(dropped->Time - effect->Time, 0.03 + Frame);
+    EXPECT_EQ(left->ShownValue, 4);
+    EXPECT_FALSE(right->IsVisible);
+    EXPECT_EQ(sounds, 1);
+
+    // The finger has to touch again: going on moving does nothing.
+    finger.MoveTo(touch + Engine::Vector3{1.0F, 0.0F, 0.0F});
+    EXPECT_EQ(Board()[4], "4 . . . .");
+    Frames(static_cast<int>(FakeCellView::MergeEffectTime / Frame) + 1);
+    EXPECT_TRUE(right->Destroyed);
+}
+
+TEST_F(GameViewFixture, AReleaseNearTheBlocksCellGlidesItOntoTheCell) {
+    Start(WithBottom("3 . . . ."));
+    auto root = ViewAt(0, 4);
+    const Engine::Vector3 touch = Pos(0, 4) + Engine::Vector3{0.2F, 0.1F, 0.0F};
+    finger.Press(*root, touch);
+    finger.MoveTo(touch + Engine::Vector3{1.3F, 0.0F, 0.0F});
+    ASSERT_EQ(Board()[4], ". 3 . . .");
+    EXPECT_TRUE(IsAt(root->Position(), Pos(1, 4) + Engine::Vector3{0.3F, 0.0F, 0.0F}));
+
+    finger.Release();
+    EXPECT_NE(FindEvent("Dropped 21"), nullptr);
+    EXPECT_TRUE(view->IsDragging());  // until the glide ends
+    EXPECT_TRUE(root->IsGliding());
+    Frames(static_cast<int>(std::ceil(Durations::SmoothPlace / Frame)) + 1);
+    EXPECT_FALSE(view->IsDragging());
+    EXPECT_TRUE(IsAt(root->Position(), Pos(1, 4)));
+    EXPECT_NE(FindEvent("MoveCompleted 21>21"), nullptr);
+    EXPECT_FALSE(root->IsCaptured());
+}
+
+TEST_F(GameViewFixture, AReleaseOverAnEmptyCellItCouldNotReachSnapsTheBlockToItsOwnCell) {
+    Start(WithBottom("3 . 7 . ."));
+    auto root = ViewAt(0, 4);
+    const Engine::Vector3 touch = Pos(0, 4) + Engine::Vector3{0.2F, 0.1F, 0.0F};
+    finger.Press(*root, touch);
+    // Half a cell off its own cell first, then past the obstacle: the block
+    // can only reach the cell before it.
+    finger.MoveTo(touch + Engine::Vector3{0.5F, 0.0F, 0.0F});
+    finger.MoveTo(touch + Engine::Vector3{3.0F, 0.0F, 0.0F});
+    ASSERT_EQ(Board()[4], ". 3 7 . .");
+
+    finger.Release();
+    // The drop is reported on the free cell under the finger.
+    EXPECT_NE(FindEvent("Dropped 23"), nullptr);
+    Frames(static_cast<int>(std::ceil(2 * Durations::SmoothPlace / Frame)) + 1);
+    EXPECT_FALSE(view->IsDragging());
+    EXPECT_TRUE(IsAt(root->Position(), Pos(1, 4)));
+    EXPECT_EQ(Board()[4], ". 3 7 . .");
+}
+
+TEST_F(GameViewFixture, ASpawnDueDuringADragWaitsForTheDropAndThenHappensOnce) {
+    Start(WithBottom("3 . . . ."));
+    script->push_back({". . . . 5"});
+    auto root = ViewAt(0, 4);
+    finger.Press(*root, Pos(0, 4));
+    Timer* spawnTimer = view->GetTimer(TypeTimer::SpawnTimer);
+    Frames(static_cast<int>(Durations::SpawnLines / Frame) + 5);
+
+    EXPECT_EQ(FindEvent("TimeToSpawn"), nullptr);
+    EXPECT_TRUE(view->IsSpawnHeldBack());
+    EXPECT_EQ(spawnTimer->IsPause(), 1);
+    EXPECT_FLOAT_EQ(spawnTimer->CurrentTime(), 0.0F);
+
+    finger.Release();
+    EXPECT_EQ(EventTexts(), (std::vector<std::string>{"Captured 20", "Dropped 20", "TimeToSpawn", "CheckSpawn"}));
+    EXPECT_FALSE(view->IsSpawnHeldBack());
+    EXPECT_EQ(spawnTimer->IsPause(), 0);
+    EXPECT_EQ(Board()[4].back(), '5');
+
+    // The countdown runs again from 0: the next line comes a whole period later.
+    Frames(10);
+    EXPECT_NEAR(spawnTimer->CurrentTime(), 10 * Frame, 1e-4);
+    EXPECT_TRUE(script->empty());
+}
+
+TEST_F(GameViewFixture, AnUpdatesAnimationsStartTogetherWhileEachMergeHoldsBackWhatFollows) {
+    Start({". . . . .", ". . . . .", ". . . . .", ". . . 4 .", "5 . . 3 ."});
+    script->push_back({". . . 3 ."});
+    view->ForceResetTimer(TypeTimer::SpawnTimer, true);
+    const double start = Now();
+    EXPECT_EQ(Board(), (std::vector<std::string>{". . . . .", ". . . . .", ". . . . .", ". . . . .", "5 . . 5 ."}));
+    EXPECT_EQ(EventTexts(), (std::vector<std::string>{"TimeToSpawn", "CheckSpawn"}));
+
+    Frames(14);
+    std::vector<std::string> byStep;
+    for (const auto& shown : board->Journal) {
+        std::string what = shown.What;
+        // Which piece is named does not matter here, where it goes does.
+        if (what.rfind("Move ", 0) == 0) {
+            what = "Move" + what.substr(what.find(" to "));
+        } else if (what.rfind("MergeEffect", 0) == 0) {
+            what = "MergeEffect";
+        }
+        byStep.push_back(std::to_string(StepsBetween(start, shown.Time)) + " " + what);
+    }
+    // Push-up (20>15, 18>13, 23>18) and the new piece together; the first
+    // merge's slide (18 into 23, still below the board) with them; the falls
+    // and the second merge wait for the first merge's end and 0.02 s.
+    EXPECT_EQ(byStep, (std::vector<std::string>{"0 Spawn 5 at 23 from row 5", "1 Move to 15", "1 Move to 13", "1 Move to 18",
+                                                "1 Move to 23", "1 Move to -1", "5 MergeEffect", "6 Move to 18", "6 Move to 20",
+                                                "6 Move to 23", "11 MergeEffect"}));
+    EXPECT_TRUE(IsAt(ViewAt(0, 4)->Position(), Pos(0, 4)));
+    EXPECT_TRUE(IsAt(ViewAt(3, 4)->Position(), Pos(3, 4)));
+    EXPECT_EQ(ViewAt(3, 4)->ShownValue, 5);
+}
+
+TEST_F(GameViewFixture, ASecondTouchDuringADragOnlyWarns) {
+    Start(WithBottom("3 . . 5 ."));
+    finger.Press(*ViewAt(0, 4), Pos(0, 4));
+    Engine::LogCapture log;
+    Tessera::Tests::Finger second;
+    second.Press(*ViewAt(3, 4), Pos(3, 4));
+    second.MoveTo(Pos(2, 4));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "1 Warning already captured 23"));
+    EXPECT_EQ(EventTexts(), std::vector<std::string>{"Captured 20"});
+    EXPECT_EQ(Board()[4], "3 . . 5 .");
+    EXPECT_FALSE(ViewAt(3, 4)->IsCaptured());
+
+    // Its release leaves the held block alone.
+    second.Release();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "HERE dont call"));
+    EXPECT_TRUE(view->IsDragging());
+}
+
+TEST_F(GameViewFixture, PausesAreCountedAndAResumeNeverGoesBelowZero) {
+    Engine::LogCapture log;
+    Timer* spawn = view->GetTimer(TypeTimer::SpawnTimer);
+    view->PauseTimer(TypeTimer::SpawnTimer);
+    view->PauseTimer(TypeTimer::SpawnTimer);
+    view->ResumeTimer(TypeTimer::SpawnTimer);
+    EXPECT_EQ(spawn->IsPause(), 1);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "************* Spawn PAUSE"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "*************** Spawn RESUME 1"));
+
+    // A forced reset of the paused spawn timer spawns nothing.
+    view->ForceResetTimer(TypeTimer::SpawnTimer, true);
+    EXPECT_EQ(FindEvent("TimeToSpawn"), nullptr);
+
+    view->ResumeTimer(TypeTimer::SpawnTimer);
+    view->ResumeTimer(TypeTimer::SpawnTimer);
+    EXPECT_EQ(spawn->IsPause(), 0);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "*************** Spawn RESUME 0"));
+}
+
+TEST_F(GameViewFixture, TheFreezeStopsSpawnsForItsTimeAndEndsOnce) {
+    int completed = 0;
+    Engine::Subscription done = view->FrozeCompleted().Subscribe([&] { ++completed; });
+    Engine::LogCapture log;
+    view->FrozeTimer(true);
+    EXPECT_EQ(view->GetTimer(TypeTimer::SpawnTimer)->IsPause(), 1);
+    EXPECT_EQ(view->GetTimer(TypeTimer::FrozeTimer)->IsPause(), 0);
+
+    Frames(static_cast<int>(Durations::Froze / Frame) + 1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Froze Tiler Elapsed"));
+    EXPECT_EQ(view->GetTimer(TypeTimer::SpawnTimer)->IsPause(), 0);
+    EXPECT_EQ(view->GetTimer(TypeTimer::FrozeTimer)->IsPause(), 1);
+    Frames(static_cast<int>(Durations::Froze / Frame) + 1);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(GameViewFixture, AFreezeDuringAHeldBackSpawnDropsItWithoutLeavingTheSpawnTimerStuck) {
+    Start(WithBottom("3 . . . ."));
+    finger.Press(*ViewAt(0, 4), Pos(0, 4));
+    view->ForceResetTimer(TypeTimer::SpawnTimer, true);
+    ASSERT_TRUE(view->IsSpawnHeldBack());
+
+    view->FrozeTimer(true);
+    EXPECT_FALSE(view->IsSpawnHeldBack());
+    finger.Release();
+    EXPECT_EQ(FindEvent("TimeToSpawn"), nullptr);
+    Frames(static_cast<int>(Durations::Froze / Frame) + 1);
+    EXPECT_EQ(view->GetTimer(TypeTimer::SpawnTimer)->IsPause(), 0);
+}
+
+TEST_F(GameViewFixture, RecordsWithoutTheirViewOrHoldAreRefusedWithTheirLogLines) {
+    Start(WithBottom("3 . . . ."));
+    Engine::LogCapture log;
+    view->CaptureCell(At(2, 4), Pos(2, 4));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Error  cell == null 22"));
+    EXPECT_FALSE(view->IsDragging());
+
+    // A replayed drag or reset whose capture failed changes nothing.
+    view->DraggCell(At(2, 4), Pos(3, 4), {1, 0});
+    int reset = 0;
+    view->ResetPosition(At(2, 4), [&] { ++reset; });
+    EXPECT_EQ(reset, 0);
+    EXPECT_EQ(Board()[4], "3 . . . .");
+
+    Tessera::GamePlay::UpdateData update;
+    update.MovingData.Add(std::make_shared<Tessera::GamePlay::MoveData>(Tessera::GamePlay::MoveType::Fall, At(2, 3), At(2, 4)));
+    manager->FieldChanged().Raise(update);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "ERROR Cell == null 17 22"));
+}
+
+TEST_F(GameViewFixture, RemovedLinesPlayTheirEffectAndHoldBackWhatFollowsWithoutASpawnCheck) {
+    Start({". . . . .", ". . . . .", ". . . . .", ". 4 . . .", "3 5 . . ."});
+    auto bottom = ViewAt(0, 4);
+    auto top = ViewAt(1, 3);
+    manager->RemoveBottomLines(1, false);
+
+    EXPECT_EQ(Board()[4], ". 4 . . .");
+    // The update that removed the row asks no spawn check; the settle after it does.
+    EXPECT_EQ(EventTexts(), std::vector<std::string>{"CheckSpawn"});
+    EXPECT_EQ(ViewAt(0, 4), nullptr);
+    Frames(40);
+    std::vector<std::string> byStep;
+    const double start = board->Journal.front().Time - Frame;
+    for (const auto& shown : board->Journal) {
+        byStep.push_back(std::to_string(StepsBetween(start, shown.Time)) + " " + shown.What);
+    }
+    EXPECT_EQ(byStep, (std::vector<std::string>{"1 RemoveRows 2", "30 Move 4 to 21"}));
+    EXPECT_TRUE(bottom->Destroyed);
+    EXPECT_TRUE(IsAt(top->Position(), Pos(1, 4)));
+}
+
+TEST_F(GameViewFixture, DisposingEndsTheHoldAndTakesBoardTimelineAndTimersAlong) {
+    Start(WithBottom("3 . . . ."));
+    auto root = ViewAt(0, 4);
+    finger.Press(*root, Pos(0, 4));
+    int ticks = 0;
+    Engine::Subscription ticking = view->TickUpdate().Subscribe([&](float) { ++ticks; });
+    Common::AddDelay(view->Timeline(), 0.1);
+    bool ran = false;
+    Common::Add(view->Timeline(), [&] { ran = true; });
+
+    view->Dispose();
+    EXPECT_FALSE(view->IsDragging());
+    EXPECT_FALSE(root->Piece->IsCaptured());
+    EXPECT_TRUE(board->IsDisposed);
+    EXPECT_TRUE(root->Destroyed);
+    EXPECT_EQ(view->FieldAreaView(), nullptr);
+    Frames(10);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(view->GetTimer(TypeTimer::SpawnTimer), nullptr);
+    bool found = false;
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+        found = found || scene.Root(i).Name() == "GameView" || scene.Root(i).Name() == "FieldAreaView";
+    }
+    EXPECT_FALSE(found);
+    // The board's changes no longer reach the view.
+    manager->UpdateGravity();
+    view->Dispose();
+}
