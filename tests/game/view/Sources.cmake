@@ -1,7 +1,5 @@
 set(TESSERA_SOURCES
-  BoardPlay.h
   BoardScene.h
-  BoardScreenshotTests.cpp
   CellViewTests.cpp
   FieldAreaViewTests.cpp
   GameViewHarness.h
