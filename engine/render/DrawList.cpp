@@ -137,6 +137,23 @@ void DrawContext::DrawQuad(const ITextureSource* source, Rect local, Rect uv, Co
     if (!(local.Width > 0.0F) || !(local.Height > 0.0F) || !(uv.Width > 0.0F) || !(uv.Height > 0.0F)) {
         return;
     }
+    const Vector2 across = ToPixels.ApplyVector({local.Width, 0.0F});
+    const Vector2 down = ToPixels.ApplyVector({0.0F, local.Height});
+    DrawQuad(source, local, uv, color, source ? ClampRaster(across.Length() / uv.Width) : 0,
+             source ? ClampRaster(down.Length() / uv.Height) : 0);
+}
+
+void DrawContext::DrawQuad(const ITextureSource* source, Rect local, Rect uv, Color color, int rasterWidth, int rasterHeight) const {
+    if (!(local.Width > 0.0F) || !(local.Height > 0.0F) || !(uv.Width > 0.0F) || !(uv.Height > 0.0F)) {
+        return;
+    }
+    if (source) {
+        rasterWidth = std::clamp(rasterWidth, 1, DrawList::MaxRasterSize);
+        rasterHeight = std::clamp(rasterHeight, 1, DrawList::MaxRasterSize);
+    } else {
+        rasterWidth = 0;
+        rasterHeight = 0;
+    }
     DrawVertex corners[4];
     ToVertexColor(color, Alpha, corners[0]);
     if (corners[0].A == 0) {
@@ -168,10 +185,6 @@ void DrawContext::DrawQuad(const ITextureSource* source, Rect local, Rect uv, Co
     if (!(maxX > 0.0F) || !(maxY > 0.0F) || !(minX < static_cast<float>(List.Width())) || !(minY < static_cast<float>(List.Height()))) {
         return;  // off screen, or not a number
     }
-    const Vector2 across = ToPixels.ApplyVector({local.Width, 0.0F});
-    const Vector2 down = ToPixels.ApplyVector({0.0F, local.Height});
-    const int rasterWidth = source ? ClampRaster(across.Length() / uv.Width) : 0;
-    const int rasterHeight = source ? ClampRaster(down.Length() / uv.Height) : 0;
     const bool isAxisAligned =
         std::abs(ToPixels.B) < AxisEpsilon && std::abs(ToPixels.C) < AxisEpsilon && ToPixels.A > 0.0F && ToPixels.D < 0.0F;
     List.AddQuad(source, rasterWidth, rasterHeight, corners, isAxisAligned);

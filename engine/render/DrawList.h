@@ -100,6 +100,8 @@ struct DrawContext {
     // for at the size the whole of it would have on screen, so a partial UV
     // rectangle (a fill, a tile) stays as sharp as the full picture.
     void DrawQuad(const ITextureSource* source, Rect local, Rect uv, Color color) const;
+    // The same with the texture size given: pieces of one picture drawn at different stretches (a nine-slice) share one texture.
+    void DrawQuad(const ITextureSource* source, Rect local, Rect uv, Color color, int rasterWidth, int rasterHeight) const;
     // Triangles in local space; colours multiply the tint (none: white). The
     // texture is asked for at the size its densest triangle needs.
     void DrawTriangles(const ITextureSource* source, std::span<const Vector2> positions, std::span<const Vector2> uvs,

@@ -30,7 +30,7 @@ const std::shared_ptr<Sprite>& Dot() {
                 pixels.At(x, y) = (static_cast<std::uint32_t>(alpha * 255.0F) << 24) | 0x00FFFFFFU;
             }
         }
-        return Sprite::FromPixels("Particle", std::move(pixels), {.PixelsPerUnit = DotSize});
+        return Sprite::FromPixels("Particle", std::move(pixels), {.PixelsPerUnit = DotSize, .Pivot = {0.5F, 0.5F}, .Border = {}});
     }();
     return dot;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/IImageDecoder.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -15,6 +16,9 @@ SpriteSettings Sanitized(SpriteSettings settings) {
     }
     if (!std::isfinite(settings.Pivot.X) || !std::isfinite(settings.Pivot.Y)) {
         settings.Pivot = {0.5F, 0.5F};
+    }
+    for (float* edge : {&settings.Border.Left, &settings.Border.Bottom, &settings.Border.Right, &settings.Border.Top}) {
+        *edge = std::isfinite(*edge) ? std::max(*edge, 0.0F) : 0.0F;
     }
     return settings;
 }

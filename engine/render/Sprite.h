@@ -12,9 +12,20 @@ namespace Engine {
 
 class IImageDecoder;
 
+// The edges of a sprite that a sliced image keeps at their size while the middle stretches, in the sprite's pixels.
+struct SpriteBorder {
+    float Left = 0.0F;
+    float Bottom = 0.0F;
+    float Right = 0.0F;
+    float Top = 0.0F;
+
+    constexpr bool IsEmpty() const { return Left <= 0.0F && Bottom <= 0.0F && Right <= 0.0F && Top <= 0.0F; }
+};
+
 struct SpriteSettings {
     float PixelsPerUnit = 100.0F;
     Vector2 Pivot{0.5F, 0.5F};  // 0..1 of the size, from the bottom left
+    SpriteBorder Border;
 };
 
 // A picture to draw, shared by every renderer and image that shows it. Vector
@@ -38,6 +49,7 @@ public:
     Vector2 PixelSize() const { return _pixelSize; }
     float PixelsPerUnit() const { return _settings.PixelsPerUnit; }
     Vector2 Pivot() const { return _settings.Pivot; }
+    const SpriteBorder& Border() const { return _settings.Border; }
     // The sprite's size in world units at scale 1.
     Vector2 WorldSize() const { return _pixelSize / _settings.PixelsPerUnit; }
 

@@ -10,6 +10,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace Engine {
 
 namespace {
@@ -35,7 +38,10 @@ const Screen* ScreenOf(const Scene& scene) {
 
 void Canvas::Awake() {
     if (!GetGameObject().GetComponent<RectTransform>()) {
-        GetGameObject().AddComponent<RectTransform>();
+        // Filling its parent: what a canvas below another one is meant to do (a root canvas sizes itself).
+        auto& rect = GetGameObject().AddComponent<RectTransform>();
+        rect.SetAnchors({0.0F, 0.0F}, {1.0F, 1.0F});
+        rect.SetSizeDelta({0.0F, 0.0F});
     }
 }
 
@@ -95,9 +101,15 @@ void Canvas::PlaceRoot() {
     const float unitsPerCanvasUnit = scale * unitsPerPixel;
     Transform& transform = GetTransform();
     const Vector3 position = transform.LocalPosition();
-    transform.SetLocalRotation(0.0F);
-    transform.SetLocalScale({unitsPerCanvasUnit, unitsPerCanvasUnit});
-    transform.SetLocalPosition({centre.X, centre.Y, position.Z});
+    Affine2 local{unitsPerCanvasUnit, 0.0F, 0.0F, unitsPerCanvasUnit, centre.X, centre.Y};
+    if (const GameObject* parent = GetGameObject().Parent()) {
+        local = RenderWorld::WorldMatrix(*parent).Inverse() * local;
+    }
+    const float scaleX = std::hypot(local.A, local.B);
+    const float scaleY = std::hypot(local.C, local.D);
+    transform.SetLocalRotation(std::atan2(local.B, local.A) * 180.0F / std::numbers::pi_v<float>);
+    transform.SetLocalScale({scaleX, scaleY});
+    transform.SetLocalPosition({local.Tx, local.Ty, position.Z});
 }
 
 void Canvas::Walk(GameObject& object, const Rect& parentRect, const Affine2& parentToPixels, float alpha, bool blocksRaycasts, bool isRoot,
@@ -133,12 +145,27 @@ void Canvas::Walk(GameObject& object, const Rect& parentRect, const Affine2& par
     }
 }
 
+bool Canvas::IsNested() const {
+    for (const GameObject* object = GetGameObject().Parent(); object; object = object->Parent()) {
+        if (const auto* outer = object->GetComponent<Canvas>(); outer && outer->IsEnabled()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Canvas::UpdateLayout() {
+    if (IsNested()) {
+        return;
+    }
     PlaceRoot();
     Walk(GetGameObject(), {}, {}, 1.0F, true, true, [](const Visit&) {});
 }
 
 void Canvas::DrawLayer(DrawList& list, std::int64_t frame) {
+    if (IsNested()) {
+        return;  // the outer canvas draws it in its place
+    }
     PlaceRoot();
     Walk(GetGameObject(), {}, {}, 1.0F, true, true, [&](const Visit& visit) {
         if (visit.Alpha <= 0.0F) {
@@ -159,6 +186,9 @@ void Canvas::DrawLayer(DrawList& list, std::int64_t frame) {
 }
 
 GameObject* Canvas::Raycast(Vector2 screenPosition) {
+    if (IsNested()) {
+        return nullptr;
+    }
     PlaceRoot();
     const Vector2 pixel{screenPosition.X, PixelRect().Height - screenPosition.Y};
     GameObject* hit = nullptr;

@@ -20,7 +20,9 @@ class GameObject;
 // the main camera's view, so its objects have world positions that line up
 // with the world's: a user-interface marker can be moved to a board cell's
 // world position. Its own Transform and RectTransform are set by it each
-// frame; a canvas is meant to be a root object.
+// frame (below another object it compensates for that object's placement).
+// A canvas below another canvas is part of that one: drawn, laid out and hit in
+// its place in the outer canvas's hierarchy.
 class Canvas final : public Component, public IDrawLayer {
 public:
     int SortingOrder() const { return _sortingOrder; }
@@ -39,6 +41,8 @@ public:
     GameObject* Raycast(Vector2 screenPosition);
     // Lays the tree out for the current screen (drawing and raycasts do it themselves).
     void UpdateLayout();
+    // True below another canvas.
+    bool IsNested() const;
 
     int LayerOrder() const override { return _sortingOrder; }
     void DrawLayer(DrawList& list, std::int64_t frame) override;

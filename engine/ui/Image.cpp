@@ -1,6 +1,8 @@
 #include "engine/ui/Image.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +37,10 @@ void Image::Draw(const DrawContext& context) const {
         }
     }
     const Color color = DrawColor();
+    if (_type == ImageType::Sliced && _sprite && !_sprite->Border().IsEmpty()) {
+        DrawSliced(context, rect);
+        return;
+    }
     if (_type != ImageType::Filled) {
         context.DrawQuad(_sprite.get(), rect, {0.0F, 0.0F, 1.0F, 1.0F}, color);
         return;
@@ -62,6 +68,43 @@ void Image::Draw(const DrawContext& context) const {
     default:
         DrawRadial(context, rect, amount);
         break;
+    }
+}
+
+void Image::SetNativeSize() {
+    auto* rect = GetGameObject().GetComponent<RectTransform>();
+    if (_sprite && rect) {
+        rect->SetSize(_sprite->PixelSize());
+    }
+}
+
+void Image::DrawSliced(const DrawContext& context, const Rect& rect) const {
+    const Vector2 size = _sprite->PixelSize();
+    const SpriteBorder& border = _sprite->Border();
+    if (size.X <= 0.0F || size.Y <= 0.0F) {
+        return;
+    }
+    // Borders wider than the rectangle shrink together, as they would on a small button.
+    const float across = border.Left + border.Right;
+    const float down = border.Bottom + border.Top;
+    const float shrinkX = across > rect.Width && across > 0.0F ? rect.Width / across : 1.0F;
+    const float shrinkY = down > rect.Height && down > 0.0F ? rect.Height / down : 1.0F;
+    const float xs[4] = {rect.X, rect.X + border.Left * shrinkX, rect.X + rect.Width - border.Right * shrinkX, rect.X + rect.Width};
+    const float ys[4] = {rect.Y, rect.Y + border.Bottom * shrinkY, rect.Y + rect.Height - border.Top * shrinkY, rect.Y + rect.Height};
+    const float us[4] = {0.0F, border.Left / size.X, 1.0F - border.Right / size.X, 1.0F};
+    const float vs[4] = {0.0F, border.Bottom / size.Y, 1.0F - border.Top / size.Y, 1.0F};
+    // One texture for all nine pieces: the sprite at the size its (unstretched) corners have on screen.
+    const float pixelsAcross = context.ToPixels.ApplyVector({1.0F, 0.0F}).Length() * std::min(shrinkX, 1.0F);
+    const float pixelsDown = context.ToPixels.ApplyVector({0.0F, 1.0F}).Length() * std::min(shrinkY, 1.0F);
+    const int rasterWidth = static_cast<int>(std::lround(size.X * pixelsAcross));
+    const int rasterHeight = static_cast<int>(std::lround(size.Y * pixelsDown));
+    const Color color = DrawColor();
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect piece{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+            const Rect uv{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
+            context.DrawQuad(_sprite.get(), piece, uv, color, rasterWidth, rasterHeight);
+        }
     }
 }
 

@@ -13,7 +13,8 @@ namespace Engine {
 // angle around its centre: timer bars and cooldown masks.
 class Image final : public Graphic {
 public:
-    enum class ImageType { Simple = 0, Filled = 3 };
+    // Sliced: the sprite's border (in its pixels, one per canvas unit) keeps its size, the middle stretches.
+    enum class ImageType { Simple = 0, Sliced = 1, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
     // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left.
     using FillOrigin = int;
@@ -35,9 +36,13 @@ public:
     bool PreservesAspect() const { return _preservesAspect; }
     void SetPreserveAspect(bool preserve) { _preservesAspect = preserve; }
 
+    // Sizes the rectangle to the sprite's own size in canvas units (its pixels); nothing without a sprite.
+    void SetNativeSize();
+
     void Draw(const DrawContext& context) const override;
 
 private:
+    void DrawSliced(const DrawContext& context, const Rect& rect) const;
     void DrawRadial(const DrawContext& context, const Rect& rect, float amount) const;
 
     std::shared_ptr<Sprite> _sprite;

@@ -217,3 +217,85 @@ TEST_F(Widgets, AFadingLabelDoesNotSetItsTextAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+using EngineTests::Near;
+
+class SlicedImages : public EngineTests::HeadlessFixture {
+protected:
+    SlicedImages() : HeadlessFixture(300, 200) {}
+};
+
+TEST_F(SlicedImages, TheBorderKeepsItsSizeWhileTheMiddleStretches) {
+    AddCamera();
+    auto& canvas = scene->CreateGameObject("canvas");
+    canvas.AddComponent<Engine::Canvas>();
+    auto& panel = scene->CreateGameObject("panel", &canvas);
+    auto& rect = panel.AddComponent<Engine::RectTransform>();
+    rect.SetSizeDelta({200.0F, 100.0F});  // pixels 50..250 across, 50..150 down
+    // A 30 × 30 picture: a 10 pixel red frame around a blue middle.
+    auto framed = Engine::Sprite::FromSvg("framed",
+                                          "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='30'><rect width='30' height='30' "
+                                          "fill='#ff0000'/><rect x='10' y='10' width='10' height='10' fill='#0000ff'/></svg>",
+                                          platform.Decoder(),
+                                          {.PixelsPerUnit = 100.0F, .Pivot = {0.5F, 0.5F}, .Border = {10.0F, 10.0F, 10.0F, 10.0F}});
+    auto& image = panel.AddComponent<Engine::Image>();
+    image.SetSprite(framed);
+    image.SetType(Engine::Image::ImageType::Sliced);
+    Frame();
+
+    EXPECT_TRUE(Near(Rgb(55, 100), 0xFF0000)) << "the left edge, 10 pixels wide";
+    EXPECT_TRUE(Near(Rgb(62, 100), 0x0000FF)) << "the middle starts after it";
+    EXPECT_TRUE(Near(Rgb(245, 100), 0xFF0000));
+    EXPECT_TRUE(Near(Rgb(238, 100), 0x0000FF));
+    EXPECT_TRUE(Near(Rgb(150, 55), 0xFF0000));
+    EXPECT_TRUE(Near(Rgb(150, 138), 0x0000FF));
+    EXPECT_TRUE(Near(Rgb(150, 145), 0xFF0000));
+    // All nine pieces draw from one texture of the picture at its own size.
+    EXPECT_EQ(platform.Backend().TextureSizes(framed->TextureKey()), (std::vector<std::pair<int, int>>{{30, 30}}));
+
+    image.SetNativeSize();
+    EXPECT_EQ(rect.Size(), (Engine::Vector2{30.0F, 30.0F}));
+}
+
+TEST_F(SlicedImages, ACanvasInsideAnotherIsDrawnAndHitInItsPlace) {
+    AddCamera();
+    auto& outer = scene->CreateGameObject("outer");
+    outer.AddComponent<Engine::Canvas>();
+    auto& back = scene->CreateGameObject("back", &outer);
+    back.AddComponent<Engine::RectTransform>().SetSizeDelta({100.0F, 100.0F});
+    back.AddComponent<Engine::Image>().SetColor({1.0F, 0.0F, 0.0F, 1.0F});
+    auto& inner = scene->CreateGameObject("inner", &outer);  // after the red square: drawn over it
+    inner.AddComponent<Engine::Canvas>();
+    auto& front = scene->CreateGameObject("front", &inner);
+    front.AddComponent<Engine::RectTransform>().SetSizeDelta({40.0F, 40.0F});
+    front.AddComponent<Engine::Image>().SetColor({0.0F, 1.0F, 0.0F, 1.0F});
+    Frame();
+
+    EXPECT_TRUE(Near(Rgb(150, 100), 0x00FF00));
+    EXPECT_TRUE(Near(Rgb(115, 100), 0xFF0000));
+    EXPECT_TRUE(presentation->Events().IsPointerOverUserInterface({150.0F, 100.0F}));
+    EXPECT_EQ(presentation->Events().Raycast({150.0F, 100.0F}), &front);
+    EXPECT_EQ(presentation->Events().Raycast({115.0F, 100.0F}), &back);
+}
+
+TEST_F(SlicedImages, ACanvasBelowAMovedObjectStillCoversTheScreen) {
+    AddCamera();
+    auto& holder = scene->CreateGameObject("holder");
+    holder.GetTransform().SetLocalPosition({3.0F, -2.0F, 0.0F});
+    holder.GetTransform().SetLocalScale({2.0F, 2.0F});
+    auto& canvas = scene->CreateGameObject("canvas", &holder);
+    canvas.AddComponent<Engine::Canvas>();
+    auto& corner = scene->CreateGameObject("corner", &canvas);
+    auto& rect = corner.AddComponent<Engine::RectTransform>();
+    rect.SetAnchors({0.0F, 1.0F}, {0.0F, 1.0F});
+    rect.SetPivot({0.0F, 1.0F});
+    rect.SetSizeDelta({20.0F, 20.0F});
+    corner.AddComponent<Engine::Image>().SetColor({1.0F, 1.0F, 0.0F, 1.0F});
+    Frame();
+    EXPECT_TRUE(Near(Rgb(5, 5), 0xFFFF00));
+    EXPECT_TRUE(Near(Rgb(25, 25), 0x000000));
+}
+
+}  // namespace
