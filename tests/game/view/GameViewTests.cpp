@@ -308,6 +308,37 @@ TEST_F(GameViewFixture, ASecondTouchDuringADragOnlyWarns) {
     second.Release();
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "HERE dont call"));
     EXPECT_TRUE(view->IsDragging());
+
+    // A capture record for another block while one is held is refused too.
+    log.Clear();
+    view->CaptureCell(At(3, 4), Pos(3, 4));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "1 Warning already captured 23"));
+    EXPECT_FALSE(ViewAt(3, 4)->IsCaptured());
+    EXPECT_TRUE(ViewAt(0, 4)->IsCaptured());
+}
+
+TEST_F(GameViewFixture, LoadingABoardReplacesEveryViewAndEndsAHold) {
+    Start(WithBottom("3 . . 5 ."));
+    auto oldThree = ViewAt(0, 4);
+    finger.Press(*oldThree, Pos(0, 4));
+    view->ForceResetTimer(TypeTimer::SpawnTimer, true);
+    ASSERT_TRUE(view->IsSpawnHeldBack());
+
+    Tessera::Model::Field::FieldConfig scratchGrid{5, 5};
+    Tessera::Model::Field::Field scratch{scratchGrid};
+    Tessera::Model::Field::GameField scratchBoard{scratch, false};
+    const auto drawn = Tessera::Tests::DrawBoard(scratch, WithBottom(". 6=7 . ."));
+    gameField.SetLevelData(scratchBoard.GetLevelData());
+
+    EXPECT_FALSE(view->IsDragging());
+    EXPECT_FALSE(view->IsSpawnHeldBack());
+    EXPECT_EQ(view->GetTimer(TypeTimer::SpawnTimer)->IsPause(), 0);
+    EXPECT_TRUE(oldThree->Destroyed);
+    EXPECT_EQ(ViewAt(0, 4), nullptr);
+    ASSERT_NE(ViewAt(1, 4), nullptr);
+    EXPECT_EQ(ViewAt(1, 4)->Piece->Value(), 6);
+    Frames(static_cast<int>(std::ceil(Durations::Spawned / Frame)) + 1);
+    EXPECT_TRUE(IsAt(ViewAt(2, 4)->Position(), Pos(2, 4)));
 }
 
 TEST_F(GameViewFixture, PausesAreCountedAndAResumeNeverGoesBelowZero) {
