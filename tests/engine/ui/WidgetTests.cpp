@@ -1,3 +1,4 @@
+#include "engine/text/FontRegistry.h"
 #include "engine/text/TextCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -202,6 +203,33 @@ TEST_F(Widgets, AnAutoSizedLabelShrinksALongTextToFitAndKeepsAShortOneLarge) {
     Frame();
     EXPECT_LT(label.ShownFontSize(), 20.0F);
     EXPECT_GE(label.ShownFontSize(), 8.0F);
+}
+
+TEST_F(Widgets, ALabelIsSetInTheFontOfItsLanguageWhichLoadsOnlyThen) {
+    auto& label = element->AddComponent<Engine::Label>();
+    label.SetText("Score");
+    Frame();
+    EXPECT_FALSE(presentation->Fonts().IsFaceLoaded(Engine::FontFace::NotoSansJP));
+
+    label.SetText("\u65e5\u672c\u8a9e");  // Japanese
+    presentation->World().SetTextLanguage("JA");
+    Frame();
+    EXPECT_TRUE(presentation->Fonts().IsFaceLoaded(Engine::FontFace::NotoSansJP));
+    EXPECT_FALSE(presentation->Fonts().IsFaceLoaded(Engine::FontFace::NotoSansKR));
+    int ink = 0;
+    const auto pixels = Pixels();
+    for (int y = 50; y < 150; ++y) {
+        for (int x = 50; x < 150; ++x) {
+            ink += (pixels.At(x, y) & 0xFFFFFFU) != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(ink, 100);
+
+    // A label's own language wins over the scene's.
+    label.SetLanguage("KO");
+    label.SetText("\ud55c\uad6d\uc5b4");
+    Frame();
+    EXPECT_TRUE(presentation->Fonts().IsFaceLoaded(Engine::FontFace::NotoSansKR));
 }
 
 TEST_F(Widgets, AFadingLabelDoesNotSetItsTextAgain) {
