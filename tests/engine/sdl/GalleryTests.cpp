@@ -11,18 +11,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 
 namespace {
 
 // The gallery at a phone's size, a tall phone's with a notch, and a wide window.
-struct Screen {
+struct ScreenCase {
     int Width;
     int Height;
     bool IsNotched;
     const char* Name;
 };
 
-class GalleryShots : public EngineTests::HeadlessFixture, public ::testing::WithParamInterface<Screen> {
+void PrintTo(const ScreenCase& screen, std::ostream* out) {
+    *out << screen.Name;
+}
+
+class GalleryShots : public EngineTests::HeadlessFixture, public ::testing::WithParamInterface<ScreenCase> {
 protected:
     GalleryShots() : HeadlessFixture(GetParam().Width, GetParam().Height) {}
 
