@@ -78,8 +78,8 @@ TEST_P(GalleryShots, TheGalleryDrawsEveryComponentAndItsButtonTakesAClick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GalleryShots,
-                         ::testing::Values(Screen{450, 800, false, "phone"}, Screen{1080, 2340, true, "notched"},
-                                           Screen{1200, 800, false, "wide"}),
+                         ::testing::Values(ScreenCase{450, 800, false, "phone"}, ScreenCase{1080, 2340, true, "notched"},
+                                           ScreenCase{1200, 800, false, "wide"}),
                          [](const auto& screen) { return std::string(screen.param.Name); });
 
 }  // namespace
