@@ -1,0 +1,182 @@
+#include "game/flow/GameEndlessFsmObject.h"
+#include "game/flow/GameStageFsmObject.h"
+#include "game/flow/MainMenuFSMObject.h"
+#include "game/gameplay/GameMode.h"
+#include "game/gameplay/IGamePlayManager.h"
+#include "game/model/IGameField.h"
+#include "game/profile/SaveProgress.h"
+#include "tests/game/flow/PlaySessionSupport.h"
+
+#include <cmath>
+#include <fstream>
+
+namespace {
+
+namespace Msg = Tessera::Messages;
+namespace Analytics = Tessera::Analytics;
+using Tessera::GamePlay::GameMode;
+using Tessera::View::TypeTimer;
+
+struct BaseGameFSMObjectFixture : Tessera::Tests::PlaySessionFixture {};
+
+TEST_F(BaseGameFSMObjectFixture, ANewGameOpensTheGameWindowWithFreshCountersAndCountsTheStart) {
+    Inventory().UpdateConsumables({{Score(), 55}, {Config().MaxValueConsumable()->Uid(), 30}});
+    auto* stage = world.StartNewGame<FSM::GameStageFsmObject>(GameMode::Stage());
+    ASSERT_NE(stage, nullptr);
+    // One update before the first lines (whose own merges may score at once).
+    EXPECT_TRUE(WasUpdatedTogether({{Config().MaxValueConsumable()->Uid(), Config().MinNumberValue()}, {Score(), 0}}));
+    ASSERT_EQ(Requests<::UI::Model::GameWindowModel>().size(), 1U);
+    EXPECT_EQ(&Requests<::UI::Model::GameWindowModel>().front()->GameView(), stage->GameView());
+    const auto started = recorder->Last<Analytics::LevelStartedEvent>();
+    ASSERT_NE(started, nullptr);
+    EXPECT_EQ(started->Level(), 1);
+    EXPECT_EQ(started->Count(), 1);
+    EXPECT_EQ(Pauses(*stage, TypeTimer::SpawnTimer), 0) << "the tutorial is not active: lines come";
+    EXPECT_FALSE(recorder->All<Msg::GamePlayTimerMessage>().empty()) << "the countdown ticks";
+}
+
+TEST_F(BaseGameFSMObjectFixture, PausesAreCountedAndEveryPauseNeedsItsResume) {
+    auto* stage = world.StartNewGame<FSM::GameStageFsmObject>(GameMode::Stage());
+    ASSERT_NE(stage, nullptr);
+    world.Bus().Publish<Msg::PauseMessage>(true);
+    world.Bus().Publish<Msg::PauseMessage>(true);
+    world.Bus().Publish<Msg::PauseMessage>(false);
+    EXPECT_EQ(Pauses(*stage, TypeTimer::SpawnTimer), 1);
+    EXPECT_EQ(Pauses(*stage, TypeTimer::UpdateTimer), 1);
+    EXPECT_EQ(Requests<::UI::Model::PauseUIModel>().size(), 2U) << "each pause asks for the pause window";
+    const auto ticks = recorder->All<Msg::GamePlayTimerMessage>().size();
+    world.Seconds(0.5);
+    EXPECT_EQ(recorder->All<Msg::GamePlayTimerMessage>().size(), ticks) << "the countdown stands still while paused";
+    world.Bus().Publish<Msg::PauseMessage>(false);
+    world.Bus().Publish<Msg::PauseMessage>(false);  // a resume too many stays at 0
+    EXPECT_EQ(Pauses(*stage, TypeTimer::SpawnTimer), 0);
+    EXPECT_EQ(Pauses(*stage, TypeTimer::UpdateTimer), 0);
+}
+
+// Seconds played are counted across leaving, restarting and leaving again:
+// every accounting moves the start stamp on by the whole seconds it counted,
+// so nothing is counted twice and no fraction is lost.
+TEST_F(BaseGameFSMObjectFixture, SecondsPlayedAddUpAcrossLeavingAndRestarting) {
+    const int before = Count(TimeInGame());
+    auto* stage = world.StartNewGame<FSM::GameStageFsmObject>(GameMode::Stage());
+    ASSERT_NE(stage, nullptr);
+    world.Seconds(3.6);
+    world.Bus().Publish<Msg::PlayerClickCloseMessage>(false);
+    EXPECT_EQ(Count(TimeInGame()), before + 3);
+    auto* menu = world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->Model(), nullptr) << "closing the game hands the main menu its services";
+
+    auto* endless = world.StartNewGame<FSM::GameEndlessFsmObject>(GameMode::Endless());
+    ASSERT_NE(endless, nullptr);
+    world.Seconds(2.5);
+    world.Bus().Publish<Msg::GameOverMessage>(true);
+    const auto restart = recorder->Last<Analytics::LevelFinishedEvent>();
+    ASSERT_NE(restart, nullptr);
+    EXPECT_EQ(restart->Result(), "restart");
+    EXPECT_EQ(restart->Time(), 2);
+    world.Seconds(1.7);
+    world.Bus().Publish<Msg::GameOverMessage>(false);
+    const auto leave = recorder->Last<Analytics::LevelFinishedEvent>();
+    ASSERT_NE(leave, nullptr);
+    EXPECT_EQ(leave->Result(), "leave");
+    EXPECT_EQ(leave->Time(), 1) << "the level's time starts again at the restart";
+    // 0.2 s to the view, 2.5 s, 0.2 s... : the whole endless visit, counted once.
+    const double visit = 0.2 + 2.5 + 1.7;
+    EXPECT_EQ(Count(TimeInGame()), before + 3 + static_cast<int>(std::floor(visit)));
+    ASSERT_NE(world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>(), nullptr);
+    EXPECT_NE(world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>()->Model(), nullptr);
+}
+
+TEST_F(BaseGameFSMObjectFixture, ARestartSetsLevelOneAndScoreZeroAndStartsTheLevelAgain) {
+    for (const auto* mode : {&GameMode::Stage(), &GameMode::Endless()}) {
+        recorder->Clear();
+        world.Bus().Publish<Msg::StartGameMessage>(true, *mode);
+        world.Seconds(0.2);
+        Inventory().UpdateConsumables({{Level(), 1}, {Score(), 40}});
+        if (mode == &GameMode::Stage()) {
+            Inventory().UpdateConsumables({{Level(), 3}});
+        }
+        world.Bus().Publish<Msg::PauseMessage>(true);
+        world.Bus().Publish<Msg::GameOverMessage>(true);
+        EXPECT_EQ(Count(Level()), 1) << mode->Name();
+        EXPECT_TRUE(WasUpdatedTogether({{Score(), 0}, {Level(), 1}})) << mode->Name();
+        const auto finished = recorder->Last<Analytics::LevelFinishedEvent>();
+        ASSERT_NE(finished, nullptr);
+        EXPECT_EQ(finished->Score(), 40);
+        EXPECT_EQ(recorder->Last<Analytics::LevelStartedEvent>()->Level(), 1);
+        world.Bus().Publish<Msg::PauseMessage>(false);
+        world.Bus().Publish<Msg::GameOverMessage>(false);
+    }
+}
+
+TEST_F(BaseGameFSMObjectFixture, ALostGameKeepsTheBestScoreCountsTheTimeAndOffersToContinue) {
+    auto* endless = world.StartNewGame<FSM::GameEndlessFsmObject>(GameMode::Endless());
+    ASSERT_NE(endless, nullptr);
+    auto& info = world.Root().UserProfile().Info();
+    info.SetBestScore(GameMode::Endless(), 10);
+    Inventory().UpdateConsumables({{Score(), 25}});
+    const int timeBefore = Count(TimeInGame());
+    world.Seconds(1.2);
+    PlayUntilLost(*endless);
+    ASSERT_EQ(Requests<::UI::Model::UIAdsModel>().size(), 1U);
+    EXPECT_EQ(&Requests<::UI::Model::UIAdsModel>().front()->Mode(), &GameMode::Endless());
+    EXPECT_GE(info.GetBestScore(GameMode::Endless()), 25);
+    EXPECT_GT(Count(TimeInGame()), timeBefore);
+    EXPECT_GE(Pauses(*endless, TypeTimer::SpawnTimer), 1) << "no line comes while the offer to continue is open";
+
+    // Leaving afterwards reports "leave" with the continues and goes back to the menu with the same services.
+    world.Bus().Publish<Msg::GameOverMessage>(false);
+    const auto leave = recorder->Last<Analytics::LevelFinishedEvent>();
+    ASSERT_NE(leave, nullptr);
+    EXPECT_EQ(leave->Result(), "leave");
+    EXPECT_EQ(leave->Continues(), 0);
+    auto* menu = world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->Model(), nullptr);
+    EXPECT_EQ(&menu->Model()->AdsManager(), &world.Root().AdsManager());
+    ASSERT_FALSE(recorder->All<Msg::UICloseWindowMessage>().empty());
+    EXPECT_EQ(recorder->Last<Msg::UICloseWindowMessage>()->WindowType(), Tessera::UI::WindowTypes::Game());
+    EXPECT_EQ(recorder->Last<Msg::UICloseWindowMessage>()->WindowResult(), Common::WindowResult::Back);
+}
+
+TEST_F(BaseGameFSMObjectFixture, ClosingWithSavingKeepsTheBoardForTheNextVisit) {
+    auto* stage = world.StartNewGame<FSM::GameStageFsmObject>(GameMode::Stage());
+    ASSERT_NE(stage, nullptr);
+    world.Bus().Publish<Msg::PlayerClickCloseMessage>(true);
+    EXPECT_TRUE(world.Root().SaveProgress().IsExistProgress(GameMode::Stage()));
+
+    // Continuing loads it and leaves the counters as they are.
+    Inventory().UpdateConsumables({{Score(), 17}});
+    world.Bus().Publish<Msg::StartGameMessage>(false, GameMode::Stage());
+    world.Seconds(0.2);
+    auto* again = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Count(Score()), 17);
+    int pieces = 0;
+    for (const auto& cell : again->GamePlayManager()->GameField().Field().GetField()) {
+        pieces += cell && cell->Value() > 0 ? 1 : 0;
+    }
+    EXPECT_GT(pieces, 0);
+}
+
+TEST_F(BaseGameFSMObjectFixture, AnUnreadableSavedBoardStartsANewGame) {
+    std::filesystem::create_directories(world.DataPath());
+    {
+        std::ofstream broken(world.DataPath() / Tessera::Storages::SaveProgress::ProgressFileName(GameMode::Endless()));
+        broken << "{\"field\": [";
+    }
+    Inventory().UpdateConsumables({{Score(), 17}});
+    world.Bus().Publish<Msg::StartGameMessage>(false, GameMode::Endless());
+    world.Seconds(0.2);
+    auto* endless = world.Root().Fsm().CurrentStateAs<FSM::GameEndlessFsmObject>();
+    ASSERT_NE(endless, nullptr);
+    EXPECT_TRUE(WasUpdatedTogether({{Config().MaxValueConsumable()->Uid(), Config().MinNumberValue()}, {Score(), 0}}));
+    int pieces = 0;
+    for (const auto& cell : endless->GamePlayManager()->GameField().Field().GetField()) {
+        pieces += cell && cell->Value() > 0 ? 1 : 0;
+    }
+    EXPECT_GT(pieces, 0) << "the starting lines are on the board";
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "common/inventory/BaseConsumableItemConfig.h"
+#include "game/configs/OfferConfig.h"
+#include "game/flow/GameEndlessFsmObject.h"
+#include "game/gameplay/GameMode.h"
+#include "tests/game/flow/PlaySessionSupport.h"
+
+namespace {
+
+namespace Msg = Tessera::Messages;
+using Tessera::GamePlay::GameMode;
+using Tessera::View::TypeTimer;
+
+struct GameEndlessFsmObjectFixture : Tessera::Tests::PlaySessionFixture {
+    FSM::GameEndlessFsmObject* endless = nullptr;
+
+    void SetUp() override {
+        PlaySessionFixture::SetUp();
+        endless = world.StartNewGame<FSM::GameEndlessFsmObject>(GameMode::Endless());
+        ASSERT_NE(endless, nullptr);
+        recorder->Clear();
+    }
+    // A line is about to come with the score at that value.
+    void SpawnWithScore(int score) {
+        Inventory().UpdateConsumables({{Score(), score}});
+        endless->GameView()->ForceResetTimer(TypeTimer::SpawnTimer, true);
+        world.Frames(2);
+    }
+    void Skip() {
+        const auto offer = Requests<::UI::Model::UIOfferModel>().back();
+        world.Bus().Publish<Msg::OfferResultMessage>(true, Common::ConsumablePair{offer->Consumable()->Uid(), 1});
+    }
+};
+
+TEST_F(GameEndlessFsmObjectFixture, EachNewBandOffersABoosterOnceInARow) {
+    // The shipped bands begin with (100, 300] and (500, 900].
+    struct Case {
+        int Score;
+        bool IsOffered;
+        int Band;
+    };
+    const Case cases[] = {
+        {100, false, -1},  // ScoreMin itself is outside the band
+        {101, true, 0},    // band 0: remove three lines
+        {300, false, 0},   // still band 0: not offered again
+        {400, false, 0},   // between bands
+        {900, true, 1},    // ScoreMax itself is inside: band 1, the freeze
+        {150, true, 0},    // back to band 0 after band 1 was offered
+    };
+    for (const Case& item : cases) {
+        const auto before = Requests<::UI::Model::UIOfferModel>().size();
+        SpawnWithScore(item.Score);
+        const auto offered = Requests<::UI::Model::UIOfferModel>();
+        ASSERT_EQ(offered.size(), before + (item.IsOffered ? 1 : 0)) << item.Score;
+        EXPECT_EQ(endless->IndexScore(), item.Band) << item.Score;
+        if (!item.IsOffered) {
+            continue;
+        }
+        const auto& expected = item.Band % 2 == 1 ? Config().FrozeConsumable() : Config().Remove3LineConsumable();
+        EXPECT_EQ(offered.back()->Consumable()->Uid(), expected->Uid()) << item.Score;
+        EXPECT_EQ(offered.back()->Score(), item.Score);
+        EXPECT_EQ(Pauses(*endless, TypeTimer::SpawnTimer), 1) << "the game waits for the answer";
+        Skip();
+        EXPECT_EQ(Pauses(*endless, TypeTimer::SpawnTimer), 0) << "no interstitial may be shown: the game goes on at once";
+    }
+}
+
+TEST_F(GameEndlessFsmObjectFixture, ASkippedOfferGrantsNothingAndATakenOneWithoutAVideoGrantsNothingEither) {
+    const std::string& freeze = Config().FrozeConsumable()->Uid();
+    const int before = Count(freeze);
+    SpawnWithScore(600);
+    Skip();
+    EXPECT_EQ(Count(freeze), before);
+    SpawnWithScore(150);
+    SpawnWithScore(600);
+    world.Bus().Publish<Msg::OfferResultMessage>(false, Common::ConsumablePair{freeze, 2});
+    EXPECT_EQ(Count(freeze), before) << "the stand-in advertising has no video: no reward";
+    EXPECT_EQ(Pauses(*endless, TypeTimer::SpawnTimer), 0) << "the game goes on whatever the video did";
+}
+
+}  // namespace

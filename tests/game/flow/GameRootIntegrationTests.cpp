@@ -1,0 +1,189 @@
+#include "common/windows/UIManager.h"
+#include "common/timeline/ITimeline.h"
+#include "engine/core/LogCapture.h"
+#include "engine/storage/AtomicFile.h"
+#include "game/configs/IGamePlayConfig.h"
+#include "game/configs/LevelsConfig.h"
+#include "game/flow/GameStageFsmObject.h"
+#include "game/flow/MainMenuFSMObject.h"
+#include "game/gameplay/GameMode.h"
+#include "game/messages/Messages.h"
+#include "game/profile/IUserProfile.h"
+#include "game/profile/LocalStorage.h"
+#include "game/profile/SaveProgress.h"
+#include "game/services/LevelEvents.h"
+#include "game/ui/WindowModels.h"
+#include "tests/game/flow/BotSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace Msg = Tessera::Messages;
+namespace Analytics = Tessera::Analytics;
+namespace GamePlay = Tessera::GamePlay;
+namespace Storages = Tessera::Storages;
+using Tessera::Tests::MergeBot;
+using Tessera::Tests::MessageRecorder;
+using Tessera::Tests::PlayWorld;
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+struct GameRootIntegration : ::testing::Test {
+    PlayWorld world;
+
+    void SetUp() override { ASSERT_TRUE(world.IsStarted()) << SDL_GetError(); }
+};
+
+TEST_F(GameRootIntegration, StartUpBuildsTheServicesInOrderAndEntersTheMainMenuLast) {
+    world.Boot();
+    const std::vector<std::string> expected = {
+        "GamePlayConfig", "InAppManager", "SingleTouch", "MessageBus", "UserProfile", "ReplayManager", "InAppBroadcaster", "App", "AdsManager",
+        "ApplicationEvents", "RoutineRunner", "PreferencesStorage", "TutorialManager", "SaveProgress", "Analytics", "ResourcesManager", "GameLoop",
+        "TimersManager", "SaveManager", "LocalStorage", "GameSettings", "AudioManager", "LoadLocalStorage", "UIManager", "UIRoot", "UIAggregator",
+        "Windows", "GameFSM", "InitializePurchasing", "PurchaseResult", "RateUsManager", "Initialized",
+        "Run:Notifications", "Run:Banner", "Run:NoAdsCheck", "Run:Music", "Run:Handlers", "Run:MainMenu"};
+    EXPECT_EQ(world.Root().StartupSteps(), expected);
+    EXPECT_NE(world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>(), nullptr);
+    ASSERT_NE(world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>()->Model(), nullptr) << "the menu can start games";
+    EXPECT_TRUE(world.Root().UIManager().IsRegistered(Tessera::UI::WindowTypes::Loader()));
+    for (const char* name : {"InAppManager", "App", "AdsManager", "UIRoot"}) {
+        bool isFound = false;
+        for (std::size_t i = 0; i < world.World().RootCount(); ++i) {
+            isFound = isFound || world.World().Root(i).Name() == name;
+        }
+        EXPECT_TRUE(isFound) << name;
+    }
+}
+
+TEST_F(GameRootIntegration, AStageGameFromTheCommandLinePlaysByDragsUntilALevelUpAndSavesOnQuit) {
+    FSM::Bootstrapper::Options options;
+    options.Root.FixedSeed = 12345;
+    options.Start = FSM::CommandLineStart::Request{&GamePlay::GameMode::Stage(), true};
+    Engine::LogCapture quiet;
+    world.Boot(options);
+    MessageRecorder recorder(world.Bus());
+    recorder.Record<Msg::CaptureCellRecord>()
+        .Record<Msg::MoveCellRecord>()
+        .Record<Msg::DropCellRecord>()
+        .Record<Msg::LevelUpRecord>()
+        .Record<Analytics::LevelUpEvent>()
+        .Record<Analytics::LevelFinishedEvent>()
+        .Record<Analytics::LevelStartedEvent>()
+        .Record<Msg::UIOpenWindowMessage>()
+        .Record<Msg::ContinueGameRecord>();
+
+    auto* stage = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
+    ASSERT_NE(stage, nullptr) << "--mode stage --new goes from the main menu straight into stage play";
+    ASSERT_TRUE(stage->IsPlayable());
+    EXPECT_EQ(stage->Seed(), 12345);
+    world.Seconds(0.3);  // the board is laid out and the first lines are on it
+
+    const auto& config = *stage->GamePlayConfig();
+    Common::IInventory& inventory = world.Root().UserProfile().Inventory().Inventory();
+    EXPECT_EQ(inventory.GetConsumableCount(config.LevelConsumable()->Uid()), 1);
+    EXPECT_EQ(inventory.GetConsumableCount(config.MaxValueConsumable()->Uid()), config.MinNumberValue());
+
+    auto& field = stage->GamePlayManager()->GameField().Field();
+    int drags = 0;
+    int waits = 0;
+    while (!recorder.Last<Msg::LevelUpRecord>() && drags < 400 && waits < 60) {
+        if (auto move = MergeBot::Find(field)) {
+            const int scoreBefore = inventory.GetConsumableCount(config.ScoreConsumable()->Uid());
+            MergeBot::Play(world, *stage->GameView(), field, *move);
+            ++drags;
+            if (inventory.GetConsumableCount(config.ScoreConsumable()->Uid()) == scoreBefore && !recorder.Last<Msg::LevelUpRecord>()) {
+                world.Seconds(0.5);
+            }
+        } else {
+            world.Seconds(1.0);  // wait for the next line
+            ++waits;
+        }
+        ASSERT_EQ(world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>(), stage) << "the game was lost after " << drags << " drags";
+    }
+    const auto levelUp = recorder.Last<Msg::LevelUpRecord>();
+    ASSERT_NE(levelUp, nullptr) << drags << " drags, " << waits << " waits";
+
+    // The drags went through the bus as records, every capture ended by a drop.
+    EXPECT_GE(recorder.All<Msg::CaptureCellRecord>().size(), 1U);
+    EXPECT_GE(recorder.All<Msg::MoveCellRecord>().size(), 1U);
+    EXPECT_GE(recorder.All<Msg::DropCellRecord>().size(), 1U);
+
+    // Level 1's target was passed, strictly.
+    EXPECT_EQ(levelUp->CurrentLevel(), 1);
+    EXPECT_GT(levelUp->Score(), stage->GamePlayManager()->LevelsConfig().GetScoreByLevel(1));
+    const auto levelUpEvent = recorder.Last<Analytics::LevelUpEvent>();
+    ASSERT_NE(levelUpEvent, nullptr);
+    EXPECT_EQ(levelUpEvent->Level(), 2);
+    const auto finished = recorder.Last<Analytics::LevelFinishedEvent>();
+    ASSERT_NE(finished, nullptr);
+    EXPECT_EQ(finished->Result(), "win");
+    EXPECT_EQ(finished->Level(), 1);
+    EXPECT_EQ(finished->Score(), levelUp->Score());
+    EXPECT_EQ(finished->Continues(), 0);
+    EXPECT_EQ(finished->Count(), 1);
+
+    // The win panel was asked for with level 1's (odd) reward.
+    std::shared_ptr<const ::UI::Model::LevelUpUIModel> panel;
+    for (const auto& open : recorder.All<Msg::UIOpenWindowMessage>()) {
+        if (auto model = std::dynamic_pointer_cast<const ::UI::Model::LevelUpUIModel>(open->Model())) {
+            panel = model;
+        }
+    }
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Level(), 1);
+    EXPECT_EQ(panel->NextLevel(), 2);
+    EXPECT_EQ(panel->Reward(), stage->GamePlayManager()->LevelsConfig().GetRewardByLevel(1).front());
+
+    // The level rose and the score restarted in one update.
+    EXPECT_EQ(inventory.GetConsumableCount(config.LevelConsumable()->Uid()), 2);
+    EXPECT_EQ(inventory.GetConsumableCount(config.ScoreConsumable()->Uid()), 0);
+
+    // Half a second later the board is empty; without a win panel the command line continues the game.
+    // The board is emptied after the level-up, before the game goes on (without a win panel the command line continues it).
+    const auto countPieces = [&field] {
+        int pieces = 0;
+        for (const auto& cell : field.GetField()) {
+            pieces += cell && cell->Value() > 0 ? 1 : 0;
+        }
+        return pieces;
+    };
+    bool wasCleared = false;
+    for (int frame = 0; frame < 120 && !recorder.Last<Msg::ContinueGameRecord>(); ++frame) {
+        wasCleared = wasCleared || countPieces() == 0;
+        world.Frame();
+    }
+    EXPECT_TRUE(wasCleared) << "the board is cleared at the level-up";
+    world.Seconds(1.0);
+    ASSERT_NE(recorder.Last<Msg::ContinueGameRecord>(), nullptr);
+    const auto started = recorder.Last<Analytics::LevelStartedEvent>();
+    ASSERT_NE(started, nullptr);
+    EXPECT_EQ(started->Level(), 2);
+
+    // Quitting saves the profile and the board.
+    world.App().NotifyQuit();
+    const std::string save = ReadFile(world.DataPath() / "save");
+    const auto saved = Storages::LocalStorage::ObjectText(save);
+    ASSERT_TRUE(saved.has_value()) << save;
+    const auto profile = Common::Json::Decode(*saved);
+    ASSERT_TRUE(profile.has_value());
+    ASSERT_TRUE(profile->contains("Consumables"));
+    const auto counts = Common::Json::Decode(profile->at("Consumables").get<std::string>());
+    ASSERT_TRUE(counts.has_value());
+    EXPECT_EQ(counts->at(config.LevelConsumable()->Uid()), 2);
+    EXPECT_GT(counts->value(config.TimeInGameConsumable()->Uid(), 0), 0) << "the level's play time was counted";
+    EXPECT_EQ(profile->at("UserInfo").at("CountStartLevel").at("1"), 1);
+    EXPECT_EQ(profile->at("UserInfo").at("CountStartLevel").at("2"), 1);
+    const std::string progress = ReadFile(world.DataPath() / Storages::SaveProgress::ProgressFileName(GamePlay::GameMode::Stage()));
+    EXPECT_TRUE(Storages::SaveProgress::IsBoardText(progress)) << progress;
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "common/inventory/BaseConsumableItemConfig.h"
+#include "common/inventory/IInventory.h"
+#include "game/configs/IGamePlayConfig.h"
+#include "game/flow/BaseGameFSMObject.h"
+#include "game/messages/Messages.h"
+#include "game/profile/IUserProfile.h"
+#include "game/services/LevelEvents.h"
+#include "game/ui/WindowModels.h"
+#include "game/view/IGameView.h"
+#include "game/view/ITimer.h"
+#include "game/view/GameView.h"
+#include "game/view/Timer.h"
+#include "tests/game/flow/PlayWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace Tessera::Tests {
+
+// A booted game in its main menu, with a recorder of what play publishes.
+struct PlaySessionFixture : ::testing::Test {
+    PlayWorld world;
+    std::unique_ptr<MessageRecorder> recorder;
+
+    void SetUp() override {
+        ASSERT_TRUE(world.IsStarted());
+        FSM::Bootstrapper::Options options;
+        options.Root.FixedSeed = 99;
+        world.Boot(options);
+        recorder = std::make_unique<MessageRecorder>(world.Bus());
+        recorder->Record<Messages::UIOpenWindowMessage>()
+            .Record<Messages::UICloseWindowMessage>()
+            .Record<Messages::LevelUpRecord>()
+            .Record<Analytics::LevelFinishedEvent>()
+            .Record<Analytics::LevelStartedEvent>()
+            .Record<Analytics::LevelUpEvent>()
+            .Record<Messages::GamePlayTimerMessage>()
+            .Record<Messages::UpdateConsumablesMessage>();
+    }
+
+    Common::IInventory& Inventory() { return world.Root().UserProfile().Inventory().Inventory(); }
+    const Configs::IGamePlayConfig& Config() { return world.Root().GamePlayConfig(); }
+    int Count(const std::string& uid) { return Inventory().GetConsumableCount(uid); }
+    const std::string& Score() { return Config().ScoreConsumable()->Uid(); }
+    const std::string& Level() { return Config().LevelConsumable()->Uid(); }
+    const std::string& TimeInGame() { return Config().TimeInGameConsumable()->Uid(); }
+
+    static int Pauses(FSM::BaseGameFSMObject& state, View::TypeTimer type) {
+        auto* view = dynamic_cast<View::GameView*>(state.GameView());
+        const View::Timer* timer = view ? view->GetTimer(type) : nullptr;
+        return timer ? timer->IsPause() : -1;
+    }
+
+    // The models of the open requests of that type, oldest first.
+    template <class T>
+    std::vector<std::shared_ptr<const T>> Requests() const {
+        std::vector<std::shared_ptr<const T>> found;
+        for (const auto& open : recorder->All<Messages::UIOpenWindowMessage>()) {
+            if (auto model = std::dynamic_pointer_cast<const T>(open->Model())) {
+                found.push_back(model);
+            }
+        }
+        return found;
+    }
+
+    // True when one inventory update set exactly these pairs.
+    bool WasUpdatedTogether(const std::vector<Common::ConsumablePair>& pairs) const {
+        for (const auto& update : recorder->All<Messages::UpdateConsumablesMessage>()) {
+            if (update->ConsumableData() == pairs) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Spawns lines at once until the board overflows, skipping every offer on the way.
+    void PlayUntilLost(FSM::BaseGameFSMObject& state) {
+        std::size_t offers = 0;
+        for (int i = 0; i < 60 && Requests<::UI::Model::UIAdsModel>().empty(); ++i) {
+            const auto asked = Requests<::UI::Model::UIOfferModel>();
+            if (asked.size() > offers) {
+                offers = asked.size();
+                world.Bus().Publish<Messages::OfferResultMessage>(true, Common::ConsumablePair{asked.back()->Consumable()->Uid(), 1});
+            }
+            state.GameView()->ForceResetTimer(View::TypeTimer::SpawnTimer, true);
+            world.Seconds(0.3);
+        }
+    }
+};
+
+}  // namespace Tessera::Tests

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/MessageBus.h"
+#include "engine/core/RandomGenerator.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/FrameDriver.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/sdl/Presentation.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/FilePreferences.h"
+#include "engine/tween/TweenManager.h"
+#include "game/flow/Bootstrapper.h"
+#include "game/flow/GameFSM.h"
+#include "game/flow/GameRoot.h"
+#include "game/messages/PlayMessages.h"
+#include "tests/support/TempFolder.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace Tessera::Tests {
+
+// The game as the executable runs it, headless: SDL's dummy video driver,
+// the presentation (pictures, pointer delivery), the engine services over a
+// temporary data folder and the shipped assets, and the Bootstrapper on the
+// first object. Frames are stepped by hand at 1/60 s.
+class PlayWorld {
+public:
+    static constexpr double FrameSeconds = 1.0 / 60.0;
+
+    PlayWorld() {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        _isStarted = _platform.Start({.IsHeadless = true, .Width = 450, .Height = 800});
+        _presentation.emplace(_platform, *_scene, _frames, _resources);
+    }
+    ~PlayWorld() {
+        // The game first, while every object it made is still there; the presentation last.
+        if (Engine::GameObject* root = _bootstrapObject.Get()) {
+            _scene->Destroy(*root);
+            _scene->EndFrame();
+        }
+        _scene.reset();
+        _presentation.reset();
+    }
+    PlayWorld(const PlayWorld&) = delete;
+    PlayWorld& operator=(const PlayWorld&) = delete;
+
+    bool IsStarted() const { return _isStarted; }
+
+    // Adds the Bootstrapper; it starts the game on the first frame.
+    void Boot(FSM::Bootstrapper::Options options = {}) {
+        options.Root.Sprites = &_presentation->Sprites();
+        auto& object = _scene->CreateGameObject("Bootstrapper");
+        _bootstrapper = &object.AddComponent<FSM::Bootstrapper>(_runtime, options);
+        _bootstrapObject = object.GetHandle();
+        Frame();
+    }
+
+    // One frame as the executable runs it: input delivered, then the frame.
+    void Frame(double seconds = FrameSeconds) {
+        _presentation->BeginFrame();
+        _frames.Step(seconds);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            Frame();
+        }
+    }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds / FrameSeconds + 0.5)); }
+
+    FSM::GameRoot& Root() const { return *_bootstrapper->Root(); }
+    Engine::MessageBus& Bus() const { return Root().MessageBroker(); }
+    Engine::Application& App() { return _application; }
+    Engine::Scene& World() { return *_scene; }
+    Engine::Input& Input() { return _platform.GetInput(); }
+    Engine::Presentation& Presentation() { return *_presentation; }
+    const Engine::DataFolder& Data() const { return _data; }
+    const std::filesystem::path& DataPath() const { return _folder.Path(); }
+    Engine::IPreferences& Preferences() { return _preferences; }
+
+    // Screen pixels (bottom left, y up) of a world point.
+    Engine::Vector2 ToScreen(Engine::Vector3 world) const {
+        const Engine::Camera* camera = Engine::Camera::Main(*_scene);
+        return camera ? camera->WorldToScreenPoint(world).XY() : Engine::Vector2{};
+    }
+
+    // A new game of the mode from the main menu, past the view-ready step.
+    template <class T>
+    T* StartNewGame(const GamePlay::IGameMode& mode) {
+        Bus().Publish<Messages::StartGameMessage>(true, mode);
+        Seconds(0.2);
+        return Root().Fsm().CurrentStateAs<T>();
+    }
+    double Now() { return _scene->GetTime().TimeSinceStart(); }
+
+    // Press at one world point, move to the other over some frames, release.
+    void Drag(Engine::Vector3 from, Engine::Vector3 to, int steps = 8) {
+        Input().PushPointerDown(ToScreen(from));
+        Frame();
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            Input().PushPointerMove(ToScreen({from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t, 0.0F}));
+            Frame();
+        }
+        Input().PushPointerUp(ToScreen(to));
+        Frame();
+    }
+
+private:
+    static std::filesystem::path AssetsFolder() {
+        const char* folder = std::getenv("TESSERA_ASSETS_DIR");
+        return folder ? folder : "assets/Resources";
+    }
+
+    TempFolder _folder;
+    Engine::SdlPlatform _platform;
+    bool _isStarted = false;
+    Engine::Application _application{"test"};
+    Engine::Resources _resources{AssetsFolder()};
+    Engine::TemplateRegistry _templates;
+    Engine::DataFolder _data{_folder.Path()};
+    Engine::FilePreferences _preferences{_data};
+    Engine::RandomGenerator _random{1};
+    Engine::ManualClock _clock;
+    Engine::TweenManager _tweens;  // before the scene: tweens may point into it until it is gone
+    std::unique_ptr<Engine::Scene> _scene = std::make_unique<Engine::Scene>(_application);
+    Engine::FrameDriver _frames{*_scene, _clock};
+    std::optional<Engine::Presentation> _presentation;
+    Engine::Runtime _runtime{_application, *_scene, _frames, _resources, _templates, _data, _preferences, _random, _tweens, true};
+    Engine::Handle<Engine::GameObject> _bootstrapObject;
+    FSM::Bootstrapper* _bootstrapper = nullptr;
+};
+
+// Every message of the listed types, in publication order, kept whole.
+class MessageRecorder {
+public:
+    explicit MessageRecorder(Engine::MessageBus& bus) : _bus(bus) {}
+
+    template <class T>
+    MessageRecorder& Record() {
+        _subscriptions += _bus.Receive<T>([this](const std::shared_ptr<T>& message) { _messages.push_back(message); });
+        return *this;
+    }
+
+    const std::vector<std::shared_ptr<Engine::IMessage>>& Messages() const { return _messages; }
+    template <class T>
+    std::vector<std::shared_ptr<T>> All() const {
+        std::vector<std::shared_ptr<T>> found;
+        for (const auto& message : _messages) {
+            if (auto typed = std::dynamic_pointer_cast<T>(message)) {
+                found.push_back(typed);
+            }
+        }
+        return found;
+    }
+    template <class T>
+    std::shared_ptr<T> Last() const {
+        auto all = All<T>();
+        return all.empty() ? nullptr : all.back();
+    }
+    template <class T>
+    std::size_t IndexOfFirst() const {
+        for (std::size_t i = 0; i < _messages.size(); ++i) {
+            if (std::dynamic_pointer_cast<T>(_messages[i])) {
+                return i;
+            }
+        }
+        return _messages.size();
+    }
+    void Clear() { _messages.clear(); }
+
+private:
+    Engine::MessageBus& _bus;
+    Engine::CompositeSubscription _subscriptions;
+    std::vector<std::shared_ptr<Engine::IMessage>> _messages;
+};
+
+}  // namespace Tessera::Tests
