@@ -6,6 +6,36 @@
 
 namespace Tessera::Model::Field {
 
+namespace {
+
+// Does some piece of the block stand on something? Then the block stays, and
+// there is no need to collect it. Blocks run along a row through the left and
+// right links; a piece in the bottom row counts as standing on nothing, as
+// the block rule has it for cells outside the grid.
+bool IsPropped(const CellList& cells, const CellData& piece, int columns) {
+    const auto isStanding = [&cells, columns](const CellData& member) {
+        if (member.Index() < 0) {
+            return false;
+        }
+        const auto below = static_cast<std::size_t>(member.Index() + columns);
+        return below < cells.size() && cells[below] != nullptr;
+    };
+    // A broken save could link pieces in a ring; no block is longer than the grid.
+    const std::size_t most = cells.size();
+    for (const int side : {0, 1}) {
+        auto member = piece.GetLinkedCell(side);
+        for (std::size_t steps = 0; member && steps < most; ++steps) {
+            if (isStanding(*member)) {
+                return true;
+            }
+            member = member->GetLinkedCell(side);
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 GravityBlockMover::GravityBlockMover(IGameField& gameField, const Configs::IGamePlayConfig& config) : _gameField(gameField), _config(config) {}
 
 bool GravityBlockMover::CanMove() const {
@@ -20,15 +50,16 @@ bool GravityBlockMover::CanMove() const {
             const int to = from + columns;
             const auto& piece = cells[static_cast<std::size_t>(from)];
             // Whatever stands on something stays, alone or in a block: a block
-            // moves only when the cell beneath every one of its pieces is free.
-            if (!piece || cells[static_cast<std::size_t>(to)]) {
+            // moves only when the cell beneath every one of its pieces is
+            // free. A held piece stays, and so does its block.
+            if (!piece || cells[static_cast<std::size_t>(to)] || piece->IsCaptured() || IsPropped(cells, *piece, columns)) {
                 continue;
             }
             if (const auto group = GroupCellsData::Create(_gameField, piece)) {
                 if (group->CanMove(from, to)) {
                     return true;
                 }
-            } else if (!piece->IsCaptured()) {
+            } else {
                 return true;
             }
         }
@@ -57,14 +88,14 @@ bool GravityBlockMover::MovePass(GamePlay::MovingData& data) {
             const int from = x + y * columns;
             const int to = from + columns;
             const auto& slot = cells[static_cast<std::size_t>(from)];
-            if (!slot || cells[static_cast<std::size_t>(to)]) {
+            if (!slot || cells[static_cast<std::size_t>(to)] || slot->IsCaptured() || IsPropped(cells, *slot, columns)) {
                 continue;
             }
             if (auto group = GroupCellsData::Create(_gameField, slot)) {
                 if (group->CanMove(from, to)) {
                     group->Move(data, from, to);
                 }
-            } else if (!slot->IsCaptured()) {
+            } else {
                 data.Add(_gameField.MoveAtom(from, to, GamePlay::MoveType::Fall));
             }
         }
