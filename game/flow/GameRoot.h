@@ -115,6 +115,7 @@ public:
     Tessera::Profile::IUserProfile& UserProfile() const { return *_userProfile; }
     Tessera::Storages::SaveProgress& SaveProgress() const { return *_saveProgress; }
     Common::UIManager& UIManager() const { return *_uiManager; }
+    const Common::UIAggregator& UIAggregator() const { return *_uiAggregator; }
     Tessera::Ads::IAdsManager& AdsManager() const { return *_adsManager; }
     Tessera::Tutorial::ITutorialService& TutorialManager() const { return *_tutorialManager; }
     const Tessera::Configs::IGamePlayConfig& GamePlayConfig() const { return *_gamePlayConfig; }

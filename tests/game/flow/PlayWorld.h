@@ -90,6 +90,7 @@ public:
     const Engine::DataFolder& Data() const { return _data; }
     const std::filesystem::path& DataPath() const { return _folder.Path(); }
     Engine::IPreferences& Preferences() { return _preferences; }
+    Engine::TemplateRegistry& Templates() { return _templates; }
 
     // Screen pixels (bottom left, y up) of a world point.
     Engine::Vector2 ToScreen(Engine::Vector3 world) const {

@@ -1,3 +1,3 @@
 set(TESSERA_SOURCES
-  AppTests.cpp BaseGameFSMObjectTests.cpp BotSupport.h GameEndlessFsmObjectTests.cpp GameRootIntegrationTests.cpp GameStageFsmObjectTests.cpp PlaySessionSupport.h
-  PlayWorld.h)
+  AppTests.cpp BaseGameFSMObjectTests.cpp BotSupport.h GameEndlessFsmObjectTests.cpp GameFSMTests.cpp GameRootIntegrationTests.cpp GameRootTests.cpp
+  GameStageFsmObjectTests.cpp MainMenuFSMObjectTests.cpp PlaySessionSupport.h PlayWorld.h WindowCommandsTests.cpp)
