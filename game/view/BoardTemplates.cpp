@@ -44,14 +44,14 @@ void BuildMergeBurst(Engine::GameObject& object, const std::shared_ptr<Engine::S
     burst.SetSprite(spark);
     burst.SetSortingOrder(BoardLayers::Burst);
     auto& main = burst.Main();
-    main.Duration = 0.6F;
-    main.StartLifetime = {0.35F, 0.6F};
-    main.StartSpeed = {2.0F, 4.5F};
-    main.StartSize = {0.18F, 0.34F};
+    main.Duration = 0.5F;
+    main.StartLifetime = {0.3F, 0.55F};
+    main.StartSpeed = {1.6F, 3.6F};
+    main.StartSize = {0.22F, 0.4F};
     main.StartRotation = {0.0F, 90.0F};
-    main.GravityModifier = 0.35F;
+    main.GravityModifier = 0.2F;
     main.MaxParticles = 40;
-    burst.Emission().Bursts = {{0.0F, 18}};
+    burst.Emission().Bursts = {{0.0F, 24}};
     burst.Shape().Radius = 0.3F;
     burst.OverLifetime().SizeEnd = 0.35F;
     burst.OverLifetime().AlphaEnd = 0.0F;
@@ -132,8 +132,10 @@ Engine::GameObject& BuildCellView(Engine::Scene& scene, const BoardTemplateServi
 }
 
 Engine::GameObject& BuildBoardTile(Engine::Scene& scene, const BoardTemplateServices& services) {
+    // The field area lays tiles out at scale 1: the picture's own size goes on a child.
     Engine::GameObject& tile = scene.CreateGameObject("Board");
-    AddPicture(tile, services.Sprites.Load("Sprites/Board/CellLight"), BoardLayers::Tiles);
+    Engine::GameObject& picture = scene.CreateGameObject("Picture", &tile);
+    AddPicture(picture, services.Sprites.Load("Sprites/Board/CellLight"), BoardLayers::Tiles);
     auto& board = tile.AddComponent<Board>();
     board.AlternateSprite = services.Sprites.Load("Sprites/Board/CellDark");
     return tile;

@@ -22,6 +22,7 @@ constexpr float FlashStartScale = 0.25F;
 constexpr float FlashPeakScale = 1.1F;
 constexpr float FlashPeakAlpha = 0.8F;
 constexpr float FlashEndScale = 1.3F;
+constexpr float FlashWhiteShare = 0.7F;
 constexpr double FlashRiseSeconds = 0.15;
 constexpr double FlashFadeSeconds = 0.4;
 constexpr float RemoveStretch = 1.1F;
@@ -72,6 +73,10 @@ void CellView::SetParts(const Parts& parts) {
     _psMerge = HandleOf(parts.Merge);
     if (const Engine::SpriteRenderer* body = parts.BackgroundImage) {
         _bodyScale = body->GetTransform().LocalScale();
+        _bodyOrder = body->SortingOrder();
+    }
+    for (std::size_t side = 0; side < parts.Linked.size(); ++side) {
+        _linkOrders[side] = parts.Linked[side] ? parts.Linked[side]->SortingOrder() : 0;
     }
     if (const Engine::SpriteRenderer* light = parts.Light) {
         _lightScale = light->GetTransform().LocalScale();
@@ -241,6 +246,31 @@ void CellView::Update() {
     if (!_waiters.empty() && _movingCounter <= 0) {
         ReleaseWaiters();
     }
+    UpdateLift();
+}
+
+void CellView::UpdateLift() {
+    const Engine::GameObject* parent = GetGameObject().Parent();
+    const bool isLifted = IsCaptured() || (parent && parent->GetComponent<CellView>());
+    if (isLifted == _isLifted) {
+        return;
+    }
+    _isLifted = isLifted;
+    const int order = isLifted ? LiftOrder : 0;
+    if (Engine::SpriteRenderer* body = _backgroundImage.Get()) {
+        body->SetSortingOrder(_bodyOrder + order);
+    }
+    for (std::size_t side = 0; side < _linked.size(); ++side) {
+        if (Engine::SpriteRenderer* mark = _linked[side].Get()) {
+            mark->SetSortingOrder(_linkOrders[side] + order);
+        }
+    }
+    // An effect owns the body's scale while it plays; the lift only eases between rest and held.
+    const bool isEffectPlaying = _mergeScaleSequence.IsActive() || _removeSequence.IsActive();
+    if (Engine::GameObject* body = Body(); body && !isEffectPlaying) {
+        _tweens.KillTweensOf(*body);
+        _tweens.Scale(*body, isLifted ? _bodyScale * LiftScale : _bodyScale, LiftSeconds).SetLink(*body);
+    }
 }
 
 void CellView::AttachTo(Model::Field::IDraggableCellView& parent) {
@@ -332,8 +362,8 @@ void CellView::EffectMerge(std::function<void()> callback) {
     } else {
         light->SetActive(true);
         light->GetTransform().SetLocalScale(_lightScale * FlashStartScale);
-        // The flash is the new piece's colour at its lightest: it reads as light, yet as this piece's.
-        flash->SetColor(PiecePalette::LightOf(value).WithAlpha(0.0F));
+        // Mostly white, so it reads as light on any piece, with a tint of the new piece's colour in its halo.
+        flash->SetColor(PiecePalette::LightOf(value, FlashWhiteShare).WithAlpha(0.0F));
         auto fade = [this, flash](float alpha, double seconds) {
             return _tweens.Fade([flash] { return flash->GetColor(); }, [flash](Engine::Color c) { flash->SetColor(c); }, alpha, seconds)
                 .SetLink(*flash);

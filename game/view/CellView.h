@@ -37,6 +37,10 @@ class CellView final : public Engine::Component,
 public:
     // A drag step's movement component below this share of the whole is no movement.
     static constexpr float DirectionThreshold = 0.2F;
+    // A held block is drawn a little larger and above every other piece, so the finger feels it pick the block up.
+    static constexpr float LiftScale = 1.08F;
+    static constexpr double LiftSeconds = 0.08;
+    static constexpr int LiftOrder = 20;
 
     // What the template wires in.
     struct Parts {
@@ -107,6 +111,8 @@ public:
     bool IsLinkShown(int side) const;
     // Whether the merge flash is shown.
     bool IsFlashShown() const;
+    // Whether the view is drawn as held (its piece captured, or it travels with the held piece).
+    bool IsLifted() const { return _isLifted; }
     Engine::GameObject* Body() const;
 
     // The number of cell views created in this run.
@@ -125,6 +131,7 @@ protected:
 
 private:
     void StartNextMove();
+    void UpdateLift();
     // Runs the callbacks waiting for the glides to end, now.
     void ReleaseWaiters();
     void StopEffects();
@@ -149,8 +156,11 @@ private:
     // The body's and the flash's scales as the template made them: the effects scale relative to them.
     Engine::Vector2 _bodyScale{1.0F, 1.0F};
     Engine::Vector2 _lightScale{1.0F, 1.0F};
+    int _bodyOrder = 0;
+    std::array<int, Model::Field::CellData::CountLinkedCells> _linkOrders{};
     Engine::Vector3 _lastMousePosition;
     bool _isMouseDown = false;
+    bool _isLifted = false;
     int _movingCounter = 0;
     std::deque<DoMoveData> moveDatas;
     std::vector<std::function<void()>> _waiters;

@@ -101,7 +101,7 @@ void FieldAreaView::SpawnBackground(Engine::Vector3 offset, float spaceX, float 
                     continue;
                 }
                 if ((i + j) % 2 == 1 && board->AlternateSprite) {
-                    if (auto* picture = tile->GetComponent<Engine::SpriteRenderer>()) {
+                    if (auto* picture = tile->GetComponentInChildren<Engine::SpriteRenderer>(true)) {
                         picture->SetSprite(board->AlternateSprite);
                     }
                 }

@@ -23,10 +23,11 @@ public:
         return Colors()[static_cast<std::size_t>((value - 1) % Size)];
     }
 
-    // The colour at its lightest: mixed half-way towards white, for glows that must read as light.
-    static Engine::Color LightOf(int value) {
+    // The colour mixed towards white by whiteShare (0..1), for glows that must read as light.
+    static Engine::Color LightOf(int value, float whiteShare = 0.5F) {
         const Engine::Color color = ColorOf(value);
-        return {(color.R + 1.0F) * 0.5F, (color.G + 1.0F) * 0.5F, (color.B + 1.0F) * 0.5F, 1.0F};
+        const auto mix = [whiteShare](float channel) { return channel + (1.0F - channel) * whiteShare; };
+        return {mix(color.R), mix(color.G), mix(color.B), 1.0F};
     }
 
     static constexpr std::array<Engine::Color, Size> Colors() {

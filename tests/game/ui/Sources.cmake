@@ -1,1 +1,7 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES
+  ButtonTests.cpp
+  SafeAreaTests.cpp
+  ScreenFitTests.cpp
+  SwitcherTests.cpp
+  UiScene.h
+)

@@ -363,6 +363,34 @@ TEST_F(CellViewTest, TheRemovalEffectSquashesSlidesAndFadesThePiece) {
     EXPECT_NEAR(body->GetComponent<Engine::SpriteRenderer>()->Alpha(), 0.0F, 1e-4F);
 }
 
+TEST_F(CellViewTest, AHeldBlockIsDrawnLargerAndAboveTheOtherPieces) {
+    Draw({". 3=4 5 . . . ."});
+    CellView& three = ViewAt(1, 9);
+    CellView& four = ViewAt(2, 9);
+    CellView& five = ViewAt(3, 9);
+    Listen(three);
+    const auto order = [](CellView& view) { return view.Body()->GetComponent<Engine::SpriteRenderer>()->SortingOrder(); };
+    const float restingScale = three.Body()->GetTransform().LocalScale().X;
+
+    board.Press(three.Position());
+    board.Frame();
+    board.Run(0.15);
+    EXPECT_TRUE(three.IsLifted());
+    EXPECT_TRUE(four.IsLifted()) << "the linked neighbour travels with it";
+    EXPECT_FALSE(five.IsLifted());
+    EXPECT_GT(order(three), order(five));
+    EXPECT_GT(order(four), order(five));
+    EXPECT_NEAR(three.Body()->GetTransform().LocalScale().X, restingScale * CellView::LiftScale, 1e-4F);
+
+    board.Release(three.Position());
+    board.Frame();
+    three.SetIsCaptured(false);
+    board.Run(0.15);
+    EXPECT_FALSE(three.IsLifted());
+    EXPECT_EQ(order(three), order(five));
+    EXPECT_NEAR(three.Body()->GetTransform().LocalScale().X, restingScale, 1e-4F);
+}
+
 TEST_F(CellViewTest, EveryViewIsNamedAfterItsCreationNumber) {
     Draw({". . 6 7 . . . ."});
     CellView& six = ViewAt(2, 9);

@@ -134,7 +134,7 @@ TEST_F(FieldAreaViewTest, TilesAreNamedByCellAndAlternateLikeACheckerboard) {
         EXPECT_EQ(tile->GetGameObject().Name(), "Board_" + std::to_string(cell.X) + "_" + std::to_string(cell.Y) + "_" + std::to_string(index));
         const Engine::Vector3 at = tile->GetTransform().Position();
         EXPECT_EQ(area.GetIndicesFromPosition(at), cell);
-        const auto* picture = tile->GetGameObject().GetComponent<Engine::SpriteRenderer>();
+        const auto* picture = tile->GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>(true);
         EXPECT_EQ(picture->GetSprite(), (cell.X + cell.Y) % 2 == 0 ? light : dark) << index;
     }
 }

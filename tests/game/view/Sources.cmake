@@ -1,5 +1,8 @@
 set(TESSERA_SOURCES
+  BoardEffectsTests.cpp
+  BoardPlay.h
   BoardScene.h
+  BoardScreenshotTests.cpp
   CellViewTests.cpp
   FieldAreaViewTests.cpp
   GameViewHarness.h

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "game/gameplay/MovingData.h"
+#include "game/view/CellView.h"
+#include "game/view/GameView.h"
+#include "tests/game/view/BoardScene.h"
+
+#include <memory>
+#include <utility>
+#include <string>
+#include <vector>
+
+namespace Tessera::Tests {
+
+// The board scene with the real game view on it, wired as the play state
+// wires it: a capture, a drag step and a drop reported by the view come
+// straight back as the records' calls. Shared by the screenshots and the
+// board benchmark.
+class BoardPlay : public BoardScene {
+public:
+    explicit BoardPlay(int width = 360, int height = 640, std::uint64_t seed = 1) : BoardScene(width, height, seed) {
+        if (!isStarted) {
+            return;
+        }
+        gameView = std::make_unique<View::GameView>(*gamePlayManager, resourcesManager, *config, *scene);
+        subscriptions.push_back(gameView->Captured().Subscribe([this](int index, Engine::Vector3 position) { gameView->CaptureCell(index, position); }));
+        subscriptions.push_back(gameView->Dragg().Subscribe(
+            [this](int index, Engine::Vector3 position, View::DragDirection direction) { gameView->DraggCell(index, position, direction); }));
+        subscriptions.push_back(gameView->Dropped().Subscribe([this](int index) { gameView->DropCell(index); }));
+        // The board is laid out a moment after the view is made.
+        Run(0.2);
+    }
+
+    ~BoardPlay() {
+        subscriptions.clear();
+        if (gameView) {
+            gameView->Dispose();
+        }
+        gameView.reset();
+    }
+
+    // A board drawn in the tests' notation (rows from the top; '.' empty,
+    // 1-9 and 'a' for 10 on; '=' links two neighbours), shown as a loaded
+    // game is shown.
+    void Load(const std::vector<std::string>& rows) {
+        Model::Field::CellLines lines;
+        std::vector<std::pair<int, int>> links;
+        for (std::size_t y = 0; y < rows.size(); ++y) {
+            Model::Field::CellList line;
+            for (int x = 0; x < Columns && static_cast<std::size_t>(2 * x) < rows[y].size(); ++x) {
+                const char cell = rows[y][static_cast<std::size_t>(2 * x)];
+                const int value = cell >= '1' && cell <= '9' ? cell - '0' : (cell >= 'a' && cell <= 'z' ? 10 + cell - 'a' : 0);
+                const int index = grid.GetIndex(x, static_cast<int>(y));
+                if (value > 0) {
+                    line.push_back(std::make_shared<Model::Field::CellData>(index, value));
+                }
+                if (static_cast<std::size_t>(2 * x + 1) < rows[y].size() && rows[y][static_cast<std::size_t>(2 * x + 1)] == '=') {
+                    links.emplace_back(index, index + 1);
+                }
+            }
+            lines.push_back(std::move(line));
+        }
+        GamePlay::MovingData records;
+        field.Spawn(records, lines);
+        for (const auto& [left, right] : links) {
+            const auto a = field.GetCell(left);
+            const auto b = field.GetCell(right);
+            if (a && b) {
+                a->AddLink(b, 1);
+                b->AddLink(a, 0);
+            }
+        }
+        gameField.Changed().Raise();
+    }
+
+    View::FieldAreaView* Area() { return dynamic_cast<View::FieldAreaView*>(gameView->FieldAreaView()); }
+    View::CellView* ViewAt(int x, int y) {
+        View::FieldAreaView* area = Area();
+        return area ? dynamic_cast<View::CellView*>(area->GetCell(grid.GetIndex(x, y)).get()) : nullptr;
+    }
+    Engine::Vector3 CellCentre(int x, int y) { return Area()->GetPos(y, x); }
+
+    // Is any piece flashing from a merge?
+    bool IsMergeFlashing() {
+        std::vector<View::CellView*> views;
+        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+            scene->Root(i).GetComponentsInChildren<View::CellView>(views);
+        }
+        for (View::CellView* view : views) {
+            if (view->IsFlashShown()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::unique_ptr<View::GameView> gameView;
+    std::vector<Engine::Subscription> subscriptions;
+};
+
+}  // namespace Tessera::Tests
