@@ -98,7 +98,7 @@ TEST_F(GameRootIntegration, AStageGameFromTheCommandLinePlaysByDragsUntilALevelU
     while (!recorder.Last<Msg::LevelUpRecord>() && drags < 400 && waits < 60) {
         if (auto move = MergeBot::Find(field)) {
             const int scoreBefore = inventory.GetConsumableCount(config.ScoreConsumable()->Uid());
-            MergeBot::Play(world, *stage->GameView(), field, *move);
+            MergeBot::Play(world, *stage->GameView(), *move);
             ++drags;
             if (inventory.GetConsumableCount(config.ScoreConsumable()->Uid()) == scoreBefore && !recorder.Last<Msg::LevelUpRecord>()) {
                 world.Seconds(0.5);

@@ -107,18 +107,27 @@ public:
     }
     double Now() { return _scene->GetTime().TimeSinceStart(); }
 
-    // Press at one world point, move to the other over some frames, release.
-    void Drag(Engine::Vector3 from, Engine::Vector3 to, int steps = 8) {
-        Input().PushPointerDown(ToScreen(from));
-        Frame();
-        for (int i = 1; i <= steps; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(steps);
-            Input().PushPointerMove(ToScreen({from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t, 0.0F}));
-            Frame();
+    // Press at the first world point, move through the others (each leg over
+    // some frames), release at the last.
+    void Drag(const std::vector<Engine::Vector3>& path, int stepsPerLeg = 8) {
+        if (path.empty()) {
+            return;
         }
-        Input().PushPointerUp(ToScreen(to));
+        Input().PushPointerDown(ToScreen(path.front()));
+        Frame();
+        for (std::size_t leg = 1; leg < path.size(); ++leg) {
+            const Engine::Vector3 from = path[leg - 1];
+            const Engine::Vector3 to = path[leg];
+            for (int i = 1; i <= stepsPerLeg; ++i) {
+                const float t = static_cast<float>(i) / static_cast<float>(stepsPerLeg);
+                Input().PushPointerMove(ToScreen({from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t, 0.0F}));
+                Frame();
+            }
+        }
+        Input().PushPointerUp(ToScreen(path.back()));
         Frame();
     }
+    void Drag(Engine::Vector3 from, Engine::Vector3 to, int steps = 8) { Drag({from, to}, steps); }
 
 private:
     static std::filesystem::path AssetsFolder() {
