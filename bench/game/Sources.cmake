@@ -1,1 +1,3 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES
+  BoardCascadeBench.cpp
+)

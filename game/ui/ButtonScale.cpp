@@ -27,6 +27,8 @@ void ButtonScale::OnPointerDown(const Engine::PointerEventData&) {
     }
 }
 
-void ButtonScale::OnPointerUp(const Engine::PointerEventData&) { Content().GetTransform().SetLocalScale(_startScale); }
+void ButtonScale::OnPointerUp(const Engine::PointerEventData&) {
+    Content().GetTransform().SetLocalScale(_startScale);
+}
 
 }  // namespace Tessera::UI

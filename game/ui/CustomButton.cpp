@@ -24,6 +24,8 @@ void CustomButton::OnPointerUp(const Engine::PointerEventData& data) {
     }
 }
 
-void CustomButton::OnPointerClick(const Engine::PointerEventData&) { Click(); }
+void CustomButton::OnPointerClick(const Engine::PointerEventData&) {
+    Click();
+}
 
 }  // namespace Tessera::UI

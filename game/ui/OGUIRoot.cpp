@@ -17,8 +17,8 @@ void OGUIRoot::Start() {
 
 void OGUIRoot::Fit(Engine::Camera& camera, float screenWidth, float screenHeight) {
     if (screenHeight > 0.0F && ResolutionHeight > 0.0F) {
-        _resolutionPolicy =
-            screenWidth / screenHeight <= ResolutionWidth / ResolutionHeight ? ResolutionPolicy::FIXED_WIDTH : ResolutionPolicy::FIXED_HEIGHT;
+        _resolutionPolicy = screenWidth / screenHeight <= ResolutionWidth / ResolutionHeight ? ResolutionPolicy::FIXED_WIDTH
+                                                                                             : ResolutionPolicy::FIXED_HEIGHT;
     }
     _camera = camera.GetHandle<Engine::Camera>();
     _screenWidth = screenWidth;
@@ -28,13 +28,19 @@ void OGUIRoot::Fit(Engine::Camera& camera, float screenWidth, float screenHeight
     }
     const float aspect = camera.Aspect();
     switch (_resolutionPolicy) {
-    case ResolutionPolicy::SHOW_ALL: _scaleX = _scaleY = std::min(ResolutionHeight * aspect / ResolutionWidth, 1.0F); break;
+    case ResolutionPolicy::SHOW_ALL:
+        _scaleX = _scaleY = std::min(ResolutionHeight * aspect / ResolutionWidth, 1.0F);
+        break;
     case ResolutionPolicy::EXACT_FIT:
         _scaleX = screenWidth / screenHeight / (ResolutionWidth / ResolutionHeight);
         _scaleY = 1.0F;
         break;
-    case ResolutionPolicy::FIXED_HEIGHT: _scaleX = _scaleY = 1.0F; break;
-    case ResolutionPolicy::FIXED_WIDTH: _scaleX = _scaleY = ResolutionHeight * aspect / ResolutionWidth; break;
+    case ResolutionPolicy::FIXED_HEIGHT:
+        _scaleX = _scaleY = 1.0F;
+        break;
+    case ResolutionPolicy::FIXED_WIDTH:
+        _scaleX = _scaleY = ResolutionHeight * aspect / ResolutionWidth;
+        break;
     }
     GetTransform().SetLocalScale({_scaleX, _scaleY});
     const float h = camera.OrthographicSize();

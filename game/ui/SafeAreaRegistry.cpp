@@ -63,7 +63,9 @@ void SafeAreaRegistry::AddSafeArea(const std::shared_ptr<ISafeArea>& area) {
     Apply(*area);
 }
 
-void SafeAreaRegistry::RemoveSafeArea(const std::string& uid) { _areas.erase(uid); }
+void SafeAreaRegistry::RemoveSafeArea(const std::string& uid) {
+    _areas.erase(uid);
+}
 
 const Engine::Screen* SafeAreaRegistry::FindScreen() const {
     const Engine::RenderWorld* world = Engine::RenderWorld::Of(GetScene());

@@ -16,7 +16,9 @@ Engine::Handle<T> HandleOf(T* component) {
     return component ? component->template GetHandle<T>() : Engine::Handle<T>();
 }
 
-Engine::Handle<Engine::GameObject> HandleOf(Engine::GameObject* object) { return object ? object->GetHandle() : Engine::Handle<Engine::GameObject>(); }
+Engine::Handle<Engine::GameObject> HandleOf(Engine::GameObject* object) {
+    return object ? object->GetHandle() : Engine::Handle<Engine::GameObject>();
+}
 
 Engine::Color Lerp(Engine::Color a, Engine::Color b, float t) {
     return {a.R + (b.R - a.R) * t, a.G + (b.G - a.G) * t, a.B + (b.B - a.B) * t, a.A + (b.A - a.A) * t};

@@ -4,7 +4,9 @@
 
 namespace Tessera::UI {
 
-void TwoStateButton::Awake() { FindImage(); }
+void TwoStateButton::Awake() {
+    FindImage();
+}
 
 Engine::Image* TwoStateButton::FindImage() {
     // A window may switch the button before its object was ever active (and awake).

@@ -168,7 +168,8 @@ Engine::GameObject& BuildFieldArea(Engine::Scene& scene, const Engine::TemplateR
 
 void RegisterBoardTemplates(Engine::TemplateRegistry& registry, const BoardTemplateServices& services) {
     registry.Register(CellViewTemplate, [services](Engine::Scene& scene) -> Engine::GameObject& { return BuildCellView(scene, services); });
-    registry.Register(BoardTileTemplate, [services](Engine::Scene& scene) -> Engine::GameObject& { return BuildBoardTile(scene, services); });
+    registry.Register(BoardTileTemplate,
+                      [services](Engine::Scene& scene) -> Engine::GameObject& { return BuildBoardTile(scene, services); });
     registry.Register(FieldAreaViewTemplate, [&registry, services](Engine::Scene& scene) -> Engine::GameObject& {
         return BuildFieldArea(scene, registry, services);
     });

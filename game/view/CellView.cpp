@@ -55,7 +55,9 @@ CellView* Alive(const std::weak_ptr<Engine::Component>& weak) {
     return static_cast<CellView*>(component.get());
 }
 
-int DirectionOf(float component) { return component > 0.0F ? 1 : (component < 0.0F ? -1 : 0); }
+int DirectionOf(float component) {
+    return component > 0.0F ? 1 : (component < 0.0F ? -1 : 0);
+}
 
 }  // namespace
 
@@ -102,11 +104,17 @@ void CellView::Setup(const std::shared_ptr<Model::Field::CellData>& data) {
     }
 }
 
-int CellView::Index() const { return _data ? _data->Index() : -1; }
+int CellView::Index() const {
+    return _data ? _data->Index() : -1;
+}
 
-Engine::Vector3 CellView::Position() const { return GetTransform().Position(); }
+Engine::Vector3 CellView::Position() const {
+    return GetTransform().Position();
+}
 
-bool CellView::IsCaptured() const { return _data && _data->IsCaptured(); }
+bool CellView::IsCaptured() const {
+    return _data && _data->IsCaptured();
+}
 
 void CellView::SetIsCaptured(bool isCaptured) {
     if (_data) {
@@ -442,7 +450,9 @@ void CellView::KillTweens() {
     _tweens.KillTweensOf(GetGameObject());
 }
 
-void CellView::SetVisible(bool isVisible) { GetGameObject().SetActive(isVisible); }
+void CellView::SetVisible(bool isVisible) {
+    GetGameObject().SetActive(isVisible);
+}
 
 void CellView::Destroy() {
     if (!Component::IsDestroyed()) {

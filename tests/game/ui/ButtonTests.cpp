@@ -117,7 +117,8 @@ TEST_F(ButtonTest, AnEventTriggerNamesItselfAsTheSender) {
     Engine::GameObject& object = CentreButton("Tap");
     auto& trigger = object.AddComponent<UI::UIEventTrigger>();
     std::vector<std::string> heard;
-    auto down = trigger.PointerDown.Subscribe([&](UI::UIEventTrigger& sender) { heard.push_back("down " + sender.GetGameObject().Name()); });
+    auto down =
+        trigger.PointerDown.Subscribe([&](UI::UIEventTrigger& sender) { heard.push_back("down " + sender.GetGameObject().Name()); });
     auto up = trigger.PointerUp.Subscribe([&](UI::UIEventTrigger& sender) { heard.push_back("up " + sender.GetGameObject().Name()); });
     Frame();
 
@@ -148,7 +149,8 @@ TEST_F(ButtonTest, EachClickAsksForTheClickSound) {
     const auto clip = std::make_shared<const Configs::AudioClipConfig>("ButtonClip", "Audio/Click", 1.0F, false, false);
     object.AddComponent<UI::ButtonPlayClip>(clip);
     std::vector<std::shared_ptr<const Configs::AudioClipConfig>> asked;
-    auto listening = Messages::PlayAudioClipMessage::Receive([&](const Messages::PlayAudioClipMessage& message) { asked.push_back(message.Config()); });
+    auto listening =
+        Messages::PlayAudioClipMessage::Receive([&](const Messages::PlayAudioClipMessage& message) { asked.push_back(message.Config()); });
     Frame();
 
     Press();

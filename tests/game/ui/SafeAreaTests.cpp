@@ -33,8 +33,20 @@ struct ScreenCase {
 const ScreenCase Screens[] = {
     {"a phone without a notch", 1080, 1920, {}, false, {0.0F, 0.0F}, {1.0F, 1.0F}},
     {"a notched phone", 1080, 2340, {}, true, {0.0F, 98.0F / 2340.0F}, {1.0F, (2340.0F - 126.0F) / 2340.0F}},
-    {"a notch reported by the platform", 1125, 2436, {0.0F, 132.0F, 0.0F, 102.0F}, false, {0.0F, 102.0F / 2436.0F}, {1.0F, (2436.0F - 132.0F) / 2436.0F}},
-    {"the notched phone turned on its side", 2340, 1080, {132.0F, 0.0F, 132.0F, 63.0F}, false, {132.0F / 2340.0F, 63.0F / 1080.0F}, {(2340.0F - 132.0F) / 2340.0F, 1.0F}},
+    {"a notch reported by the platform",
+     1125,
+     2436,
+     {0.0F, 132.0F, 0.0F, 102.0F},
+     false,
+     {0.0F, 102.0F / 2436.0F},
+     {1.0F, (2436.0F - 132.0F) / 2436.0F}},
+    {"the notched phone turned on its side",
+     2340,
+     1080,
+     {132.0F, 0.0F, 132.0F, 63.0F},
+     false,
+     {132.0F / 2340.0F, 63.0F / 1080.0F},
+     {(2340.0F - 132.0F) / 2340.0F, 1.0F}},
 };
 
 class SafeAreaTest : public UiScene {

@@ -17,7 +17,8 @@ TEST_F(ScreenFitTest, TheCameraKeepsTheDesignWidthOnAnyScreen) {
         float HalfHeight;
         float Coefficient;
     };
-    for (const Case& c : {Case{1080.0F, 2340.0F, 8.125F, 750.0F / 1080.0F}, Case{750.0F, 1334.0F, 6.67F, 1.0F}, Case{2048.0F, 1536.0F, 2.8125F, 750.0F / 2048.0F}}) {
+    for (const Case& c : {Case{1080.0F, 2340.0F, 8.125F, 750.0F / 1080.0F}, Case{750.0F, 1334.0F, 6.67F, 1.0F},
+                          Case{2048.0F, 1536.0F, 2.8125F, 750.0F / 2048.0F}}) {
         keeper.Fit(*camera, c.Width, c.Height);
         EXPECT_NEAR(camera->OrthographicSize(), c.HalfHeight, 1e-4F) << c.Width << "x" << c.Height;
         EXPECT_NEAR(keeper.CofficientScale(), c.Coefficient, 1e-4F) << c.Width << "x" << c.Height;
@@ -44,9 +45,10 @@ TEST_F(ScreenFitTest, ARootKeepsTheDesignWidthOnNarrowScreensAndItsHeightOnWideO
         float Scale;
     };
     // The design is 750 × 1334; with the camera's aspect a, a narrow screen scales by 1334 a / 750.
-    for (const Case& c : {Case{1080, 2340, UI::ResolutionPolicy::FIXED_WIDTH, 1334.0F * (1080.0F / 2340.0F) / 750.0F},
-                          Case{750, 1334, UI::ResolutionPolicy::FIXED_WIDTH, 1.0F}, Case{1536, 2048, UI::ResolutionPolicy::FIXED_HEIGHT, 1.0F},
-                          Case{1920, 1080, UI::ResolutionPolicy::FIXED_HEIGHT, 1.0F}}) {
+    for (const Case& c :
+         {Case{1080, 2340, UI::ResolutionPolicy::FIXED_WIDTH, 1334.0F * (1080.0F / 2340.0F) / 750.0F},
+          Case{750, 1334, UI::ResolutionPolicy::FIXED_WIDTH, 1.0F}, Case{1536, 2048, UI::ResolutionPolicy::FIXED_HEIGHT, 1.0F},
+          Case{1920, 1080, UI::ResolutionPolicy::FIXED_HEIGHT, 1.0F}}) {
         GetScreen().SetSize(c.Width, c.Height);
         Engine::GameObject& object = scene->CreateGameObject("Root");
         auto& root = object.AddComponent<UI::OGUIRoot>();

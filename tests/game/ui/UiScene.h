@@ -85,7 +85,9 @@ protected:
 
     std::shared_ptr<Engine::Sprite> Solid(const std::string& name, const std::string& color) {
         return Engine::Sprite::FromSvg(
-            name, fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'><rect width='64' height='64' fill='{}'/></svg>", color),
+            name,
+            fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'><rect width='64' height='64' fill='{}'/></svg>",
+                        color),
             platform.Decoder());
     }
 

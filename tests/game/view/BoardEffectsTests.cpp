@@ -36,7 +36,8 @@ TEST(PiecePaletteTest, MatchesTheColourOfEveryPieceSprite) {
     // The tile's fill is a gradient ending in the piece's colour.
     const std::string endStop = R"(<stop offset="1" stop-color="#)";
     for (int value = 1; value <= View::PiecePalette::MaxValue; ++value) {
-        const std::filesystem::path file = std::filesystem::path(assets) / "Sprites" / "Pieces" / ("Piece_" + std::to_string(value) + ".svg");
+        const std::filesystem::path file =
+            std::filesystem::path(assets) / "Sprites" / "Pieces" / ("Piece_" + std::to_string(value) + ".svg");
         std::ifstream stream(file);
         ASSERT_TRUE(stream) << file;
         std::stringstream text;
@@ -222,7 +223,9 @@ TEST_F(BoardEffectsTest, ASkinElementTintsItsImageAndTextWithTheSkinColour) {
     auto& label = textObject.AddComponent<Engine::Label>();
     auto& skin = object.AddComponent<View::UISkinElement>("gold");
     textObject.AddComponent<View::UISkinElement>("ink");
-    const auto colors = [](const std::string& uid) { return uid == "gold" ? Engine::Color::FromRgba8(250, 200, 10) : Engine::Color::Black(); };
+    const auto colors = [](const std::string& uid) {
+        return uid == "gold" ? Engine::Color::FromRgba8(250, 200, 10) : Engine::Color::Black();
+    };
 
     skin.UpdateSkin(colors);
     EXPECT_EQ(image.GetColor(), Engine::Color::FromRgba8(250, 200, 10));

@@ -6,11 +6,29 @@
 #include "tests/game/view/BoardScene.h"
 
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tessera::Tests {
+
+// A nearly full board set for a chain of merges, rows from the top: in each
+// column a piece stands over an empty cell above a run that climbs by one
+// towards the bottom, starting at its own value. Let it settle and every
+// column falls, merges and merges again down to the bottom (5 + 5 makes 6 on
+// a 6, ...).
+inline const std::vector<std::string> CascadeBoard = {
+    "2 4 1 3 2 4 1 3",  //
+    "3 1 2 4 3 1 2 4",  //
+    "1 3 4 2 1 3 4 2",  //
+    "5 6 5 6 5 6 5 6",  //
+    ". . . . . . . .",  //
+    "5 6 5 6 5 6 5 6",  //
+    "6 7 6 7 6 7 6 7",  //
+    "7 8 7 8 7 8 7 8",  //
+    "8 9 8 9 8 9 8 9",  //
+    "9 a 9 a 9 a 9 a",  //
+};
 
 // The board scene with the real game view on it, wired as the play state
 // wires it: a capture, a drag step and a drop reported by the view come
@@ -23,9 +41,11 @@ public:
             return;
         }
         gameView = std::make_unique<View::GameView>(*gamePlayManager, resourcesManager, *config, *scene);
-        subscriptions.push_back(gameView->Captured().Subscribe([this](int index, Engine::Vector3 position) { gameView->CaptureCell(index, position); }));
-        subscriptions.push_back(gameView->Dragg().Subscribe(
-            [this](int index, Engine::Vector3 position, View::DragDirection direction) { gameView->DraggCell(index, position, direction); }));
+        subscriptions.push_back(
+            gameView->Captured().Subscribe([this](int index, Engine::Vector3 position) { gameView->CaptureCell(index, position); }));
+        subscriptions.push_back(gameView->Dragg().Subscribe([this](int index, Engine::Vector3 position, View::DragDirection direction) {
+            gameView->DraggCell(index, position, direction);
+        }));
         subscriptions.push_back(gameView->Dropped().Subscribe([this](int index) { gameView->DropCell(index); }));
         // The board is laid out a moment after the view is made.
         Run(0.2);

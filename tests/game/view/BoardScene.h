@@ -107,8 +107,8 @@ public:
 
         auto loaded = Configs::GamePlayConfig::Load(resources);
         config = loaded.Config;
-        gamePlayManager = std::make_unique<GamePlay::GamePlayManager>(replay, GamePlay::GameMode::Endless(), *config, nullptr, tutorial, gameField,
-                                                                      bus, profile, random, resources);
+        gamePlayManager = std::make_unique<GamePlay::GamePlayManager>(replay, GamePlay::GameMode::Endless(), *config, nullptr, tutorial,
+                                                                      gameField, bus, profile, random, resources);
     }
 
     ~BoardScene() {

@@ -1,11 +1,12 @@
+#include "common/timeline/ITimeline.h"
 #include "engine/platform/Screen.h"
 #include "tests/game/view/BoardPlay.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <iostream>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,8 @@ TEST_F(BoardScreenshotTest, ABlockIsHeldBetweenTwoCells) {
     }
     play.Run(0.1);
     ASSERT_TRUE(play.gameView->IsDragging());
-    EXPECT_EQ(play.gamePlayManager->GameField().Field().GetCell(play.grid.GetIndex(2, 6))->Value(), 7) << "the held piece is over the next cell";
+    EXPECT_EQ(play.gamePlayManager->GameField().Field().GetCell(play.grid.GetIndex(2, 6))->Value(), 7)
+        << "the held piece is over the next cell";
     Save("board_drag.png");
     play.Release(from + Engine::Vector3{0.62F * cell, 0.35F * cell, 0.0F});
     play.Run(0.5);
@@ -113,6 +115,25 @@ TEST_F(BoardScreenshotTest, AMergeBursts) {
     // The 3 made by the merge lands on the 3 below it and they merge on their own.
     play.Run(1.0);
     EXPECT_EQ(play.gamePlayManager->GameField().Field().GetCell(play.grid.GetIndex(4, 9))->Value(), 4);
+}
+
+// The scene of the board benchmark: every column chains its merges at once.
+TEST_F(BoardScreenshotTest, ACascadeRunsDownEveryColumn) {
+    play.Load(CascadeBoard);
+    play.Run(0.3);
+    play.gamePlayManager->UpdateGravity();
+    play.Run(0.6);
+    Save("board_cascade.png");
+    for (int frame = 0; frame < 60 * 30 && play.gameView->Timeline().IsPlaying(); ++frame) {
+        play.Frame();
+    }
+    const auto& grid = play.gamePlayManager->GameField().Field();
+    // Column 0 climbs from 5 to 10 at the bottom, column 1 from 6 to 11.
+    EXPECT_EQ(grid.GetCell(play.grid.GetIndex(0, 9))->Value(), 10);
+    EXPECT_EQ(grid.GetCell(play.grid.GetIndex(1, 9))->Value(), 11);
+    const auto shown = play.ViewAt(0, 9);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->ShownSprite(), play.presentation->Sprites().Load("Sprites/Pieces/Piece_10"));
 }
 
 }  // namespace

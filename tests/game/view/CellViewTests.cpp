@@ -50,7 +50,8 @@ protected:
                 cell.SetIsCaptured(true);
             }
         }));
-        subscriptions.push_back(view.Drag().Subscribe([this](View::ICellView&, Engine::Vector3, DragDirection direction) { drags.push_back(direction); }));
+        subscriptions.push_back(
+            view.Drag().Subscribe([this](View::ICellView&, Engine::Vector3, DragDirection direction) { drags.push_back(direction); }));
         subscriptions.push_back(view.EndDrag().Subscribe([this](View::ICellView&, Engine::Vector3 position) { ends.push_back(position); }));
     }
 
@@ -173,7 +174,8 @@ TEST_F(CellViewTest, LinkMarksFollowThePieceLinks) {
         bool Left;
         bool Right;
     };
-    for (const Expected& expected : {Expected{1, false, true}, Expected{2, true, true}, Expected{3, true, false}, Expected{5, false, false}}) {
+    for (const Expected& expected :
+         {Expected{1, false, true}, Expected{2, true, true}, Expected{3, true, false}, Expected{5, false, false}}) {
         CellView& view = ViewAt(expected.X, 9);
         EXPECT_EQ(view.IsLinkShown(0), expected.Left) << "column " << expected.X;
         EXPECT_EQ(view.IsLinkShown(1), expected.Right) << "column " << expected.X;

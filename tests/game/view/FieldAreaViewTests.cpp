@@ -131,7 +131,8 @@ TEST_F(FieldAreaViewTest, TilesAreNamedByCellAndAlternateLikeACheckerboard) {
         const int index = Index(cell.X, cell.Y);
         View::Board* tile = area.GetBoard(index);
         ASSERT_NE(tile, nullptr) << index;
-        EXPECT_EQ(tile->GetGameObject().Name(), "Board_" + std::to_string(cell.X) + "_" + std::to_string(cell.Y) + "_" + std::to_string(index));
+        EXPECT_EQ(tile->GetGameObject().Name(),
+                  "Board_" + std::to_string(cell.X) + "_" + std::to_string(cell.Y) + "_" + std::to_string(index));
         const Engine::Vector3 at = tile->GetTransform().Position();
         EXPECT_EQ(area.GetIndicesFromPosition(at), cell);
         const auto* picture = tile->GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>(true);
