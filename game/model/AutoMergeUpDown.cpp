@@ -18,16 +18,16 @@ bool AutoMergeUpDown::Process(GamePlay::MovingData& data, IGameField& gameField,
         // Scanning down a column, a piece can only already belong to a pair
         // as the lower piece of the pair just above it.
         bool isUpperPaired = false;
+        const CellData* upper = cells[static_cast<std::size_t>(x)].get();
         for (int y = 0; y + 1 < rows; ++y) {
-            const auto upperIndex = static_cast<std::size_t>(x + y * columns);
-            const CellData* upper = cells[upperIndex].get();
-            const CellData* lower = cells[upperIndex + static_cast<std::size_t>(columns)].get();
+            const CellData* lower = cells[static_cast<std::size_t>(x + (y + 1) * columns)].get();
             const bool isPair = !isUpperPaired && upper != nullptr && lower != nullptr && upper->Value() == lower->Value() && !upper->IsCaptured() &&
                                 !lower->IsCaptured();
             if (isPair) {
                 _pairs.emplace_back(lower->Index(), upper->Index());
             }
             isUpperPaired = isPair;
+            upper = lower;
         }
     }
     // Only merges that happened count: a pair of pieces at the largest value
