@@ -15,7 +15,8 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
     long long frames = 0;
     std::uint64_t seed = 0;
     cli.add_flag("--headless", out.IsHeadless, "Run without a window or audio device (tests, tools, automation)");
-    auto* framesOption = cli.add_option("--frames", frames, "Quit normally after N frames (saves as on any quit)")->check(CLI::PositiveNumber);
+    auto* framesOption =
+        cli.add_option("--frames", frames, "Quit normally after N frames (saves as on any quit)")->check(CLI::PositiveNumber);
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the shared random generator");
     cli.add_option("--data-dir", out.DataDir, "Folder for saves, preferences and the log (default: the platform's data folder)");
     cli.add_option("--assets", out.AssetsDir, "Resource folder (default: the one of the build tree)");
@@ -50,8 +51,8 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
         int height = 0;
         char separator = 0;
         std::istringstream reader(size);
-        if (!(reader >> width >> separator >> height) || (separator != 'x' && separator != 'X') || width < 1 || height < 1 || width > 8192 ||
-            height > 8192 || !reader.eof()) {
+        if (!(reader >> width >> separator >> height) || (separator != 'x' && separator != 'X') || width < 1 || height < 1 ||
+            width > 8192 || height > 8192 || !reader.eof()) {
             std::cerr << "--size: expected WIDTHxHEIGHT between 1 and 8192, got '" << size << "'\n";
             return 2;
         }

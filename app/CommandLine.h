@@ -17,14 +17,14 @@ struct CommandLine {
     std::string DataDir;    // empty: the platform's data folder
     std::string AssetsDir;  // empty: the resources of the build tree
     Engine::LogLevel Level = Engine::LogLevel::Info;
-    bool IsGallery = false;          // the engine's component gallery instead of the game
-    std::string Screenshot;          // a PNG of the last frame, written at exit
+    bool IsGallery = false;            // the engine's component gallery instead of the game
+    std::string Screenshot;            // a PNG of the last frame, written at exit
     bool IsSafeAreaSimulated = false;  // a phone's notch and home indicator
     bool IsSoftwareRenderer = false;
-    int Width = 450;   // window points (headless: pixels)
+    int Width = 450;  // window points (headless: pixels)
     int Height = 800;
-    std::string Mode;         // "stage" or "endless": start playing it from the main menu at once
-    bool IsNewGame = false;   // with Mode: a new game even when a saved one exists
+    std::string Mode;        // "stage" or "endless": start playing it from the main menu at once
+    bool IsNewGame = false;  // with Mode: a new game even when a saved one exists
 
     // Parses argv. Returns an exit code when the program should stop right away
     // (help, version, a bad option), having printed what to print.

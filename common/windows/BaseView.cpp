@@ -15,9 +15,13 @@ void BaseView::CloseView() {
     }
 }
 
-void BaseView::Hide() { GetGameObject().SetActive(false); }
+void BaseView::Hide() {
+    GetGameObject().SetActive(false);
+}
 
-void BaseView::Show() { GetGameObject().SetActive(true); }
+void BaseView::Show() {
+    GetGameObject().SetActive(true);
+}
 
 void BaseView::ShowCloseButton(bool isShown) {
     if (Engine::GameObject* button = _closeButton.Get()) {

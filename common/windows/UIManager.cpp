@@ -9,11 +9,12 @@
 
 namespace Common {
 
-UIManager::UIManager(Engine::IMessagePublisher& broadcaster, Engine::IMessageReceiver& receiver) : _broadcaster(broadcaster), _receiver(receiver) {
+UIManager::UIManager(Engine::IMessagePublisher& broadcaster, Engine::IMessageReceiver& receiver)
+    : _broadcaster(broadcaster), _receiver(receiver) {
     _subscriptions += _receiver.Receive<::Messages::UICloseWindowMessage>(
         [this](const ::Messages::UICloseWindowMessage& message) { CloseWindow(message.WindowType(), message.WindowResult()); });
-    _subscriptions +=
-        _receiver.Receive<::Messages::UIOpenWindowMessage>([this](const ::Messages::UIOpenWindowMessage& message) { ShowWindow(message.Model()); });
+    _subscriptions += _receiver.Receive<::Messages::UIOpenWindowMessage>(
+        [this](const ::Messages::UIOpenWindowMessage& message) { ShowWindow(message.Model()); });
     _subscriptions += _receiver.Receive<::Messages::UICloseAllWindowsMessage>(
         [this](const ::Messages::UICloseAllWindowsMessage& message) { CloseAllWindows(message.Result()); });
 }
@@ -43,7 +44,8 @@ void UIManager::AddWindow(std::shared_ptr<IWindow> window) {
     auto registration = std::make_unique<Registration>();
     IWindow& target = *window;
     registration->Subscriptions += target.SubscribeClosingWindow([this](IWindow& sender) { OnClosingWindow(sender); });
-    registration->Subscriptions += target.SubscribeClosedWindow([this](IWindow& sender, WindowResult result) { OnClosedWindow(sender, result); });
+    registration->Subscriptions +=
+        target.SubscribeClosedWindow([this](IWindow& sender, WindowResult result) { OnClosedWindow(sender, result); });
     registration->Window = std::move(window);
     _windows.emplace(key, std::move(registration));
 }
@@ -122,7 +124,9 @@ bool UIManager::OnEscapeClick() {
     return handler && handler->EscapeClick();
 }
 
-void UIManager::OnClosingWindow(IWindow& window) { _broadcaster.Publish<::Messages::UIClosingWindowMessage>(window); }
+void UIManager::OnClosingWindow(IWindow& window) {
+    _broadcaster.Publish<::Messages::UIClosingWindowMessage>(window);
+}
 
 void UIManager::OnClosedWindow(IWindow& window, WindowResult result) {
     Forget(window);

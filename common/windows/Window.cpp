@@ -22,7 +22,9 @@ Engine::Subscription Window::SubscribeClosedWindow(std::function<void(IWindow& s
     return _closedWindow.Subscribe(std::move(handler));
 }
 
-void Window::Initialize(const std::shared_ptr<const BaseWindowModel>& model) { OnInitialize(model); }
+void Window::Initialize(const std::shared_ptr<const BaseWindowModel>& model) {
+    OnInitialize(model);
+}
 
 void Window::Close(WindowResult result) {
     OnClose();
@@ -47,7 +49,9 @@ bool Window::EscapeClick() {
     return view && view->ClickClose();
 }
 
-void Window::SetView(BaseView* view) { _baseView = view ? view->GetHandle<BaseView>() : Engine::Handle<BaseView>(); }
+void Window::SetView(BaseView* view) {
+    _baseView = view ? view->GetHandle<BaseView>() : Engine::Handle<BaseView>();
+}
 
 Engine::GameObject* Window::InstantiateView(std::string_view name, GUILayer guiLayer) {
     const std::string path = "prefabs/" + std::string(name);
@@ -71,7 +75,8 @@ Engine::GameObject* Window::InstantiateView(std::string_view name, GUILayer guiL
 }
 
 void Window::DiscardView(Engine::GameObject& copy, std::string_view name) {
-    Engine::Log::Error("Error : the view template prefabs/" + std::string(name) + " has no view of the window " + _typeWindow.QualifiedName());
+    Engine::Log::Error("Error : the view template prefabs/" + std::string(name) + " has no view of the window " +
+                       _typeWindow.QualifiedName());
     copy.SetActive(false);
     copy.GetScene().Destroy(copy);
 }

@@ -45,8 +45,9 @@ std::int32_t ClockSeed() {
 }  // namespace
 
 BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Common::IResourcesManager& resourcesManager, IFSM& fsm,
-                                     Engine::MessageBus& messageBroker, Profile::IUserProfile& profile, Storages::PreferencesStorage& preferencesStorage,
-                                     std::shared_ptr<IBaseModel> model, const PlaySessionServices& services)
+                                     Engine::MessageBus& messageBroker, Profile::IUserProfile& profile,
+                                     Storages::PreferencesStorage& preferencesStorage, std::shared_ptr<IBaseModel> model,
+                                     const PlaySessionServices& services)
     : BaseFiniteStateMachineObject(fsm),
       _messageBroker(messageBroker),
       _profile(profile),
@@ -74,8 +75,10 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
     using namespace Tessera::Messages;
     auto& bus = _messageBroker;
     _compositeDisposable += bus.Receive<SystemSettingsClickMessage>([](const SystemSettingsClickMessage&) {});
-    _compositeDisposable += bus.Receive<PlayerClickCloseMessage>([this](const PlayerClickCloseMessage& message) { OnPlayerClickClose(message); });
-    _compositeDisposable += bus.Receive<UpdateConsumablesMessage>([this](const UpdateConsumablesMessage& message) { OnConsumable(message); });
+    _compositeDisposable +=
+        bus.Receive<PlayerClickCloseMessage>([this](const PlayerClickCloseMessage& message) { OnPlayerClickClose(message); });
+    _compositeDisposable +=
+        bus.Receive<UpdateConsumablesMessage>([this](const UpdateConsumablesMessage& message) { OnConsumable(message); });
     _compositeDisposable += bus.Receive<PauseMessage>([this](const PauseMessage& message) { OnPause(message); });
     _compositeDisposable += bus.Receive<GameOverMessage>([this](const GameOverMessage& message) { OnGameOverMessage(message); });
     _compositeDisposable += bus.Receive<AdsSkipMessage>([](const AdsSkipMessage&) {});
@@ -138,8 +141,9 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
     _gameField = std::make_shared<Model::Field::GameField>(*_field, tutorial.IsActiveTutorial());
 
     try {
-        _gamePlayManager = std::make_unique<GamePlay::GamePlayManager>(_replayManager, _model->Mode(), *_gamePlayConfig, &_preferencesStorage, tutorial,
-                                                                       *_gameField, _messageBroker, _profile, _services.Random, _services.Assets);
+        _gamePlayManager =
+            std::make_unique<GamePlay::GamePlayManager>(_replayManager, _model->Mode(), *_gamePlayConfig, &_preferencesStorage, tutorial,
+                                                        *_gameField, _messageBroker, _profile, _services.Random, _services.Assets);
     } catch (const std::invalid_argument& refusal) {
         Engine::Log::Error(std::string("The game cannot be played: ") + refusal.what());
         return;
@@ -163,15 +167,25 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
     });
 }
 
-BaseGameFSMObject::~BaseGameFSMObject() { Dispose(); }
+BaseGameFSMObject::~BaseGameFSMObject() {
+    Dispose();
+}
 
-double BaseGameFSMObject::Now() const { return _services.World.GetTime().TimeSinceStart(); }
+double BaseGameFSMObject::Now() const {
+    return _services.World.GetTime().TimeSinceStart();
+}
 
-std::int32_t BaseGameFSMObject::Count(const std::string& uid) const { return _profile.Inventory().Inventory().GetConsumableCount(uid); }
+std::int32_t BaseGameFSMObject::Count(const std::string& uid) const {
+    return _profile.Inventory().Inventory().GetConsumableCount(uid);
+}
 
-const std::string& BaseGameFSMObject::ScoreUid() const { return _gamePlayConfig->ScoreConsumable()->Uid(); }
+const std::string& BaseGameFSMObject::ScoreUid() const {
+    return _gamePlayConfig->ScoreConsumable()->Uid();
+}
 
-const std::string& BaseGameFSMObject::LevelUid() const { return _gamePlayConfig->LevelConsumable()->Uid(); }
+const std::string& BaseGameFSMObject::LevelUid() const {
+    return _gamePlayConfig->LevelConsumable()->Uid();
+}
 
 void BaseGameFSMObject::PauseSpawn() {
     if (_gameView) {
@@ -242,7 +256,9 @@ void BaseGameFSMObject::OnCheckSpawn() {
     _gamePlayManager->UpdateGravity();
 }
 
-void BaseGameFSMObject::OnTick(float time) { _messageBroker.Publish<Msg::GamePlayTimerMessage>(time); }
+void BaseGameFSMObject::OnTick(float time) {
+    _messageBroker.Publish<Msg::GamePlayTimerMessage>(time);
+}
 
 void BaseGameFSMObject::ApplyBestScore() {
     const auto& mode = _model->Mode();
@@ -274,7 +290,9 @@ void BaseGameFSMObject::UpdateTimeInGame() {
     _profile.Inventory().Inventory().UpdateConsumables({{uid, static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX))}});
 }
 
-int BaseGameFSMObject::LevelSeconds() const { return static_cast<int>(std::max(0.0, Now() - _levelStartTime)); }
+int BaseGameFSMObject::LevelSeconds() const {
+    return static_cast<int>(std::max(0.0, Now() - _levelStartTime));
+}
 
 void BaseGameFSMObject::OnPause(const Msg::PauseMessage& message) {
     if (!message.IsPause()) {
@@ -342,7 +360,8 @@ void BaseGameFSMObject::OnPlayerClickClose(const Msg::PlayerClickCloseMessage& m
 }
 
 void BaseGameFSMObject::SwitchToMainMenu() {
-    Fsm.SetState<MainMenuFSMObject>(std::make_shared<MainMenuModel>(_model->AdsManager(), _model->SaveProgress(), _model->TutorialManager()));
+    Fsm.SetState<MainMenuFSMObject>(
+        std::make_shared<MainMenuModel>(_model->AdsManager(), _model->SaveProgress(), _model->TutorialManager()));
 }
 
 void BaseGameFSMObject::OnTutorialCompleted() {

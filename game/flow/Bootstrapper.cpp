@@ -1,12 +1,12 @@
 #include "game/flow/Bootstrapper.h"
 
+#include "common/routines/RoutineRunner.h"
+#include "common/windows/UIManager.h"
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenRunner.h"
-#include "common/routines/RoutineRunner.h"
-#include "common/windows/UIManager.h"
 #include "game/flow/GameFSM.h"
 
 namespace FSM {
@@ -22,7 +22,8 @@ void Bootstrapper::Start() {
     _initialized = _gameRoot->Initialized.Subscribe([this] { _gameRoot->Run(); });
     _gameRoot->Initialize();
     if (_gameRoot->IsRunning() && _options.Start) {
-        _commandLineStart = std::make_unique<CommandLineStart>(_gameRoot->MessageBroker(), _gameRoot->UIManager(), _gameRoot->RoutineRunner(), *_options.Start);
+        _commandLineStart = std::make_unique<CommandLineStart>(_gameRoot->MessageBroker(), _gameRoot->UIManager(),
+                                                               _gameRoot->RoutineRunner(), *_options.Start);
         _commandLineStart->Start();
     }
 }

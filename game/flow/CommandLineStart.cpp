@@ -18,7 +18,9 @@ CommandLineStart::CommandLineStart(Engine::MessageBus& messageBroker, Common::UI
                                    Request request)
     : _messageBroker(messageBroker), _uiManager(uiManager), _routineRunner(routineRunner), _request(request) {}
 
-CommandLineStart::~CommandLineStart() { _alive.reset(); }
+CommandLineStart::~CommandLineStart() {
+    _alive.reset();
+}
 
 void CommandLineStart::Start() {
     if (!_request.Mode) {
@@ -36,16 +38,19 @@ void CommandLineStart::Start() {
         } else if (const auto* offer = dynamic_cast<const ::UI::Model::UIOfferModel*>(model.get())) {
             Engine::Log::Info("Command line: the offer of " + offer->Consumable()->Uid() + " is skipped");
             _routineRunner.StartRoutine(
-                AnswerLater(_alive, _messageBroker, std::make_shared<Msg::OfferResultMessage>(true, Common::ConsumablePair{offer->Consumable()->Uid(), 1})));
+                AnswerLater(_alive, _messageBroker,
+                            std::make_shared<Msg::OfferResultMessage>(true, Common::ConsumablePair{offer->Consumable()->Uid(), 1})));
         }
     });
     // The continue question comes while the play button is handled.
-    Engine::Subscription question = _messageBroker.Receive<Msg::UIOpenWindowMessage>([this, &mode](const Msg::UIOpenWindowMessage& message) {
-        if (dynamic_cast<const ::UI::Model::ContinueGameUIModel*>(message.Model().get())) {
-            Engine::Log::Info(std::string("Command line: ") + (_request.IsNewGame ? "a new game" : "the saved game") + " of " + mode.Name());
-            _messageBroker.Publish<Msg::StartGameMessage>(_request.IsNewGame, mode);
-        }
-    });
+    Engine::Subscription question =
+        _messageBroker.Receive<Msg::UIOpenWindowMessage>([this, &mode](const Msg::UIOpenWindowMessage& message) {
+            if (dynamic_cast<const ::UI::Model::ContinueGameUIModel*>(message.Model().get())) {
+                Engine::Log::Info(std::string("Command line: ") + (_request.IsNewGame ? "a new game" : "the saved game") + " of " +
+                                  mode.Name());
+                _messageBroker.Publish<Msg::StartGameMessage>(_request.IsNewGame, mode);
+            }
+        });
     Engine::Log::Info("Command line: play " + mode.Name());
     _messageBroker.Publish<Msg::ButtonPlayClickMessage>(mode, false);
 }

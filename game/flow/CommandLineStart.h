@@ -34,7 +34,8 @@ public:
     };
 
     // Everything given must outlive this object.
-    CommandLineStart(Engine::MessageBus& messageBroker, Common::UIManager& uiManager, Common::IRoutineRunner& routineRunner, Request request);
+    CommandLineStart(Engine::MessageBus& messageBroker, Common::UIManager& uiManager, Common::IRoutineRunner& routineRunner,
+                     Request request);
     ~CommandLineStart();
     CommandLineStart(const CommandLineStart&) = delete;
     CommandLineStart& operator=(const CommandLineStart&) = delete;

@@ -24,7 +24,9 @@ GameEndlessFsmObject::GameEndlessFsmObject(Replay::IReplayManager& replayManager
         [this](const std::shared_ptr<Msg::OfferResultMessage>& message) { OnOfferResult(message); });
 }
 
-GameEndlessFsmObject::~GameEndlessFsmObject() { GameEndlessFsmObject::Dispose(); }
+GameEndlessFsmObject::~GameEndlessFsmObject() {
+    GameEndlessFsmObject::Dispose();
+}
 
 void GameEndlessFsmObject::Dispose() {
     BaseGameFSMObject::Dispose();

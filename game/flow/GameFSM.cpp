@@ -2,11 +2,11 @@
 
 namespace FSM {
 
-GameFSM::GameFSM(Tessera::Replay::IReplayManager& replayManager, Common::IResourcesManager& resourcesManager, Engine::MessageBus& messageBroker,
-                 Common::IRoutineRunner& routineRunner, Tessera::Profile::IUserProfile& profile, Tessera::Storages::PreferencesStorage& preferencesStorage,
-                 PlaySessionServices playServices)
-    : _factoryFSMObjects(std::make_unique<GameFSMFactory>(routineRunner, messageBroker, *this, preferencesStorage, profile, resourcesManager, replayManager,
-                                                          playServices)),
+GameFSM::GameFSM(Tessera::Replay::IReplayManager& replayManager, Common::IResourcesManager& resourcesManager,
+                 Engine::MessageBus& messageBroker, Common::IRoutineRunner& routineRunner, Tessera::Profile::IUserProfile& profile,
+                 Tessera::Storages::PreferencesStorage& preferencesStorage, PlaySessionServices playServices)
+    : _factoryFSMObjects(std::make_unique<GameFSMFactory>(routineRunner, messageBroker, *this, preferencesStorage, profile,
+                                                          resourcesManager, replayManager, playServices)),
       _routineRunner(routineRunner) {}
 
 GameFSM::~GameFSM() {

@@ -17,8 +17,8 @@ class GameFSM final : public IFSM {
 public:
     // Everything given outlives the machine.
     GameFSM(Tessera::Replay::IReplayManager& replayManager, Common::IResourcesManager& resourcesManager, Engine::MessageBus& messageBroker,
-            Common::IRoutineRunner& routineRunner, Tessera::Profile::IUserProfile& profile, Tessera::Storages::PreferencesStorage& preferencesStorage,
-            PlaySessionServices playServices);
+            Common::IRoutineRunner& routineRunner, Tessera::Profile::IUserProfile& profile,
+            Tessera::Storages::PreferencesStorage& preferencesStorage, PlaySessionServices playServices);
     ~GameFSM() override;
     GameFSM(const GameFSM&) = delete;
     GameFSM& operator=(const GameFSM&) = delete;

@@ -25,7 +25,8 @@ std::string ReadableName(std::type_index type) {
 
 GameFSMFactory::GameFSMFactory(Common::IRoutineRunner& routineRunner, Engine::MessageBus& messageBroker, IFSM& fsm,
                                Tessera::Storages::PreferencesStorage& preferencesStorage, Tessera::Profile::IUserProfile& profile,
-                               Common::IResourcesManager& resourcesManager, Tessera::Replay::IReplayManager& replayManager, PlaySessionServices playServices)
+                               Common::IResourcesManager& resourcesManager, Tessera::Replay::IReplayManager& replayManager,
+                               PlaySessionServices playServices)
     : _routineRunner(routineRunner),
       _messageBroker(messageBroker),
       _fsm(fsm),
@@ -37,12 +38,12 @@ GameFSMFactory::GameFSMFactory(Common::IRoutineRunner& routineRunner, Engine::Me
 
 std::unique_ptr<IFiniteStateMachineObject> GameFSMFactory::Create(std::type_index stateType, std::shared_ptr<IBaseModel> model) {
     if (stateType == typeid(GameStageFsmObject)) {
-        return std::make_unique<GameStageFsmObject>(_replayManager, _resourcesManager, _fsm, _messageBroker, _profile, _preferencesStorage, std::move(model),
-                                                    _playServices);
+        return std::make_unique<GameStageFsmObject>(_replayManager, _resourcesManager, _fsm, _messageBroker, _profile, _preferencesStorage,
+                                                    std::move(model), _playServices);
     }
     if (stateType == typeid(GameEndlessFsmObject)) {
-        return std::make_unique<GameEndlessFsmObject>(_replayManager, _resourcesManager, _fsm, _messageBroker, _profile, _preferencesStorage,
-                                                      std::move(model), _playServices);
+        return std::make_unique<GameEndlessFsmObject>(_replayManager, _resourcesManager, _fsm, _messageBroker, _profile,
+                                                      _preferencesStorage, std::move(model), _playServices);
     }
     if (stateType == typeid(LoadingFSMObject)) {
         return std::make_unique<LoadingFSMObject>(_fsm, _messageBroker, std::move(model));

@@ -28,8 +28,9 @@ namespace FSM {
 // Builds the states with what each needs. Everything given outlives the factory.
 class GameFSMFactory final {
 public:
-    GameFSMFactory(Common::IRoutineRunner& routineRunner, Engine::MessageBus& messageBroker, IFSM& fsm, Tessera::Storages::PreferencesStorage& preferencesStorage,
-                   Tessera::Profile::IUserProfile& profile, Common::IResourcesManager& resourcesManager, Tessera::Replay::IReplayManager& replayManager,
+    GameFSMFactory(Common::IRoutineRunner& routineRunner, Engine::MessageBus& messageBroker, IFSM& fsm,
+                   Tessera::Storages::PreferencesStorage& preferencesStorage, Tessera::Profile::IUserProfile& profile,
+                   Common::IResourcesManager& resourcesManager, Tessera::Replay::IReplayManager& replayManager,
                    PlaySessionServices playServices);
 
     // None, with the error "Unknown type " and the type, for a type that is not a state.

@@ -136,7 +136,8 @@ void GameRoot::Initialize() {
     // 10.
     _serviceEvents += _application->ApplicationPause().Subscribe(
         [this](Common::IApplication&, bool isPause) { _messageBrocker.Publish<Tessera::Messages::ApplicationPauseMessage>(isPause); });
-    _serviceEvents += _application->ApplicationQuit().Subscribe([this](Common::IApplication&) { _messageBrocker.Publish<Tessera::Messages::ApplicationQuitMessage>(); });
+    _serviceEvents += _application->ApplicationQuit().Subscribe(
+        [this](Common::IApplication&) { _messageBrocker.Publish<Tessera::Messages::ApplicationQuitMessage>(); });
     Step("ApplicationEvents");
 
     // 11.
@@ -187,8 +188,8 @@ void GameRoot::Initialize() {
 
     // 20.
     _localStorage = std::make_unique<Storages::LocalStorage>(*_userProfile, _runtime.Data);
-    _storagesSaver = std::make_unique<Storages::StoragesSaver>(*_saveManager, *_replayManager,
-                                                               std::vector<Common::IStorage*>{_localStorage.get(), _preferencesStorage.get()});
+    _storagesSaver = std::make_unique<Storages::StoragesSaver>(
+        *_saveManager, *_replayManager, std::vector<Common::IStorage*>{_localStorage.get(), _preferencesStorage.get()});
     Step("LocalStorage");
 
     // 21.
@@ -237,8 +238,9 @@ void GameRoot::Initialize() {
     Step("Windows");
 
     // 28.
-    _fsm = std::make_unique<GameFSM>(*_replayManager, *_resourcesManager, _messageBrocker, *_routineRunner, *_userProfile, *_preferencesStorage,
-                                     PlaySessionServices{_runtime.Assets, scene, _runtime.Random, _settings.FixedSeed});
+    _fsm =
+        std::make_unique<GameFSM>(*_replayManager, *_resourcesManager, _messageBrocker, *_routineRunner, *_userProfile,
+                                  *_preferencesStorage, PlaySessionServices{_runtime.Assets, scene, _runtime.Random, _settings.FixedSeed});
     Step("GameFSM");
 
     // 29.
@@ -246,7 +248,8 @@ void GameRoot::Initialize() {
     Step("InitializePurchasing");
 
     // 30.
-    _serviceEvents += _messageBrocker.Receive<Tessera::Messages::PurchaseResultMessage>([this](const Tessera::Messages::PurchaseResultMessage& message) { OnPurchased(message); });
+    _serviceEvents += _messageBrocker.Receive<Tessera::Messages::PurchaseResultMessage>(
+        [this](const Tessera::Messages::PurchaseResultMessage& message) { OnPurchased(message); });
     Step("PurchaseResult");
 
     // 31.
@@ -275,7 +278,8 @@ void GameRoot::Run() {
 
     // 1.
     LocalNotificationService::CancelAllLocalNotification();
-    LocalNotificationService::AddNotification(1, "Can you solve it?", "New Levels are waiting for you to start!", OneDaySeconds, Engine::Color::White(), "");
+    LocalNotificationService::AddNotification(1, "Can you solve it?", "New Levels are waiting for you to start!", OneDaySeconds,
+                                              Engine::Color::White(), "");
     Step("Run:Notifications");
 
     // 2.
@@ -290,7 +294,8 @@ void GameRoot::Run() {
     Step("Run:NoAdsCheck");
 
     // 4.
-    Tessera::Messages::PlayAudioClipMessage::Publish(Configs::AudioClipConfig::Load(_runtime.Assets, "Configs/Music/BackgroundMusicConfig"));
+    Tessera::Messages::PlayAudioClipMessage::Publish(
+        Configs::AudioClipConfig::Load(_runtime.Assets, "Configs/Music/BackgroundMusicConfig"));
     Step("Run:Music");
 
     // 5.
@@ -298,8 +303,10 @@ void GameRoot::Run() {
         [this](const std::shared_ptr<Tessera::Messages::InsufficientResourcesMessage>& message) { OnInsufficientResources(message); });
     _runSubscriptions += _messageBrocker.Receive<Tessera::Messages::InterstitialMessage>(
         [this](const std::shared_ptr<Tessera::Messages::InterstitialMessage>& message) { OnInterstitial(message); });
-    _runSubscriptions += _messageBrocker.Receive<Tessera::Messages::SystemStartTutotialClickMessage>([this](const Tessera::Messages::SystemStartTutotialClickMessage&) { OnStartTutorial(); });
-    _runSubscriptions += _messageBrocker.Receive<Tessera::Messages::PurchaseMessage>([this](const Tessera::Messages::PurchaseMessage&) { OnPurchase(); });
+    _runSubscriptions += _messageBrocker.Receive<Tessera::Messages::SystemStartTutotialClickMessage>(
+        [this](const Tessera::Messages::SystemStartTutotialClickMessage&) { OnStartTutorial(); });
+    _runSubscriptions +=
+        _messageBrocker.Receive<Tessera::Messages::PurchaseMessage>([this](const Tessera::Messages::PurchaseMessage&) { OnPurchase(); });
     _runSubscriptions += _messageBrocker.Receive<Tessera::Messages::CloseApplicationMessage>(
         [this](const Tessera::Messages::CloseApplicationMessage& message) { OnQuit(message.ExitCode()); });
     Step("Run:Handlers");
@@ -320,22 +327,27 @@ void GameRoot::OnPurchased(const Tessera::Messages::PurchaseResultMessage& messa
     }
 }
 
-void GameRoot::OnPurchase() { _inAppManager->BuyProductID(Tessera::IInAppManager::NoAds); }
+void GameRoot::OnPurchase() {
+    _inAppManager->BuyProductID(Tessera::IInAppManager::NoAds);
+}
 
 void GameRoot::OnStartTutorial() {
     const std::string uid = _gamePlayConfig->TutorialComplete()->Uid();
     Common::IInventory& inventory = _userProfile->Inventory().Inventory();
     inventory.UpdateConsumables({{uid, 0}});
     _tutorialManager->Initialize();
-    _tutorialWatcher = _messageBrocker.Receive<Tessera::Messages::UpdateConsumablesMessage>([this, uid](const Tessera::Messages::UpdateConsumablesMessage&) {
-        if (_userProfile->Inventory().Inventory().GetConsumableCount(uid) == 1) {
-            _tutorialWatcher.Dispose();
-            _tutorialManager->Finish();
-        }
-    });
+    _tutorialWatcher = _messageBrocker.Receive<Tessera::Messages::UpdateConsumablesMessage>(
+        [this, uid](const Tessera::Messages::UpdateConsumablesMessage&) {
+            if (_userProfile->Inventory().Inventory().GetConsumableCount(uid) == 1) {
+                _tutorialWatcher.Dispose();
+                _tutorialManager->Finish();
+            }
+        });
 }
 
-void GameRoot::OnQuit(int exitCode) { _runtime.App.Quit(exitCode); }
+void GameRoot::OnQuit(int exitCode) {
+    _runtime.App.Quit(exitCode);
+}
 
 void GameRoot::OnInsufficientResources(const std::shared_ptr<Tessera::Messages::InsufficientResourcesMessage>& message) {
     Engine::Log::Info("REWARDED 0 ");

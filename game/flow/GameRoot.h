@@ -149,7 +149,7 @@ private:
     App* _application = nullptr;  // a component of _appObject
     Engine::Handle<Engine::GameObject> _adsObject;
     Tessera::Ads::IAdsManager* _adsManager = nullptr;  // a component of _adsObject
-    Common::RoutineRunner* _routineRunner = nullptr;    // a component of _appObject
+    Common::RoutineRunner* _routineRunner = nullptr;   // a component of _appObject
     std::unique_ptr<Tessera::Storages::PreferencesStorage> _preferencesStorage;
     std::unique_ptr<Tessera::Tutorial::ITutorialService> _tutorialManager;
     std::unique_ptr<Tessera::Storages::SaveProgress> _saveProgress;

@@ -19,8 +19,9 @@ namespace Msg = Tessera::Messages;
 using namespace Tessera;
 
 GameStageFsmObject::GameStageFsmObject(Replay::IReplayManager& replayManager, Common::IResourcesManager& resourcesManager, IFSM& fsm,
-                                       Engine::MessageBus& messageBroker, Profile::IUserProfile& profile, Storages::PreferencesStorage& preferencesStorage,
-                                       std::shared_ptr<IBaseModel> model, const PlaySessionServices& services)
+                                       Engine::MessageBus& messageBroker, Profile::IUserProfile& profile,
+                                       Storages::PreferencesStorage& preferencesStorage, std::shared_ptr<IBaseModel> model,
+                                       const PlaySessionServices& services)
     : BaseGameFSMObject(replayManager, resourcesManager, fsm, messageBroker, profile, preferencesStorage, std::move(model), services) {
     _generateLines = _messageBroker.Receive<Msg::GenerateLinesMessage>([this](const Msg::GenerateLinesMessage&) {
         if (_gamePlayManager) {
@@ -29,7 +30,9 @@ GameStageFsmObject::GameStageFsmObject(Replay::IReplayManager& replayManager, Co
     });
 }
 
-GameStageFsmObject::~GameStageFsmObject() { GameStageFsmObject::Dispose(); }
+GameStageFsmObject::~GameStageFsmObject() {
+    GameStageFsmObject::Dispose();
+}
 
 void GameStageFsmObject::Dispose() {
     _generateLines.Dispose();
@@ -73,13 +76,14 @@ void GameStageFsmObject::OnLevelUpRecord(const Msg::LevelUpRecord& record) {
     if (rewards.empty()) {
         Engine::Log::Error("The level table has no reward for level " + std::to_string(level));
     } else {
-        _messageBroker.Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::LevelUpUIModel>(mode, level, level + 1, rewards.front()));
+        _messageBroker.Publish<Msg::UIOpenWindowMessage>(
+            std::make_shared<::UI::Model::LevelUpUIModel>(mode, level, level + 1, rewards.front()));
     }
     // 7.
     UpdateTimeInGame();
     // 8.
-    _messageBroker.Publish<Analytics::LevelFinishedEvent>(level, "win", LevelSeconds(), _profile.Info().GetCountStartLevel(level, mode), mode,
-                                                          record.Score(), 0);
+    _messageBroker.Publish<Analytics::LevelFinishedEvent>(level, "win", LevelSeconds(), _profile.Info().GetCountStartLevel(level, mode),
+                                                          mode, record.Score(), 0);
 }
 
 }  // namespace FSM

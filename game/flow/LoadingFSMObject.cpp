@@ -17,9 +17,13 @@ LoadingFSMObject::LoadingFSMObject(IFSM& fsm, Engine::MessageBus& messageBroker,
     _commands.StartExecute();
 }
 
-LoadingFSMObject::~LoadingFSMObject() { Dispose(); }
+LoadingFSMObject::~LoadingFSMObject() {
+    Dispose();
+}
 
-void LoadingFSMObject::OnLoadingComplete() { Fsm.SetState<MainMenuFSMObject>(_model); }
+void LoadingFSMObject::OnLoadingComplete() {
+    Fsm.SetState<MainMenuFSMObject>(_model);
+}
 
 void LoadingFSMObject::OnCleanUp() {
     _messageBroker.Publish<Tessera::Messages::UICloseWindowMessage>(Tessera::UI::WindowTypes::Loader(), Common::WindowResult::Yes);

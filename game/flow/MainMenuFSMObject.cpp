@@ -15,7 +15,8 @@ namespace FSM {
 MainMenuFSMObject::MainMenuFSMObject(IFSM& fsm, Engine::MessageBus& messageBroker, std::shared_ptr<IBaseModel> model)
     : BaseFiniteStateMachineObject(fsm), _messageBroker(messageBroker), _model(std::dynamic_pointer_cast<MainMenuModel>(model)) {
     using namespace Tessera::Messages;
-    _compositeDisposable += _messageBroker.Receive<ButtonPlayClickMessage>([this](const ButtonPlayClickMessage& message) { OnStartGame(message); });
+    _compositeDisposable +=
+        _messageBroker.Receive<ButtonPlayClickMessage>([this](const ButtonPlayClickMessage& message) { OnStartGame(message); });
     _compositeDisposable += _messageBroker.Receive<SystemSettingsClickMessage>([](const SystemSettingsClickMessage&) {});
     _compositeDisposable += _messageBroker.Receive<StartGameMessage>([this](const StartGameMessage& message) { OnStart(message); });
     _commands.AddCommand(std::make_shared<ShowWindowCommand>(
@@ -23,7 +24,9 @@ MainMenuFSMObject::MainMenuFSMObject(IFSM& fsm, Engine::MessageBus& messageBroke
     _commands.StartExecute();
 }
 
-MainMenuFSMObject::~MainMenuFSMObject() { Dispose(); }
+MainMenuFSMObject::~MainMenuFSMObject() {
+    Dispose();
+}
 
 bool MainMenuFSMObject::HasServices() const {
     if (!_model) {
@@ -41,14 +44,16 @@ void MainMenuFSMObject::OnStartGame(const Tessera::Messages::ButtonPlayClickMess
         _messageBroker.Publish<Tessera::Messages::UIOpenWindowMessage>(std::make_shared<::UI::Model::ContinueGameUIModel>(message.Mode()));
         return;
     }
-    StartGame(std::make_shared<StartGameModel>(_model->AdsManager(), _model->TutorialManager(), _model->SaveProgress(), message.Mode(), true));
+    StartGame(
+        std::make_shared<StartGameModel>(_model->AdsManager(), _model->TutorialManager(), _model->SaveProgress(), message.Mode(), true));
 }
 
 void MainMenuFSMObject::OnStart(const Tessera::Messages::StartGameMessage& message) {
     if (!HasServices()) {
         return;
     }
-    StartGame(std::make_shared<StartGameModel>(_model->AdsManager(), _model->TutorialManager(), _model->SaveProgress(), message.Mode(), message.IsNewGame()));
+    StartGame(std::make_shared<StartGameModel>(_model->AdsManager(), _model->TutorialManager(), _model->SaveProgress(), message.Mode(),
+                                               message.IsNewGame()));
 }
 
 void MainMenuFSMObject::StartGame(std::shared_ptr<StartGameModel> model) {

@@ -17,7 +17,8 @@ namespace FSM {
 // What the main menu starts games with. The services outlive every state.
 class MainMenuModel final : public Messages::BaseMessage {
 public:
-    MainMenuModel(Tessera::Ads::IAdsManager& adsManager, Tessera::Storages::ISaveProgress& saveProgress, Tessera::Tutorial::ITutorialService& tutorialManager)
+    MainMenuModel(Tessera::Ads::IAdsManager& adsManager, Tessera::Storages::ISaveProgress& saveProgress,
+                  Tessera::Tutorial::ITutorialService& tutorialManager)
         : _adsManager(adsManager), _saveProgress(saveProgress), _tutorialManager(tutorialManager) {}
 
     Tessera::Ads::IAdsManager& AdsManager() const { return _adsManager; }

@@ -36,11 +36,14 @@ void InitGameLoopCommand::Do(const Common::CommandArgs& /*args*/) {
     OnDone();
 }
 
-LicenseAgreementVerificationCommand::LicenseAgreementVerificationCommand(Engine::IMessagePublisher& broadcaster, Engine::IMessageReceiver& receiver,
+LicenseAgreementVerificationCommand::LicenseAgreementVerificationCommand(Engine::IMessagePublisher& broadcaster,
+                                                                         Engine::IMessageReceiver& receiver,
                                                                          Engine::IPreferences& preferences)
     : _broadcaster(broadcaster), _receiver(receiver), _preferences(preferences) {}
 
-bool LicenseAgreementVerificationCommand::IsAccepted() const { return _preferences.GetInt(LicenseKey, 0) != 0; }
+bool LicenseAgreementVerificationCommand::IsAccepted() const {
+    return _preferences.GetInt(LicenseKey, 0) != 0;
+}
 
 void LicenseAgreementVerificationCommand::Do(const Common::CommandArgs& /*args*/) {
     if (IsAccepted()) {

@@ -63,7 +63,8 @@ public:
     static constexpr const char* LicenseKey = "LICENSE";
 
     // Everything given must outlive the command.
-    LicenseAgreementVerificationCommand(Engine::IMessagePublisher& broadcaster, Engine::IMessageReceiver& receiver, Engine::IPreferences& preferences);
+    LicenseAgreementVerificationCommand(Engine::IMessagePublisher& broadcaster, Engine::IMessageReceiver& receiver,
+                                        Engine::IPreferences& preferences);
     void Do(const Common::CommandArgs& args) override;
     void Dispose() override { _closed.Dispose(); }
 

@@ -15,7 +15,9 @@ std::string BaseAnalyticsEvent::GetDebugMessage() const {
     return text;
 }
 
-std::string GameModeParameter(const GamePlay::IGameMode& mode) { return &mode == &GamePlay::GameMode::Stage() ? "stage" : "infinity"; }
+std::string GameModeParameter(const GamePlay::IGameMode& mode) {
+    return &mode == &GamePlay::GameMode::Stage() ? "stage" : "infinity";
+}
 
 LevelStartedEvent::LevelStartedEvent(int level, int count, const GamePlay::IGameMode& mode)
     : BaseAnalyticsEvent("level_start"), _level(level), _count(count), _mode(&mode) {

@@ -6,7 +6,8 @@
 namespace Tessera {
 
 StandInRateUsManager::StandInRateUsManager(Engine::IMessageReceiver& receiver) {
-    _checkRateUs = receiver.Receive<Messages::CheckRateUsMessage>([this](const Messages::CheckRateUsMessage& message) { CheckRateUs(message.Mode(), {}); });
+    _checkRateUs = receiver.Receive<Messages::CheckRateUsMessage>(
+        [this](const Messages::CheckRateUsMessage& message) { CheckRateUs(message.Mode(), {}); });
 }
 
 void StandInRateUsManager::CheckRateUs(const GamePlay::IGameMode& /*mode*/, std::function<void()> callback) {

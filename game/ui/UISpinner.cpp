@@ -5,7 +5,9 @@
 
 namespace Tessera::UI {
 
-void UISpinner::SetLabel(Engine::Label* label) { _text = label ? label->GetHandle<Engine::Label>() : Engine::Handle<Engine::Label>(); }
+void UISpinner::SetLabel(Engine::Label* label) {
+    _text = label ? label->GetHandle<Engine::Label>() : Engine::Handle<Engine::Label>();
+}
 
 void UISpinner::Show(std::string text) {
     if (Engine::Label* label = _text.Get()) {
@@ -21,6 +23,8 @@ void UISpinner::Hide() {
     GetGameObject().SetActive(false);
 }
 
-bool UISpinner::IsShown() const { return GetGameObject().IsActiveSelf(); }
+bool UISpinner::IsShown() const {
+    return GetGameObject().IsActiveSelf();
+}
 
 }  // namespace Tessera::UI

@@ -36,8 +36,9 @@ using Common::BaseWindowModel;
 
 class GameWindowModel final : public BaseWindowModel {
 public:
-    GameWindowModel(Tessera::View::IGameView& gameView, Tessera::Model::Field::IGameField& field, Tessera::GamePlay::IGamePlayManager& gamePlayManager,
-                    Tessera::Profile::IUserProfile& profile, std::int32_t id = 0, bool isModal = false)
+    GameWindowModel(Tessera::View::IGameView& gameView, Tessera::Model::Field::IGameField& field,
+                    Tessera::GamePlay::IGamePlayManager& gamePlayManager, Tessera::Profile::IUserProfile& profile, std::int32_t id = 0,
+                    bool isModal = false)
         : BaseWindowModel(Tessera::UI::WindowTypes::Game(), id, isModal),
           _gameView(gameView),
           _field(field),
@@ -58,7 +59,8 @@ private:
 
 class ContinueGameUIModel final : public BaseWindowModel {
 public:
-    explicit ContinueGameUIModel(const Tessera::GamePlay::IGameMode& mode) : BaseWindowModel(Tessera::UI::WindowTypes::ContinueGame(), 0, true), _mode(mode) {}
+    explicit ContinueGameUIModel(const Tessera::GamePlay::IGameMode& mode)
+        : BaseWindowModel(Tessera::UI::WindowTypes::ContinueGame(), 0, true), _mode(mode) {}
     const Tessera::GamePlay::IGameMode& Mode() const { return _mode; }
 
 private:
@@ -79,7 +81,11 @@ private:
 class GameOverUIModel final : public BaseWindowModel {
 public:
     GameOverUIModel(const Tessera::GamePlay::IGameMode& mode, int maxLevel, int score, int scoreLevel)
-        : BaseWindowModel(Tessera::UI::WindowTypes::GameOver(), 0, true), _mode(mode), _maxLevel(maxLevel), _score(score), _scoreLevel(scoreLevel) {}
+        : BaseWindowModel(Tessera::UI::WindowTypes::GameOver(), 0, true),
+          _mode(mode),
+          _maxLevel(maxLevel),
+          _score(score),
+          _scoreLevel(scoreLevel) {}
     const Tessera::GamePlay::IGameMode& Mode() const { return _mode; }
     int MaxLevel() const { return _maxLevel; }
     int Score() const { return _score; }
@@ -97,7 +103,11 @@ private:
 class LevelUpUIModel final : public BaseWindowModel {
 public:
     LevelUpUIModel(const Tessera::GamePlay::IGameMode& gameMode, int level, int nextLevel, Common::ConsumablePair reward)
-        : BaseWindowModel(Tessera::UI::WindowTypes::WinPanel(), 0, true), _gameMode(gameMode), _level(level), _nextLevel(nextLevel), _reward(std::move(reward)) {}
+        : BaseWindowModel(Tessera::UI::WindowTypes::WinPanel(), 0, true),
+          _gameMode(gameMode),
+          _level(level),
+          _nextLevel(nextLevel),
+          _reward(std::move(reward)) {}
     const Tessera::GamePlay::IGameMode& GameMode() const { return _gameMode; }
     int Level() const { return _level; }
     int NextLevel() const { return _nextLevel; }
@@ -130,7 +140,8 @@ public:
 
 class RateUsUiModel final : public BaseWindowModel {
 public:
-    explicit RateUsUiModel(std::function<void()> callBack) : BaseWindowModel(Tessera::UI::WindowTypes::RateUs(), 0, true), _callBack(std::move(callBack)) {}
+    explicit RateUsUiModel(std::function<void()> callBack)
+        : BaseWindowModel(Tessera::UI::WindowTypes::RateUs(), 0, true), _callBack(std::move(callBack)) {}
     const std::function<void()>& CallBack() const { return _callBack; }
 
 private:

@@ -27,7 +27,8 @@ Engine::GameObject& Stretched(Engine::Scene& scene, const char* name, Engine::Ga
     return object;
 }
 
-Engine::Label& AddText(Engine::Scene& scene, const char* name, Engine::GameObject& parent, std::string text, int size, Engine::Vector2 anchor) {
+Engine::Label& AddText(Engine::Scene& scene, const char* name, Engine::GameObject& parent, std::string text, int size,
+                       Engine::Vector2 anchor) {
     Engine::GameObject& object = scene.CreateGameObject(name, &parent);
     auto& rect = object.AddComponent<Engine::RectTransform>();
     rect.SetAnchors(anchor, anchor);

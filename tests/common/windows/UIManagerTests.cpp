@@ -30,7 +30,9 @@ struct UIManagerFixture : ::testing::Test {
     void Open(const std::string& key, bool isModal) {
         world.bus.Publish<::Messages::UIOpenWindowMessage>(std::make_shared<BaseWindowModel>(WindowType(key), 0, isModal));
     }
-    void CloseRequest(const std::string& key, WindowResult result) { world.bus.Publish<::Messages::UICloseWindowMessage>(WindowType(key), result); }
+    void CloseRequest(const std::string& key, WindowResult result) {
+        world.bus.Publish<::Messages::UICloseWindowMessage>(WindowType(key), result);
+    }
 };
 
 TEST_F(UIManagerFixture, OpeningTwiceBuildsOneViewAndAnnouncesOneOpening) {
@@ -64,7 +66,7 @@ TEST_F(UIManagerFixture, AModalRequestWhileAModalWindowIsOpenIsDroppedNotQueued)
 }
 
 TEST_F(UIManagerFixture, TheModelsFlagDecidesNotTheWindowsOwn) {
-    Open("Game", true);  // a non-modal window opened as modal
+    Open("Game", true);    // a non-modal window opened as modal
     Open("Pause", false);  // a modal window opened as non-modal
     EXPECT_EQ(manager.GetActiveModalWindow(), game.get());
     EXPECT_EQ(pause->Initializations, 1);
@@ -132,7 +134,8 @@ TEST_F(UIManagerFixture, CloseAllClosesEveryOpenWindowOldestFirst) {
     Open("Game", false);
     Open("Pause", true);
     world.bus.Publish<::Messages::UICloseAllWindowsMessage>(WindowResult::Quit);
-    EXPECT_EQ(log.Kinds(), (std::vector<std::string>{"opened Game", "opened Pause", "closing Game", "closed Game", "closing Pause", "closed Pause"}));
+    EXPECT_EQ(log.Kinds(),
+              (std::vector<std::string>{"opened Game", "opened Pause", "closing Game", "closed Game", "closing Pause", "closed Pause"}));
     EXPECT_TRUE(manager.OpenWindows().empty());
     EXPECT_FALSE(manager.IsActiveModalWindow());
 }

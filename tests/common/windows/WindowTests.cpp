@@ -24,7 +24,8 @@ TEST_F(WindowFixture, AViewGoesIntoItsLayersContainerOrStaysAtTheRoot) {
         GUILayer Layer;
         bool HasContainer;
     };
-    for (const Case& item : {Case{GUILayer::Windows, true}, Case{GUILayer::Modal, true}, Case{GUILayer::TopWindows, false}, Case{GUILayer::Undefined, false}}) {
+    for (const Case& item : {Case{GUILayer::Windows, true}, Case{GUILayer::Modal, true}, Case{GUILayer::TopWindows, false},
+                             Case{GUILayer::Undefined, false}}) {
         auto window = Make("TestView", item.Layer);
         Open(*window);
         ASSERT_NE(window->Built, nullptr);

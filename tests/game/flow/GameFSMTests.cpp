@@ -1,11 +1,11 @@
-#include "engine/core/LogCapture.h"
 #include "common/windows/UIManager.h"
+#include "engine/core/LogCapture.h"
 #include "game/flow/LoadingFSMObject.h"
-#include "game/profile/SaveProgress.h"
-#include "game/ui/WindowTypes.h"
 #include "game/flow/MainMenuFSMObject.h"
 #include "game/flow/MainMenuModel.h"
 #include "game/messages/Messages.h"
+#include "game/profile/SaveProgress.h"
+#include "game/ui/WindowTypes.h"
 #include "tests/game/flow/PlayWorld.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,8 @@ struct GameFSMFixture : ::testing::Test {
             if (auto open = std::dynamic_pointer_cast<Msg::UIOpenWindowMessage>(message)) {
                 requests.push_back("open " + std::string(open->Model()->TypeWindow().ShortName()));
             } else if (auto close = std::dynamic_pointer_cast<Msg::UICloseWindowMessage>(message)) {
-                requests.push_back("close " + std::string(close->WindowType().ShortName()) + " " + std::to_string(static_cast<int>(close->WindowResult())));
+                requests.push_back("close " + std::string(close->WindowType().ShortName()) + " " +
+                                   std::to_string(static_cast<int>(close->WindowResult())));
             }
         }
         return requests;
@@ -88,8 +89,10 @@ TEST_F(GameFSMFixture, ChangingAndChangedFrameEverySwitch) {
     std::vector<std::string> order;
     Engine::Subscription changing = Fsm().Changing().Subscribe([&](FSM::IFSM&) { order.push_back("changing"); });
     Engine::Subscription changed = Fsm().Changed().Subscribe([&](FSM::IFSM&) { order.push_back("changed"); });
-    Engine::Subscription opened = world.Bus().Receive<Msg::UIOpenWindowMessage>([&](const Msg::UIOpenWindowMessage&) { order.push_back("built"); });
-    Engine::Subscription closed = world.Bus().Receive<Msg::UICloseWindowMessage>([&](const Msg::UICloseWindowMessage&) { order.push_back("cleaned up"); });
+    Engine::Subscription opened =
+        world.Bus().Receive<Msg::UIOpenWindowMessage>([&](const Msg::UIOpenWindowMessage&) { order.push_back("built"); });
+    Engine::Subscription closed =
+        world.Bus().Receive<Msg::UICloseWindowMessage>([&](const Msg::UICloseWindowMessage&) { order.push_back("cleaned up"); });
     Fsm().SetState<FSM::MainMenuFSMObject>(MenuModel());
     // The old state heard Changing first (it subscribed before this test did), then it was disposed and the new one built.
     EXPECT_EQ(order, (std::vector<std::string>{"cleaned up", "changing", "built", "changed"}));

@@ -1,5 +1,5 @@
-#include "common/windows/UIManager.h"
 #include "common/timeline/ITimeline.h"
+#include "common/windows/UIManager.h"
 #include "engine/core/LogCapture.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/configs/IGamePlayConfig.h"
@@ -45,12 +45,44 @@ struct GameRootIntegration : ::testing::Test {
 
 TEST_F(GameRootIntegration, StartUpBuildsTheServicesInOrderAndEntersTheMainMenuLast) {
     world.Boot();
-    const std::vector<std::string> expected = {
-        "GamePlayConfig", "InAppManager", "SingleTouch", "MessageBus", "UserProfile", "ReplayManager", "InAppBroadcaster", "App", "AdsManager",
-        "ApplicationEvents", "RoutineRunner", "PreferencesStorage", "TutorialManager", "SaveProgress", "Analytics", "ResourcesManager", "GameLoop",
-        "TimersManager", "SaveManager", "LocalStorage", "GameSettings", "AudioManager", "LoadLocalStorage", "UIManager", "UIRoot", "UIAggregator",
-        "Windows", "GameFSM", "InitializePurchasing", "PurchaseResult", "RateUsManager", "Initialized",
-        "Run:Notifications", "Run:Banner", "Run:NoAdsCheck", "Run:Music", "Run:Handlers", "Run:MainMenu"};
+    const std::vector<std::string> expected = {"GamePlayConfig",
+                                               "InAppManager",
+                                               "SingleTouch",
+                                               "MessageBus",
+                                               "UserProfile",
+                                               "ReplayManager",
+                                               "InAppBroadcaster",
+                                               "App",
+                                               "AdsManager",
+                                               "ApplicationEvents",
+                                               "RoutineRunner",
+                                               "PreferencesStorage",
+                                               "TutorialManager",
+                                               "SaveProgress",
+                                               "Analytics",
+                                               "ResourcesManager",
+                                               "GameLoop",
+                                               "TimersManager",
+                                               "SaveManager",
+                                               "LocalStorage",
+                                               "GameSettings",
+                                               "AudioManager",
+                                               "LoadLocalStorage",
+                                               "UIManager",
+                                               "UIRoot",
+                                               "UIAggregator",
+                                               "Windows",
+                                               "GameFSM",
+                                               "InitializePurchasing",
+                                               "PurchaseResult",
+                                               "RateUsManager",
+                                               "Initialized",
+                                               "Run:Notifications",
+                                               "Run:Banner",
+                                               "Run:NoAdsCheck",
+                                               "Run:Music",
+                                               "Run:Handlers",
+                                               "Run:MainMenu"};
     EXPECT_EQ(world.Root().StartupSteps(), expected);
     EXPECT_NE(world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>(), nullptr);
     ASSERT_NE(world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>()->Model(), nullptr) << "the menu can start games";

@@ -68,9 +68,8 @@ TEST_F(MainMenuFixture, PlayWithASavedGameAsksFirstAndANewGameClearsTheSavedOne)
     EXPECT_NE(world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>(), nullptr) << "no game starts before the answer";
 
     bool wasClearedBeforeThePlayState = false;
-    Engine::Subscription changed = world.Root().Fsm().Changed().Subscribe([&](FSM::IFSM&) {
-        wasClearedBeforeThePlayState = !world.Root().SaveProgress().IsExistProgress(GameMode::Endless());
-    });
+    Engine::Subscription changed = world.Root().Fsm().Changed().Subscribe(
+        [&](FSM::IFSM&) { wasClearedBeforeThePlayState = !world.Root().SaveProgress().IsExistProgress(GameMode::Endless()); });
     world.Bus().Publish<Msg::StartGameMessage>(true, GameMode::Endless());
     EXPECT_TRUE(wasClearedBeforeThePlayState);
     EXPECT_NE(world.Root().Fsm().CurrentStateAs<FSM::GameEndlessFsmObject>(), nullptr);

@@ -8,9 +8,9 @@
 #include "game/profile/IUserProfile.h"
 #include "game/services/LevelEvents.h"
 #include "game/ui/WindowModels.h"
+#include "game/view/GameView.h"
 #include "game/view/IGameView.h"
 #include "game/view/ITimer.h"
-#include "game/view/GameView.h"
 #include "game/view/Timer.h"
 #include "tests/game/flow/PlayWorld.h"
 
