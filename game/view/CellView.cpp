@@ -258,8 +258,10 @@ void CellView::Update() {
 }
 
 void CellView::UpdateLift() {
-    const Engine::GameObject* parent = GetGameObject().Parent();
-    const bool isLifted = IsCaptured() || (parent && parent->GetComponent<CellView>());
+    // Attached to the held piece's view, it travels with the block; re-parented since, it is back on the board.
+    const CellView* carrier = _carrier.Get();
+    const bool isCarried = carrier && GetGameObject().Parent() == &carrier->GetGameObject();
+    const bool isLifted = IsCaptured() || isCarried;
     if (isLifted == _isLifted) {
         return;
     }
@@ -284,6 +286,7 @@ void CellView::UpdateLift() {
 void CellView::AttachTo(Model::Field::IDraggableCellView& parent) {
     if (auto* view = dynamic_cast<CellView*>(&parent); view && view != this && !view->Component::IsDestroyed()) {
         GetGameObject().SetParent(&view->GetGameObject(), true);
+        _carrier = view->GetHandle<CellView>();
     }
 }
 

@@ -161,6 +161,8 @@ private:
     Engine::Vector3 _lastMousePosition;
     bool _isMouseDown = false;
     bool _isLifted = false;
+    // The view this one was attached to for a hold.
+    Engine::Handle<CellView> _carrier;
     int _movingCounter = 0;
     std::deque<DoMoveData> moveDatas;
     std::vector<std::function<void()>> _waiters;

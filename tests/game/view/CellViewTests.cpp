@@ -366,7 +366,7 @@ TEST_F(CellViewTest, TheRemovalEffectSquashesSlidesAndFadesThePiece) {
 }
 
 TEST_F(CellViewTest, AHeldBlockIsDrawnLargerAndAboveTheOtherPieces) {
-    Draw({". 3=4 5 . . . ."});
+    Draw({". 3=4 5 . 6 . ."});
     CellView& three = ViewAt(1, 9);
     CellView& four = ViewAt(2, 9);
     CellView& five = ViewAt(3, 9);
@@ -383,6 +383,15 @@ TEST_F(CellViewTest, AHeldBlockIsDrawnLargerAndAboveTheOtherPieces) {
     EXPECT_GT(order(three), order(five));
     EXPECT_GT(order(four), order(five));
     EXPECT_NEAR(three.Body()->GetTransform().LocalScale().X, restingScale * CellView::LiftScale, 1e-4F);
+
+    // A piece further along the block is carried by the held one, not linked to it.
+    CellView& far = ViewAt(5, 9);
+    far.AttachTo(three);
+    board.Frame();
+    EXPECT_TRUE(far.IsLifted());
+    area->AddChildCell(far);
+    board.Frame();
+    EXPECT_FALSE(far.IsLifted()) << "back under the board";
 
     board.Release(three.Position());
     board.Frame();
