@@ -17,7 +17,7 @@
 #include "game/model/IBlockGenerator.h"
 #include "game/profile/IReplayManager.h"
 #include "game/profile/ITutorialManager.h"
-#include "game/profile/IUserProfile.h"
+#include "game/profile/MemoryUserProfile.h"
 #include "tests/game/gameplay/RulesTestSupport.h"
 #include "tests/game/model/BoardText.h"
 
@@ -32,25 +32,7 @@
 
 namespace Tessera::Tests {
 
-// A profile of counters in memory, starting empty.
-class TestProfile final : public Profile::IUserProfile {
-public:
-    explicit TestProfile(Engine::IMessagePublisher& bus)
-        : _inventory(std::make_unique<Common::Inventory>(bus, Common::StarterSetConsumablesConfig({}))) {}
-
-    Profile::UserInventory& Inventory() override { return _inventory; }
-    const Profile::UserInventory& Inventory() const override { return _inventory; }
-    Profile::UserInfo& Info() override { return _info; }
-    const Profile::UserInfo& Info() const override { return _info; }
-    void FillData(Common::JsonValue& data) const override { _inventory.FillData(data); }
-    void Update(const Common::JsonValue& data) override { _inventory.Update(data); }
-
-    std::int32_t Count(const std::string& uid) const { return _inventory.Inventory().GetConsumableCount(uid); }
-
-private:
-    Profile::UserInventory _inventory;
-    Profile::UserInfo _info;
-};
+using TestProfile = Profile::MemoryUserProfile;
 
 struct FakeTutorial final : Tutorial::ITutorialManager {
     bool IsActive = false;

@@ -26,7 +26,7 @@
 #include "game/model/GameField.h"
 #include "game/profile/IReplayManager.h"
 #include "game/profile/ITutorialManager.h"
-#include "game/profile/IUserProfile.h"
+#include "game/profile/MemoryUserProfile.h"
 #include "game/ui/OrthoCameraSize.h"
 #include "game/view/BoardTemplates.h"
 #include "game/view/FieldAreaView.h"
@@ -54,22 +54,7 @@ public:
     static constexpr int Rows = 10;
     static constexpr double FrameSeconds = 1.0 / 60.0;
 
-    class Profile final : public Tessera::Profile::IUserProfile {
-    public:
-        explicit Profile(Engine::IMessagePublisher& bus)
-            : _inventory(std::make_unique<Common::Inventory>(bus, Common::StarterSetConsumablesConfig({}))) {}
-
-        Tessera::Profile::UserInventory& Inventory() override { return _inventory; }
-        const Tessera::Profile::UserInventory& Inventory() const override { return _inventory; }
-        Tessera::Profile::UserInfo& Info() override { return _info; }
-        const Tessera::Profile::UserInfo& Info() const override { return _info; }
-        void FillData(Common::JsonValue& data) const override { _inventory.FillData(data); }
-        void Update(const Common::JsonValue& data) override { _inventory.Update(data); }
-
-    private:
-        Tessera::Profile::UserInventory _inventory;
-        Tessera::Profile::UserInfo _info;
-    };
+    using Profile = Tessera::Profile::MemoryUserProfile;
     struct NoTutorial final : Tutorial::ITutorialManager {
         bool IsActiveTutorial() const override { return false; }
         bool CanCapture(int) const override { return true; }

@@ -27,7 +27,7 @@
 #include "game/model/IBlockGenerator.h"
 #include "game/profile/IReplayManager.h"
 #include "game/profile/ITutorialManager.h"
-#include "game/profile/IUserProfile.h"
+#include "game/profile/MemoryUserProfile.h"
 #include "game/view/GameView.h"
 #include "game/view/ICellView.h"
 #include "game/view/IFieldAreaView.h"
@@ -411,23 +411,7 @@ private:
     bool _isDown = false;
 };
 
-// A profile of counters in memory.
-class TestProfile final : public Profile::IUserProfile {
-public:
-    explicit TestProfile(Engine::IMessagePublisher& bus)
-        : _inventory(std::make_unique<Common::Inventory>(bus, Common::StarterSetConsumablesConfig({}))) {}
-
-    Profile::UserInventory& Inventory() override { return _inventory; }
-    const Profile::UserInventory& Inventory() const override { return _inventory; }
-    Profile::UserInfo& Info() override { return _info; }
-    const Profile::UserInfo& Info() const override { return _info; }
-    void FillData(Common::JsonValue& data) const override { _inventory.FillData(data); }
-    void Update(const Common::JsonValue& data) override { _inventory.Update(data); }
-
-private:
-    Profile::UserInventory _inventory;
-    Profile::UserInfo _info;
-};
+using TestProfile = Profile::MemoryUserProfile;
 
 struct NoTutorial final : Tutorial::ITutorialManager {
     bool IsActiveTutorial() const override { return false; }
