@@ -1,3 +1,4 @@
+#include "tests/game/gameplay/RulesTestSupport.h"
 #include "game/model/DraggableCellGroup.h"
 
 #include "common/inventory/BaseConsumableItemConfig.h"
@@ -34,19 +35,7 @@ namespace {
 constexpr float SmoothPlace = 0.1F;
 
 std::shared_ptr<const Tessera::Configs::GamePlayConfig> MakeConfig() {
-    const auto item = [](const char* uid) {
-        return std::make_shared<const Common::BaseConsumableItemConfig>(uid, Common::StorageType::Undefined, "", "");
-    };
-    Tessera::Configs::GamePlayConfigData data;
-    data.LevelConsumable = item("Level");
-    data.MaxValueConsumable = item("MaxValue");
-    data.ScoreConsumable = item("Score");
-    data.TutorialConsumable = item("TutorialComplete");
-    data.FrozeConsumable = item("Froze");
-    data.Remove3LineConsumable = item("Remove3Line");
-    data.TimeInGameConsumable = item("TimeInGame");
-    data.TimeSmoothPlaceBlock = SmoothPlace;
-    return std::make_shared<const Tessera::Configs::GamePlayConfig>(std::move(data));
+    return Tessera::Tests::MakeGamePlayConfig([](Tessera::Configs::GamePlayConfigData& data) { data.TimeSmoothPlaceBlock = SmoothPlace; });
 }
 
 // A cell view that remembers what it was asked. Its position is kept relative

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/game/gameplay/RulesTestSupport.h"
 #include "common/inventory/BaseConsumableItemConfig.h"
 #include "common/inventory/Inventory.h"
 #include "common/inventory/StarterSetConsumablesConfig.h"
@@ -488,26 +489,19 @@ protected:
         const auto item = [](const char* uid) {
             return std::make_shared<const Common::BaseConsumableItemConfig>(uid, Common::StorageType::Undefined, "", "");
         };
-        Configs::GamePlayConfigData data;
-        data.LevelConsumable = item("Level");
-        data.MaxValueConsumable = item("MaxValue");
-        data.ScoreConsumable = item("Score");
-        data.TutorialConsumable = item("TutorialComplete");
-        data.FrozeConsumable = item("Froze");
-        data.Remove3LineConsumable = item("Remove3Line");
-        data.TimeInGameConsumable = item("TimeInGame");
-        data.TimeFallBlock = Durations::Fall;
-        data.TimeMoveBlock = Durations::Move;
-        data.TimeMoveSpawnedBlock = Durations::Spawned;
-        data.TimeSmoothPlaceBlock = Durations::SmoothPlace;
-        data.TimeMoveBlockForce = Durations::Force;
-        data.TimeSpawnLines = Durations::SpawnLines;
-        data.TimeFroze = Durations::Froze;
-        data.DurationEffectBoosterRemoveLines = Durations::RemoveLinesEffect;
-        data.NumberLinesSpawn = 1;
-        data.NumberLinesStartGame = 1;
-        data.MinNumberValue = 3;
-        config = std::make_shared<const Configs::GamePlayConfig>(std::move(data));
+        config = MakeGamePlayConfig([](Configs::GamePlayConfigData& data) {
+            data.TimeFallBlock = Durations::Fall;
+            data.TimeMoveBlock = Durations::Move;
+            data.TimeMoveSpawnedBlock = Durations::Spawned;
+            data.TimeSmoothPlaceBlock = Durations::SmoothPlace;
+            data.TimeMoveBlockForce = Durations::Force;
+            data.TimeSpawnLines = Durations::SpawnLines;
+            data.TimeFroze = Durations::Froze;
+            data.DurationEffectBoosterRemoveLines = Durations::RemoveLinesEffect;
+            data.NumberLinesSpawn = 1;
+            data.NumberLinesStartGame = 1;
+            data.MinNumberValue = 3;
+        });
 
         GamePlay::GamePlayTables tables{
             std::make_shared<const Configs::LinesConfig>(Configs::LinesConfig::DefaultTable()),
