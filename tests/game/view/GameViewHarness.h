@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/game/gameplay/ManagerFixture.h"
 #include "tests/game/gameplay/RulesTestSupport.h"
 #include "common/inventory/BaseConsumableItemConfig.h"
 #include "common/inventory/Inventory.h"
@@ -422,44 +423,6 @@ struct NoReplay final : Replay::IReplayManager {
     bool IsPlaying() const override { return false; }
 };
 
-// Lines drawn in the board notation, one entry per request, the last row the bottom one.
-class DrawnLines final : public Model::Field::IBlockGenerator {
-public:
-    DrawnLines(const Model::Field::IFieldConfig& grid, std::shared_ptr<std::deque<std::vector<std::string>>> script)
-        : _grid(grid), _script(std::move(script)) {}
-
-    Model::Field::CellLines Generate(int /*maxValue*/, int countLines) override {
-        if (_script->empty()) {
-            ADD_FAILURE() << "unscripted lines asked for";
-            return {};
-        }
-        auto rows = _script->front();
-        _script->pop_front();
-        EXPECT_EQ(static_cast<int>(rows.size()), countLines);
-        Model::Field::CellLines lines;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const int y = _grid.CountRows() - static_cast<int>(rows.size()) + static_cast<int>(i);
-            Model::Field::CellList line;
-            for (int x = 0; x < _grid.CountColumns(); ++x) {
-                line.push_back(
-                    std::make_shared<Model::Field::CellData>(_grid.GetIndex(x, y), CellValue(rows[i][static_cast<std::size_t>(2 * x)])));
-            }
-            for (int x = 0; x + 1 < _grid.CountColumns(); ++x) {
-                if (rows[i][static_cast<std::size_t>(2 * x + 1)] == '=') {
-                    line[static_cast<std::size_t>(x)]->AddLink(line[static_cast<std::size_t>(x + 1)], 1);
-                    line[static_cast<std::size_t>(x + 1)]->AddLink(line[static_cast<std::size_t>(x)], 0);
-                }
-            }
-            lines.push_back(std::move(line));
-        }
-        return lines;
-    }
-
-private:
-    const Model::Field::IFieldConfig& _grid;
-    std::shared_ptr<std::deque<std::vector<std::string>>> _script;
-};
-
 // Durations of the test config, in seconds.
 struct Durations {
     static constexpr float Fall = 0.06F;
@@ -512,7 +475,7 @@ protected:
         };
         manager = std::make_unique<GamePlay::GamePlayManager>(
             replay, GamePlay::GameMode::Endless(), *config, nullptr, tutorial, gameField, bus, profile, random, std::move(tables),
-            [this](GamePlay::GamePlayManager::GeneratorKind) { return std::make_unique<DrawnLines>(grid, script); });
+            [this](GamePlay::GamePlayManager::GeneratorKind) { return std::make_unique<ScriptedGenerator>(grid, script, generatorCalls); });
         view = std::make_unique<View::GameView>(*manager, resourcesManager, *config, scene);
         board = dynamic_cast<FakeFieldAreaView*>(view->FieldAreaView());
 
@@ -594,6 +557,7 @@ protected:
     NoReplay replay;
     Engine::RandomGenerator random{1};
     std::shared_ptr<std::deque<std::vector<std::string>>> script = std::make_shared<std::deque<std::vector<std::string>>>();
+    std::shared_ptr<std::vector<ScriptedGenerator::Call>> generatorCalls = std::make_shared<std::vector<ScriptedGenerator::Call>>();
     std::unique_ptr<GamePlay::GamePlayManager> manager;
     std::unique_ptr<View::GameView> view;
     FakeFieldAreaView* board = nullptr;
