@@ -7,6 +7,7 @@
 #include "game/gameplay/MovingData.h"
 
 #include <algorithm>
+#include <bitset>
 #include <array>
 #include <charconv>
 
@@ -76,6 +77,28 @@ std::shared_ptr<CellData> GameField::DeleteCellAtom(int index) {
 }
 
 bool GameField::IsExistCellsWithEqualValue() const {
+    // Asked at every spawn: a bit per small value answers in one pass; only a
+    // board holding a value beyond the bits falls back to sorting.
+    constexpr int SmallValues = 256;
+    std::bitset<SmallValues> seen;
+    bool hasLargeValue = false;
+    for (const auto& piece : _field.GetField()) {
+        if (!piece) {
+            continue;
+        }
+        const int value = piece->Value();
+        if (value < 0 || value >= SmallValues) {
+            hasLargeValue = true;
+            continue;
+        }
+        if (seen.test(static_cast<std::size_t>(value))) {
+            return true;
+        }
+        seen.set(static_cast<std::size_t>(value));
+    }
+    if (!hasLargeValue) {
+        return false;
+    }
     _seenValues.clear();
     for (const auto& piece : _field.GetField()) {
         if (piece) {

@@ -131,6 +131,22 @@ TEST_F(SmallGameFieldFixture, EqualValuesAnywhereOnTheBoardCount) {
         Draw(c.Board);
         EXPECT_EQ(gameField.IsExistCellsWithEqualValue(), c.Expected) << c.Board[0];
     }
+
+    // Values past the small ones the board usually holds take another path.
+    struct Large {
+        std::vector<int> Values;
+        bool Expected;
+    };
+    for (const auto& c : std::vector<Large>{{{300, 301, 5}, false}, {{300, 5, 300}, true}, {{300, 5, 5}, true}, {{1000000, 7}, false}}) {
+        field.CleanField();
+        Tessera::Model::Field::CellList line;
+        for (std::size_t x = 0; x < c.Values.size(); ++x) {
+            line.push_back(std::make_shared<Tessera::Model::Field::CellData>(At(static_cast<int>(x), 2), c.Values[x]));
+        }
+        Tessera::GamePlay::MovingData records;
+        field.Spawn(records, {line});
+        EXPECT_EQ(gameField.IsExistCellsWithEqualValue(), c.Expected) << c.Values[0] << " " << c.Values[1];
+    }
 }
 
 TEST_F(SmallGameFieldFixture, SpawnPlacesLinkedCopiesAndReportsThem) {
