@@ -177,6 +177,23 @@ namespace {
 // it lives: the link is checked before each access.
 Transform& TransformOf(GameObject* object) { return object->GetTransform(); }
 
+// One axis of a vector property of the transform; the other axes keep
+// whatever they hold at each step, so tweens of two axes can run together.
+template <class V>
+TweenHandle AxisTween(TweenManager& tweens, GameObject& object, V (Transform::*get)() const, void (Transform::*set)(V), float V::*axis,
+                      float end, double duration) {
+    GameObject* target = &object;
+    return tweens
+        .To([target, get, axis] { return (TransformOf(target).*get)().*axis; },
+            [target, get, set, axis](float value) {
+                V vector = (TransformOf(target).*get)();
+                vector.*axis = value;
+                (TransformOf(target).*set)(vector);
+            },
+            end, duration)
+        .SetLink(object);
+}
+
 }  // namespace
 
 TweenHandle TweenManager::Move(GameObject& object, Vector3 to, double duration) {
@@ -187,27 +204,11 @@ TweenHandle TweenManager::Move(GameObject& object, Vector3 to, double duration) 
 }
 
 TweenHandle TweenManager::MoveX(GameObject& object, float x, double duration) {
-    GameObject* target = &object;
-    return To([target] { return TransformOf(target).Position().X; },
-              [target](float value) {
-                  auto position = TransformOf(target).Position();
-                  position.X = value;
-                  TransformOf(target).SetPosition(position);
-              },
-              x, duration)
-        .SetLink(object);
+    return AxisTween<Vector3>(*this, object, &Transform::Position, &Transform::SetPosition, &Vector3::X, x, duration);
 }
 
 TweenHandle TweenManager::MoveY(GameObject& object, float y, double duration) {
-    GameObject* target = &object;
-    return To([target] { return TransformOf(target).Position().Y; },
-              [target](float value) {
-                  auto position = TransformOf(target).Position();
-                  position.Y = value;
-                  TransformOf(target).SetPosition(position);
-              },
-              y, duration)
-        .SetLink(object);
+    return AxisTween<Vector3>(*this, object, &Transform::Position, &Transform::SetPosition, &Vector3::Y, y, duration);
 }
 
 TweenHandle TweenManager::LocalMove(GameObject& object, Vector3 to, double duration) {
@@ -218,27 +219,11 @@ TweenHandle TweenManager::LocalMove(GameObject& object, Vector3 to, double durat
 }
 
 TweenHandle TweenManager::LocalMoveX(GameObject& object, float x, double duration) {
-    GameObject* target = &object;
-    return To([target] { return TransformOf(target).LocalPosition().X; },
-              [target](float value) {
-                  auto position = TransformOf(target).LocalPosition();
-                  position.X = value;
-                  TransformOf(target).SetLocalPosition(position);
-              },
-              x, duration)
-        .SetLink(object);
+    return AxisTween<Vector3>(*this, object, &Transform::LocalPosition, &Transform::SetLocalPosition, &Vector3::X, x, duration);
 }
 
 TweenHandle TweenManager::LocalMoveY(GameObject& object, float y, double duration) {
-    GameObject* target = &object;
-    return To([target] { return TransformOf(target).LocalPosition().Y; },
-              [target](float value) {
-                  auto position = TransformOf(target).LocalPosition();
-                  position.Y = value;
-                  TransformOf(target).SetLocalPosition(position);
-              },
-              y, duration)
-        .SetLink(object);
+    return AxisTween<Vector3>(*this, object, &Transform::LocalPosition, &Transform::SetLocalPosition, &Vector3::Y, y, duration);
 }
 
 TweenHandle TweenManager::Scale(GameObject& object, Vector2 to, double duration) {
@@ -251,27 +236,11 @@ TweenHandle TweenManager::Scale(GameObject& object, Vector2 to, double duration)
 TweenHandle TweenManager::Scale(GameObject& object, float uniform, double duration) { return Scale(object, Vector2{uniform, uniform}, duration); }
 
 TweenHandle TweenManager::ScaleX(GameObject& object, float x, double duration) {
-    GameObject* target = &object;
-    return To([target] { return TransformOf(target).LocalScale().X; },
-              [target](float value) {
-                  auto scale = TransformOf(target).LocalScale();
-                  scale.X = value;
-                  TransformOf(target).SetLocalScale(scale);
-              },
-              x, duration)
-        .SetLink(object);
+    return AxisTween<Vector2>(*this, object, &Transform::LocalScale, &Transform::SetLocalScale, &Vector2::X, x, duration);
 }
 
 TweenHandle TweenManager::ScaleY(GameObject& object, float y, double duration) {
-    GameObject* target = &object;
-    return To([target] { return TransformOf(target).LocalScale().Y; },
-              [target](float value) {
-                  auto scale = TransformOf(target).LocalScale();
-                  scale.Y = value;
-                  TransformOf(target).SetLocalScale(scale);
-              },
-              y, duration)
-        .SetLink(object);
+    return AxisTween<Vector2>(*this, object, &Transform::LocalScale, &Transform::SetLocalScale, &Vector2::Y, y, duration);
 }
 
 TweenHandle TweenManager::Rotate(GameObject& object, float degrees, double duration) {
