@@ -6,6 +6,7 @@
 #include "game/model/GameField.h"
 #include "tests/game/gameplay/RulesTestSupport.h"
 #include "tests/game/model/BoardText.h"
+#include "tests/game/model/DrawnBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -31,18 +32,10 @@ namespace {
 using Rows = std::vector<std::string>;
 using Texts = std::vector<std::string>;
 
-struct Board {
-    explicit Board(const Rows& rows) : config(static_cast<int>(rows[0].size() + 1) / 2, static_cast<int>(rows.size())) {
-        pieces = DrawBoard(field, rows);
-    }
-    int At(int x, int y) const { return config.GetIndex(x, y); }
+struct Board : Tessera::Tests::DrawnBoard {
+    using DrawnBoard::DrawnBoard;
 
-    FieldConfig config;
-    Field field{config};
-    GameField gameField{field, false};
-    std::shared_ptr<const Tessera::Configs::GamePlayConfig> gamePlayConfig = Tessera::Tests::MakeGamePlayConfig();
     AutoMergeUpDown merger;
-    CellList pieces;
 };
 
 struct MergeCase {

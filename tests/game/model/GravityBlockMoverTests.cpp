@@ -7,6 +7,7 @@
 #include "game/model/GroupCellsData.h"
 #include "tests/game/gameplay/RulesTestSupport.h"
 #include "tests/game/model/BoardText.h"
+#include "tests/game/model/DrawnBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -30,19 +31,10 @@ namespace {
 using Rows = std::vector<std::string>;
 using Texts = std::vector<std::string>;
 
-struct Board {
-    explicit Board(const Rows& rows) : config(static_cast<int>(rows[0].size() + 1) / 2, static_cast<int>(rows.size())) {
-        pieces = DrawBoard(field, rows);
-    }
-    int At(int x, int y) const { return config.GetIndex(x, y); }
-    void Hold(int x, int y) { field.GetCell(At(x, y))->SetIsCaptured(true); }
+struct Board : Tessera::Tests::DrawnBoard {
+    using DrawnBoard::DrawnBoard;
 
-    FieldConfig config;
-    Field field{config};
-    GameField gameField{field, false};
-    std::shared_ptr<const Tessera::Configs::GamePlayConfig> gamePlayConfig = Tessera::Tests::MakeGamePlayConfig();
     GravityBlockMover mover{gameField, *gamePlayConfig};
-    CellList pieces;
 };
 
 struct FallCase {

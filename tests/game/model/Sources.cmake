@@ -1,5 +1,6 @@
 set(TESSERA_SOURCES
   BoardText.h
+  DrawnBoard.h
   BottomBlockGeneratorTests.cpp
   CellDataTests.cpp
   DraggableCellGroupTests.cpp

@@ -7,6 +7,7 @@
 #include "game/model/UpBlockMover.h"
 #include "tests/game/gameplay/RulesTestSupport.h"
 #include "tests/game/model/BoardText.h"
+#include "tests/game/model/DrawnBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -31,15 +32,10 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-struct Board {
-    Board(int columns, int rows) : config(columns, rows) {}
+struct Board : Tessera::Tests::DrawnBoard {
+    using DrawnBoard::DrawnBoard;
 
-    FieldConfig config;
-    Field field{config};
-    GameField gameField{field, false};
-    std::shared_ptr<const Tessera::Configs::GamePlayConfig> gamePlayConfig = Tessera::Tests::MakeGamePlayConfig();
     UpBlockMover mover{gameField, *gamePlayConfig};
-    CellList pieces;
 };
 
 }  // namespace
