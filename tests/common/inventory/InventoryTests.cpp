@@ -1,3 +1,4 @@
+#include "tests/support/AssetsFolder.h"
 #include "common/inventory/Inventory.h"
 #include "common/messages/UpdateConsumablesMessage.h"
 #include "engine/assets/Resources.h"
@@ -195,7 +196,7 @@ TEST(StarterSetTests, WithoutItsAssetEveryCountStartsAtZeroSoSoundAndMusicAreOff
 }
 
 TEST(StarterSetTests, ShippedStarterSetSwitchesSoundAndMusicOnAndStartsAtLevelOne) {
-    Engine::Resources resources(std::getenv("TESSERA_ASSETS_DIR"));
+    Engine::Resources resources(Tessera::Tests::AssetsFolder());
     Engine::LogCapture capture;
     const auto starterSet = Common::StarterSetConsumablesConfig::Load(resources);
     const auto pairs = starterSet.GetConsumableModels(Common::StorageType::Undefined);

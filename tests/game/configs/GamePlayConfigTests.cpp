@@ -1,3 +1,4 @@
+#include "tests/support/AssetsFolder.h"
 #include "game/configs/GamePlayConfig.h"
 
 #include "common/json/Json.h"
@@ -203,7 +204,7 @@ TEST_F(GamePlayConfigTests, PlayTimeUnderAnotherNameIsReportedButPlayGoesOn) {
 }
 
 TEST(ShippedGamePlayConfigTests, LoadsCleanlyWithDistinctCountersAndPlayTimeUnderItsFixedName) {
-    Engine::Resources resources(std::getenv("TESSERA_ASSETS_DIR"));
+    Engine::Resources resources(Tessera::Tests::AssetsFolder());
     Engine::LogCapture capture;
     const auto loaded = GamePlayConfig::Load(resources);
     ASSERT_TRUE(loaded.IsUsable()) << loaded.Refusal;

@@ -1,3 +1,4 @@
+#include "tests/support/AssetsFolder.h"
 #include "game/configs/LevelsConfig.h"
 
 #include "engine/assets/Resources.h"
@@ -163,7 +164,7 @@ TEST_F(LevelsAssetTests, AMissingAssetIsRefusedAfterOneLine) {
 }
 
 TEST(ShippedLevelsConfigTests, LoadsCleanlyAndStartsGentle) {
-    Engine::Resources resources(std::getenv("TESSERA_ASSETS_DIR"));
+    Engine::Resources resources(Tessera::Tests::AssetsFolder());
     Engine::LogCapture capture;
     const auto loaded = LevelsConfig::Load(resources);
     ASSERT_TRUE(loaded.IsUsable()) << loaded.Refusal;

@@ -1,3 +1,4 @@
+#include "tests/support/AssetsFolder.h"
 #include "game/configs/FieldData.h"
 #include "game/configs/OfferConfig.h"
 
@@ -61,7 +62,7 @@ TEST(OfferConfigTests, BadBandsAreLeftOutAndAnEmptyTableIsReported) {
 }
 
 TEST(OfferConfigTests, ShippedBandsAreOrderedAndApart) {
-    Engine::Resources resources(std::getenv("TESSERA_ASSETS_DIR"));
+    Engine::Resources resources(Tessera::Tests::AssetsFolder());
     Engine::LogCapture capture;
     const auto offers = OfferConfig::Load(resources);
     EXPECT_TRUE(capture.Lines().empty());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/AssetsFolder.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/ManualClock.h"
@@ -130,10 +131,6 @@ public:
     void Drag(Engine::Vector3 from, Engine::Vector3 to, int steps = 8) { Drag({from, to}, steps); }
 
 private:
-    static std::filesystem::path AssetsFolder() {
-        const char* folder = std::getenv("TESSERA_ASSETS_DIR");
-        return folder ? folder : "assets/Resources";
-    }
 
     TempFolder _folder;
     Engine::SdlPlatform _platform;

@@ -1,3 +1,4 @@
+#include "tests/support/AssetsFolder.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
 #include "game/model/FieldConfig.h"
@@ -64,9 +65,7 @@ TEST(FieldConfigTests, NeighboursAreTheEightSurroundingCellsAndTheCellItself) {
 }
 
 TEST(FieldConfigTests, TheShippedAssetHoldsThePortraitGrid) {
-    const char* assets = std::getenv("TESSERA_ASSETS_DIR");
-    ASSERT_NE(assets, nullptr) << "run through ctest, which sets TESSERA_ASSETS_DIR";
-    Engine::Resources resources(assets);
+    Engine::Resources resources(Tessera::Tests::AssetsFolder());
     Engine::LogCapture log;
     const auto config = FieldConfig::Load(resources);
     EXPECT_TRUE(log.Lines().empty());

@@ -1,3 +1,4 @@
+#include "tests/support/AssetsFolder.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
 #include "game/configs/LinesConfig.h"
@@ -43,9 +44,7 @@ TEST(LinesConfigTests, TheRowOfTheMaximumOrElseTheFirstRow) {
 }
 
 TEST(LinesConfigTests, TheShippedTableIsTheBuiltInOne) {
-    const char* assets = std::getenv("TESSERA_ASSETS_DIR");
-    ASSERT_NE(assets, nullptr) << "run through ctest, which sets TESSERA_ASSETS_DIR";
-    Engine::Resources resources(assets);
+    Engine::Resources resources(Tessera::Tests::AssetsFolder());
     Engine::LogCapture log;
     const auto config = LinesConfig::Load(resources);
     EXPECT_TRUE(log.Lines().empty());

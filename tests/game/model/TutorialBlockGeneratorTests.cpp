@@ -1,3 +1,4 @@
+#include "tests/support/AssetsFolder.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/MessageBus.h"
@@ -63,9 +64,7 @@ TEST_F(TutorialFixture, EveryRowFromTheTopWithThePreparedValuesAndNoBlocks) {
 }
 
 TEST(TutorialFieldConfigTests, TheShippedBoardTeachesADragAndAMerge) {
-    const char* assets = std::getenv("TESSERA_ASSETS_DIR");
-    ASSERT_NE(assets, nullptr) << "run through ctest, which sets TESSERA_ASSETS_DIR";
-    Engine::Resources resources(assets);
+    Engine::Resources resources(Tessera::Tests::AssetsFolder());
     Engine::LogCapture log;
     const auto board = TutorialFieldConfig::Load(resources);
     EXPECT_TRUE(log.Lines().empty());

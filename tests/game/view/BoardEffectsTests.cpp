@@ -1,3 +1,4 @@
+#include "tests/support/AssetsFolder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -31,13 +32,12 @@ namespace {
 using BoardEffectsTest = UiScene;
 
 TEST(PiecePaletteTest, MatchesTheColourOfEveryPieceSprite) {
-    const char* assets = std::getenv("TESSERA_ASSETS_DIR");
-    ASSERT_NE(assets, nullptr);
+    const std::filesystem::path assets = Tessera::Tests::AssetsFolder();
     // The tile's fill is a gradient ending in the piece's colour.
     const std::string endStop = R"(<stop offset="1" stop-color="#)";
     for (int value = 1; value <= View::PiecePalette::MaxValue; ++value) {
         const std::filesystem::path file =
-            std::filesystem::path(assets) / "Sprites" / "Pieces" / ("Piece_" + std::to_string(value) + ".svg");
+            assets / "Sprites" / "Pieces" / ("Piece_" + std::to_string(value) + ".svg");
         std::ifstream stream(file);
         ASSERT_TRUE(stream) << file;
         std::stringstream text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/AssetsFolder.h"
 #include "common/inventory/Inventory.h"
 #include "common/inventory/StarterSetConsumablesConfig.h"
 #include "common/resources/ResourcesManager.h"
@@ -63,15 +64,6 @@ public:
         bool IsPlaying() const override { return false; }
     };
 
-    static std::filesystem::path AssetsFolder() {
-        if (const char* assets = std::getenv("TESSERA_ASSETS_DIR"); assets && *assets) {
-            return assets;
-        }
-        if (const char* source = std::getenv("TESSERA_SOURCE_DIR"); source && *source) {
-            return std::filesystem::path(source) / "assets" / "Resources";
-        }
-        return "assets/Resources";
-    }
 
     explicit BoardScene(int width = 360, int height = 640, std::uint64_t seed = 1) : random(seed) {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/AssetsFolder.h"
 #include "tests/game/gameplay/ManagerFixture.h"
 #include "tests/game/gameplay/RulesTestSupport.h"
 #include "common/inventory/BaseConsumableItemConfig.h"
@@ -545,7 +546,7 @@ protected:
     Engine::Scene scene{app};
     Engine::FrameDriver frames{scene, clock};
     Engine::TemplateRegistry templates;
-    Engine::Resources resources{std::getenv("TESSERA_ASSETS_DIR") ? std::getenv("TESSERA_ASSETS_DIR") : "."};
+    Engine::Resources resources{AssetsFolder()};
     Common::ResourcesManager resourcesManager{resources, templates, scene};
     Engine::MessageBus bus;
     Model::Field::FieldConfig grid{5, 5};
