@@ -40,10 +40,7 @@ std::filesystem::path ChooseAssets(const Tessera::CommandLine& options) {
     if (!options.AssetsDir.empty()) {
         return options.AssetsDir;
     }
-    if (const char* fromEnvironment = std::getenv("TESSERA_ASSETS_DIR"); fromEnvironment && *fromEnvironment) {
-        return fromEnvironment;
-    }
-    return TESSERA_ASSETS_DIR;
+    return Engine::Resources::DefaultRoot();
 }
 
 std::uint64_t ChooseSeed(const Tessera::CommandLine& options) {

@@ -22,8 +22,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -185,18 +183,11 @@ void SettleFullBoard(benchmark::State& state) {
 }
 BENCHMARK(SettleFullBoard)->Args({8, 10})->Args({16, 20})->Args({32, 40})->Args({64, 80})->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
-std::filesystem::path AssetsFolder() {
-    if (const char* folder = std::getenv("TESSERA_ASSETS_DIR")) {
-        return folder;
-    }
-    return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets" / "Resources";
-}
-
 // Whole endless games with the shipped configs, the greedy bot and a 0.5 s
 // reaction: items per second is the simulator's games per second.
 void SimulatedGame(benchmark::State& state) {
     Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
-    const Engine::Resources resources(AssetsFolder());
+    const Engine::Resources resources(Engine::Resources::DefaultRoot());
     const auto world = Tessera::Sim::SimWorld::Load(resources);
     Tessera::Sim::SimOptions options;
     options.Mode = &Tessera::GamePlay::GameMode::Endless();

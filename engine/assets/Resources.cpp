@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -17,6 +18,13 @@ std::string Lower(std::string text) {
     return text;
 }
 }  // namespace
+
+std::filesystem::path Resources::DefaultRoot() {
+    if (const char* fromEnvironment = std::getenv("TESSERA_ASSETS_DIR"); fromEnvironment && *fromEnvironment) {
+        return fromEnvironment;
+    }
+    return TESSERA_SOURCE_ASSETS_DIR;
+}
 
 Resources::Resources(std::filesystem::path root) : _root(std::move(root)) {
     std::error_code error;

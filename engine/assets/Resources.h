@@ -17,6 +17,11 @@ class Resources final {
 public:
     explicit Resources(std::filesystem::path root);
 
+    // The folder the game's resources ship in: TESSERA_ASSETS_DIR when set,
+    // else the source tree's folder this build was configured from. The game,
+    // its tools, benchmarks and tests all start from here.
+    static std::filesystem::path DefaultRoot();
+
     const std::filesystem::path& Root() const { return _root; }
 
     // The file at the path with one of the extensions (".json", ...), tried in order.

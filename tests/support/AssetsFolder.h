@@ -1,12 +1,15 @@
 #pragma once
 
+#include "engine/assets/Resources.h"
+
 #include <filesystem>
 
 namespace Tessera::Tests {
 
-// The game's shipped resources: TESSERA_ASSETS_DIR when set (ctest sets it),
-// else the source tree's folder the tests were built from, so a test binary
-// run by hand finds them as well.
-std::filesystem::path AssetsFolder();
+// The game's shipped resources (ctest sets TESSERA_ASSETS_DIR; a test binary
+// run by hand finds the source tree's folder).
+inline std::filesystem::path AssetsFolder() {
+    return Engine::Resources::DefaultRoot();
+}
 
 }  // namespace Tessera::Tests

@@ -15,10 +15,6 @@
 #include <string>
 #include <vector>
 
-#ifndef TESSERA_ASSETS_DIR
-#define TESSERA_ASSETS_DIR "assets/Resources"
-#endif
-
 namespace {
 
 using Tessera::Sim::GameResult;
@@ -77,7 +73,7 @@ int main(int argc, char** argv) {
     double spawnInterval = 0.0;
     int maxLift = 0;
     double maxMinutes = 240.0;
-    std::string assets = TESSERA_ASSETS_DIR;
+    std::string assets = Engine::Resources::DefaultRoot().string();
     bool isQuiet = false;
     app.add_option("-n,--games", games, "number of games")->check(CLI::PositiveNumber);
     app.add_option("-s,--seed", seed, "seed of the first game; game i plays seed + i");
