@@ -2,6 +2,7 @@
 
 #include "common/windows/IUIRoot.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 
 #include <map>

@@ -3,6 +3,7 @@
 #include "common/resources/ObjectTemplate.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/view/IFieldAreaView.h"
