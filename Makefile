@@ -6,6 +6,8 @@ SHELL := /bin/bash
 PACKAGES := $(shell sed -e 's/\#.*//' -e '/^[[:space:]]*$$/d' apt-packages.txt)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
+# Extra cache settings for the configure step (CI passes -DTESSERA_WERROR=ON).
+CMAKE_ARGS ?=
 GAME_ARGS ?= --mode endless
 
 .PHONY: deps play test build-release build-asan build-debug bench fuzz format lint clean
@@ -23,15 +25,15 @@ deps:
 	fi
 
 build-release: deps
-	cmake --preset release
+	cmake --preset release $(CMAKE_ARGS)
 	cmake --build --preset release -j $(JOBS)
 
 build-debug: deps
-	cmake --preset debug
+	cmake --preset debug $(CMAKE_ARGS)
 	cmake --build --preset debug -j $(JOBS)
 
 build-asan: deps
-	cmake --preset asan
+	cmake --preset asan $(CMAKE_ARGS)
 	cmake --build --preset asan -j $(JOBS)
 
 play: build-release

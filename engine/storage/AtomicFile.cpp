@@ -47,7 +47,11 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::string_view conte
     const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     // One fixed name per file: a write killed midway leaves one stale temporary,
     // which the next write truncates, instead of one more file per crash.
-    const auto temporary = folder / ("." + file.filename().string() + ".tmp");
+    // Appended rather than `"." + name`, which g++ 12 misreads as an overflowing copy.
+    std::string temporaryName(".");
+    temporaryName += file.filename().string();
+    temporaryName += ".tmp";
+    const auto temporary = folder / temporaryName;
     const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0) {
         Log::Error(Describe(file, "create"));
