@@ -112,8 +112,11 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
     _compositeDisposable += bus.Receive<ContinueGameRecord>([this](const ContinueGameRecord&) { OnContinueGameRecord(); });
     _compositeDisposable += bus.Receive<UseBoosterRecord>([](const UseBoosterRecord&) {});
     _compositeDisposable += bus.Receive<UIOpenWindowMessage>([this](const UIOpenWindowMessage& message) {
-        Engine::Log::Info("OPEN === {message.Model.TypeWindow}");
-        if (_gameView && message.Model() && message.Model()->TypeWindow() == Tessera::UI::WindowTypes::RateUs()) {
+        if (!message.Model()) {
+            return;
+        }
+        Engine::Log::Info("OPEN === " + message.Model()->TypeWindow().QualifiedName());
+        if (_gameView && message.Model()->TypeWindow() == Tessera::UI::WindowTypes::RateUs()) {
             Common::AddDelay(_gameView->Timeline(), RateUsPauseDelay);
             Common::Add(_gameView->Timeline(), [this] { Pause(); });
         }
