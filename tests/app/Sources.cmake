@@ -1,1 +1,1 @@
-set(TESSERA_SOURCES CommandLineTests.cpp)
+set(TESSERA_SOURCES CommandLineTests.cpp MainTests.cpp)
