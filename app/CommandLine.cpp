@@ -3,27 +3,59 @@
 #include <CLI/CLI.hpp>
 
 #include <cctype>
+#include <charconv>
 #include <iostream>
-#include <sstream>
+#include <limits>
+#include <string_view>
 
 namespace Tessera {
+
+namespace {
+
+// A whole decimal number from `least` to `most` and nothing else: no sign
+// where none is allowed, no fraction, no exponent, no wrap-around.
+template <class T>
+std::optional<T> ParseWholeNumber(const std::string& text, T least, T most) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value < least || value > most) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool IsEmptyRefused(const CLI::Option& option, const std::string& value, std::string_view what) {
+    if (option.count() == 0 || !value.empty()) {
+        return false;
+    }
+    std::cerr << option.get_name() << " must name " << what << "\n";
+    return true;
+}
+
+}  // namespace
 
 std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
     CLI::App cli{"Tessera: drag numbered blocks, merge equal pieces, keep the board from filling up."};
     cli.set_version_flag("--version", std::string("tessera ") + TESSERA_VERSION);
     std::string level = "info";
-    long long frames = 0;
-    std::uint64_t seed = 0;
+    constexpr long long mostFrames = std::numeric_limits<long long>::max();
+    constexpr std::uint64_t mostSeed = std::numeric_limits<std::uint64_t>::max();
+    std::string frames;
+    std::string seed;
     cli.add_flag("--headless", out.IsHeadless, "Run without a window or audio device (tests, tools, automation)");
-    auto* framesOption =
-        cli.add_option("--frames", frames, "Quit normally after N frames (saves as on any quit)")->check(CLI::PositiveNumber);
-    auto* seedOption = cli.add_option("--seed", seed, "Seed of the shared random generator");
-    cli.add_option("--data-dir", out.DataDir, "Folder for saves, preferences and the log (default: the platform's data folder)");
-    cli.add_option("--assets", out.AssetsDir, "Resource folder (default: the one of the build tree)");
+    auto* framesOption = cli.add_option("--frames", frames, "Quit normally after N frames (saves as on any quit)")->type_name("N");
+    auto* seedOption = cli.add_option("--seed", seed, "Seed of the shared random generator")->type_name("N");
+    auto* dataDirOption =
+        cli.add_option("--data-dir", out.DataDir, "Folder for saves, preferences and the log (default: the platform's data folder)")
+            ->type_name("DIR");
+    auto* assetsOption =
+        cli.add_option("--assets", out.AssetsDir, "Resource folder (default: the one of the build tree)")->type_name("DIR");
     cli.add_option("--log-level", level, "Console log level: info, warning, error, exception, off")->capture_default_str();
     std::string size;
     cli.add_flag("--gallery", out.IsGallery, "Show the engine's component gallery instead of the game");
-    cli.add_option("--screenshot", out.Screenshot, "Write a PNG of the last frame to FILE at exit");
+    auto* screenshotOption =
+        cli.add_option("--screenshot", out.Screenshot, "Write a PNG of the last frame to FILE at exit")->type_name("FILE");
     cli.add_flag("--safe-area", out.IsSafeAreaSimulated, "Simulate a phone's notch and home indicator");
     cli.add_flag("--software-renderer", out.IsSoftwareRenderer, "Draw with the software renderer even where a GPU one exists");
     auto* sizeOption = cli.add_option("--size", size, "Window size WIDTHxHEIGHT (headless: the frame's pixels)");
@@ -47,23 +79,35 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
         return 2;
     }
     if (sizeOption->count() > 0) {
-        int width = 0;
-        int height = 0;
-        char separator = 0;
-        std::istringstream reader(size);
-        if (!(reader >> width >> separator >> height) || (separator != 'x' && separator != 'X') || width < 1 || height < 1 ||
-            width > 8192 || height > 8192 || !reader.eof()) {
-            std::cerr << "--size: expected WIDTHxHEIGHT between 1 and 8192, got '" << size << "'\n";
+        constexpr int most = 8192;
+        const auto separator = size.find_first_of("xX");
+        const auto width = separator == std::string::npos ? std::nullopt : ParseWholeNumber(size.substr(0, separator), 1, most);
+        const auto height = width ? ParseWholeNumber(size.substr(separator + 1), 1, most) : std::nullopt;
+        if (!height) {
+            std::cerr << "--size: expected WIDTHxHEIGHT between 1 and " << most << ", got '" << size << "'\n";
             return 2;
         }
-        out.Width = width;
-        out.Height = height;
+        out.Width = *width;
+        out.Height = *height;
     }
     if (framesOption->count() > 0) {
-        out.Frames = frames;
+        out.Frames = ParseWholeNumber(frames, 1LL, mostFrames);
+        if (!out.Frames) {
+            std::cerr << "--frames must be a whole number from 1 to " << mostFrames << ", got '" << frames << "'\n";
+            return 2;
+        }
     }
     if (seedOption->count() > 0) {
-        out.Seed = seed;
+        out.Seed = ParseWholeNumber(seed, std::uint64_t{0}, mostSeed);
+        if (!out.Seed) {
+            std::cerr << "--seed must be a whole number from 0 to " << mostSeed << ", got '" << seed << "'\n";
+            return 2;
+        }
+    }
+    // An empty value would silently mean the default: the player's own saves instead of the folder asked for.
+    if (IsEmptyRefused(*dataDirOption, out.DataDir, "a folder") || IsEmptyRefused(*assetsOption, out.AssetsDir, "a folder") ||
+        IsEmptyRefused(*screenshotOption, out.Screenshot, "a file")) {
+        return 2;
     }
     return std::nullopt;
 }

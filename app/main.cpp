@@ -6,6 +6,7 @@
 #include "engine/core/ManualClock.h"
 #include "engine/core/RandomGenerator.h"
 #include "engine/core/SteadyClock.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -66,6 +67,8 @@ FSM::Bootstrapper::Options GameOptions(const Tessera::CommandLine& options, Engi
 }  // namespace
 
 int main(int argc, char** argv) {
+    // First: until this runs, closing the terminal or a SIGTERM ends the process without a save.
+    Engine::QuitSignals::Install();
     const auto processStart = std::chrono::steady_clock::now();
     Tessera::CommandLine options;
     if (const auto exitCode = Tessera::CommandLine::Parse(argc, argv, options)) {

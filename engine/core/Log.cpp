@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -12,18 +12,23 @@ namespace {
 
 spdlog::level::level_enum ToSpdlog(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return spdlog::level::info;
-    case LogLevel::Warning: return spdlog::level::warn;
-    case LogLevel::Error: return spdlog::level::err;
-    case LogLevel::Exception: return spdlog::level::critical;
-    case LogLevel::Off: return spdlog::level::off;
+    case LogLevel::Info:
+        return spdlog::level::info;
+    case LogLevel::Warning:
+        return spdlog::level::warn;
+    case LogLevel::Error:
+        return spdlog::level::err;
+    case LogLevel::Exception:
+        return spdlog::level::critical;
+    case LogLevel::Off:
+        return spdlog::level::off;
     }
     return spdlog::level::info;
 }
 
 struct LogState {
     std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> Console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
-    std::shared_ptr<spdlog::sinks::basic_file_sink_mt> File;
+    std::shared_ptr<spdlog::sinks::rotating_file_sink_mt> File;
     std::shared_ptr<spdlog::logger> Logger;
     LogLevel ConsoleLevel = LogLevel::Info;
     Event<LogLevel, std::string_view> Lines;
@@ -50,10 +55,18 @@ LogState& State() {
 
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
-void Log::Exception(std::string_view text) { Write(LogLevel::Exception, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
+void Log::Exception(std::string_view text) {
+    Write(LogLevel::Exception, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     if (level == LogLevel::Off) {
@@ -70,12 +83,15 @@ void Log::SetConsoleLevel(LogLevel level) {
     state.Console->set_level(ToSpdlog(level));
 }
 
-LogLevel Log::ConsoleLevel() { return State().ConsoleLevel; }
+LogLevel Log::ConsoleLevel() {
+    return State().ConsoleLevel;
+}
 
-bool Log::OpenFile(const std::filesystem::path& file) {
+bool Log::OpenFile(const std::filesystem::path& file, std::size_t maxBytes) {
     auto& state = State();
+    constexpr std::size_t oldFiles = 1;
     try {
-        state.File = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), false);
+        state.File = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), maxBytes, oldFiles);
     } catch (const spdlog::spdlog_ex& failure) {
         state.File.reset();
         state.Rebuild();

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/LogLevel.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 
@@ -26,8 +27,15 @@ public:
     static void SetConsoleLevel(LogLevel level);
     static LogLevel ConsoleLevel();
 
-    // Appends to a log file as well; false (and a console error) when it cannot be opened.
-    static bool OpenFile(const std::filesystem::path& file);
+    // What a log file may grow to before it is rotated.
+    static constexpr std::size_t MaxFileBytes = 1024 * 1024;
+
+    // Appends to a log file as well; false (and a console error) when it
+    // cannot be opened. A file that grows past maxBytes (one found that large
+    // included) becomes the one old file, "name.1.ext", replacing the previous
+    // old one, and a fresh file is begun: the log never takes more than twice
+    // maxBytes however long the game is played.
+    static bool OpenFile(const std::filesystem::path& file, std::size_t maxBytes = MaxFileBytes);
     static void CloseFile();
 
     // Every line, on the thread that logged it, after it was written to the sinks.

@@ -1,3 +1,4 @@
 set(TESSERA_SOURCES
+  QuitSignals.cpp QuitSignals.h
   Screen.cpp Screen.h
 )

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/render/PixelImage.h"
 
 #include <SDL.h>
@@ -68,6 +69,8 @@ bool SdlPlatform::Start(const Settings& settings) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
+    // The quit signals have one path, QuitSignals, which main installs before SDL starts.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // One pointer from mouse or finger: the input layer merges them itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -152,6 +155,12 @@ void SdlPlatform::PumpEvents(Application& application) {
     const auto fingerPosition = [this](const SDL_TouchFingerEvent& finger) {
         return Vector2{finger.x * static_cast<float>(_screen.Width()), (1.0F - finger.y) * static_cast<float>(_screen.Height())};
     };
+    if (!application.IsQuitRequested()) {
+        if (const auto signal = QuitSignals::Received()) {
+            Log::Info("Quit requested by " + std::string(*signal));
+            application.Quit(0);
+        }
+    }
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
         case SDL_QUIT:

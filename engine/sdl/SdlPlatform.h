@@ -45,9 +45,10 @@ public:
     // False with an error line when SDL, the window or a renderer cannot start.
     bool Start(const Settings& settings);
 
-    // Maps window and lifecycle events to the application (quit and SIGTERM to
-    // Quit; focus loss, minimising and the background to a pause), size changes
-    // to the screen, and mouse, touch and keys to the input queue.
+    // Maps window and lifecycle events to the application (a window close and
+    // the quit signals QuitSignals caught to Quit; focus loss, minimising and
+    // the background to a pause), size changes to the screen, and mouse, touch
+    // and keys to the input queue.
     void PumpEvents(Application& application);
     // Applies the application's settings that the platform owns (screen sleep).
     void ApplySettings(const Application& application);

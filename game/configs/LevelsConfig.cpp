@@ -1,5 +1,6 @@
 #include "game/configs/LevelsConfig.h"
 
+#include "common/inventory/BaseConsumableItemConfig.h"
 #include "common/inventory/ConfigAsset.h"
 
 #include <fmt/format.h>
@@ -11,9 +12,35 @@
 
 namespace Tessera::Configs {
 
+namespace {
+
+struct DefaultReward {
+    std::string_view Path;
+    std::int32_t Count;
+};
+
+// The shipped asset's rewards: a freeze after even levels, a line removal after odd ones.
+constexpr DefaultReward EvenReward{"Configs/Consumables/Froze", 1};
+constexpr DefaultReward OddReward{"Configs/Consumables/Remove3Line", 1};
+
+std::vector<Common::ConsumableData> BuiltInReward(const Engine::Resources& resources, const DefaultReward& reward) {
+    // Only the uid and the count reach the inventory, so a definition that
+    // does not load (reported by the loader) is stood in for by its bare uid.
+    auto data = Common::BaseConsumableItemConfig::Load(resources, reward.Path);
+    if (!data) {
+        data = std::make_shared<const Common::BaseConsumableItemConfig>(Common::ConfigAsset::NameOfPath(reward.Path),
+                                                                        Common::StorageType::Undefined, "", "");
+    }
+    return {Common::ConsumableData(reward.Count, std::move(data))};
+}
+
+}  // namespace
+
 LevelsConfig::LevelsConfig(std::vector<Common::ConsumableData> evenLevelReward, std::vector<Common::ConsumableData> oddLevelReward,
                            std::vector<LevelScoreData> scoreData, std::vector<std::int32_t> data)
-    : _evenLevelReward(std::move(evenLevelReward)), _oddLevelReward(std::move(oddLevelReward)), _scoreData(std::move(scoreData)),
+    : _evenLevelReward(std::move(evenLevelReward)),
+      _oddLevelReward(std::move(oddLevelReward)),
+      _scoreData(std::move(scoreData)),
       _data(std::move(data)) {
     if (_scoreData.empty()) {
         throw std::invalid_argument("LevelsConfig needs at least one score bracket");
@@ -26,35 +53,51 @@ LevelsConfig::LevelsConfig(std::vector<Common::ConsumableData> evenLevelReward, 
     }
 }
 
-ConfigLoad<LevelsConfig> LevelsConfig::Load(const Engine::Resources& resources) {
+std::vector<LevelScoreData> LevelsConfig::DefaultScoreData() {
+    // A first level reachable in a minute of merges, then slow growth that steepens.
+    return {{1, 150}, {5, 10}, {10, 20}, {20, 40}, {35, 60}, {50, 80}};
+}
+
+LevelsConfig LevelsConfig::Load(const Engine::Resources& resources) {
     const auto asset = Common::ConfigAsset::Load(resources, ResourcePath);
     if (!asset.IsLoaded()) {
-        return {nullptr, fmt::format("{} is missing or broken; the game cannot start without it", ResourcePath)};
+        // Already reported by the loader.
+        return LevelsConfig(BuiltInReward(resources, EvenReward), BuiltInReward(resources, OddReward), DefaultScoreData());
     }
     const auto fields = asset.Fields();
-    std::string refusal;
-    const auto rewards = [&](std::string_view field) {
-        constexpr std::string_view consequence = "the game cannot start without a level reward";
-        auto list = Common::ConsumableData::LoadList(resources, fields, field, consequence);
-        if (list.empty() && refusal.empty()) {
-            refusal = fields.Describe(field, fmt::format("holds no usable reward; {}", consequence));
+    const auto rewards = [&](std::string_view field, const DefaultReward& fallback) {
+        constexpr std::string_view consequence = "using the built-in reward";
+        if (!fields.Has(field)) {
+            fields.Report(field, fmt::format("is missing; {}", consequence));
+            return BuiltInReward(resources, fallback);
+        }
+        auto list = Common::ConsumableData::LoadList(resources, fields, field);
+        if (list.empty()) {
+            fields.Report(field, fmt::format("holds no usable reward; {}", consequence));
+            return BuiltInReward(resources, fallback);
         }
         return list;
     };
-    auto even = rewards("_evenLevelReward");
-    auto odd = rewards("_oddLevelReward");
+    auto even = rewards("_evenLevelReward", EvenReward);
+    auto odd = rewards("_oddLevelReward", OddReward);
 
+    constexpr std::string_view bracketsFallback = "using the built-in level targets";
     std::vector<LevelScoreData> brackets;
+    bool hadBrackets = false;
     constexpr std::string_view bracketLeftOut = "the bracket is left out";
-    for (const auto& entry : fields.Objects("_scoreData", "the game cannot start without level targets")) {
+    for (const auto& entry : fields.Objects("_scoreData", bracketsFallback)) {
+        hadBrackets = true;
         const auto threshold = entry.RequiredInt("LevelThreshold", bracketLeftOut);
         const auto score = threshold ? entry.RequiredInt("Score", bracketLeftOut, 1) : std::nullopt;
         if (score) {
             brackets.push_back({*threshold, *score});
         }
     }
-    if (brackets.empty() && refusal.empty()) {
-        refusal = fields.Describe("_scoreData", "holds no usable bracket; the game cannot start without level targets");
+    if (brackets.empty()) {
+        if (hadBrackets) {
+            fields.Report("_scoreData", fmt::format("holds no usable bracket; {}", bracketsFallback));
+        }
+        brackets = DefaultScoreData();
     }
 
     std::vector<std::int32_t> overrides;
@@ -65,10 +108,7 @@ ConfigLoad<LevelsConfig> LevelsConfig::Load(const Engine::Resources& resources) 
             }
         }
     }
-    if (!refusal.empty()) {
-        return {nullptr, refusal};
-    }
-    return {std::make_shared<const LevelsConfig>(std::move(even), std::move(odd), std::move(brackets), std::move(overrides)), ""};
+    return LevelsConfig(std::move(even), std::move(odd), std::move(brackets), std::move(overrides));
 }
 
 std::int32_t LevelsConfig::GetScoreByLevel(std::int32_t level) const {

@@ -2,7 +2,6 @@
 
 #include "common/inventory/ConsumableData.h"
 #include "common/inventory/ConsumablePair.h"
-#include "game/configs/ConfigLoad.h"
 
 #include <cstdint>
 #include <string_view>
@@ -34,10 +33,14 @@ public:
     LevelsConfig(std::vector<Common::ConsumableData> evenLevelReward, std::vector<Common::ConsumableData> oddLevelReward,
                  std::vector<LevelScoreData> scoreData, std::vector<std::int32_t> data = {});
 
-    // Bad brackets and reward entries are reported and left out. Without any
-    // bracket, or with a reward list left empty, the config is refused: level
-    // targets and the win panel's reward cannot be made up.
-    static ConfigLoad<LevelsConfig> Load(const Engine::Resources& resources);
+    // Bad brackets and reward entries are reported and left out. The brackets
+    // or a reward list left with nothing are reported in one line naming the
+    // asset and the field, and replaced by the built-in table's, so a damaged
+    // asset never stops the stage mode; a missing or broken asset (reported
+    // by the loader) is replaced whole.
+    static LevelsConfig Load(const Engine::Resources& resources);
+    // The built-in brackets; the shipped asset holds the same.
+    static std::vector<LevelScoreData> DefaultScoreData();
 
     // The score the stage level requires: the per-level scores of levels 1 to
     // `level` added up, each level taking the next bracket once it passes the

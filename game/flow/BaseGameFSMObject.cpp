@@ -24,7 +24,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <stdexcept>
 
 namespace FSM {
 
@@ -113,8 +112,11 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
     _compositeDisposable += bus.Receive<ContinueGameRecord>([this](const ContinueGameRecord&) { OnContinueGameRecord(); });
     _compositeDisposable += bus.Receive<UseBoosterRecord>([](const UseBoosterRecord&) {});
     _compositeDisposable += bus.Receive<UIOpenWindowMessage>([this](const UIOpenWindowMessage& message) {
-        Engine::Log::Info("OPEN === {message.Model.TypeWindow}");
-        if (_gameView && message.Model() && message.Model()->TypeWindow() == Tessera::UI::WindowTypes::RateUs()) {
+        if (!message.Model()) {
+            return;
+        }
+        Engine::Log::Info("OPEN === " + message.Model()->TypeWindow().QualifiedName());
+        if (_gameView && message.Model()->TypeWindow() == Tessera::UI::WindowTypes::RateUs()) {
             Common::AddDelay(_gameView->Timeline(), RateUsPauseDelay);
             Common::Add(_gameView->Timeline(), [this] { Pause(); });
         }
@@ -140,14 +142,9 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
     Tutorial::ITutorialService& tutorial = _model->TutorialManager();
     _gameField = std::make_shared<Model::Field::GameField>(*_field, tutorial.IsActiveTutorial());
 
-    try {
-        _gamePlayManager =
-            std::make_unique<GamePlay::GamePlayManager>(_replayManager, _model->Mode(), *_gamePlayConfig, &_preferencesStorage, tutorial,
-                                                        *_gameField, _messageBroker, _profile, _services.Random, _services.Assets);
-    } catch (const std::invalid_argument& refusal) {
-        Engine::Log::Error(std::string("The game cannot be played: ") + refusal.what());
-        return;
-    }
+    _gamePlayManager =
+        std::make_unique<GamePlay::GamePlayManager>(_replayManager, _model->Mode(), *_gamePlayConfig, &_preferencesStorage, tutorial,
+                                                    *_gameField, _messageBroker, _profile, _services.Random, _services.Assets);
     _viewEvents += _gamePlayManager->GameOver().Subscribe([this] { OnGameOver(); });
     _viewEvents += _gamePlayManager->Spawning().Subscribe([this] { OnSpawning(); });
 

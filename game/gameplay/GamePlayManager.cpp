@@ -34,28 +34,26 @@ using Model::Field::CellData;
 using Model::Field::CellList;
 
 GamePlayTables GamePlayTables::Load(const Engine::Resources& resources) {
-    auto levels = Configs::LevelsConfig::Load(resources);
-    if (!levels.IsUsable()) {
-        throw std::invalid_argument(levels.Refusal);
-    }
     return GamePlayTables{
         std::make_shared<const Configs::LinesConfig>(Configs::LinesConfig::Load(resources)),
-        std::move(levels.Config),
+        std::make_shared<const Configs::LevelsConfig>(Configs::LevelsConfig::Load(resources)),
         std::make_shared<const Configs::TutorialFieldConfig>(Configs::TutorialFieldConfig::Load(resources)),
     };
 }
 
-GamePlayManager::GamePlayManager(const Replay::IReplayManager& replayManager, const IGameMode& mode, const Configs::IGamePlayConfig& gamePlayConfig,
-                                 Storages::PreferencesStorage* preferencesStorage, const Tutorial::ITutorialManager& tutorialManager,
-                                 Model::Field::IGameField& gameField, Engine::IMessagePublisher& messageBroker, Profile::IUserProfile& userProfile,
-                                 Engine::IRandom& random, const Engine::Resources& resources)
-    : GamePlayManager(replayManager, mode, gamePlayConfig, preferencesStorage, tutorialManager, gameField, messageBroker, userProfile, random,
-                      GamePlayTables::Load(resources)) {}
+GamePlayManager::GamePlayManager(const Replay::IReplayManager& replayManager, const IGameMode& mode,
+                                 const Configs::IGamePlayConfig& gamePlayConfig, Storages::PreferencesStorage* preferencesStorage,
+                                 const Tutorial::ITutorialManager& tutorialManager, Model::Field::IGameField& gameField,
+                                 Engine::IMessagePublisher& messageBroker, Profile::IUserProfile& userProfile, Engine::IRandom& random,
+                                 const Engine::Resources& resources)
+    : GamePlayManager(replayManager, mode, gamePlayConfig, preferencesStorage, tutorialManager, gameField, messageBroker, userProfile,
+                      random, GamePlayTables::Load(resources)) {}
 
-GamePlayManager::GamePlayManager(const Replay::IReplayManager& replayManager, const IGameMode& mode, const Configs::IGamePlayConfig& gamePlayConfig,
-                                 Storages::PreferencesStorage* preferencesStorage, const Tutorial::ITutorialManager& tutorialManager,
-                                 Model::Field::IGameField& gameField, Engine::IMessagePublisher& messageBroker, Profile::IUserProfile& userProfile,
-                                 Engine::IRandom& random, GamePlayTables tables, GeneratorFactory generatorFactory)
+GamePlayManager::GamePlayManager(const Replay::IReplayManager& replayManager, const IGameMode& mode,
+                                 const Configs::IGamePlayConfig& gamePlayConfig, Storages::PreferencesStorage* preferencesStorage,
+                                 const Tutorial::ITutorialManager& tutorialManager, Model::Field::IGameField& gameField,
+                                 Engine::IMessagePublisher& messageBroker, Profile::IUserProfile& userProfile, Engine::IRandom& random,
+                                 GamePlayTables tables, GeneratorFactory generatorFactory)
     : _gamePlayConfig(gamePlayConfig),
       _messageBroker(messageBroker),
       _preferencesStorage(preferencesStorage),
@@ -73,14 +71,19 @@ GamePlayManager::GamePlayManager(const Replay::IReplayManager& replayManager, co
     _autoMerge.push_back(std::make_unique<Model::Field::AutoMergeUpDown>());
     const std::int32_t storedMax = _userProfile.Inventory().Inventory().GetConsumableCount(_gamePlayConfig.MaxValueConsumable()->Uid());
     _maxValue = storedMax == 0 ? _gamePlayConfig.MinNumberValue() : storedMax;
-    _mergedSubscription = _gameField.Field().Merged().Subscribe([this](int fromIndex, int toIndex, int value) { OnMerged(fromIndex, toIndex, value); });
+    _mergedSubscription =
+        _gameField.Field().Merged().Subscribe([this](int fromIndex, int toIndex, int value) { OnMerged(fromIndex, toIndex, value); });
     _gravityMover = std::make_unique<Model::Field::GravityBlockMover>(_gameField, _gamePlayConfig);
     UpdateBlockGenerator();
 }
 
-GamePlayManager::~GamePlayManager() { Dispose(); }
+GamePlayManager::~GamePlayManager() {
+    Dispose();
+}
 
-void GamePlayManager::Dispose() { _mergedSubscription.Dispose(); }
+void GamePlayManager::Dispose() {
+    _mergedSubscription.Dispose();
+}
 
 std::unique_ptr<Model::Field::IBlockGenerator> GamePlayManager::MakeGenerator(GeneratorKind kind) {
     if (_generatorFactory) {
@@ -296,11 +299,17 @@ void GamePlayManager::UpdateFieldByTime() {
     UpdateGamePlay(std::move(spawn));
 }
 
-void GamePlayManager::UpdateGravity() { UpdateGamePlay(UpdateData{}); }
+void GamePlayManager::UpdateGravity() {
+    UpdateGamePlay(UpdateData{});
+}
 
-bool GamePlayManager::IsEqualValues(int index, int cellIndex) const { return _gameField.Field().IsEqualValues(index, cellIndex); }
+bool GamePlayManager::IsEqualValues(int index, int cellIndex) const {
+    return _gameField.Field().IsEqualValues(index, cellIndex);
+}
 
-bool GamePlayManager::ExistMoves() const { return _gameField.IsExistCellsWithEqualValue(); }
+bool GamePlayManager::ExistMoves() const {
+    return _gameField.IsExistCellsWithEqualValue();
+}
 
 void GamePlayManager::OnMerged(int /*fromIndex*/, int /*toIndex*/, int value) {
     if (_tutorialManager.IsActiveTutorial()) {

@@ -47,10 +47,7 @@ struct GamePlayTables {
     std::shared_ptr<const Configs::TutorialFieldConfig> TutorialField;
 
     // "Configs/LinesConfig", "Configs/LevelsConfig" and
-    // "Configs/TutorialFieldConfig". The line table and the tutorial board
-    // fall back to built-in ones; a level table that is refused throws
-    // std::invalid_argument with the refusal, since no stage level could be
-    // scored without it.
+    // "Configs/TutorialFieldConfig"; each falls back to a built-in one.
     static GamePlayTables Load(const Engine::Resources& resources);
 };
 
@@ -116,8 +113,8 @@ public:
     // MaxSettlePasses passes that still changed the board it logs "Infinity
     // loop!" and leaves the board as it is. True when anything merged.
     static bool CheckFallAndAutoMerge(MovingData& data, Model::Field::IBlockMover& gravityMover,
-                                      const std::vector<std::unique_ptr<Model::Field::IAutoMerge>>& autoMerge, Model::Field::IGameField& gameField,
-                                      const Configs::IGamePlayConfig& config);
+                                      const std::vector<std::unique_ptr<Model::Field::IAutoMerge>>& autoMerge,
+                                      Model::Field::IGameField& gameField, const Configs::IGamePlayConfig& config);
 
 private:
     void ProcessQueue();

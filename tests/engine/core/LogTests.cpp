@@ -1,7 +1,22 @@
 #include "engine/core/Log.h"
 #include "engine/core/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
 
 TEST(LogTests, CaptureSeesEveryLevelAndListenersStopWhenDisposed) {
     Engine::LogCapture capture;
@@ -27,4 +42,42 @@ TEST(LogTests, LevelNamesParse) {
     EXPECT_TRUE(Engine::TryParseLogLevel("WARNING", level));
     EXPECT_EQ(level, Engine::LogLevel::Warning);
     EXPECT_FALSE(Engine::TryParseLogLevel("verbose", level));
+}
+
+TEST(LogTests, TheLogFileIsRotatedOnceItOutgrowsItsCap) {
+    Tessera::Tests::TempFolder folder;
+    const auto file = folder.Path() / "tessera.log";
+    const auto old = folder.Path() / "tessera.1.log";
+    constexpr std::size_t cap = 4096;
+    // A log left far over the cap by an earlier run.
+    std::ofstream(file, std::ios::binary) << std::string(5 * cap, 'x') << "\n";
+
+    Engine::LogCapture quiet;
+    ASSERT_TRUE(Engine::Log::OpenFile(file, cap));
+    Engine::Log::Info("first line of this run");
+    Engine::Log::Error("flushed");  // errors flush the file at once
+    EXPECT_EQ(ReadFile(old).find(std::string(5 * cap, 'x')), 0U) << "the earlier run's log is kept as the old file";
+    EXPECT_NE(ReadFile(file).find("first line of this run"), std::string::npos);
+    EXPECT_LT(std::filesystem::file_size(file), cap);
+
+    for (int line = 0; line < 400; ++line) {
+        Engine::Log::Info("a long run writes line " + std::to_string(line) + std::string(40, '.'));
+    }
+    Engine::Log::Error("last line");
+    Engine::Log::CloseFile();
+    EXPECT_LE(std::filesystem::file_size(file), cap);
+    EXPECT_LE(std::filesystem::file_size(old), cap) << "the oldest lines went";
+    EXPECT_NE(ReadFile(file).find("last line"), std::string::npos);
+    EXPECT_NE(ReadFile(old).find("a long run writes line"), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()), 2)
+        << "one old file, no more";
+}
+
+TEST(LogTests, AFileThatCannotBeOpenedIsReportedAndTheConsoleGoesOn) {
+    Tessera::Tests::TempFolder folder;
+    Engine::LogCapture capture;
+    EXPECT_FALSE(Engine::Log::OpenFile(folder.Path()));  // a folder, not a file
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "Cannot open the log file"));
+    Engine::Log::Info("still heard");
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Info, "still heard"));
 }

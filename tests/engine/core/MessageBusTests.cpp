@@ -32,7 +32,8 @@ TEST(MessageBusTests, DeliversByExactRuntimeTypeOnly) {
     Engine::MessageBus bus;
     std::vector<std::string> log;
     auto base = bus.Receive<Ping>([&](const Ping&) { log.push_back("ping"); });
-    auto special = bus.Receive<SpecialPing>([&](const std::shared_ptr<SpecialPing>& m) { log.push_back("special " + std::to_string(m->Value)); });
+    auto special =
+        bus.Receive<SpecialPing>([&](const std::shared_ptr<SpecialPing>& m) { log.push_back("special " + std::to_string(m->Value)); });
     // Published through its base type, as a replay does with stored records.
     std::shared_ptr<Engine::IMessage> stored = std::make_shared<SpecialPing>(3);
     bus.Publish(stored);
@@ -79,6 +80,19 @@ TEST(MessageBusTests, HandlerMayTearDownTheSubscriberBeingDeliveredTo) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST(MessageBusTests, DefaultBusIsOneProcessWideInstance) {
-    EXPECT_EQ(&Engine::MessageBus::Default(), &Engine::MessageBus::Default());
+TEST(MessageBusTests, TheDefaultBusReachesEveryoneWhoAsksForItAndNoOtherBus) {
+    std::vector<std::string> log;
+    auto onDefault =
+        Engine::MessageBus::Default().Receive<Ping>([&](const Ping& ping) { log.push_back("default " + std::to_string(ping.Value)); });
+    Engine::MessageBus gameBus;
+    auto onGame = gameBus.Receive<Ping>([&](const Ping& ping) { log.push_back("game " + std::to_string(ping.Value)); });
+
+    // A publisher elsewhere that looked the bus up for itself.
+    Engine::IMessagePublisher& elsewhere = Engine::MessageBus::Default();
+    elsewhere.Publish<Ping>(1);
+    gameBus.Publish<Ping>(2);
+    onDefault.Dispose();
+    Engine::MessageBus::Default().Publish<Ping>(3);
+
+    EXPECT_EQ(log, (std::vector<std::string>{"default 1", "game 2"}));
 }

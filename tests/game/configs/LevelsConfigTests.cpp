@@ -1,5 +1,5 @@
-#include "tests/support/AssetsFolder.h"
 #include "game/configs/LevelsConfig.h"
+#include "tests/support/AssetsFolder.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
@@ -17,8 +17,8 @@
 
 namespace {
 
-using Tessera::Configs::LevelScoreData;
 using Tessera::Configs::LevelsConfig;
+using Tessera::Configs::LevelScoreData;
 
 void WriteFile(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
@@ -26,10 +26,13 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
 }
 
 std::vector<Common::ConsumableData> Reward(const std::string& uid, int count) {
-    return {Common::ConsumableData(count, std::make_shared<const Common::BaseConsumableItemConfig>(uid, Common::StorageType::Undefined, "", ""))};
+    return {Common::ConsumableData(count,
+                                   std::make_shared<const Common::BaseConsumableItemConfig>(uid, Common::StorageType::Undefined, "", ""))};
 }
 
-LevelsConfig Levels(std::vector<LevelScoreData> brackets) { return LevelsConfig(Reward("Froze", 1), Reward("Remove3Line", 2), std::move(brackets)); }
+LevelsConfig Levels(std::vector<LevelScoreData> brackets) {
+    return LevelsConfig(Reward("Froze", 1), Reward("Remove3Line", 2), std::move(brackets));
+}
 
 // The level walk one level at a time, as designers reason about the table.
 std::int64_t ScoreByWalkingEveryLevel(const std::vector<LevelScoreData>& brackets, int level) {
@@ -53,7 +56,7 @@ protected:
         WriteFile(folder.Path() / "Configs/Consumables/Froze.json", R"({"_storageType": 0, "_iconSprite": "", "_description": ""})");
         WriteFile(folder.Path() / "Configs/Consumables/Remove3Line.json", R"({"_storageType": 0, "_iconSprite": "", "_description": ""})");
     }
-    Tessera::Configs::ConfigLoad<LevelsConfig> Load(const std::string& text) {
+    LevelsConfig Load(const std::string& text) {
         WriteFile(folder.Path() / "Configs/LevelsConfig.json", text);
         Engine::Resources resources(folder.Path());
         return LevelsConfig::Load(resources);
@@ -117,59 +120,128 @@ TEST_F(LevelsAssetTests, BadBracketsAreLeftOutWithOneLineEach) {
         {"LevelThreshold": 9, "Score": 200}
     ], "_data": [{"Level": 3}]})");
 
-    ASSERT_TRUE(loaded.IsUsable()) << loaded.Refusal;
-    EXPECT_EQ(loaded.Config->ScoreData(), (std::vector<LevelScoreData>{{2, 100}, {9, 200}}));
-    EXPECT_EQ(loaded.Config->Data(), (std::vector<std::int32_t>{3}));
+    EXPECT_EQ(loaded.ScoreData(), (std::vector<LevelScoreData>{{2, 100}, {9, 200}}));
+    EXPECT_EQ(loaded.Data(), (std::vector<std::int32_t>{3}));
     EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 3U);
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "Config asset Configs/LevelsConfig: field \"_scoreData[1].Score\" is missing"));
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "field \"_scoreData[2].Score\" is 0, outside the allowed range"));
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "field \"_scoreData[3].LevelThreshold\" should be a 32-bit integer"));
 }
 
-TEST_F(LevelsAssetTests, WithoutBracketsOrRewardsTheConfigIsRefused) {
+// A damaged table must not stop the stage mode: what cannot be used is said
+// once, naming the asset and the field, and the built-in part stands in while
+// the rest of the asset still counts.
+TEST_F(LevelsAssetTests, WhatIsLeftWithoutBracketsOrRewardsTakesTheBuiltInTable) {
+    const auto builtInTargets = LevelsConfig::DefaultScoreData();
+    const std::vector<Common::ConsumablePair> assetEven{{"Froze", 1}};
+    const std::vector<Common::ConsumablePair> assetOdd{{"Remove3Line", 2}};
+    const std::vector<Common::ConsumablePair> builtInEven{{"Froze", 1}};
+    const std::vector<Common::ConsumablePair> builtInOdd{{"Remove3Line", 1}};
+    const std::vector<LevelScoreData> assetTargets{{1, 10}};
     struct Case {
         std::string Text;
-        std::string Field;
+        std::vector<std::string> Lines;  // the error lines, in order
+        std::vector<LevelScoreData> Targets;
+        std::vector<Common::ConsumablePair> Even;
+        std::vector<Common::ConsumablePair> Odd;
     };
     const std::vector<Case> cases{
-        {std::string("{") + ValidRewards + R"(, "_scoreData": []})", "\"_scoreData\" is empty"},
-        {std::string("{") + ValidRewards + "}", "\"_scoreData\" is missing"},
-        {std::string("{") + ValidRewards + R"(, "_scoreData": [{"Score": 10}]})", "\"_scoreData[0].LevelThreshold\" is missing"},
-        {R"({"_evenLevelReward": [], "_oddLevelReward": [{"_count": 1, "_data": "Configs/Consumables/Froze"}],
+        {std::string("{") + ValidRewards + R"(, "_scoreData": []})",
+         {"Config asset Configs/LevelsConfig: field \"_scoreData\" is empty; using the built-in level targets"},
+         builtInTargets,
+         assetEven,
+         assetOdd},
+        {std::string("{") + ValidRewards + "}",
+         {"Config asset Configs/LevelsConfig: field \"_scoreData\" is missing; using the built-in level targets"},
+         builtInTargets,
+         assetEven,
+         assetOdd},
+        {std::string("{") + ValidRewards + R"(, "_scoreData": {"LevelThreshold": 1, "Score": 10}})",
+         {"field \"_scoreData\" should be a list"},
+         builtInTargets,
+         assetEven,
+         assetOdd},
+        {std::string("{") + ValidRewards + R"(, "_scoreData": [{"Score": 10}]})",
+         {"field \"_scoreData[0].LevelThreshold\" is missing; the bracket is left out",
+          "Config asset Configs/LevelsConfig: field \"_scoreData\" holds no usable bracket; using the built-in level targets"},
+         builtInTargets,
+         assetEven,
+         assetOdd},
+        {R"({"_evenLevelReward": [], "_oddLevelReward": [{"_count": 2, "_data": "Configs/Consumables/Remove3Line"}],
              "_scoreData": [{"LevelThreshold": 1, "Score": 10}]})",
-         "\"_evenLevelReward\" is empty"},
+         {"Config asset Configs/LevelsConfig: field \"_evenLevelReward\" holds no usable reward; using the built-in reward"},
+         assetTargets,
+         builtInEven,
+         assetOdd},
+        {R"({"_oddLevelReward": [{"_count": 2, "_data": "Configs/Consumables/Remove3Line"}],
+             "_scoreData": [{"LevelThreshold": 1, "Score": 10}]})",
+         {"Config asset Configs/LevelsConfig: field \"_evenLevelReward\" is missing; using the built-in reward"},
+         assetTargets,
+         builtInEven,
+         assetOdd},
         {R"({"_evenLevelReward": [{"_count": 1, "_data": "Configs/Consumables/Froze"}],
              "_oddLevelReward": [{"_count": 1, "_data": "Configs/Consumables/Gone"}],
              "_scoreData": [{"LevelThreshold": 1, "Score": 10}]})",
-         "\"_oddLevelReward[0]._data\" refers to Configs/Consumables/Gone"},
+         {"field \"_oddLevelReward[0]._data\" refers to Configs/Consumables/Gone",
+          "Config asset Configs/LevelsConfig: field \"_oddLevelReward\" holds no usable reward; using the built-in reward"},
+         assetTargets,
+         assetEven,
+         builtInOdd},
     };
     for (const auto& c : cases) {
         Engine::LogCapture capture;
         const auto loaded = Load(c.Text);
-        EXPECT_FALSE(loaded.IsUsable()) << c.Field;
-        EXPECT_NE(loaded.Refusal.find("Configs/LevelsConfig"), std::string::npos) << loaded.Refusal;
-        EXPECT_NE(loaded.Refusal.find("cannot start"), std::string::npos) << loaded.Refusal;
-        EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 1U) << c.Field;
-        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, c.Field)) << c.Field;
+        const auto what = c.Lines.back();
+        EXPECT_EQ(loaded.ScoreData(), c.Targets) << what;
+        EXPECT_EQ(loaded.GetRewardByLevel(2), c.Even) << what;
+        EXPECT_EQ(loaded.GetRewardByLevel(1), c.Odd) << what;
+        ASSERT_EQ(capture.Count(Engine::LogLevel::Error), c.Lines.size()) << what;
+        for (std::size_t i = 0; i < c.Lines.size(); ++i) {
+            EXPECT_NE(capture.Lines()[i].Text.find(c.Lines[i]), std::string::npos) << capture.Lines()[i].Text;
+        }
     }
 }
 
-TEST_F(LevelsAssetTests, AMissingAssetIsRefusedAfterOneLine) {
-    Engine::Resources resources(folder.Path());
-    Engine::LogCapture capture;
-    const auto loaded = LevelsConfig::Load(resources);
-    EXPECT_FALSE(loaded.IsUsable());
-    EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 1U);
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "Configs/LevelsConfig"));
+TEST_F(LevelsAssetTests, AMissingOrBrokenAssetIsReportedOnceAndTheBuiltInTableIsPlayed) {
+    struct Case {
+        const char* Text;  // none: no asset at all
+        const char* Line;
+    };
+    for (const auto c : {Case{nullptr, "Config asset not found: Configs/LevelsConfig"},
+                         Case{R"({"_scoreData": [{"LevelThreshold": 1, )", "Config asset is not valid JSON: Configs/LevelsConfig"}}) {
+        std::filesystem::remove(folder.Path() / "Configs/LevelsConfig.json");
+        if (c.Text) {
+            WriteFile(folder.Path() / "Configs/LevelsConfig.json", c.Text);
+        }
+        Engine::Resources resources(folder.Path());
+        Engine::LogCapture capture;
+        const auto loaded = LevelsConfig::Load(resources);
+        EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 1U) << c.Line;
+        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, c.Line));
+        EXPECT_EQ(loaded.ScoreData(), LevelsConfig::DefaultScoreData());
+        EXPECT_EQ(loaded.GetRewardByLevel(2), (std::vector<Common::ConsumablePair>{{"Froze", 1}}));
+        EXPECT_EQ(loaded.GetRewardByLevel(1), (std::vector<Common::ConsumablePair>{{"Remove3Line", 1}}));
+    }
 }
 
-TEST(ShippedLevelsConfigTests, LoadsCleanlyAndStartsGentle) {
+TEST(LevelsConfigTests, TheBuiltInRewardsNeedNoDefinitionAssets) {
+    // Only the uid and the count reach the inventory.
+    Tessera::Tests::TempFolder empty;
+    Engine::Resources resources(empty.Path());
+    Engine::LogCapture quiet;
+    const auto loaded = LevelsConfig::Load(resources);
+    EXPECT_EQ(loaded.GetRewardByLevel(2), (std::vector<Common::ConsumablePair>{{"Froze", 1}}));
+    EXPECT_EQ(loaded.GetRewardByLevel(1), (std::vector<Common::ConsumablePair>{{"Remove3Line", 1}}));
+}
+
+TEST(ShippedLevelsConfigTests, LoadsCleanlyAndIsTheBuiltInTable) {
     Engine::Resources resources(Tessera::Tests::AssetsFolder());
     Engine::LogCapture capture;
-    const auto loaded = LevelsConfig::Load(resources);
-    ASSERT_TRUE(loaded.IsUsable()) << loaded.Refusal;
+    const auto levels = LevelsConfig::Load(resources);
     EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 0U);
-    const auto& levels = *loaded.Config;
+    EXPECT_EQ(levels.ScoreData(), LevelsConfig::DefaultScoreData()) << "a game on the built-in table plays as the shipped one";
+    EXPECT_EQ(levels.GetRewardByLevel(2), (std::vector<Common::ConsumablePair>{{"Froze", 1}}));
+    EXPECT_EQ(levels.GetRewardByLevel(1), (std::vector<Common::ConsumablePair>{{"Remove3Line", 1}}));
     // Each level asks for more than the one before, and the first one is
     // reachable in a minute or two of merges worth a few points each.
     EXPECT_LE(levels.GetScoreByLevel(1), 150);

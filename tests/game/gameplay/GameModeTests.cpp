@@ -8,8 +8,7 @@ TEST(GameModeTests, TwoSharedModesFoundByTheirSavedNames) {
     EXPECT_EQ(GameMode::Stage().Name(), "Stage");
     EXPECT_EQ(GameMode::Endless().Name(), "Endless");
     EXPECT_NE(&GameMode::Stage(), &GameMode::Endless());
-    // Every lookup answers the same object, so modes compare by identity.
-    EXPECT_EQ(&GameMode::Stage(), &GameMode::Stage());
+    // A mode found by its saved name is the shared object itself, so modes compare by identity.
     EXPECT_EQ(GameMode::FindByName("Stage"), &GameMode::Stage());
     EXPECT_EQ(GameMode::FindByName("Endless"), &GameMode::Endless());
     EXPECT_EQ(GameMode::FindByName("stage"), nullptr);

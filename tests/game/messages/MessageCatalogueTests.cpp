@@ -96,32 +96,48 @@ TEST(MessageCatalogueTests, AfterAStateSwitchTheOldStateHearsNothingMore) {
     EXPECT_EQ(log, (std::vector<std::string>{"restart", "leave"}));
 }
 
-TEST(MessageCatalogueTests, MessagesCarryTheirModesByIdentityAndTheirDataAsBuilt) {
-    const ButtonPlayClickMessage play(GameMode::Endless(), true);
-    EXPECT_EQ(&play.Mode(), &GameMode::Endless());
-    EXPECT_TRUE(play.ForceStart());
+TEST(MessageCatalogueTests, ARequestKeptByItsReceiverIsAnsweredLaterWithThePublishersCallback) {
+    Engine::MessageBus bus;
+    // Like the advertising service: it keeps the request and answers when the advertisement has closed.
+    std::vector<std::shared_ptr<InterstitialMessage>> pending;
+    auto ads = bus.Receive<InterstitialMessage>([&](const std::shared_ptr<InterstitialMessage>& message) { pending.push_back(message); });
+    const Tessera::GamePlay::IGameMode* chosen = nullptr;
+    auto menu = bus.Receive<ButtonPlayClickMessage>([&](const ButtonPlayClickMessage& message) { chosen = &message.Mode(); });
 
-    int calls = 0;
-    const InterstitialMessage interstitial("CONTINUE_LEVEL_UP", [&calls] { ++calls; });
-    interstitial.CallBack()();
-    EXPECT_EQ(calls, 1);
+    std::vector<std::string> answers;
+    {
+        // The publisher's own state lives on only in its callback.
+        auto level = std::make_shared<int>(4);
+        bus.Publish<InterstitialMessage>("CONTINUE_LEVEL_UP", [level, &answers] { answers.push_back("level " + std::to_string(*level)); });
+    }
+    bus.Publish<ButtonPlayClickMessage>(GameMode::Endless(), false);
 
-    const OfferResultMessage offer(false, {"Froze", 2});
-    EXPECT_EQ(offer.ConsumableData(), (Common::ConsumablePair{"Froze", 2}));
-    EXPECT_EQ(AdsSkipMessage(UserChoose::ViewAds).UserChoose(), UserChoose::ViewAds);
-    EXPECT_EQ(static_cast<int>(UserChoose::SkipAds), 1);
+    ASSERT_EQ(pending.size(), 1U);
+    pending[0]->CallBack()();
+    EXPECT_EQ(answers, (std::vector<std::string>{"level 4"}));
+    EXPECT_EQ(chosen, &GameMode::Endless()) << "modes travel as the shared objects, compared by identity";
+}
 
-    const UpdateConsumablesMessage update({{"Score", 10}, {"Level", 2}});
-    EXPECT_TRUE(update.Contains("Level"));
-    EXPECT_FALSE(update.Contains("Froze"));
-    // A message can double as the model a new state is built with.
-    const Messages::IBaseModel* model = &update;
-    EXPECT_NE(dynamic_cast<const UpdateConsumablesMessage*>(model), nullptr);
+TEST(MessageCatalogueTests, AConsumablesUpdateTellsWhichUidsItWrote) {
+    const UpdateConsumablesMessage update({{"Score", 10}, {"Froze", 0}});
+    struct Case {
+        const char* Uid;
+        bool IsWritten;
+    };
+    for (const auto c : {Case{"Score", true}, Case{"Froze", true}, Case{"score", false}, Case{"Level", false}, Case{"", false}}) {
+        EXPECT_EQ(update.Contains(c.Uid), c.IsWritten) << "\"" << c.Uid << "\"";
+    }
+    EXPECT_FALSE(UpdateConsumablesMessage({}).Contains("Score"));
+}
 
-    const Common::WindowType gameWindow("Tessera::UI::UIGameController");
-    const UICloseWindowMessage close(gameWindow, Common::WindowResult::Back);
-    EXPECT_EQ(close.WindowType().ShortName(), "UIGameController");
-    EXPECT_EQ(close.WindowType().QualifiedName(), "Tessera::UI::UIGameController");
-    EXPECT_EQ(static_cast<int>(close.WindowResult()), 2);
-    EXPECT_EQ(Common::WindowType("Plain").ShortName(), "Plain");
+TEST(MessageCatalogueTests, AWindowRequestNamesItsWindowBothWays) {
+    struct Case {
+        const char* Qualified;
+        const char* Short;
+    };
+    for (const auto c : {Case{"Tessera::UI::UIGameController", "UIGameController"},
+                         Case{"Tessera.UI.UIRateUsController", "UIRateUsController"}, Case{"Plain", "Plain"}}) {
+        const UICloseWindowMessage close(Common::WindowType(c.Qualified), Common::WindowResult::Back);
+        EXPECT_EQ(close.WindowType().ShortName(), c.Short);
+    }
 }

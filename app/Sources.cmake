@@ -1,0 +1,3 @@
+set(TESSERA_SOURCES
+  CommandLine.cpp CommandLine.h
+)

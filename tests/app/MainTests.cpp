@@ -1,0 +1,234 @@
+#include "tests/support/AssetsFolder.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The game itself: named by TESSERA_BINARY, or built beside the tests.
+std::filesystem::path GamePath() {
+    if (const char* named = std::getenv("TESSERA_BINARY"); named && *named) {
+        return named;
+    }
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return self.parent_path().parent_path() / "app" / "tessera";
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One headless run of the game on a data folder of its own, its console
+// written to a file there. Whatever the run does, it ends with the object:
+// a run that hangs is killed rather than left behind.
+class GameRun final {
+public:
+    struct Settings {
+        std::vector<std::string> Arguments;
+        // Signals held back from the very start of the process, as a
+        // launcher can: one sent meanwhile arrives as soon as the game lets it.
+        std::vector<int> BlockedSignals;
+    };
+
+    GameRun(const std::filesystem::path& folder, const Settings& settings) : _console(folder / "console.txt") {
+        std::vector<std::string> words{GamePath().string(), "--headless", "--data-dir", folder.string()};
+        words.insert(words.end(), settings.Arguments.begin(), settings.Arguments.end());
+        std::vector<char*> argv;
+        for (auto& word : words) {
+            argv.push_back(word.data());
+        }
+        argv.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const std::string console = _console.string();
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        for (const int signal : settings.BlockedSignals) {
+            sigaddset(&blocked, signal);
+        }
+        posix_spawnattr_setsigmask(&attributes, &blocked);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+        if (posix_spawn(&_pid, words.front().c_str(), &actions, &attributes, argv.data(), environ) != 0) {
+            _pid = -1;
+        }
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~GameRun() {
+        if (_pid > 0) {
+            ::kill(_pid, SIGKILL);
+            ::waitpid(_pid, nullptr, 0);
+        }
+    }
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    bool IsStarted() const { return _pid > 0; }
+    void Send(int signal) const { ::kill(_pid, signal); }
+    std::string Console() const { return ReadFile(_console); }
+
+    // True once the console shows the text; false when the run ended or the time ran out first.
+    bool WaitForConsole(const std::string& text, std::chrono::seconds limit = 60s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (Console().find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > deadline || HasEnded()) {
+                return Console().find(text) != std::string::npos;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return true;
+    }
+    // The wait status of a run that ended within the limit; none (and the run killed) otherwise.
+    std::optional<int> Wait(std::chrono::seconds limit = 60s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!HasEnded()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return _status;
+    }
+
+private:
+    bool HasEnded() {
+        if (_pid <= 0) {
+            return true;
+        }
+        int status = 0;
+        if (::waitpid(_pid, &status, WNOHANG) == _pid) {
+            _pid = -1;
+            _status = status;
+            return true;
+        }
+        return false;
+    }
+
+    std::filesystem::path _console;
+    pid_t _pid = -1;
+    std::optional<int> _status;
+};
+
+std::string Describe(std::optional<int> status) {
+    if (!status) {
+        return "still running: killed";
+    }
+    if (WIFSIGNALED(*status)) {
+        return "ended by signal " + std::to_string(WTERMSIG(*status));
+    }
+    return "exit status " + std::to_string(WEXITSTATUS(*status));
+}
+
+bool IsCleanExit(std::optional<int> status) {
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+}
+
+class MainTests : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(std::filesystem::exists(GamePath())) << "build the tessera target first: " << GamePath(); }
+    Tessera::Tests::TempFolder folder;
+};
+
+}  // namespace
+
+// Closing the launching terminal, a Ctrl-C or a service manager's stop, at
+// any moment: the game quits as on any quit, so the player's save is written
+// and the log says it stopped. "At once" is a request already waiting when
+// the process starts, the earliest a signal can come.
+TEST_F(MainTests, AQuitSignalAtAnyMomentSavesAndEndsTheRunCleanly) {
+    struct Case {
+        int Signal;
+        const char* Name;
+        bool IsAtOnce;
+    };
+    for (const auto c : {Case{SIGHUP, "SIGHUP", false}, Case{SIGTERM, "SIGTERM", false}, Case{SIGTERM, "SIGTERM", true},
+                         Case{SIGINT, "SIGINT", true}, Case{SIGHUP, "SIGHUP", true}}) {
+        const std::string what = std::string(c.Name) + (c.IsAtOnce ? " at once" : " while playing");
+        Tessera::Tests::TempFolder data;
+        GameRun game(data.Path(), {.Arguments = {}, .BlockedSignals = c.IsAtOnce ? std::vector<int>{c.Signal} : std::vector<int>{}});
+        ASSERT_TRUE(game.IsStarted()) << what;
+        if (c.IsAtOnce) {
+            game.Send(c.Signal);
+        } else {
+            ASSERT_TRUE(game.WaitForConsole("First frame presented")) << what << ":\n" << game.Console();
+            game.Send(c.Signal);
+        }
+        const auto status = game.Wait();
+        EXPECT_TRUE(IsCleanExit(status)) << what << ": " << Describe(status) << "\n" << game.Console();
+        EXPECT_TRUE(std::filesystem::exists(data.Path() / "save")) << what;
+        const auto log = ReadFile(data.Path() / "tessera.log");
+        EXPECT_NE(log.find(std::string("Quit requested by ") + c.Name), std::string::npos) << what << ":\n" << log;
+        EXPECT_NE(log.find("Tessera stopped after"), std::string::npos) << what << ":\n" << log;
+    }
+}
+
+TEST_F(MainTests, AGameThatCannotStartSaysWhyAndExitsWithAnError) {
+    struct Case {
+        const char* Asset;  // left broken in a copy of the shipped resources
+        const char* Line;
+    };
+    for (const auto c : {Case{"Configs/GamePlayConfig.json", "The game cannot start: Configs/GamePlayConfig is missing or broken"},
+                         Case{"Configs/Consumables/Score.json",
+                              "The game cannot start: Config asset Configs/GamePlayConfig: field \"_scoreConsumable\""}}) {
+        Tessera::Tests::TempFolder data;
+        const auto assets = data.Path() / "assets";
+        std::filesystem::copy(Tessera::Tests::AssetsFolder(), assets, std::filesystem::copy_options::recursive);
+        std::ofstream(assets / c.Asset, std::ios::trunc) << "{\"_storageType\": ";
+        // No --frames: a game that cannot start must not run on for ever.
+        GameRun game(data.Path(), {.Arguments = {"--assets", assets.string()}, .BlockedSignals = {}});
+        ASSERT_TRUE(game.IsStarted());
+        const auto status = game.Wait();
+        ASSERT_TRUE(status && WIFEXITED(*status)) << c.Asset << ": " << Describe(status) << "\n" << game.Console();
+        EXPECT_NE(WEXITSTATUS(*status), 0) << c.Asset;
+        EXPECT_NE(game.Console().find(c.Line), std::string::npos) << c.Asset << ":\n" << game.Console();
+    }
+}
+
+TEST_F(MainTests, ABrokenLevelTableIsReportedOnceAndTheStageModeIsPlayedOnTheBuiltInOne) {
+    const auto assets = folder.Path() / "assets";
+    std::filesystem::copy(Tessera::Tests::AssetsFolder(), assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "Configs/LevelsConfig.json", std::ios::trunc) << R"({"_scoreData": [{"LevelThreshold": 1,)";
+    const auto data = folder.Path() / "data";
+    std::filesystem::create_directories(data);
+
+    GameRun game(data, {.Arguments = {"--assets", assets.string(), "--mode", "stage", "--new", "--frames", "120"}, .BlockedSignals = {}});
+    ASSERT_TRUE(game.IsStarted());
+    const auto status = game.Wait();
+    const auto console = game.Console();
+    EXPECT_TRUE(IsCleanExit(status)) << Describe(status) << "\n" << console;
+    std::size_t reports = 0;
+    for (std::size_t at = console.find("LevelsConfig"); at != std::string::npos; at = console.find("LevelsConfig", at + 1)) {
+        ++reports;
+    }
+    EXPECT_EQ(reports, 1U) << console;
+    EXPECT_NE(console.find("[error] Config asset is not valid JSON: Configs/LevelsConfig"), std::string::npos) << console;
+    // The play session got as far as asking for its window.
+    EXPECT_NE(console.find("OPEN === Tessera::UI::UIGameController"), std::string::npos) << console;
+}
