@@ -12,7 +12,9 @@ namespace Common {
 
 namespace {
 
-std::string FloatText(float value) { return fmt::format("{}", value); }
+std::string FloatText(float value) {
+    return fmt::format("{}", value);
+}
 
 }  // namespace
 
@@ -85,7 +87,12 @@ float ConfigFields::Float(std::string_view field, float fallback, float least) c
         return fallback;
     }
     const auto number = value->get<double>();
-    if (!(number >= static_cast<double>(least)) || number > static_cast<double>(std::numeric_limits<float>::max())) {
+    if (number > static_cast<double>(std::numeric_limits<float>::max())) {
+        Report(field, fmt::format("is {}, above the largest float {}; using {}", value->dump(),
+                                  FloatText(std::numeric_limits<float>::max()), FloatText(fallback)));
+        return fallback;
+    }
+    if (!(number >= static_cast<double>(least))) {
         Report(field, fmt::format("is {}, below the least allowed {}; using {}", value->dump(), FloatText(least), FloatText(fallback)));
         return fallback;
     }
@@ -214,6 +221,8 @@ ConfigAsset ConfigAsset::LoadReferenced(const Engine::Resources& resources, std:
     return Load(resources, path);
 }
 
-ConfigFields ConfigAsset::Fields() const { return ConfigFields(_path, &_json, "", !_isLoaded); }
+ConfigFields ConfigAsset::Fields() const {
+    return ConfigFields(_path, &_json, "", !_isLoaded);
+}
 
 }  // namespace Common

@@ -29,7 +29,7 @@ public:
     // A JSON integer from `least` to `most`.
     std::int32_t Int(std::string_view field, std::int32_t fallback, std::int32_t least = std::numeric_limits<std::int32_t>::min(),
                      std::int32_t most = std::numeric_limits<std::int32_t>::max()) const;
-    // A JSON number, at least `least`.
+    // A JSON number from `least` up to the largest float.
     float Float(std::string_view field, float fallback, float least = std::numeric_limits<float>::lowest()) const;
     bool Bool(std::string_view field, bool fallback) const;
     std::string String(std::string_view field, std::string fallback) const;

@@ -9,11 +9,7 @@
 
 namespace Common {
 
-namespace {
-
-// The counts of a saved "Consumables" text, or none when it is not a JSON
-// object of 32-bit integer counts.
-std::optional<std::vector<ConsumablePair>> ParseCounts(const JsonValue& value) {
+std::optional<std::vector<ConsumablePair>> Inventory::ParseCounts(const JsonValue& value) {
     if (!value.is_string()) {
         return std::nullopt;
     }
@@ -33,8 +29,6 @@ std::optional<std::vector<ConsumablePair>> ParseCounts(const JsonValue& value) {
     return pairs;
 }
 
-}  // namespace
-
 Inventory::Inventory(Engine::IMessagePublisher& broadcaster, const StarterSetConsumablesConfig& starterSet) : _broadcaster(broadcaster) {
     UpdateConsumables(starterSet.GetConsumableModels(StorageType::Undefined));
 }
@@ -43,7 +37,8 @@ Inventory::Inventory(Engine::IMessagePublisher& broadcaster, const Engine::Resou
     : Inventory(broadcaster, StarterSetConsumablesConfig::Load(resources)) {}
 
 ConsumablePair* Inventory::Find(std::string_view uid) {
-    const auto found = std::find_if(_consumables.begin(), _consumables.end(), [uid](const ConsumablePair& pair) { return pair.Uid == uid; });
+    const auto found =
+        std::find_if(_consumables.begin(), _consumables.end(), [uid](const ConsumablePair& pair) { return pair.Uid == uid; });
     return found == _consumables.end() ? nullptr : &*found;
 }
 
@@ -58,7 +53,8 @@ std::int32_t Inventory::GetConsumableCount(std::string_view uid) const {
 
 std::vector<ConsumablePair> Inventory::Consumables() const {
     std::vector<ConsumablePair> positive;
-    std::copy_if(_consumables.begin(), _consumables.end(), std::back_inserter(positive), [](const ConsumablePair& pair) { return pair.Count > 0; });
+    std::copy_if(_consumables.begin(), _consumables.end(), std::back_inserter(positive),
+                 [](const ConsumablePair& pair) { return pair.Count > 0; });
     return positive;
 }
 

@@ -4,6 +4,7 @@
 #include "common/inventory/StarterSetConsumablesConfig.h"
 #include "engine/core/IMessagePublisher.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -37,6 +38,10 @@ public:
     // map and announces every pair; text that is not a JSON object of 32-bit
     // integer counts is reported and the current counts stay.
     void Update(const JsonValue& data) override;
+
+    // The counts of a saved "Consumables" value, or none when it is not a JSON
+    // object text of 32-bit integer counts.
+    static std::optional<std::vector<ConsumablePair>> ParseCounts(const JsonValue& value);
 
 private:
     ConsumablePair* Find(std::string_view uid);

@@ -79,6 +79,31 @@ bool DataFolder::Delete(std::string_view name) const {
     return file && std::filesystem::remove(*file, error);
 }
 
+bool DataFolder::Rename(std::string_view from, std::string_view to) const {
+    const auto source = PathOf(from);
+    const auto target = PathOf(to);
+    if (!source || !target) {
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(*source, *target, error);
+    if (error) {
+        Log::Error("Cannot rename " + source->string() + " to " + target->filename().string() + ": " + error.message());
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::uintmax_t> DataFolder::SizeOf(std::string_view name) const {
+    const auto file = PathOf(name);
+    std::error_code error;
+    if (!file || !std::filesystem::is_regular_file(*file, error)) {
+        return std::nullopt;
+    }
+    const auto size = std::filesystem::file_size(*file, error);
+    return error ? std::nullopt : std::optional<std::uintmax_t>(size);
+}
+
 std::vector<std::string> DataFolder::ListFiles(std::string_view pattern) const {
     std::vector<std::string> names;
     std::error_code error;

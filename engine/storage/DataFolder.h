@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +23,10 @@ public:
     std::optional<std::string> ReadText(std::string_view name) const;
     bool WriteText(std::string_view name, std::string_view text) const;
     bool Delete(std::string_view name) const;
+    // Replaces `to` when it exists. False, with an error line, when it fails.
+    bool Rename(std::string_view from, std::string_view to) const;
+    // The size in bytes of a file, none when it is missing or no regular file.
+    std::optional<std::uintmax_t> SizeOf(std::string_view name) const;
     // Names matching a pattern with '*' and '?', sorted.
     std::vector<std::string> ListFiles(std::string_view pattern) const;
     // The full path of a valid name, none otherwise.

@@ -2,28 +2,81 @@
 
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
+
 #include <limits>
 
 namespace Engine {
 
-FilePreferences::FilePreferences(const DataFolder& folder, std::string fileName) : _folder(folder), _fileName(std::move(fileName)) { Load(); }
+FilePreferences::FilePreferences(const DataFolder& folder, std::string fileName) : _folder(folder), _fileName(std::move(fileName)) {
+    Load();
+}
 
 void FilePreferences::Load() {
-    if (!_folder.Exists(_fileName)) {
+    const auto size = _folder.SizeOf(_fileName);
+    if (!size) {
+        return;
+    }
+    if (*size > MaxFileBytes) {
+        KeepAside(fmt::format("is {} bytes, more than the {} preferences may hold", *size, MaxFileBytes));
         return;
     }
     const auto text = _folder.ReadText(_fileName);
-    auto parsed = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
-    if (!parsed.is_discarded() && parsed.is_object()) {
-        _values = std::move(parsed);
+    if (!text) {
+        _mayWriteFile = false;
+        Log::Error("Preferences file " + _fileName + " cannot be read; starting with empty preferences, which are not saved over it");
         return;
     }
-    const std::string aside = _fileName + ".corrupt";
-    Log::Error("Preferences file " + _fileName + " is not valid; kept aside as " + aside + " and starting empty");
-    if (text) {
-        _folder.WriteText(aside, *text);
+    std::string problem;
+    if (auto parsed = Parse(*text, problem)) {
+        _values = std::move(*parsed);
+        return;
     }
-    _values = nlohmann::json::object();
+    KeepAside(problem);
+}
+
+void FilePreferences::KeepAside(const std::string& problem) {
+    const std::string aside = _fileName + ".corrupt";
+    if (_folder.Rename(_fileName, aside)) {
+        Log::Error("Preferences file " + _fileName + " " + problem + "; kept aside as " + aside + " and starting empty");
+    } else {
+        _mayWriteFile = false;
+        Log::Error("Preferences file " + _fileName + " " + problem +
+                   " and could not be kept aside; starting with empty preferences, which are not saved over it");
+    }
+}
+
+std::optional<nlohmann::json> FilePreferences::Parse(std::string_view text, std::string& problem) {
+    bool isTooDeep = false;
+    // The callback sees each container open with the count of those around it;
+    // values deeper than the bound are dropped as they are read, so a hostile
+    // file costs no more memory than its text.
+    const auto bound = [&isTooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json& /*parsed*/) {
+        const bool isOpening = event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start;
+        if (isOpening && depth >= MaxDepth) {
+            isTooDeep = true;
+        }
+        return !isTooDeep;
+    };
+    auto parsed = nlohmann::json::parse(text.begin(), text.end(), bound, false);
+    if (isTooDeep) {
+        problem = fmt::format("is not valid: it nests deeper than {} levels", MaxDepth);
+        return std::nullopt;
+    }
+    if (parsed.is_discarded()) {
+        problem = "is not valid JSON";
+        return std::nullopt;
+    }
+    if (!parsed.is_object()) {
+        problem = "is not valid: it is not one JSON object";
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+std::string FilePreferences::Format(const nlohmann::json& values) {
+    // Invalid UTF-8 in a stored string is replaced rather than thrown on.
+    return values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 const nlohmann::json* FilePreferences::Find(std::string_view key) const {
@@ -31,7 +84,9 @@ const nlohmann::json* FilePreferences::Find(std::string_view key) const {
     return found == _values.end() ? nullptr : &*found;
 }
 
-bool FilePreferences::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool FilePreferences::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 std::string FilePreferences::GetString(std::string_view key, std::string_view fallback) const {
     const auto* value = Find(key);
@@ -82,9 +137,10 @@ void FilePreferences::DeleteAll() {
 }
 
 bool FilePreferences::Flush() {
-    // Invalid UTF-8 in a stored string is replaced rather than thrown on.
-    const auto text = _values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!_folder.WriteText(_fileName, text)) {
+    if (!_mayWriteFile) {
+        return false;
+    }
+    if (!_folder.WriteText(_fileName, Format(_values))) {
         return false;
     }
     _dirty = false;

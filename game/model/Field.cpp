@@ -180,7 +180,9 @@ bool Field::DeleteElement(int index) {
     return true;
 }
 
-bool Field::IsEmpty(int index) const { return PieceAt(index) == nullptr; }
+bool Field::IsEmpty(int index) const {
+    return PieceAt(index) == nullptr;
+}
 
 bool Field::IsEqualValues(int index, int cellIndex) const {
     const CellData* first = PieceAt(index);
@@ -257,7 +259,9 @@ CellList Field::GetAllLinkedCells(const std::shared_ptr<CellData>& root) const {
     return result;
 }
 
-CellList Field::GetAllLinkedCells(int index) const { return GetAllLinkedCells(GetCell(index)); }
+CellList Field::GetAllLinkedCells(int index) const {
+    return GetAllLinkedCells(GetCell(index));
+}
 
 void Field::UpdateLinked() {
     for (const auto& slot : _cells) {
@@ -288,20 +292,28 @@ Common::JsonValue Field::GetData() const {
 }
 
 bool Field::SetData(const Common::JsonValue& data) {
-    CleanField();
+    CellList cells(_cells.size());
     std::string problem;
-    if (!Load(data, problem)) {
+    if (!Load(data, cells, problem)) {
         CleanField();
         Engine::Log::Error("Saved board rejected: " + problem);
         return false;
     }
+    _cells = std::move(cells);
+    // A link to a cell left empty becomes an empty link here, with its own line.
     UpdateLinked();
     return true;
 }
 
-// Places the pieces of a saved form into the empty grid, refusing anything the
-// game could not have written: the caller empties the grid again on failure.
-bool Field::Load(const Common::JsonValue& data, std::string& problem) {
+bool Field::CanSetData(const Common::JsonValue& data, std::string& problem) const {
+    CellList cells(_cells.size());
+    return Load(data, cells, problem);
+}
+
+// Places the pieces of a saved form into `cells` (empty, one slot per cell),
+// refusing what cannot be played safely: pieces outside the grid or on top of
+// each other, and links other than between row neighbours that link back.
+bool Field::Load(const Common::JsonValue& data, CellList& cells, std::string& problem) const {
     const auto entries = data.is_object() ? data.find("field") : data.end();
     if (!data.is_object() || entries == data.end() || !entries->is_array()) {
         problem = "it is not an object with a \"field\" list";
@@ -321,7 +333,7 @@ bool Field::Load(const Common::JsonValue& data, std::string& problem) {
             problem = fmt::format("entry {0} has no \"Index\" of a cell of the grid", number);
             return false;
         }
-        if (_cells[static_cast<std::size_t>(index)]) {
+        if (cells[static_cast<std::size_t>(index)]) {
             problem = fmt::format("entry {0} repeats \"Index\" {1}", number, index);
             return false;
         }
@@ -339,21 +351,23 @@ bool Field::Load(const Common::JsonValue& data, std::string& problem) {
             problem = fmt::format("entry {0} has a link that is not to its neighbour in the row", number);
             return false;
         }
-        _cells[static_cast<std::size_t>(index)] = std::move(piece);
+        cells[static_cast<std::size_t>(index)] = std::move(piece);
         ++number;
     }
-    // Links come in pairs: a right link of one piece is the left link of the next.
-    for (std::size_t index = 0; index < _cells.size(); ++index) {
-        const auto& piece = _cells[index];
+    // Links come in pairs: a right link of one piece is the left link of the
+    // next. A link to a cell that holds no piece is no danger: it loads as an
+    // empty link.
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        const auto& piece = cells[index];
         if (!piece) {
             continue;
         }
         const auto& right = piece->Linked()[RightSide];
         const auto& left = piece->Linked()[LeftSide];
-        const CellData* next = right ? _cells[index + 1].get() : nullptr;
-        const CellData* previous = left ? _cells[index - 1].get() : nullptr;
-        const bool isRightMutual = !right || (next != nullptr && next->Linked()[LeftSide] == CellLinkData{static_cast<int>(index)});
-        const bool isLeftMutual = !left || (previous != nullptr && previous->Linked()[RightSide] == CellLinkData{static_cast<int>(index)});
+        const CellData* next = right ? cells[index + 1].get() : nullptr;
+        const CellData* previous = left ? cells[index - 1].get() : nullptr;
+        const bool isRightMutual = next == nullptr || next->Linked()[LeftSide] == CellLinkData{static_cast<int>(index)};
+        const bool isLeftMutual = previous == nullptr || previous->Linked()[RightSide] == CellLinkData{static_cast<int>(index)};
         if (!isRightMutual || !isLeftMutual) {
             problem = fmt::format("the link of cell {0} is not returned by its neighbour", index);
             return false;

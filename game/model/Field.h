@@ -30,6 +30,7 @@ public:
     void UpdateLinked() override;
     Common::JsonValue GetData() const override;
     bool SetData(const Common::JsonValue& data) override;
+    bool CanSetData(const Common::JsonValue& data, std::string& problem) const override;
 
 private:
     bool IsValidIndex(int index) const { return index >= 0 && index < static_cast<int>(_cells.size()); }
@@ -37,7 +38,7 @@ private:
     bool CanPlaceCell(int from, int to, const CellList& allLinked) const;
     // Detaches the piece at index from its block, telling each side through LinkedChanged.
     void RemoveLinked(int index);
-    bool Load(const Common::JsonValue& data, std::string& problem);
+    bool Load(const Common::JsonValue& data, CellList& cells, std::string& problem) const;
 
     const IFieldConfig& _config;
     CellList _cells;

@@ -7,8 +7,8 @@
 #include "game/gameplay/MovingData.h"
 
 #include <algorithm>
-#include <bitset>
 #include <array>
+#include <bitset>
 #include <charconv>
 
 namespace Tessera::Model::Field {
@@ -69,7 +69,9 @@ std::shared_ptr<GamePlay::MoveDataBase> GameField::MoveAtom(int indexFrom, int i
     return std::make_shared<GamePlay::MoveData>(moveType, indexFrom, indexTo);
 }
 
-int GameField::MergeAtom(int indexFrom, int indexTo) { return _field.Merge(indexFrom, indexTo); }
+int GameField::MergeAtom(int indexFrom, int indexTo) {
+    return _field.Merge(indexFrom, indexTo);
+}
 
 std::shared_ptr<CellData> GameField::DeleteCellAtom(int index) {
     auto piece = _field.GetCell(index);
@@ -109,7 +111,9 @@ bool GameField::IsExistCellsWithEqualValue() const {
     return std::adjacent_find(_seenValues.begin(), _seenValues.end()) != _seenValues.end();
 }
 
-int GameField::GetLevelNum() const { return _field.Config().Dimensions(); }
+int GameField::GetLevelNum() const {
+    return _field.Config().Dimensions();
+}
 
 // The same bytes as encoding Field().GetData() with the JSON writer, written
 // straight into one buffer: the board only holds integers, and a save should
@@ -156,6 +160,17 @@ void GameField::SetLevelData(std::string_view dataJson) {
     _changed.Raise();
 }
 
-void GameField::CleanField() { _field.CleanField(); }
+bool GameField::IsLevelData(std::string_view dataJson, std::string& problem) const {
+    const auto data = Common::Json::Decode(dataJson);
+    if (!data) {
+        problem = "the text is not valid JSON";
+        return false;
+    }
+    return _field.CanSetData(*data, problem);
+}
+
+void GameField::CleanField() {
+    _field.CleanField();
+}
 
 }  // namespace Tessera::Model::Field

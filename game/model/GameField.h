@@ -29,6 +29,7 @@ public:
     std::string GetLevelData() const override;
     // Always raises Changed, so the view rebuilds from whatever the grid holds.
     void SetLevelData(std::string_view dataJson) override;
+    bool IsLevelData(std::string_view dataJson, std::string& problem) const override;
 
     void CleanField();
 

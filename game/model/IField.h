@@ -7,6 +7,7 @@
 #include "game/model/IFieldConfig.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Tessera::GamePlay {
@@ -67,6 +68,9 @@ public:
     // Replaces the board with a saved form. Anything malformed leaves the board
     // empty, logs one error line and answers false.
     virtual bool SetData(const Common::JsonValue& data) = 0;
+    // Whether SetData would take a saved form, without changing the board:
+    // false with what is wrong in `problem`, the text SetData would log.
+    virtual bool CanSetData(const Common::JsonValue& data, std::string& problem) const = 0;
 };
 
 }  // namespace Tessera::Model::Field

@@ -17,7 +17,9 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 }  // namespace
 
 LocalStorage::LocalStorage(Profile::IUserProfile& profile, const Engine::DataFolder& folder)
-    : _profile(profile), _file(folder, FileName, [](std::string_view text) { return ObjectText(text).has_value(); }) {}
+    : _profile(profile), _file(folder, FileName, MaxFileBytes, [](std::string_view text, std::string& problem) {
+          return SavedForm(text, problem).has_value();
+      }) {}
 
 std::string LocalStorage::Encode(std::string_view json) {
     std::string text;
@@ -36,11 +38,24 @@ std::optional<std::string_view> LocalStorage::ObjectText(std::string_view fileTe
     return json;
 }
 
+std::optional<Common::JsonValue> LocalStorage::SavedForm(std::string_view fileText, std::string& problem) {
+    auto decoded = Common::Json::Decode(WithoutByteOrderMark(fileText));
+    if (!decoded || !decoded->is_object()) {
+        problem = "not a JSON object";
+        return std::nullopt;
+    }
+    if (!Profile::UserInventory::IsSavedForm(*decoded, problem) || !Profile::UserInfo::IsSavedForm(*decoded, problem)) {
+        return std::nullopt;
+    }
+    return decoded;
+}
+
 void LocalStorage::Load(Callback callback) {
     if (const auto text = _file.Read()) {
-        // Read only answers texts that passed ObjectText.
-        if (const auto decoded = Common::Json::Decode(WithoutByteOrderMark(*text)); decoded && decoded->is_object()) {
-            _profile.Update(*decoded);
+        // Read only answers texts that passed SavedForm.
+        std::string problem;
+        if (const auto form = SavedForm(*text, problem)) {
+            _profile.Update(*form);
         }
     }
     if (callback) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "common/json/Json.h"
 #include "common/storages/BackedUpFile.h"
 #include "common/storages/IStorage.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,12 +21,14 @@ namespace Tessera::Storages {
 
 // The profile's save file: its saved form as one JSON object, UTF-8 with a
 // byte-order mark. The last good file is kept as "save.bak" and used when
-// "save" is missing or damaged; a save that cannot be written is logged and
-// the old file stays.
+// "save" is missing or damaged, where good means a profile the game reads
+// whole; a save that cannot be written is logged and the old file stays.
 class LocalStorage final : public Common::IStorage {
 public:
     static constexpr const char* FileName = "save";
     static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    // A profile is a few KB, even with start counts for thousands of levels.
+    static constexpr std::uintmax_t MaxFileBytes = 1024 * 1024;
 
     // The profile and the folder must outlive the storage.
     LocalStorage(Profile::IUserProfile& profile, const Engine::DataFolder& folder);
@@ -36,6 +40,9 @@ public:
     // is optional on reading; none unless the text is a JSON object.
     static std::string Encode(std::string_view json);
     static std::optional<std::string_view> ObjectText(std::string_view fileText);
+    // The saved form in a save file's text when the profile reads all of it;
+    // otherwise none, with what is wrong in `problem`.
+    static std::optional<Common::JsonValue> SavedForm(std::string_view fileText, std::string& problem);
 
 private:
     Profile::IUserProfile& _profile;

@@ -7,10 +7,12 @@
 #include "game/profile/ITutorialManager.h"
 #include "game/profile/PreferencesStorage.h"
 
+#include <algorithm>
+
 namespace Tessera::Storages {
 
-SaveProgress::SaveProgress(Common::IApplication& application, const Tutorial::ITutorialManager& tutorialManager, PreferencesStorage& preferencesStorage,
-                           const Engine::DataFolder& folder)
+SaveProgress::SaveProgress(Common::IApplication& application, const Tutorial::ITutorialManager& tutorialManager,
+                           PreferencesStorage& preferencesStorage, const Engine::DataFolder& folder)
     : _tutorialManager(tutorialManager), _preferencesStorage(preferencesStorage), _folder(folder) {
     // Only going to the background saves the board; coming back changes nothing on it.
     _subscriptions += application.ApplicationPause().Subscribe([this](Common::IApplication&, bool isPause) {
@@ -34,7 +36,15 @@ bool SaveProgress::IsBoardText(std::string_view text) {
     return field != decoded->end() && field->is_array();
 }
 
-Common::BackedUpFile SaveProgress::FileOf(const GamePlay::IGameMode& mode) const { return {_folder, ProgressFileName(mode), &IsBoardText}; }
+Common::BackedUpFile SaveProgress::FileOf(const GamePlay::IGameMode& mode,
+                                          std::shared_ptr<const Model::Field::ILevelDataHolder> board) const {
+    if (!board) {
+        return {_folder, ProgressFileName(mode), 0, nullptr};
+    }
+    const auto maxBytes = MaxBytesPerCell * static_cast<std::uintmax_t>(std::max(board->GetLevelNum(), 1));
+    return {_folder, ProgressFileName(mode), maxBytes,
+            [board = std::move(board)](std::string_view text, std::string& problem) { return board->IsLevelData(text, problem); }};
+}
 
 void SaveProgress::Setup(std::shared_ptr<Model::Field::ILevelDataHolder> gameField, const GamePlay::IGameMode& mode) {
     _gameField = gameField;
@@ -46,7 +56,7 @@ void SaveProgress::Save() {
     if (!gameField || !_mode || _tutorialManager.IsActiveTutorial()) {
         return;
     }
-    FileOf(*_mode).Write(gameField->GetLevelData());
+    FileOf(*_mode, gameField).Write(gameField->GetLevelData());
     _preferencesStorage.SetProgressLevel(gameField->GetLevelNum());
 }
 
@@ -56,7 +66,7 @@ bool SaveProgress::Load() {
         Engine::Log::Error("No game is set up to load a saved board into");
         return false;
     }
-    const auto text = FileOf(*_mode).Read();
+    const auto text = FileOf(*_mode, gameField).Read();
     if (!text) {
         Engine::Log::Warning("No usable saved board for " + _mode->Name() + "; a new game starts instead");
         return false;
@@ -65,8 +75,12 @@ bool SaveProgress::Load() {
     return true;
 }
 
-bool SaveProgress::IsExistProgress(const GamePlay::IGameMode& mode) const { return FileOf(mode).Exists(); }
+bool SaveProgress::IsExistProgress(const GamePlay::IGameMode& mode) const {
+    return FileOf(mode).Exists();
+}
 
-void SaveProgress::Clear(const GamePlay::IGameMode& mode) { FileOf(mode).Delete(); }
+void SaveProgress::Clear(const GamePlay::IGameMode& mode) {
+    FileOf(mode).Delete();
+}
 
 }  // namespace Tessera::Storages

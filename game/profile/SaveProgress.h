@@ -5,6 +5,7 @@
 #include "engine/core/CompositeSubscription.h"
 #include "game/profile/ISaveProgress.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,15 +23,19 @@ class PreferencesStorage;
 // Saves the board of the current game when the application goes to the
 // background, when it quits and when the play state asks, except while the
 // tutorial runs. Files are "progress_" + mode name + "_v1.txt", each with a
-// backup of its last good version.
+// backup of its last good version: one the set-up game field would load.
 class SaveProgress final : public ISaveProgress {
 public:
     static constexpr const char* FileName = "progress";
     static constexpr const char* FileExtension = "txt";
+    // A cell's entry as the board writes it is at most about 62 bytes
+    // ({"Index":4095,"Value":2147483647,"Linked":[4094,-1,-1,-1]}); a file
+    // may hold twice that per cell of the grid, so 80 cells allow 10 KB.
+    static constexpr std::uintmax_t MaxBytesPerCell = 128;
 
     // Everything given must outlive the saver.
-    SaveProgress(Common::IApplication& application, const Tutorial::ITutorialManager& tutorialManager, PreferencesStorage& preferencesStorage,
-                 const Engine::DataFolder& folder);
+    SaveProgress(Common::IApplication& application, const Tutorial::ITutorialManager& tutorialManager,
+                 PreferencesStorage& preferencesStorage, const Engine::DataFolder& folder);
     SaveProgress(const SaveProgress&) = delete;
     SaveProgress& operator=(const SaveProgress&) = delete;
 
@@ -47,7 +52,10 @@ public:
     static bool IsBoardText(std::string_view text);
 
 private:
-    Common::BackedUpFile FileOf(const GamePlay::IGameMode& mode) const;
+    // With a board, a text is good when that board would load it and no longer
+    // than its grid allows. Without one, the file only answers Exists and Delete.
+    Common::BackedUpFile FileOf(const GamePlay::IGameMode& mode,
+                                std::shared_ptr<const Model::Field::ILevelDataHolder> board = nullptr) const;
 
     const Tutorial::ITutorialManager& _tutorialManager;
     PreferencesStorage& _preferencesStorage;

@@ -26,6 +26,39 @@ std::optional<std::int32_t> ParseLevel(std::string_view text) {
     return level;
 }
 
+// The entries of a saved map that can be read, and how many cannot.
+template <typename Map>
+struct ReadEntries {
+    Map Entries;
+    std::size_t Skipped = 0;
+};
+
+ReadEntries<std::map<std::int32_t, std::int32_t>> ReadCounts(const Common::JsonValue& saved) {
+    ReadEntries<std::map<std::int32_t, std::int32_t>> read;
+    for (const auto& [text, count] : saved.items()) {
+        const auto level = ParseLevel(text);
+        const auto number = Common::ToInt32(count);
+        if (level && number) {
+            read.Entries[*level] = *number;
+        } else {
+            ++read.Skipped;
+        }
+    }
+    return read;
+}
+
+ReadEntries<std::map<std::string, std::int32_t, std::less<>>> ReadScores(const Common::JsonValue& saved) {
+    ReadEntries<std::map<std::string, std::int32_t, std::less<>>> read;
+    for (const auto& [mode, score] : saved.items()) {
+        if (const auto number = Common::ToInt32(score)) {
+            read.Entries[mode] = *number;
+        } else {
+            ++read.Skipped;
+        }
+    }
+    return read;
+}
+
 void ReportSkipped(std::string_view member, std::size_t skipped) {
     if (skipped > 0) {
         Engine::Log::Error(fmt::format("User info: {} entries of \"{}\" are not whole counts and were skipped", skipped, member));
@@ -46,24 +79,13 @@ const Common::JsonValue* Member(const Common::JsonValue& info, const char* key) 
     return &*found;
 }
 
-void RestoreCounts(const Common::JsonValue& info, const char* key, std::map<std::int32_t, std::int32_t>& counts) {
-    const auto* saved = Member(info, key);
-    if (saved == nullptr) {
-        return;
+template <typename Map, typename Read>
+void Restore(const Common::JsonValue& info, const char* key, Map& entries, Read read) {
+    if (const auto* saved = Member(info, key)) {
+        auto restored = read(*saved);
+        ReportSkipped(key, restored.Skipped);
+        entries = std::move(restored.Entries);
     }
-    std::map<std::int32_t, std::int32_t> restored;
-    std::size_t skipped = 0;
-    for (const auto& [text, count] : saved->items()) {
-        const auto level = ParseLevel(text);
-        const auto number = Common::ToInt32(count);
-        if (!level || !number) {
-            ++skipped;
-            continue;
-        }
-        restored[*level] = *number;
-    }
-    ReportSkipped(key, skipped);
-    counts = std::move(restored);
 }
 
 }  // namespace
@@ -82,7 +104,9 @@ const std::map<std::int32_t, std::int32_t>* UserInfo::CountsOf(const GamePlay::I
     return const_cast<UserInfo*>(this)->CountsOf(mode);
 }
 
-void UserInfo::StartLevel(std::int32_t level, const GamePlay::IGameMode& mode) { AddStarts(level, mode, 1); }
+void UserInfo::StartLevel(std::int32_t level, const GamePlay::IGameMode& mode) {
+    AddStarts(level, mode, 1);
+}
 
 void UserInfo::AddStarts(std::int32_t level, const GamePlay::IGameMode& mode, std::int64_t count) {
     auto* counts = CountsOf(mode);
@@ -108,7 +132,9 @@ std::int32_t UserInfo::GetBestScore(const GamePlay::IGameMode& mode) const {
     return found == _scores.end() ? 0 : found->second;
 }
 
-void UserInfo::SetBestScore(const GamePlay::IGameMode& mode, std::int32_t score) { _scores[mode.Name()] = score; }
+void UserInfo::SetBestScore(const GamePlay::IGameMode& mode, std::int32_t score) {
+    _scores[mode.Name()] = score;
+}
 
 void UserInfo::FillData(Common::JsonValue& data) const {
     const auto counts = [](const std::map<std::int32_t, std::int32_t>& map) {
@@ -141,21 +167,32 @@ void UserInfo::Update(const Common::JsonValue& data) {
         Engine::Log::Error(fmt::format("User info: \"{}\" should be a map, not {}; the info is kept as it is", UserInfoKey, found->dump()));
         return;
     }
-    RestoreCounts(*found, CountStartLevelKey, _countStartLevel);
-    RestoreCounts(*found, CountInfinityStartLevelKey, _countInfinityStartLevel);
-    if (const auto* saved = Member(*found, ScoresKey)) {
-        std::map<std::string, std::int32_t, std::less<>> restored;
-        std::size_t skipped = 0;
-        for (const auto& [mode, score] : saved->items()) {
-            if (const auto number = Common::ToInt32(score)) {
-                restored[mode] = *number;
-            } else {
-                ++skipped;
-            }
-        }
-        ReportSkipped(ScoresKey, skipped);
-        _scores = std::move(restored);
+    Restore(*found, CountStartLevelKey, _countStartLevel, ReadCounts);
+    Restore(*found, CountInfinityStartLevelKey, _countInfinityStartLevel, ReadCounts);
+    Restore(*found, ScoresKey, _scores, ReadScores);
+}
+
+bool UserInfo::IsSavedForm(const Common::JsonValue& data, std::string& problem) {
+    const auto found = data.find(UserInfoKey);
+    if (found == data.end()) {
+        return true;
     }
+    if (!found->is_object()) {
+        problem = fmt::format("\"{}\" is not a map", UserInfoKey);
+        return false;
+    }
+    for (const char* key : {CountStartLevelKey, CountInfinityStartLevelKey, ScoresKey}) {
+        const auto member = found->find(key);
+        if (member == found->end()) {
+            continue;
+        }
+        const bool isScores = std::string_view(key) == ScoresKey;
+        if (!member->is_object() || (isScores ? ReadScores(*member).Skipped : ReadCounts(*member).Skipped) > 0) {
+            problem = fmt::format("\"{}\" of \"{}\" is not a map of whole counts", key, UserInfoKey);
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace Tessera::Profile

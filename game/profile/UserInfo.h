@@ -41,6 +41,9 @@ public:
     // member of the wrong kind is reported and its part kept; bad entries of a
     // member are reported once and skipped.
     void Update(const Common::JsonValue& data);
+    // Whether Update reads all of a saved form's info: true without one,
+    // otherwise false with what is wrong in `problem`.
+    static bool IsSavedForm(const Common::JsonValue& data, std::string& problem);
 
 private:
     std::map<std::int32_t, std::int32_t>* CountsOf(const GamePlay::IGameMode& mode);

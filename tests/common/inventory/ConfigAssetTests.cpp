@@ -24,7 +24,7 @@ TEST(ConfigAssetTests, EveryBadFieldIsOneErrorLineNamingAssetAndFieldAndTheFallb
     Tessera::Tests::TempFolder folder;
     WriteFile(folder.Path() / "Configs/Sample.json", R"({
         "count": 7, "big": 3000000000, "fraction": 2.5, "text": "hello", "flag": true, "negative": -4,
-        "ratio": 0.25, "wrongText": 12, "wrongFlag": "yes", "wrongNumber": "1.0", "list": [{"a": 1}, 3]
+        "ratio": 0.25, "huge": 1e308, "hugeNegative": -1e308, "wrongText": 12, "wrongFlag": "yes", "wrongNumber": "1.0", "list": [{"a": 1}, 3]
     })");
     Engine::Resources resources(folder.Path());
     const auto asset = Common::ConfigAsset::Load(resources, "Configs/Sample");
@@ -42,18 +42,27 @@ TEST(ConfigAssetTests, EveryBadFieldIsOneErrorLineNamingAssetAndFieldAndTheFallb
         {"int missing", [&] { return std::to_string(fields.Int("absent", 1)); }, "1", "field \"absent\" is missing; using 1"},
         {"int too big", [&] { return std::to_string(fields.Int("big", 1)); }, "1", "field \"big\" should be a 32-bit integer"},
         {"int fraction", [&] { return std::to_string(fields.Int("fraction", 1)); }, "1", "field \"fraction\" should be a 32-bit integer"},
-        {"int below least", [&] { return std::to_string(fields.Int("negative", 3, 0)); }, "3", "field \"negative\" is -4, outside the allowed range"},
-        {"int above most", [&] { return std::to_string(fields.Int("count", 3, 0, 5)); }, "3", "field \"count\" is 7, outside the allowed range 0 to 5"},
+        {"int below least", [&] { return std::to_string(fields.Int("negative", 3, 0)); }, "3",
+         "field \"negative\" is -4, outside the allowed range"},
+        {"int above most", [&] { return std::to_string(fields.Int("count", 3, 0, 5)); }, "3",
+         "field \"count\" is 7, outside the allowed range 0 to 5"},
         {"float", [&] { return std::to_string(fields.Float("ratio", 1.0F)); }, std::to_string(0.25F), ""},
         {"float from int", [&] { return std::to_string(fields.Float("count", 1.0F)); }, std::to_string(7.0F), ""},
-        {"float text", [&] { return std::to_string(fields.Float("wrongNumber", 1.0F)); }, std::to_string(1.0F), "field \"wrongNumber\" should be a number"},
-        {"float below least", [&] { return std::to_string(fields.Float("negative", 1.0F, 0.0F)); }, std::to_string(1.0F), "below the least allowed 0"},
+        {"float text", [&] { return std::to_string(fields.Float("wrongNumber", 1.0F)); }, std::to_string(1.0F),
+         "field \"wrongNumber\" should be a number"},
+        {"float below least", [&] { return std::to_string(fields.Float("negative", 1.0F, 0.0F)); }, std::to_string(1.0F),
+         "below the least allowed 0"},
+        {"float above the largest float", [&] { return std::to_string(fields.Float("huge", 1.0F, 0.0F)); }, std::to_string(1.0F),
+         "field \"huge\" is 1e+308, above the largest float 3.4028235e+38; using 1"},
+        {"float below the lowest float", [&] { return std::to_string(fields.Float("hugeNegative", 1.0F)); }, std::to_string(1.0F),
+         "field \"hugeNegative\" is -1e+308, below the least allowed -3.4028235e+38; using 1"},
         {"bool", [&] { return std::to_string(fields.Bool("flag", false)); }, "1", ""},
         {"bool text", [&] { return std::to_string(fields.Bool("wrongFlag", false)); }, "0", "field \"wrongFlag\" should be true or false"},
         {"text", [&] { return fields.String("text", "x"); }, "hello", ""},
         {"text number", [&] { return fields.String("wrongText", "x"); }, "x", "field \"wrongText\" should be a text"},
         {"required text", [&] { return fields.RequiredString("absent").value_or("none"); }, "none", "the game cannot start without it"},
-        {"objects", [&] { return std::to_string(fields.Objects("list").size()); }, "1", "field \"list\" has 1 entries that are not objects"},
+        {"objects", [&] { return std::to_string(fields.Objects("list").size()); }, "1",
+         "field \"list\" has 1 entries that are not objects"},
         {"objects of a text", [&] { return std::to_string(fields.Objects("text").size()); }, "0", "field \"text\" should be a list"},
     };
     for (const auto& c : cases) {
@@ -87,7 +96,8 @@ TEST(ConfigAssetTests, AMissingOrNonObjectAssetIsReportedOnceAndItsFieldsFallBac
 
 TEST(ConfigAssetTests, AConsumableIsNamedByItsAssetFileAsTheFileSpellsIt) {
     Tessera::Tests::TempFolder folder;
-    WriteFile(folder.Path() / "Configs/Consumables/TimeInGame.json", R"({"_storageType": 0, "_iconSprite": "Sprites/Clock", "_description": "Play time"})");
+    WriteFile(folder.Path() / "Configs/Consumables/TimeInGame.json",
+              R"({"_storageType": 0, "_iconSprite": "Sprites/Clock", "_description": "Play time"})");
     Engine::Resources resources(folder.Path());
     const auto item = Common::BaseConsumableItemConfig::Load(resources, "configs/consumables/timeingame");
 

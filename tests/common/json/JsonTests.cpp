@@ -1,4 +1,5 @@
 #include "common/json/Json.h"
+#include "engine/storage/FilePreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,18 @@ TEST(JsonTests, NestingUpToTheLimitIsAccepted) {
     }
     objects += "1" + std::string(Json::MaxDepth + 1, '}');
     EXPECT_FALSE(Json::Decode(objects));
+}
+
+TEST(JsonTests, ThePreferencesReaderDrawsTheSameNestingLine) {
+    for (const int depth : {Json::MaxDepth, Json::MaxDepth + 1}) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) {
+            text += R"({"a":)";
+        }
+        text += "1" + std::string(static_cast<std::size_t>(depth), '}');
+        std::string problem;
+        EXPECT_EQ(Engine::FilePreferences::Parse(text, problem).has_value(), Json::Decode(text).has_value()) << depth << ": " << problem;
+    }
 }
 
 TEST(JsonTests, StringsWithQuotesAndControlCharactersComeBackUnchanged) {

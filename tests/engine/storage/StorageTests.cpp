@@ -12,6 +12,8 @@
 #include <csignal>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 TEST(FilePreferencesTests, RoundTripsEveryTypeThroughTheFile) {
     Tessera::Tests::TempFolder temp;
@@ -34,17 +36,83 @@ TEST(FilePreferencesTests, RoundTripsEveryTypeThroughTheFile) {
     EXPECT_EQ(reloaded.GetString("Missing", "none"), "none");
 }
 
-TEST(FilePreferencesTests, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
+TEST(FilePreferencesTests, ADamagedFileIsKeptAsideTheStoreStartsEmptyAndTheNextFlushIsClean) {
     Tessera::Tests::TempFolder temp;
     Engine::DataFolder folder(temp.Path());
-    for (const std::string broken : {"{\"Key\": tru", "[1, 2]", "\x00\x01garbage"}) {
+    const auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) {
+            text += "{\"a\":";
+        }
+        return text + "1" + std::string(static_cast<std::size_t>(depth), '}');
+    };
+    const std::string tooLarge = "{\"Key\":\"" + std::string(Engine::FilePreferences::MaxFileBytes, 'x') + "\"}";
+    struct Case {
+        std::string Name;
+        std::string Text;
+        std::string Line;
+    };
+    const std::vector<Case> cases{
+        {"cut off", "{\"Key\": tru", "preferences.json is not valid JSON; kept aside as preferences.json.corrupt and starting empty"},
+        {"a list", "[1, 2]", "preferences.json is not valid: it is not one JSON object; kept aside"},
+        {"binary", std::string("\x00\x01garbage", 9), "preferences.json is not valid JSON; kept aside"},
+        // Deep enough to overflow the stack of a recursive writer, and small enough to pass the size bound.
+        {"nested 100000 deep", nested(100000), "preferences.json is not valid: it nests deeper than 256 levels; kept aside"},
+        {"nested one past the bound", nested(Engine::FilePreferences::MaxDepth + 1), "it nests deeper than 256 levels"},
+        {"too large", tooLarge, "preferences.json is 1048586 bytes, more than the 1048576 preferences may hold; kept aside"},
+    };
+    for (const auto& c : cases) {
         folder.Delete("preferences.json.corrupt");
-        ASSERT_TRUE(folder.WriteText("preferences.json", broken));
+        ASSERT_TRUE(folder.WriteText("preferences.json", c.Text));
+        Engine::LogCapture capture;
+        Engine::FilePreferences preferences(folder);
+        EXPECT_FALSE(preferences.HasKey("Key")) << c.Name;
+        ASSERT_EQ(capture.Lines().size(), 1U) << c.Name;
+        EXPECT_EQ(capture.Lines()[0].Level, Engine::LogLevel::Error) << c.Name;
+        EXPECT_NE(capture.Lines()[0].Text.find(c.Line), std::string::npos) << c.Name << ": " << capture.Lines()[0].Text;
+        EXPECT_EQ(folder.ReadText("preferences.json.corrupt"), c.Text) << c.Name;
+        preferences.SetString("Key", "null");
+        ASSERT_TRUE(preferences.Flush()) << c.Name;
+        EXPECT_EQ(folder.ReadText("preferences.json"), "{\n  \"Key\": \"null\"\n}") << c.Name;
+    }
+    ASSERT_TRUE(folder.WriteText("preferences.json", nested(Engine::FilePreferences::MaxDepth)));
+    Engine::LogCapture capture;
+    Engine::FilePreferences deepest(folder);
+    EXPECT_TRUE(deepest.HasKey("a")) << "nesting up to the bound is read";
+    EXPECT_TRUE(capture.Lines().empty());
+}
+
+TEST(FilePreferencesTests, AFileThatCannotBeReadIsNeitherClaimedKeptAsideNorWrittenOver) {
+    Tessera::Tests::TempFolder temp;
+    Engine::DataFolder folder(temp.Path());
+    const std::string players = "{\"Key\": \"null\", \"ShowInterstitialTime\": 45}";
+    ASSERT_TRUE(folder.WriteText("preferences.json", players));
+    if (::geteuid() != 0) {  // root reads whatever the permissions say
+        std::filesystem::permissions(temp.Path() / "preferences.json", std::filesystem::perms::none);
         Engine::LogCapture capture;
         Engine::FilePreferences preferences(folder);
         EXPECT_FALSE(preferences.HasKey("Key"));
-        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "preferences.json is not valid")) << broken;
-        EXPECT_EQ(folder.ReadText("preferences.json.corrupt"), broken);
+        EXPECT_TRUE(capture.Contains(
+            Engine::LogLevel::Error,
+            "Preferences file preferences.json cannot be read; starting with empty preferences, which are not saved over it"));
+        EXPECT_FALSE(capture.Contains(Engine::LogLevel::Error, "kept aside"));
+        preferences.SetInt("ShowInterstitialTime", 0);
+        EXPECT_FALSE(preferences.Flush());
+        std::filesystem::permissions(temp.Path() / "preferences.json",
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_EQ(folder.ReadText("preferences.json"), players);
+        EXPECT_FALSE(folder.Exists("preferences.json.corrupt"));
+    }
+    // A damaged file that cannot be moved aside (a read-only folder) is not written over either.
+    ASSERT_TRUE(folder.WriteText("preferences.json", "[damaged"));
+    if (::geteuid() != 0) {  // root ignores folder permissions
+        std::filesystem::permissions(temp.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        Engine::LogCapture capture;
+        Engine::FilePreferences preferences(folder);
+        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "preferences.json is not valid JSON and could not be kept aside"));
+        EXPECT_FALSE(preferences.Flush());
+        std::filesystem::permissions(temp.Path(), std::filesystem::perms::owner_all);
+        EXPECT_EQ(folder.ReadText("preferences.json"), "[damaged");
     }
 }
 

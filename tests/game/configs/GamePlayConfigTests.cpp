@@ -1,5 +1,5 @@
-#include "tests/support/AssetsFolder.h"
 #include "game/configs/GamePlayConfig.h"
+#include "tests/support/AssetsFolder.h"
 
 #include "common/json/Json.h"
 
@@ -31,10 +31,13 @@ class GamePlayConfigTests : public ::testing::Test {
 protected:
     GamePlayConfigTests() {
         for (const char* uid : {"Lvl", "Top", "Pts", "Tut", "Ice", "Rm3", "TimeInGame"}) {
-            WriteFile(folder.Path() / "Configs/Items" / (std::string(uid) + ".json"), R"({"_storageType": 0, "_iconSprite": "", "_description": ""})");
+            WriteFile(folder.Path() / "Configs/Items" / (std::string(uid) + ".json"),
+                      R"({"_storageType": 0, "_iconSprite": "", "_description": ""})");
         }
         WriteFile(folder.Path() / "Configs/Sfx/Pop.json", R"({"_clip": "Sounds/Pop", "_volume": 0.5, "_is3d": true, "_isLoop": false})");
         WriteFile(folder.Path() / "Configs/Sfx/Loud.json", R"({"_clip": "Sounds/Loud", "_volume": 3, "_is3d": false, "_isLoop": false})");
+        WriteFile(folder.Path() / "Configs/Sfx/Deafening.json",
+                  R"({"_clip": "Sounds/Loud", "_volume": 1e308, "_is3d": false, "_isLoop": false})");
     }
 
     static Common::JsonValue ValidAsset() {
@@ -98,8 +101,9 @@ TEST_F(GamePlayConfigTests, EachMoveTypeHasItsDuration) {
         MoveType Type;
         float Seconds;
     };
-    for (const auto c : {Case{MoveType::Fall, 0.01F}, Case{MoveType::Merge, 0.03F}, Case{MoveType::MoveUp, 0.03F}, Case{MoveType::Spawn, 0.04F},
-                         Case{MoveType::Force, 0.05F}, Case{MoveType::Delete, 0.0F}, Case{static_cast<MoveType>(42), 0.0F}}) {
+    for (const auto c :
+         {Case{MoveType::Fall, 0.01F}, Case{MoveType::Merge, 0.03F}, Case{MoveType::MoveUp, 0.03F}, Case{MoveType::Spawn, 0.04F},
+          Case{MoveType::Force, 0.05F}, Case{MoveType::Delete, 0.0F}, Case{static_cast<MoveType>(42), 0.0F}}) {
         EXPECT_FLOAT_EQ(config.GetTimeByMoveType(c.Type), c.Seconds) << static_cast<int>(c.Type);
     }
     EXPECT_FLOAT_EQ(config.TimeFallBlock(), 0.01F);
@@ -126,6 +130,8 @@ TEST_F(GamePlayConfigTests, BadNumbersAndClipsFallBackWithOneLineNamingTheField)
         {"_minNumberValue", 0, "field \"_minNumberValue\" is 0, outside the allowed range"},
         {"_mergeClipConfig", "Configs/Sfx/Nothing", "field \"_mergeClipConfig\" refers to Configs/Sfx/Nothing, which does not exist"},
         {"_frozenClip", "Configs/Sfx/Loud", "Config asset Configs/Sfx/Loud: field \"_volume\" is above 1; using 1"},
+        {"_frozenClip", "Configs/Sfx/Deafening",
+         "Config asset Configs/Sfx/Deafening: field \"_volume\" is 1e+308, above the largest float"},
     };
     for (const auto& c : cases) {
         auto asset = ValidAsset();
@@ -168,7 +174,8 @@ TEST_F(GamePlayConfigTests, WithoutANameForEveryCounterTheGameRefusesToStart) {
         {"_levelConsumable", 3, "field \"_levelConsumable\" should be a non-empty text"},
         {"_frozeConsumable", "", "field \"_frozeConsumable\" should be a non-empty text"},
         {"_tutorialConsumable", "Configs/Items/Gone", "field \"_tutorialConsumable\" refers to Configs/Items/Gone, which does not exist"},
-        {"_remove3LineConsumable", "Configs/Items/Ice", "field \"_remove3LineConsumable\" names the consumable \"Ice\" that \"_frozeConsumable\" names too"},
+        {"_remove3LineConsumable", "Configs/Items/Ice",
+         "field \"_remove3LineConsumable\" names the consumable \"Ice\" that \"_frozeConsumable\" names too"},
     };
     for (const auto& c : cases) {
         auto asset = ValidAsset();
@@ -180,7 +187,8 @@ TEST_F(GamePlayConfigTests, WithoutANameForEveryCounterTheGameRefusesToStart) {
         Engine::LogCapture capture;
         const auto loaded = Load(asset);
         EXPECT_FALSE(loaded.IsUsable()) << c.Field;
-        EXPECT_NE(loaded.Refusal.find("Config asset Configs/GamePlayConfig: field \"" + c.Field + "\""), std::string::npos) << loaded.Refusal;
+        EXPECT_NE(loaded.Refusal.find("Config asset Configs/GamePlayConfig: field \"" + c.Field + "\""), std::string::npos)
+            << loaded.Refusal;
         ASSERT_EQ(capture.Count(Engine::LogLevel::Error), 1U) << c.Field;
         EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, c.Logged)) << capture.Lines()[0].Text;
     }

@@ -237,7 +237,7 @@ TEST_F(GameFieldFixture, AFullBoardOfBlocksRoundTripsExactly) {
     }
 }
 
-TEST_F(GameFieldFixture, MalformedSavedBoardsLeaveTheBoardEmptyWithOneErrorLine) {
+TEST_F(GameFieldFixture, MalformedSavedBoardsAreToldApartBeforehandAndLeaveTheBoardEmptyWithOneErrorLine) {
     auto entry = [](const std::string& index, const std::string& value, const std::string& linked) {
         return R"({"field":[{"Index":)" + index + R"(,"Value":)" + value + R"(,"Linked":)" + linked + "}]}";
     };
@@ -268,13 +268,14 @@ TEST_F(GameFieldFixture, MalformedSavedBoardsLeaveTheBoardEmptyWithOneErrorLine)
         {"Linked of three", entry("5", "3", "[-1,-1,-1]")},
         {"Linked of five", entry("5", "3", "[-1,-1,-1,-1,-1]")},
         {"Linked not a list", entry("5", "3", "6")},
-        {"Linked with text", entry("5", "3", R"([-1,"6",-1,-1])")},
+        {"Linked with text", entry("5", "3", R"([-1,"six",-1,-1])")},
         {"Linked with a fraction", entry("5", "3", "[-1,6.5,-1,-1]")},
         {"link to a far cell", R"({"field":[{"Index":5,"Value":3,"Linked":[-1,7,-1,-1]},{"Index":7,"Value":3,"Linked":[5,-1,-1,-1]}]})"},
-        {"link across the row end", R"({"field":[{"Index":7,"Value":3,"Linked":[-1,8,-1,-1]},{"Index":8,"Value":4,"Linked":[7,-1,-1,-1]}]})"},
-        {"link on the wrong side", R"({"field":[{"Index":5,"Value":3,"Linked":[6,-1,-1,-1]},{"Index":6,"Value":4,"Linked":[-1,5,-1,-1]}]})"},
+        {"link across the row end",
+         R"({"field":[{"Index":7,"Value":3,"Linked":[-1,8,-1,-1]},{"Index":8,"Value":4,"Linked":[7,-1,-1,-1]}]})"},
+        {"link on the wrong side",
+         R"({"field":[{"Index":5,"Value":3,"Linked":[6,-1,-1,-1]},{"Index":6,"Value":4,"Linked":[-1,5,-1,-1]}]})"},
         {"link on side 2", R"({"field":[{"Index":5,"Value":3,"Linked":[-1,-1,6,-1]},{"Index":6,"Value":4,"Linked":[5,-1,-1,-1]}]})"},
-        {"link to an empty cell", R"({"field":[{"Index":62,"Value":3,"Linked":[-1,63,-1,-1]}]})"},
         {"one-sided link", R"({"field":[{"Index":62,"Value":3,"Linked":[-1,63,-1,-1]},{"Index":63,"Value":5,"Linked":[-1,-1,-1,-1]}]})"},
         {"good entry before a bad one", R"({"field":[{"Index":1,"Value":3,"Linked":[-1,-1,-1,-1]},{"Index":2,"Value":0}]})"},
     };
@@ -283,13 +284,34 @@ TEST_F(GameFieldFixture, MalformedSavedBoardsLeaveTheBoardEmptyWithOneErrorLine)
         int changed = 0;
         auto subscription = gameField.Changed().Subscribe([&] { ++changed; });
         Engine::LogCapture log;
+        std::string problem;
+        EXPECT_FALSE(gameField.IsLevelData(c.Text, problem)) << c.Name;
+        EXPECT_EQ(gameField.GetLevelData(), ExampleBoard) << c.Name << ": asking changes nothing";
+        EXPECT_TRUE(log.Lines().empty()) << c.Name;
         gameField.SetLevelData(c.Text);
         EXPECT_EQ(gameField.GetLevelData(), R"({"field":[]})") << c.Name;
-        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1U) << c.Name;
-        EXPECT_EQ(log.Lines().size(), 1U) << c.Name;
-        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Saved board rejected: ")) << c.Name;
+        ASSERT_EQ(log.Lines().size(), 1U) << c.Name;
+        EXPECT_EQ(log.Lines()[0].Level, Engine::LogLevel::Error) << c.Name;
+        EXPECT_EQ(log.Lines()[0].Text, "Saved board rejected: " + problem) << c.Name;
         EXPECT_EQ(changed, 1) << c.Name;
     }
+}
+
+TEST_F(GameFieldFixture, LinksToCellsLeftEmptyBecomeEmptyLinksAndTheRestOfTheBoardLoads) {
+    // 62 links to an empty 63; 70 links to an empty 69 on its left and to 71, which links back.
+    const std::string saved =
+        R"({"field":[{"Index":62,"Value":3,"Linked":[-1,63,-1,-1]},{"Index":70,"Value":4,"Linked":[69,71,-1,-1]},{"Index":71,"Value":6,"Linked":[70,-1,-1,-1]}]})";
+    std::string problem;
+    EXPECT_TRUE(gameField.IsLevelData(saved, problem)) << problem;
+    Engine::LogCapture log;
+    gameField.SetLevelData(saved);
+    EXPECT_EQ(
+        gameField.GetLevelData(),
+        R"({"field":[{"Index":62,"Value":3,"Linked":[-1,-1,-1,-1]},{"Index":70,"Value":4,"Linked":[-1,71,-1,-1]},{"Index":71,"Value":6,"Linked":[70,-1,-1,-1]}]})");
+    EXPECT_EQ(log.Lines().size(), 2U);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Add link null index = 62  side=1"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Add link null index = 70  side=0"));
+    EXPECT_EQ(field.GetAllLinkedCells(70).size(), 2U);
 }
 
 TEST_F(GameFieldFixture, MembersMissingFromAnEntryTakeTheirDefaults) {

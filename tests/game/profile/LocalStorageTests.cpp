@@ -15,6 +15,7 @@
 #include <csignal>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -86,12 +87,65 @@ TEST_F(LocalStorageFixture, TheByteOrderMarkIsOptionalOnReading) {
 
 TEST_F(LocalStorageFixture, ASaveThatIsNotAJsonObjectIsIgnoredAndTheCallbackStillRuns) {
     for (const std::string& text : {std::string("[1,2]"), std::string(Bom) + "\"text\"", std::string("null"), std::string(Bom),
-                                   std::string("{\"Consumables\":"), std::string("\xff\xfe{}")}) {
+                                    std::string("{\"Consumables\":"), std::string("\xff\xfe{}")}) {
         folder.Delete("save.bak");
         ASSERT_TRUE(folder.WriteText("save", text));
         Engine::LogCapture capture;
         EXPECT_EQ(LoadSoundOn(), 0) << text;
-        EXPECT_TRUE(capture.Contains(LogLevel::Error, "save and its backup are damaged")) << text;
+        EXPECT_TRUE(capture.Contains(LogLevel::Error,
+                                     "save does not hold a valid save (not a JSON object), kept aside as save.corrupt; it has no backup"))
+            << text;
+    }
+}
+
+TEST_F(LocalStorageFixture, ASaveTheProfileCannotReadWholeLoadsTheBackupInOneLineAndNeverReplacesIt) {
+    using Tessera::GamePlay::GameMode;
+    // The last good save, in both files: a best score and play time worth keeping.
+    profile.Inventory().Inventory().UpdateConsumables({{"SoundOn", 1}, {"TimeInGame", 5400}});
+    profile.Info().SetBestScore(GameMode::Endless(), 345);
+    storage.Save(nullptr);
+    storage.Save(nullptr);
+    const auto good = folder.ReadText("save.bak");
+    ASSERT_TRUE(good);
+    const std::string padded = std::string(Bom) + R"({"Consumables":"{}","UserInfo":{}})" + std::string(LocalStorage::MaxFileBytes, ' ');
+
+    struct Case {
+        std::string Name;
+        std::string Main;
+        std::string Problem;
+    };
+    const std::vector<Case> cases{
+        {"an empty object", "{}", "does not hold a valid save (\"Consumables\" is missing or not a JSON object text of whole counts)"},
+        {"members of the wrong kind", std::string(Bom) + R"({"Consumables":5,"UserInfo":"x"})",
+         "does not hold a valid save (\"Consumables\" is missing"},
+        {"counts that are not counts", R"({"Consumables":"{\"SoundOn\":\"on\"}","UserInfo":{}})",
+         "does not hold a valid save (\"Consumables\" is missing"},
+        {"info that is not a map", R"({"Consumables":"{}","UserInfo":"x"})", "does not hold a valid save (\"UserInfo\" is not a map)"},
+        {"a score that is not a count", R"({"Consumables":"{}","UserInfo":{"Scores":{"Endless":"high"}}})",
+         "does not hold a valid save (\"Scores\" of \"UserInfo\" is not a map of whole counts)"},
+        {"cut off", std::string(Bom) + R"({"Consumables":)", "does not hold a valid save (not a JSON object)"},
+        {"too large", padded, "is " + std::to_string(padded.size()) + " bytes, more than the 1048576 it may hold"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(folder.WriteText("save", c.Main));
+        ASSERT_TRUE(folder.WriteText("save.bak", *good));
+        auto loaded = Fresh();
+        LocalStorage reader(*loaded, folder);
+        Engine::LogCapture capture;
+        reader.Load(nullptr);
+        EXPECT_EQ(loaded->Info().GetBestScore(GameMode::Endless()), 345) << c.Name;
+        EXPECT_EQ(loaded->Inventory().Inventory().GetConsumableCount("TimeInGame"), 5400) << c.Name;
+        ASSERT_EQ(capture.Lines().size(), 1U) << c.Name;
+        EXPECT_EQ(capture.Lines()[0].Level, LogLevel::Warning) << c.Name;
+        EXPECT_EQ(capture.Lines()[0].Text.rfind("save " + c.Problem, 0), 0U) << c.Name << ": " << capture.Lines()[0].Text;
+        EXPECT_NE(capture.Lines()[0].Text.find(", kept aside as save.corrupt; loaded its backup save.bak"), std::string::npos) << c.Name;
+
+        reader.Save(nullptr);
+        EXPECT_EQ(folder.ReadText("save.bak"), good) << c.Name << ": the good backup is untouched";
+        EXPECT_EQ(folder.ReadText("save.corrupt"), c.Main) << c.Name << ": the damaged file is kept";
+        auto reloaded = Fresh();
+        LocalStorage(*reloaded, folder).Load(nullptr);
+        EXPECT_EQ(reloaded->Info().GetBestScore(GameMode::Endless()), 345) << c.Name;
     }
 }
 
@@ -110,7 +164,7 @@ TEST_F(LocalStorageFixture, ATruncatedOrMissingSaveFallsBackToThePreviousOne) {
         ASSERT_TRUE(folder.WriteText("save", whole->substr(0, keep)));
         Engine::LogCapture capture;
         EXPECT_EQ(LoadSoundOn(), 1) << keep << " bytes kept";
-        EXPECT_TRUE(capture.Contains(LogLevel::Warning, "save is damaged; loaded its backup save.bak")) << keep;
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, "kept aside as save.corrupt; loaded its backup save.bak")) << keep;
     }
     folder.Delete("save");
     Engine::LogCapture capture;

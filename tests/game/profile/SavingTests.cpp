@@ -11,6 +11,9 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FilePreferences.h"
 #include "game/gameplay/GameMode.h"
+#include "game/model/Field.h"
+#include "game/model/FieldConfig.h"
+#include "game/model/GameField.h"
 #include "game/model/ILevelDataHolder.h"
 #include "game/profile/IReplayManager.h"
 #include "game/profile/ITutorialManager.h"
@@ -72,6 +75,10 @@ struct FakeBoard final : Tessera::Model::Field::ILevelDataHolder {
         return Data;
     }
     void SetLevelData(std::string_view dataJson) override { Loaded.emplace_back(dataJson); }
+    bool IsLevelData(std::string_view dataJson, std::string& problem) const override {
+        problem = "not a board";
+        return SaveProgress::IsBoardText(dataJson);
+    }
 };
 
 // Counts the saves that reach the storage it stands for.
@@ -98,6 +105,16 @@ struct SaveProgressFixture : ::testing::Test {
     Tessera::Storages::PreferencesStorage preferencesStorage{preferences};
     SaveProgress saveProgress{app, tutorial, preferencesStorage, folder};
     std::shared_ptr<FakeBoard> board = std::make_shared<FakeBoard>();
+};
+
+// The progress saver over the real board of the default grid.
+struct RealBoardFixture : SaveProgressFixture {
+    Tessera::Model::Field::FieldConfig config{Tessera::Model::Field::FieldConfig::DefaultColumns,
+                                              Tessera::Model::Field::FieldConfig::DefaultRows};
+    Tessera::Model::Field::Field field{config};
+    std::shared_ptr<Tessera::Model::Field::GameField> gameField = std::make_shared<Tessera::Model::Field::GameField>(field, false);
+
+    RealBoardFixture() { saveProgress.Setup(gameField, GameMode::Stage()); }
 };
 
 // Everything start-up wires for saving, on a running frame loop.
@@ -141,7 +158,8 @@ TEST_F(SavingFixture, APauseThenAResumeSavesTheProfileTwiceAndTheBoardOnce) {
     EXPECT_EQ(countedLocal.Saves, 2);
     EXPECT_EQ(board->Reads, 1);
 
-    const auto saveLines = std::count_if(capture.Lines().begin(), capture.Lines().end(), [](const auto& line) { return line.Text == "SAVE 0 0"; });
+    const auto saveLines =
+        std::count_if(capture.Lines().begin(), capture.Lines().end(), [](const auto& line) { return line.Text == "SAVE 0 0"; });
     EXPECT_EQ(saveLines, 2);
     EXPECT_EQ(folder.ReadText("progress_Stage_v1.txt"), board->Data);
     const auto save = folder.ReadText("save");
@@ -181,9 +199,15 @@ TEST_F(SavingFixture, TutorialAndReplayDecideWhatEachEventSaves) {
         bool timerElapsed = false;
         auto onTimer = saveManager.SaveTimer()->Elapsed.Subscribe([&](Common::Timer&, float) { timerElapsed = true; });
         switch (test.Event) {
-        case Trigger::Pause: app.Pause(true); break;
-        case Trigger::Resume: app.Pause(false); break;
-        case Trigger::Quit: app.Quit(); break;
+        case Trigger::Pause:
+            app.Pause(true);
+            break;
+        case Trigger::Resume:
+            app.Pause(false);
+            break;
+        case Trigger::Quit:
+            app.Quit();
+            break;
         case Trigger::Timer:
             for (int step = 0; step < 20000 && !timerElapsed; ++step) {
                 Tick();
@@ -269,7 +293,8 @@ TEST_F(SaveProgressFixture, ABoardThatVanishedOrBrokeBeforeTheReadLeavesANewGame
         {"both damaged", "[]", "{\"field\":{}}", false},
     };
     for (const auto& test : cases) {
-        for (const auto& [name, text] : {std::pair{"progress_Stage_v1.txt", test.Main}, std::pair{"progress_Stage_v1.txt.bak", test.Backup}}) {
+        for (const auto& [name, text] :
+             {std::pair{"progress_Stage_v1.txt", test.Main}, std::pair{"progress_Stage_v1.txt.bak", test.Backup}}) {
             folder.Delete(name);
             if (text) {
                 ASSERT_TRUE(folder.WriteText(name, text));
@@ -320,4 +345,60 @@ TEST_F(SaveProgressFixture, ABoardSaveOnAFullDiskKeepsTheOldBoard) {
     EXPECT_EQ(folder.ReadText("progress_Stage_v1.txt"), old);
     saveProgress.Save();
     EXPECT_EQ(folder.ReadText("progress_Stage_v1.txt"), board->Data);
+}
+
+TEST_F(RealBoardFixture, ABoardTheGridRefusesLoadsTheBackupInOneLineAndNeverReplacesIt) {
+    // The last good board, in both files: a block of two and a 9.
+    const std::string good =
+        R"({"field":[{"Index":62,"Value":3,"Linked":[-1,63,-1,-1]},{"Index":63,"Value":5,"Linked":[62,-1,-1,-1]},{"Index":79,"Value":9,"Linked":[-1,-1,-1,-1]}]})";
+    const std::string tooLarge = good + std::string(80 * SaveProgress::MaxBytesPerCell, ' ');
+    struct Case {
+        std::string Name;
+        std::string Main;
+        std::string Problem;
+    };
+    const std::vector<Case> cases{
+        {"an index that is no number", R"({"field":[{"Index":"a"}]})", "entry 0 has an \"Index\" that is not an integer"},
+        {"an index outside the grid", R"({"field":[{"Index":80,"Value":2,"Linked":[-1,-1,-1,-1]}]})",
+         "entry 0 has no \"Index\" of a cell of the grid"},
+        {"a link across rows", R"({"field":[{"Index":7,"Value":2,"Linked":[-1,8,-1,-1]},{"Index":8,"Value":2,"Linked":[7,-1,-1,-1]}]})",
+         "entry 0 has a link that is not to its neighbour in the row"},
+        {"a link not returned", R"({"field":[{"Index":0,"Value":2,"Linked":[-1,1,-1,-1]},{"Index":1,"Value":2,"Linked":[-1,-1,-1,-1]}]})",
+         "the link of cell 0 is not returned by its neighbour"},
+        {"not a board", R"({"cells":[]})", "it is not an object with a \"field\" list"},
+        {"cut off", R"({"field":[{"Ind)", "the text is not valid JSON"},
+        {"too large", tooLarge, "is " + std::to_string(tooLarge.size()) + " bytes, more than the 10240 it may hold"},
+    };
+    const std::string name = SaveProgress::ProgressFileName(GameMode::Stage());
+    for (const auto& c : cases) {
+        ASSERT_TRUE(folder.WriteText(name, c.Main));
+        ASSERT_TRUE(folder.WriteText(name + ".bak", good));
+        gameField->CleanField();
+        Engine::LogCapture capture;
+        EXPECT_TRUE(saveProgress.Load()) << c.Name;
+        EXPECT_EQ(gameField->GetLevelData(), good) << c.Name << ": the backup was loaded";
+        ASSERT_EQ(capture.Lines().size(), 1U) << c.Name;
+        EXPECT_EQ(capture.Lines()[0].Level, LogLevel::Warning) << c.Name;
+        EXPECT_NE(capture.Lines()[0].Text.find(c.Problem), std::string::npos) << c.Name << ": " << capture.Lines()[0].Text;
+        EXPECT_NE(capture.Lines()[0].Text.find("kept aside as " + name + ".corrupt; loaded its backup " + name + ".bak"), std::string::npos)
+            << c.Name;
+
+        saveProgress.Save();
+        EXPECT_EQ(folder.ReadText(name + ".bak"), good) << c.Name << ": the good backup is untouched";
+        EXPECT_EQ(folder.ReadText(name + ".corrupt"), c.Main) << c.Name << ": the refused file is kept";
+        EXPECT_EQ(folder.ReadText(name), good) << c.Name;
+    }
+}
+
+TEST_F(RealBoardFixture, ALinkToACellLeftEmptyBecomesAnEmptyLinkAndTheRestOfTheBoardLoads) {
+    const std::string name = SaveProgress::ProgressFileName(GameMode::Stage());
+    ASSERT_TRUE(folder.WriteText(
+        name, R"({"field":[{"Index":70,"Value":4,"Linked":[69,71,-1,-1]},{"Index":71,"Value":6,"Linked":[70,-1,-1,-1]}]})"));
+    Engine::LogCapture capture;
+    EXPECT_TRUE(saveProgress.Load());
+    EXPECT_EQ(gameField->GetLevelData(),
+              R"({"field":[{"Index":70,"Value":4,"Linked":[-1,71,-1,-1]},{"Index":71,"Value":6,"Linked":[70,-1,-1,-1]}]})");
+    EXPECT_TRUE(capture.Contains(LogLevel::Info, "Add link null index = 70  side=0"));
+    EXPECT_FALSE(capture.Contains(LogLevel::Warning, "backup"));
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0U);
 }
