@@ -65,7 +65,9 @@ bool SdlPlatform::Start(const Settings& settings) {
     _settings.Width = std::clamp(settings.Width, 1, 8192);
     _settings.Height = std::clamp(settings.Height, 1, 8192);
     if (settings.IsHeadless) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        // Over the environment's SDL_VIDEODRIVER too: a headless run never opens a window. The audio
+        // driver stays the environment's choice, so a test can ask for SDL's disk driver.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
     // One pointer from mouse or finger: the input layer merges them itself.

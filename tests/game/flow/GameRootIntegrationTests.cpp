@@ -40,7 +40,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 struct GameRootIntegration : ::testing::Test {
     PlayWorld world;
 
-    void SetUp() override { ASSERT_TRUE(world.IsStarted()) << SDL_GetError(); }
+    void SetUp() override { ASSERT_TRUE(world.IsStarted()); }
 };
 
 TEST_F(GameRootIntegration, StartUpBuildsTheServicesInOrderAndEntersTheMainMenuLast) {
