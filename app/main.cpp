@@ -3,26 +3,17 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/ManualClock.h"
-#include "engine/core/RandomGenerator.h"
-#include "engine/core/SteadyClock.h"
 #include "engine/platform/QuitSignals.h"
-#include "engine/scene/FrameDriver.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TemplateRegistry.h"
 #include "engine/sdl/Gallery.h"
-#include "engine/sdl/Presentation.h"
+#include "engine/sdl/Host.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/FilePreferences.h"
-#include "engine/tween/TweenManager.h"
 #include "game/flow/Bootstrapper.h"
 #include "game/gameplay/GameMode.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -76,68 +67,51 @@ int main(int argc, char** argv) {
     }
     Engine::Log::SetConsoleLevel(options.Level);
 
-    Engine::SdlPlatform platform;
-    if (!platform.Start({.IsHeadless = options.IsHeadless,
-                         .Width = options.Width,
-                         .Height = options.Height,
-                         .Title = options.IsGallery ? "Tessera gallery" : "Tessera",
-                         .IsNotchSimulated = options.IsSafeAreaSimulated,
-                         .IsSoftwareRendererForced = options.IsSoftwareRenderer})) {
+    const std::filesystem::path dataFolder = ChooseDataFolder(options);
+    Engine::Host host({.Platform = {.IsHeadless = options.IsHeadless,
+                                    .Width = options.Width,
+                                    .Height = options.Height,
+                                    .Title = options.IsGallery ? "Tessera gallery" : "Tessera",
+                                    .IsNotchSimulated = options.IsSafeAreaSimulated,
+                                    .IsSoftwareRendererForced = options.IsSoftwareRenderer},
+                       .Assets = ChooseAssets(options),
+                       .Seed = ChooseSeed(options),
+                       .Version = TESSERA_VERSION,
+                       .Data = dataFolder,
+                       .LogFile = "tessera.log"});
+    if (!host.IsStarted()) {
         return 1;
     }
-    Engine::DataFolder data(ChooseDataFolder(options));
-    Engine::Log::OpenFile(data.Root() / "tessera.log");
-    Engine::Log::Info("Tessera " TESSERA_VERSION " starting; data folder " + data.Root().string());
+    Engine::Log::Info("Tessera " TESSERA_VERSION " starting; data folder " + dataFolder.string());
 
-    Engine::Application application(TESSERA_VERSION);
-    Engine::FilePreferences preferences(data);
-    Engine::Resources resources(ChooseAssets(options));
-    Engine::TemplateRegistry templates;
-    Engine::RandomGenerator random(ChooseSeed(options));
-
-    // Headless frames are exactly 1/60 s of game time, so a run is reproducible.
-    Engine::ManualClock manualClock;
-    Engine::SteadyClock steadyClock;
-    Engine::IClock& clock = options.IsHeadless ? static_cast<Engine::IClock&>(manualClock) : steadyClock;
-
-    Engine::TweenManager tweens;  // before the scene: tweens may point into it until it is gone
-    auto scene = std::make_unique<Engine::Scene>(application);
-    Engine::FrameDriver frames(*scene, clock);
-    Engine::Runtime runtime{application, *scene, frames, resources, templates, data, preferences, random, tweens, options.IsHeadless};
-
-    // Before any scene object: components find the presentation of their scene when they are enabled.
-    Engine::Presentation presentation(platform, *scene, frames, resources);
+    Engine::Scene& scene = host.GetScene();
+    Engine::Presentation& presentation = host.GetPresentation();
     std::unique_ptr<Engine::Gallery> gallery;
     Engine::Handle<Engine::GameObject> bootstrapper;
     if (options.IsGallery) {
-        gallery = std::make_unique<Engine::Gallery>(presentation, *scene);
+        gallery = std::make_unique<Engine::Gallery>(presentation, scene);
     } else {
-        auto& root = scene->CreateGameObject("Bootstrapper");
-        root.AddComponent<FSM::Bootstrapper>(runtime, GameOptions(options, presentation));
+        auto& root = scene.CreateGameObject("Bootstrapper");
+        root.AddComponent<FSM::Bootstrapper>(*host.GetRuntime(), GameOptions(options, presentation));
         bootstrapper = root.GetHandle();
     }
 
     long long frameCount = 0;
     bool isFirstFrameReported = false;
+    Engine::Application& application = host.GetApplication();
     while (!application.IsQuitRequested()) {
-        const double frameStart = platform.NowSeconds();
-        platform.PumpEvents(application);
-        if (options.IsHeadless) {
-            manualClock.Advance(1.0 / application.TargetFrameRate());
-        }
-        presentation.BeginFrame();
-        frames.RunFrame();  // draws and presents at its Rendering step, when the frame changed
+        const double frameStart = host.GetPlatform().NowSeconds();
+        host.RunFrame();
         if (!isFirstFrameReported && presentation.Stats().DrawnFrames > 0) {
             isFirstFrameReported = true;
             const auto startUp = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - processStart);
             Engine::Log::Info("First frame presented " + std::to_string(startUp.count()) + " ms after start");
         }
-        platform.ApplySettings(application);
         ++frameCount;
         if (options.Frames && frameCount >= *options.Frames) {
             application.Quit(0);
         }
-        platform.WaitForNextFrame(application, frameStart);
+        host.GetPlatform().WaitForNextFrame(application, frameStart);
     }
 
     if (!options.Screenshot.empty()) {
@@ -148,13 +122,11 @@ int main(int argc, char** argv) {
     application.NotifyQuit();
     // The game goes first, while every object it made is still there.
     if (Engine::GameObject* root = bootstrapper.Get()) {
-        scene->Destroy(*root);
-        scene->EndFrame();
+        scene.Destroy(*root);
+        scene.EndFrame();
     }
-    preferences.Flush();
-    scene.reset();
+    host.GetPreferences()->Flush();
     gallery.reset();
     Engine::Log::Info("Tessera stopped after " + std::to_string(frameCount) + " frames");
-    Engine::Log::CloseFile();
     return application.ExitCode();
 }

@@ -3,31 +3,25 @@
 // display with ten texts and three bars. Measured drawn in full (something
 // moved) and unchanged (recognised and skipped).
 
-#include "engine/assets/Resources.h"
-#include "engine/core/Application.h"
-#include "engine/core/ManualClock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/FrameDriver.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/Gallery.h"
-#include "engine/sdl/Presentation.h"
-#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/Host.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,14 +38,13 @@ std::string RoundedRect(const char* fill) {
 class PlayFrame {
 public:
     PlayFrame() {
-        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-        if (!platform.Start({.IsHeadless = true, .Width = 1080, .Height = 1920})) {
+        if (!host.IsStarted()) {
             return;
         }
-        presentation.emplace(platform, *scene, frames, resources);
-        const auto& decoder = platform.Decoder();
+        Engine::Scene& scene = host.GetScene();
+        const auto& decoder = host.GetPlatform().Decoder();
 
-        auto& cameraObject = scene->CreateGameObject("Main Camera");
+        auto& cameraObject = scene.CreateGameObject("Main Camera");
         cameraObject.GetTransform().SetLocalPosition({0.0F, 0.0F, -10.0F});
         auto& camera = cameraObject.AddComponent<Engine::Camera>();
         camera.SetOrthographicSize(8.6F / (2.0F * camera.Aspect()));
@@ -65,24 +58,24 @@ public:
         for (int value = 1; value <= 12; ++value) {
             pieces.push_back(Engine::Sprite::FromSvg("piece", Engine::Gallery::PieceSvg(value), decoder));
         }
-        auto& board = scene->CreateGameObject("Board");
+        auto& board = scene.CreateGameObject("Board");
         board.GetTransform().SetLocalPosition({0.0F, -0.6F, 0.0F});
         for (int row = 0; row < Rows; ++row) {
             for (int column = 0; column < Columns; ++column) {
                 const Engine::Vector3 at{column - (Columns - 1) * 0.5F, (Rows - 1) * 0.5F - row, 0.0F};
-                auto& back = scene->CreateGameObject("tile", &board);
+                auto& back = scene.CreateGameObject("tile", &board);
                 back.GetTransform().SetLocalPosition(at);
                 back.GetTransform().SetLocalScale({0.96F, 0.96F});
                 auto& tileRenderer = back.AddComponent<Engine::SpriteRenderer>();
                 tileRenderer.SetSprite(tile);
                 tileRenderer.SetSortingOrder(-1);
-                auto& piece = scene->CreateGameObject("piece", &board);
+                auto& piece = scene.CreateGameObject("piece", &board);
                 piece.GetTransform().SetLocalPosition(at);
                 auto& renderer = piece.AddComponent<Engine::SpriteRenderer>();
                 renderer.SetSprite(pieces[static_cast<std::size_t>((row * 7 + column * 3) % 12)]);
                 renderer.SetSortingOrder(2);
                 if (column < Columns - 1 && (row + column) % 3 == 0) {
-                    auto& mark = scene->CreateGameObject("link", &piece);
+                    auto& mark = scene.CreateGameObject("link", &piece);
                     mark.GetTransform().SetLocalPosition({0.5F, 0.0F, 0.0F});
                     auto& markRenderer = mark.AddComponent<Engine::SpriteRenderer>();
                     markRenderer.SetSprite(link);
@@ -94,13 +87,13 @@ public:
             }
         }
 
-        auto& canvas = scene->CreateGameObject("HUD");
+        auto& canvas = scene.CreateGameObject("HUD");
         canvas.AddComponent<Engine::Canvas>();
         canvas.AddComponent<Engine::CanvasScaler>();
         const char* texts[] = {"Level", "12", "13",   "150/1000", "Best <b>4200</b>", "Score <color=#FFD700>3150</color>",
                                "x3",    "20", "0:45", "Pause"};
         for (int i = 0; i < 10; ++i) {
-            auto& object = scene->CreateGameObject("text", &canvas);
+            auto& object = scene.CreateGameObject("text", &canvas);
             auto& rect = object.AddComponent<Engine::RectTransform>();
             rect.SetAnchors({0.0F, 1.0F}, {0.0F, 1.0F});
             rect.SetPivot({0.0F, 1.0F});
@@ -116,7 +109,7 @@ public:
             "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='24'><rect width='200' height='24' rx='12' fill='#5cc98b'/></svg>",
             decoder);
         for (int i = 0; i < 3; ++i) {
-            auto& object = scene->CreateGameObject("bar", &canvas);
+            auto& object = scene.CreateGameObject("bar", &canvas);
             auto& rect = object.AddComponent<Engine::RectTransform>();
             rect.SetAnchors({0.0F, 1.0F}, {1.0F, 1.0F});
             rect.SetPivot({0.5F, 1.0F});
@@ -133,22 +126,14 @@ public:
         }
     }
 
-    bool IsReady() const { return presentation.has_value(); }
+    bool IsReady() const { return host.IsStarted(); }
+    void Step() { host.Step(); }
+    const Engine::Presentation::Statistics& Stats() { return host.GetPresentation().Stats(); }
 
-    void Step() {
-        presentation->BeginFrame();
-        frames.Step(1.0 / 60.0);
-    }
-
+    // The pictures are drawn here from SVG text: no resource folder.
+    Engine::Host host{{.Platform = {.IsHeadless = true, .Width = 1080, .Height = 1920},
+                       .Assets = std::filesystem::temp_directory_path() / "tessera-bench-no-assets"}};
     Engine::Transform* moving = nullptr;
-    std::filesystem::path folder = std::filesystem::temp_directory_path();
-    Engine::Resources resources{folder / "tessera-bench-no-assets"};
-    Engine::SdlPlatform platform;
-    Engine::Application app;
-    Engine::ManualClock clock;
-    std::unique_ptr<Engine::Scene> scene = std::make_unique<Engine::Scene>(app);
-    Engine::FrameDriver frames{*scene, clock};
-    std::optional<Engine::Presentation> presentation;
 };
 
 void PlayFrameDrawn(benchmark::State& state) {
@@ -163,8 +148,8 @@ void PlayFrameDrawn(benchmark::State& state) {
         play.moving->SetLocalPosition({-(Columns - 1) * 0.5F + ((++tick % 2) ? 0.005F : 0.0F), (Rows - 1) * 0.5F, 0.0F});
         play.Step();
     }
-    state.counters["quads"] = static_cast<double>(play.presentation->Stats().LastQuads);
-    state.counters["drawn"] = static_cast<double>(play.presentation->Stats().DrawnFrames);
+    state.counters["quads"] = static_cast<double>(play.Stats().LastQuads);
+    state.counters["drawn"] = static_cast<double>(play.Stats().DrawnFrames);
 }
 BENCHMARK(PlayFrameDrawn)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
@@ -174,12 +159,12 @@ void PlayFrameUnchanged(benchmark::State& state) {
         state.SkipWithError("no headless renderer");
         return;
     }
-    const auto drawnBefore = play.presentation->Stats().DrawnFrames;
+    const auto drawnBefore = play.Stats().DrawnFrames;
     for (auto _ : state) {
         play.Step();
     }
     // Nothing changed: nothing may have been drawn or presented.
-    if (play.presentation->Stats().DrawnFrames != drawnBefore) {
+    if (play.Stats().DrawnFrames != drawnBefore) {
         state.SkipWithError("an unchanged frame was drawn");
     }
 }

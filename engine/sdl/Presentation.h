@@ -54,6 +54,7 @@ public:
     SpriteLibrary& Sprites() { return _sprites; }
     TextCache& Texts() { return _texts; }
     FontRegistry& Fonts() { return _fonts; }
+    TextRenderer& GetTextRenderer() { return _textRenderer; }
 
     // Applies the input that arrived since the last frame and delivers the pointer.
     void BeginFrame();

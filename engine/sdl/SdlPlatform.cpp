@@ -66,7 +66,9 @@ bool SdlPlatform::Start(const Settings& settings) {
     _settings.Width = std::clamp(settings.Width, 1, 8192);
     _settings.Height = std::clamp(settings.Height, 1, 8192);
     if (settings.IsHeadless) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        // Over the environment's SDL_VIDEODRIVER too: a headless run never opens a window. The audio
+        // driver stays the environment's choice, so a test can ask for SDL's disk driver.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
     // The quit signals have one path, QuitSignals, which main installs before SDL starts.

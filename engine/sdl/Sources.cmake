@@ -1,5 +1,6 @@
 set(TESSERA_SOURCES
   Gallery.cpp Gallery.h
+  Host.cpp Host.h
   Presentation.cpp Presentation.h
   SdlImageDecoder.cpp SdlImageDecoder.h
   SdlPlatform.cpp SdlPlatform.h

@@ -14,7 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "game/audio/StandInAudioManager.h"
+#include "game/audio/IAudioManager.h"
 #include "game/configs/AudioClipConfig.h"
 #include "game/configs/GamePlayConfig.h"
 #include "game/flow/App.h"
@@ -23,19 +23,19 @@
 #include "game/flow/MainMenuModel.h"
 #include "game/messages/Messages.h"
 #include "game/profile/GameSettings.h"
+#include "game/profile/IReplayManager.h"
 #include "game/profile/LocalStorage.h"
 #include "game/profile/PreferencesStorage.h"
 #include "game/profile/SaveManager.h"
 #include "game/profile/SaveProgress.h"
 #include "game/profile/StoragesSaver.h"
 #include "game/profile/UserProfile.h"
-#include "game/replay/StandInReplayManager.h"
+#include "game/services/IAdsManager.h"
+#include "game/services/IAnalytics.h"
+#include "game/services/IInAppManager.h"
+#include "game/services/IRateUsManager.h"
 #include "game/services/LocalNotificationService.h"
-#include "game/services/StandInAdsManager.h"
-#include "game/services/StandInAnalytics.h"
-#include "game/services/StandInInAppManager.h"
-#include "game/services/StandInRateUsManager.h"
-#include "game/tutorial/StandInTutorialManager.h"
+#include "game/tutorial/ITutorialService.h"
 #include "game/ui/EscapeEventsManager.h"
 #include "game/ui/UILoaderController.h"
 #include "game/ui/UIRoot.h"
@@ -71,6 +71,14 @@ Engine::GameObject& GameRoot::CreateKeptObject(const char* name) {
     return object;
 }
 
+bool GameRoot::IsMade(bool isMade, std::string_view service) {
+    if (!isMade) {
+        Engine::Log::Error("The game cannot start: no " + std::string(service));
+        _runtime.App.Quit(1);
+    }
+    return isMade;
+}
+
 void GameRoot::Initialize() {
     using namespace Tessera;
     Engine::Scene& scene = _runtime.World;
@@ -83,82 +91,85 @@ void GameRoot::Initialize() {
         return;
     }
     _gamePlayConfig = gamePlayConfig.Config;
-    Step("GamePlayConfig");
 
     // 2. The store.
-    Engine::GameObject& inAppObject = CreateKeptObject("InAppManager");
-    _inAppObject = inAppObject.GetHandle();
-    _inAppManager = &inAppObject.AddComponent<StandInInAppManager>();
-    _serviceEvents += _inAppManager->Initialized().Subscribe([this] {
+    GameServices& services = _settings.Services;
+    _inAppManager = services.InAppManager(CreateKeptObject("InAppManager"));
+    if (!IsMade(!_inAppManager.IsEmpty(), "store")) {
+        return;
+    }
+    IInAppManager& store = *_inAppManager;
+    _serviceEvents += store.Initialized().Subscribe([this] {
         Engine::Log::Info("========== IAP INIT! " + _runtime.App.Version());
-        if (_inAppManager->IsBought(IInAppManager::NoAds)) {
+        if (IInAppManager* inApp = _inAppManager.Get(); inApp && inApp->IsBought(IInAppManager::NoAds)) {
             GrantNoAds();
         }
     });
-    Step("InAppManager");
 
     // 3. One touch only.
     if (Engine::EventSystem* events = Engine::EventSystem::Of(scene)) {
         events->GetInput().SetMultiTouchEnabled(false);
     }
-    Step("SingleTouch");
 
     // 4. The game's bus is a member: it exists from here on for everyone.
-    Step("MessageBus");
 
     // 5.
     _userProfile = std::make_unique<Profile::UserProfile>(_messageBrocker, _runtime.Assets, _runtime.Preferences);
-    Step("UserProfile");
 
     // 6.
-    _replayManager = std::make_unique<Replay::StandInReplayManager>();
-    Step("ReplayManager");
+    _replayManager = services.ReplayManager(_messageBrocker, *_userProfile);
+    if (!IsMade(_replayManager != nullptr, "replay manager")) {
+        return;
+    }
 
     // 7.
-    _inAppManager->SetBroadcaster(_messageBrocker);
-    Step("InAppBroadcaster");
+    store.SetBroadcaster(_messageBrocker);
 
     // 8.
     Engine::GameObject& appObject = CreateKeptObject("App");
-    _appObject = appObject.GetHandle();
-    _application = &appObject.AddComponent<App>();
-    Step("App");
+    App& application = appObject.AddComponent<App>();
+    _application = application.GetHandle<App>();
 
     // 9.
-    Engine::GameObject& adsObject = CreateKeptObject("AdsManager");
-    _adsObject = adsObject.GetHandle();
-    auto& ads = adsObject.AddComponent<Ads::StandInAdsManager>();
-    _adsManager = &ads;
-    _adsManager->Initialize(_messageBrocker);
-    _serviceEvents += _adsManager->AdsInitialized().Subscribe([this] { _adsManager->ShowBanner(true, "start"); });
-    Step("AdsManager");
+    _adsManager = services.AdsManager(CreateKeptObject("AdsManager"));
+    if (!IsMade(!_adsManager.IsEmpty(), "advertising")) {
+        return;
+    }
+    Ads::IAdsManager& ads = *_adsManager;
+    ads.Initialize(_messageBrocker);
+    _serviceEvents += ads.AdsInitialized().Subscribe([this] {
+        if (Ads::IAdsManager* adsManager = _adsManager.Get()) {
+            adsManager->ShowBanner(true, "start");
+        }
+    });
 
     // 10.
-    _serviceEvents += _application->ApplicationPause().Subscribe(
+    _serviceEvents += application.ApplicationPause().Subscribe(
         [this](Common::IApplication&, bool isPause) { _messageBrocker.Publish<Tessera::Messages::ApplicationPauseMessage>(isPause); });
-    _serviceEvents += _application->ApplicationQuit().Subscribe(
+    _serviceEvents += application.ApplicationQuit().Subscribe(
         [this](Common::IApplication&) { _messageBrocker.Publish<Tessera::Messages::ApplicationQuitMessage>(); });
-    Step("ApplicationEvents");
 
     // 11.
-    _routineRunner = &appObject.AddComponent<Common::RoutineRunner>();
-    Step("RoutineRunner");
+    auto& routineRunner = appObject.AddComponent<Common::RoutineRunner>();
+    _routineRunner = routineRunner.GetHandle<Common::RoutineRunner>();
 
     // 12.
     _preferencesStorage = std::make_unique<Storages::PreferencesStorage>(_runtime.Preferences);
-    Step("PreferencesStorage");
 
     // 13.
-    _tutorialManager = std::make_unique<Tutorial::StandInTutorialManager>();
-    Step("TutorialManager");
+    _tutorialManager = services.TutorialManager(*_gamePlayConfig, *_userProfile, _messageBrocker, *_preferencesStorage);
+    if (!IsMade(_tutorialManager != nullptr, "tutorial manager")) {
+        return;
+    }
 
     // 14.
-    _saveProgress = std::make_unique<Storages::SaveProgress>(*_application, *_tutorialManager, *_preferencesStorage, _runtime.Data);
-    Step("SaveProgress");
+    _saveProgress = std::make_unique<Storages::SaveProgress>(application, *_tutorialManager, *_preferencesStorage, _runtime.Data);
 
     // 15.
-    _analytics = std::make_unique<Analytics::StandInAnalytics>(_messageBrocker, *_application);
-    Step("Analytics");
+    _analytics = services.Analytics(_messageBrocker, application);
+    if (!IsMade(_analytics != nullptr, "analytics")) {
+        return;
+    }
 
     // 16.
     Tessera::UI::RegisterWindowTemplates(_runtime.Templates);
@@ -169,36 +180,33 @@ void GameRoot::Initialize() {
     }
     _resourcesManager = std::make_unique<Common::ResourcesManager>(_runtime.Assets, _runtime.Templates, scene);
     _resourcesManager->Initialize();
-    Step("ResourcesManager");
 
     // 17. The frame loop runs from here: the timers (and with them the periodic save) tick on it.
-    _gameLoop = &appObject.AddComponent<Common::GameLoop>();
-    _gameLoop->Initialize();
-    _gameLoop->SetMask(Common::FlagUpdate::AfterFrame);
-    _gameLoop->Run();
-    Step("GameLoop");
+    auto& gameLoop = appObject.AddComponent<Common::GameLoop>();
+    _gameLoop = gameLoop.GetHandle<Common::GameLoop>();
+    gameLoop.Initialize();
+    gameLoop.SetMask(Common::FlagUpdate::AfterFrame);
+    gameLoop.Run();
 
     // 18.
-    _timersManager = std::make_unique<Common::TimersManager>(*_gameLoop);
-    Step("TimersManager");
+    _timersManager = std::make_unique<Common::TimersManager>(gameLoop);
 
     // 19.
-    _saveManager = std::make_unique<Storages::SaveManager>(*_timersManager, *_application);
-    Step("SaveManager");
+    _saveManager = std::make_unique<Storages::SaveManager>(*_timersManager, application);
 
     // 20.
     _localStorage = std::make_unique<Storages::LocalStorage>(*_userProfile, _runtime.Data);
     _storagesSaver = std::make_unique<Storages::StoragesSaver>(
         *_saveManager, *_replayManager, std::vector<Common::IStorage*>{_localStorage.get(), _preferencesStorage.get()});
-    Step("LocalStorage");
 
     // 21.
     _gameSettings = std::make_unique<Profile::GameSettings>(_userProfile->Inventory().Inventory(), _messageBrocker);
-    Step("GameSettings");
 
     // 22.
-    _audioManager = std::make_unique<Audio::StandInAudioManager>(*_gameSettings);
-    Step("AudioManager");
+    _audioManager = services.AudioManager(routineRunner, *_resourcesManager, *_gameSettings);
+    if (!IsMade(_audioManager != nullptr, "audio manager")) {
+        return;
+    }
 
     // 23. Synchronous: the saved profile is in memory before any window exists.
     _localStorage->Load([this] {
@@ -207,11 +215,9 @@ void GameRoot::Initialize() {
         _audioManager->Initialize();
         _tutorialManager->Initialize();
     });
-    Step("LoadLocalStorage");
 
     // 24.
     _uiManager = std::make_unique<Common::UIManager>(_messageBrocker, _messageBrocker);
-    Step("UIManager");
 
     // 25.
     auto* uiRoot = _resourcesManager->FromComponentInNewTemplateResource<Tessera::UI::UIRoot>("prefabs/UIRoot");
@@ -225,40 +231,35 @@ void GameRoot::Initialize() {
     _layersObject = layers->GetGameObject().GetHandle();
     scene.KeepAcrossScenes(uiRoot->GetGameObject());
     uiRoot->AttachLayers(layers->GetGameObject());
-    Step("UIRoot");
 
     // 26.
     _uiAggregator = std::make_unique<Common::UIAggregator>(_messageBrocker, _messageBrocker, *uiRoot, *_resourcesManager, *layers);
-    Step("UIAggregator");
 
     // 27.
     RegisterWindows();
-    _escapeEvents = &appObject.AddComponent<Tessera::UI::EscapeEventsManager>();
-    _serviceEvents += _escapeEvents->EscapeClick.Subscribe([this] { _uiManager->OnEscapeClick(); });
-    Step("Windows");
+    _serviceEvents +=
+        appObject.AddComponent<Tessera::UI::EscapeEventsManager>().EscapeClick.Subscribe([this] { _uiManager->OnEscapeClick(); });
 
     // 28.
     _fsm =
-        std::make_unique<GameFSM>(*_replayManager, *_resourcesManager, _messageBrocker, *_routineRunner, *_userProfile,
-                                  *_preferencesStorage, PlaySessionServices{_runtime.Assets, scene, _runtime.Random, _settings.FixedSeed});
-    Step("GameFSM");
+        std::make_unique<GameFSM>(*_replayManager, *_resourcesManager, _messageBrocker, routineRunner, *_userProfile, *_preferencesStorage,
+                                  PlaySessionServices{_runtime.Assets, scene, _runtime.Random, _settings.FixedSeed});
 
     // 29.
-    _inAppManager->InitializePurchasing();
-    Step("InitializePurchasing");
+    store.InitializePurchasing();
 
     // 30.
     _serviceEvents += _messageBrocker.Receive<Tessera::Messages::PurchaseResultMessage>(
         [this](const Tessera::Messages::PurchaseResultMessage& message) { OnPurchased(message); });
-    Step("PurchaseResult");
 
     // 31.
-    _rateUsManager = std::make_unique<StandInRateUsManager>(_messageBrocker);
-    Step("RateUsManager");
+    _rateUsManager = services.RateUsManager(_messageBrocker, *_userProfile, ads);
+    if (!IsMade(_rateUsManager != nullptr, "rate-us manager")) {
+        return;
+    }
 
     // 32.
     _isInitialized = true;
-    Step("Initialized");
     Initialized.Raise();
 }
 
@@ -280,23 +281,19 @@ void GameRoot::Run() {
     LocalNotificationService::CancelAllLocalNotification();
     LocalNotificationService::AddNotification(1, "Can you solve it?", "New Levels are waiting for you to start!", OneDaySeconds,
                                               Engine::Color::White(), "");
-    Step("Run:Notifications");
 
     // 2.
     _adsManager->ShowBanner(true, "start");
-    Step("Run:Banner");
 
     // 3.
     const Common::IInventory& inventory = _userProfile->Inventory().Inventory();
     if (inventory.GetConsumableCount(NoAdsUid) != 0 || inventory.GetConsumableCount(NoAdsLegacyUid) != 0) {
         _adsManager->DisableAds();
     }
-    Step("Run:NoAdsCheck");
 
     // 4.
     Tessera::Messages::PlayAudioClipMessage::Publish(
         Configs::AudioClipConfig::Load(_runtime.Assets, "Configs/Music/BackgroundMusicConfig"));
-    Step("Run:Music");
 
     // 5.
     _runSubscriptions += _messageBrocker.Receive<Tessera::Messages::InsufficientResourcesMessage>(
@@ -309,16 +306,16 @@ void GameRoot::Run() {
         _messageBrocker.Receive<Tessera::Messages::PurchaseMessage>([this](const Tessera::Messages::PurchaseMessage&) { OnPurchase(); });
     _runSubscriptions += _messageBrocker.Receive<Tessera::Messages::CloseApplicationMessage>(
         [this](const Tessera::Messages::CloseApplicationMessage& message) { OnQuit(message.ExitCode()); });
-    Step("Run:Handlers");
 
     // 6.
-    Step("Run:MainMenu");
     _fsm->SetState<MainMenuFSMObject>(std::make_shared<MainMenuModel>(*_adsManager, *_saveProgress, *_tutorialManager));
 }
 
 void GameRoot::GrantNoAds() {
     _userProfile->Inventory().Inventory().UpdateConsumables({{NoAdsUid, 1}, {NoAdsLegacyUid, 1}});
-    _adsManager->DisableAds();
+    if (Tessera::Ads::IAdsManager* ads = _adsManager.Get()) {
+        ads->DisableAds();
+    }
 }
 
 void GameRoot::OnPurchased(const Tessera::Messages::PurchaseResultMessage& message) {
@@ -328,7 +325,9 @@ void GameRoot::OnPurchased(const Tessera::Messages::PurchaseResultMessage& messa
 }
 
 void GameRoot::OnPurchase() {
-    _inAppManager->BuyProductID(Tessera::IInAppManager::NoAds);
+    if (Tessera::IInAppManager* store = _inAppManager.Get()) {
+        store->BuyProductID(Tessera::IInAppManager::NoAds);
+    }
 }
 
 void GameRoot::OnStartTutorial() {
@@ -351,7 +350,11 @@ void GameRoot::OnQuit(int exitCode) {
 
 void GameRoot::OnInsufficientResources(const std::shared_ptr<Tessera::Messages::InsufficientResourcesMessage>& message) {
     Engine::Log::Info("REWARDED 0 ");
-    _adsManager->ShowRewardVideo(
+    Tessera::Ads::IAdsManager* ads = _adsManager.Get();
+    if (!ads) {
+        return;
+    }
+    ads->ShowRewardVideo(
         [this, message](bool isSuccess) {
             if (!isSuccess) {
                 return;
@@ -363,7 +366,9 @@ void GameRoot::OnInsufficientResources(const std::shared_ptr<Tessera::Messages::
 }
 
 void GameRoot::OnInterstitial(const std::shared_ptr<Tessera::Messages::InterstitialMessage>& message) {
-    _adsManager->ShowInterstitial(message->CallBack(), message->Placement());
+    if (Tessera::Ads::IAdsManager* ads = _adsManager.Get()) {
+        ads->ShowInterstitial(message->CallBack(), message->Placement());
+    }
 }
 
 }  // namespace FSM

@@ -5,12 +5,12 @@
 #include "engine/core/MessageBus.h"
 #include "engine/core/Subscription.h"
 #include "engine/scene/Handle.h"
+#include "game/flow/GameServices.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
+#include <string_view>
 
 namespace Common {
 class GameLoop;
@@ -66,7 +66,6 @@ namespace Tessera::Tutorial {
 class ITutorialService;
 }
 namespace Tessera::UI {
-class EscapeEventsManager;
 class UIRoot;
 }  // namespace Tessera::UI
 
@@ -86,6 +85,7 @@ public:
         std::optional<std::int32_t> FixedSeed;
         // The pictures of the board (the presentation's); without them no board can be shown.
         Engine::SpriteLibrary* Sprites = nullptr;
+        GameServices Services = DefaultGameServices();
     };
 
     // The engine services must outlive the root.
@@ -106,9 +106,6 @@ public:
 
     bool IsInitialized() const { return _isInitialized; }
     bool IsRunning() const { return _isRunning; }
-    // The names of the start-up steps in the order they were done: the
-    // services of Initialize, then the steps of Run.
-    const std::vector<std::string>& StartupSteps() const { return _startupSteps; }
 
     Engine::MessageBus& MessageBroker() { return _messageBrocker; }
     GameFSM& Fsm() const { return *_fsm; }
@@ -116,6 +113,7 @@ public:
     Tessera::Storages::SaveProgress& SaveProgress() const { return *_saveProgress; }
     Common::UIManager& UIManager() const { return *_uiManager; }
     const Common::UIAggregator& UIAggregator() const { return *_uiAggregator; }
+    // The services made as components live, kept across scenes, for the whole run.
     Tessera::Ads::IAdsManager& AdsManager() const { return *_adsManager; }
     Tessera::Tutorial::ITutorialService& TutorialManager() const { return *_tutorialManager; }
     const Tessera::Configs::IGamePlayConfig& GamePlayConfig() const { return *_gamePlayConfig; }
@@ -124,7 +122,8 @@ public:
     Common::RoutineRunner& RoutineRunner() const { return *_routineRunner; }
 
 private:
-    void Step(std::string name) { _startupSteps.push_back(std::move(name)); }
+    // False, with the refusal logged and the application asked to quit with exit code 1, when a service factory made nothing.
+    bool IsMade(bool isMade, std::string_view service);
     void GrantNoAds();
     void RegisterWindows();
     Engine::GameObject& CreateKeptObject(const char* name);
@@ -140,22 +139,19 @@ private:
     Settings _settings;
 
     std::shared_ptr<const Tessera::Configs::IGamePlayConfig> _gamePlayConfig;
-    Engine::Handle<Engine::GameObject> _inAppObject;
-    Tessera::IInAppManager* _inAppManager = nullptr;  // a component of _inAppObject
+    Engine::Handle<Tessera::IInAppManager> _inAppManager;
     Engine::MessageBus _messageBrocker;
     std::unique_ptr<Tessera::Profile::IUserProfile> _userProfile;
     std::unique_ptr<Tessera::Replay::IReplayManager> _replayManager;
-    Engine::Handle<Engine::GameObject> _appObject;
-    App* _application = nullptr;  // a component of _appObject
-    Engine::Handle<Engine::GameObject> _adsObject;
-    Tessera::Ads::IAdsManager* _adsManager = nullptr;  // a component of _adsObject
-    Common::RoutineRunner* _routineRunner = nullptr;   // a component of _appObject
+    Engine::Handle<App> _application;
+    Engine::Handle<Tessera::Ads::IAdsManager> _adsManager;
+    Engine::Handle<Common::RoutineRunner> _routineRunner;  // on the "App" object
     std::unique_ptr<Tessera::Storages::PreferencesStorage> _preferencesStorage;
     std::unique_ptr<Tessera::Tutorial::ITutorialService> _tutorialManager;
     std::unique_ptr<Tessera::Storages::SaveProgress> _saveProgress;
     std::unique_ptr<Tessera::Analytics::IAnalytics> _analytics;
     std::unique_ptr<Common::ResourcesManager> _resourcesManager;
-    Common::GameLoop* _gameLoop = nullptr;  // a component of _appObject
+    Engine::Handle<Common::GameLoop> _gameLoop;  // on the "App" object
     std::unique_ptr<Common::TimersManager> _timersManager;
     std::unique_ptr<Tessera::Storages::ISaveManager> _saveManager;
     std::unique_ptr<Tessera::Storages::LocalStorage> _localStorage;
@@ -166,14 +162,12 @@ private:
     Engine::Handle<Engine::GameObject> _uiRootObject;
     Engine::Handle<Engine::GameObject> _layersObject;
     std::unique_ptr<Common::UIAggregator> _uiAggregator;
-    Tessera::UI::EscapeEventsManager* _escapeEvents = nullptr;  // a component of _appObject
     std::unique_ptr<GameFSM> _fsm;
     std::unique_ptr<Tessera::IRateUsManager> _rateUsManager;
 
     Engine::CompositeSubscription _serviceEvents;
     Engine::CompositeSubscription _runSubscriptions;
     Engine::Subscription _tutorialWatcher;
-    std::vector<std::string> _startupSteps;
     bool _isInitialized = false;
     bool _isRunning = false;
 };

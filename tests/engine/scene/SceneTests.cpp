@@ -57,6 +57,31 @@ protected:
     void Update() override { ++Frames; }
 };
 
+// A service interface, implemented by a component after its Component base, so
+// the interface's address differs from the component's.
+class IPing {
+public:
+    virtual ~IPing() = default;
+    virtual int Ping() const = 0;
+};
+class Pinger final : public Engine::Component, public IPing {
+public:
+    int Ping() const override { return 7; }
+};
+
+// Reads a handle while its own object is being torn down.
+class Watcher final : public Engine::Component {
+public:
+    Watcher(Engine::Handle<IPing> watched, bool& wasEmptyOnDestroy) : _watched(std::move(watched)), _wasEmpty(wasEmptyOnDestroy) {}
+
+protected:
+    void OnDestroy() override { _wasEmpty = _watched.IsEmpty(); }
+
+private:
+    Engine::Handle<IPing> _watched;
+    bool& _wasEmpty;
+};
+
 struct SceneFixture : ::testing::Test {
     std::vector<std::string> journal;  // first: the scene's teardown still writes to it
     Engine::Application app;
@@ -95,6 +120,23 @@ TEST_F(SceneFixture, HandlesReadEmptyAfterDestructionAndDelayedDestroyWaits) {
     frames.Step(0.06);
     EXPECT_FALSE(objectHandle);
     EXPECT_EQ(componentHandle.Get(), nullptr);
+}
+
+TEST_F(SceneFixture, AHandleSeenThroughAnInterfaceReadsEmptyAsSoonAsItsComponentIsDestroyed) {
+    auto& object = scene.CreateGameObject("service");
+    auto& pinger = object.AddComponent<Pinger>();
+    const Engine::Handle<IPing> ping = pinger.GetHandle<Pinger>();
+    bool wasEmptyOnDestroy = false;
+    // Destroyed after the pinger, while the object still holds the pinger alive.
+    object.AddComponent<Watcher>(ping, wasEmptyOnDestroy);
+    ASSERT_EQ(ping.Get(), static_cast<IPing*>(&pinger));
+    EXPECT_EQ(ping->Ping(), 7);
+    scene.Destroy(object);
+    EXPECT_TRUE(ping) << "destruction waits for the end of the frame";
+    scene.EndFrame();
+    EXPECT_TRUE(wasEmptyOnDestroy);
+    EXPECT_TRUE(ping.IsEmpty());
+    EXPECT_TRUE(Engine::Handle<IPing>().IsEmpty());
 }
 
 TEST_F(SceneFixture, ActivationAndParentingDriveEnableAndDisable) {

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "engine/assets/Resources.h"
-#include "engine/core/Application.h"
-#include "engine/core/ManualClock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/FrameDriver.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/Presentation.h"
-#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/Host.h"
 #include "tests/support/TempFolder.h"
 
 #include <SDL.h>
@@ -20,23 +15,19 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace EngineTests {
 
-// A headless presentation over SDL's dummy video driver: the software
-// renderer drawing into an off-screen surface, a scene, a frame driver with a
-// manual clock, and helpers to read the pixels back.
+// The headless host over an empty resource folder: the software renderer
+// drawing into an off-screen surface, a scene, a frame driver with a manual
+// clock, and helpers to read the pixels back.
 class HeadlessFixture : public ::testing::Test {
 protected:
-    explicit HeadlessFixture(int width = 200, int height = 200) {
-        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-        started = platform.Start({.IsHeadless = true, .Width = width, .Height = height});
-        presentation.emplace(platform, *scene, frames, resources);
-    }
+    explicit HeadlessFixture(int width = 200, int height = 200)
+        : host({.Platform = {.IsHeadless = true, .Width = width, .Height = height}, .Assets = folder.Path()}) {}
 
-    void SetUp() override { ASSERT_TRUE(started) << SDL_GetError(); }
+    void SetUp() override { ASSERT_TRUE(host.IsStarted()); }
 
     // A camera at the origin looking at the world: 20 pixels per unit on a 200 px tall screen.
     Engine::Camera& AddCamera(float orthographicSize = 5.0F) {
@@ -49,10 +40,7 @@ protected:
     }
 
     // One frame as the game runs it: input delivered, then update and drawing.
-    void Frame(double seconds = 1.0 / 60.0) {
-        presentation->BeginFrame();
-        frames.Step(seconds);
-    }
+    void Frame(double seconds = Engine::Host::DefaultFrameSeconds) { host.Step(seconds); }
 
     Engine::PixelImage Pixels() {
         Engine::PixelImage pixels;
@@ -74,14 +62,12 @@ protected:
     }
 
     Tessera::Tests::TempFolder folder;
-    Engine::Resources resources{folder.Path()};
-    Engine::SdlPlatform platform;
-    bool started = false;
-    Engine::Application app;
-    Engine::ManualClock clock;
-    std::unique_ptr<Engine::Scene> scene = std::make_unique<Engine::Scene>(app);
-    Engine::FrameDriver frames{*scene, clock};
-    std::optional<Engine::Presentation> presentation;
+    Engine::Host host;
+    // The parts of the host the engine tests reach for.
+    Engine::SdlPlatform& platform = host.GetPlatform();
+    Engine::Scene* const scene = &host.GetScene();
+    Engine::FrameDriver& frames = host.GetFrameDriver();
+    Engine::Presentation* const presentation = &host.GetPresentation();
 };
 
 // Channels within a tolerance: software blending rounds.

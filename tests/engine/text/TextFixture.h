@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/sdl/Host.h"
 #include "engine/text/FontRegistry.h"
 #include "engine/text/TextRenderer.h"
 
@@ -14,18 +15,13 @@
 
 namespace TextTests {
 
-// SDL on its dummy video driver and the fonts the build cut (found as the game
-// finds them: TESSERA_FONTS_DIR, else the build's font folder).
+// The fonts the build cut (found as the game finds them: TESSERA_FONTS_DIR,
+// else the build's font folder) and the text renderer over them, as the
+// headless host's presentation holds them.
 class TextFixture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    }
-    // Only our own reference: other suites in the same run may hold SDL too.
-    static void TearDownTestSuite() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-
     void SetUp() override {
+        ASSERT_TRUE(host.IsStarted());
         ASSERT_TRUE(std::filesystem::exists(Folder / "DejaVuSans.ttf"))
             << "no fonts in " << Folder << ": build the tessera_fonts target or set TESSERA_FONTS_DIR";
     }
@@ -43,8 +39,9 @@ protected:
     }
 
     const std::filesystem::path Folder = Engine::FontRegistry::DefaultFolder();
-    Engine::FontRegistry Fonts{Folder};
-    Engine::TextRenderer Renderer{Fonts};
+    Engine::Host host{{.Platform = {.IsHeadless = true, .Width = 64, .Height = 64}}};
+    Engine::FontRegistry& Fonts = host.GetPresentation().Fonts();
+    Engine::TextRenderer& Renderer = host.GetPresentation().GetTextRenderer();
 };
 
 struct InkBox {

@@ -1,11 +1,9 @@
 #include "common/timeline/ITimeline.h"
-#include "common/windows/UIManager.h"
 #include "engine/core/LogCapture.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/configs/IGamePlayConfig.h"
 #include "game/configs/LevelsConfig.h"
 #include "game/flow/GameStageFsmObject.h"
-#include "game/flow/MainMenuFSMObject.h"
 #include "game/gameplay/GameMode.h"
 #include "game/messages/Messages.h"
 #include "game/profile/IUserProfile.h"
@@ -40,61 +38,8 @@ std::string ReadFile(const std::filesystem::path& file) {
 struct GameRootIntegration : ::testing::Test {
     PlayWorld world;
 
-    void SetUp() override { ASSERT_TRUE(world.IsStarted()) << SDL_GetError(); }
+    void SetUp() override { ASSERT_TRUE(world.IsStarted()); }
 };
-
-TEST_F(GameRootIntegration, StartUpBuildsTheServicesInOrderAndEntersTheMainMenuLast) {
-    world.Boot();
-    const std::vector<std::string> expected = {"GamePlayConfig",
-                                               "InAppManager",
-                                               "SingleTouch",
-                                               "MessageBus",
-                                               "UserProfile",
-                                               "ReplayManager",
-                                               "InAppBroadcaster",
-                                               "App",
-                                               "AdsManager",
-                                               "ApplicationEvents",
-                                               "RoutineRunner",
-                                               "PreferencesStorage",
-                                               "TutorialManager",
-                                               "SaveProgress",
-                                               "Analytics",
-                                               "ResourcesManager",
-                                               "GameLoop",
-                                               "TimersManager",
-                                               "SaveManager",
-                                               "LocalStorage",
-                                               "GameSettings",
-                                               "AudioManager",
-                                               "LoadLocalStorage",
-                                               "UIManager",
-                                               "UIRoot",
-                                               "UIAggregator",
-                                               "Windows",
-                                               "GameFSM",
-                                               "InitializePurchasing",
-                                               "PurchaseResult",
-                                               "RateUsManager",
-                                               "Initialized",
-                                               "Run:Notifications",
-                                               "Run:Banner",
-                                               "Run:NoAdsCheck",
-                                               "Run:Music",
-                                               "Run:Handlers",
-                                               "Run:MainMenu"};
-    EXPECT_EQ(world.Root().StartupSteps(), expected);
-    EXPECT_NE(world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>(), nullptr);
-    ASSERT_NE(world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>()->Model(), nullptr) << "the menu can start games";
-    EXPECT_TRUE(world.Root().UIManager().IsRegistered(Tessera::UI::WindowTypes::Loader()));
-    for (const char* name : {"InAppManager", "App", "AdsManager", "UIRoot"}) {
-        bool isFound = false;
-        for (std::size_t i = 0; i < world.World().RootCount(); ++i) {
-            isFound = isFound || world.World().Root(i).Name() == name;
-        }
-        EXPECT_TRUE(isFound) << name;
-    }
-}
 
 TEST_F(GameRootIntegration, AStageGameFromTheCommandLinePlaysByDragsUntilALevelUpAndSavesOnQuit) {
     FSM::Bootstrapper::Options options;

@@ -1,13 +1,25 @@
+#include "common/timers/TimersManager.h"
 #include "common/windows/UIAggregator.h"
 #include "common/windows/UIManager.h"
+#include "engine/core/IMessagePublisher.h"
+#include "engine/core/LogCapture.h"
 #include "engine/input/Input.h"
+#include "game/audio/StandInAudioManager.h"
 #include "game/configs/IGamePlayConfig.h"
+#include "game/flow/GameFSM.h"
 #include "game/flow/GameRoot.h"
+#include "game/flow/MainMenuFSMObject.h"
+#include "game/flow/MainMenuModel.h"
 #include "game/messages/Messages.h"
+#include "game/profile/IGameSettings.h"
+#include "game/profile/IReplayManager.h"
 #include "game/profile/IUserProfile.h"
 #include "game/profile/LocalStorage.h"
 #include "game/services/IAdsManager.h"
+#include "game/services/IAnalytics.h"
+#include "game/services/IRateUsManager.h"
 #include "game/tutorial/StandInTutorialManager.h"
+#include "game/ui/WindowTypes.h"
 #include "tests/common/windows/WindowTestSupport.h"
 #include "tests/game/flow/PlayWorld.h"
 
@@ -20,12 +32,184 @@ namespace {
 namespace Msg = Tessera::Messages;
 using Tessera::Tests::PlayWorld;
 
+// Advertising that records what it is asked; a rewarded video earns its
+// reward when IsRewardEarned says so.
+class FakeAds final : public Engine::Component, public Tessera::Ads::IAdsManager {
+public:
+    Engine::Event<>& AdsInitialized() override { return _adsInitialized; }
+    Engine::Event<>& BannerLoaded() override { return _bannerLoaded; }
+    Engine::Event<>& BannerLoadFailed() override { return _bannerLoadFailed; }
+    bool IsDisabled() const override { return _isDisabled; }
+    void DisableAds() override { _isDisabled = true; }
+    bool IsAvailable() const override { return true; }
+    void Initialize(Engine::IMessagePublisher& publisher) override { Publisher = &publisher; }
+    void ShowBanner(bool /*isShow*/, std::string_view source) override { Banners.emplace_back(source); }
+    void ShowRewardVideo(std::function<void(bool)> resultCallback, std::string_view placement) override {
+        Videos.emplace_back(placement);
+        resultCallback(IsRewardEarned);
+    }
+    void ShowInterstitial(std::function<void()> callback, std::string_view placement) override {
+        Interstitials.emplace_back(placement);
+        if (callback) {
+            callback();
+        }
+    }
+    bool CanShowInterstitial() override { return true; }
+
+    Engine::IMessagePublisher* Publisher = nullptr;
+    std::vector<std::string> Banners;
+    std::vector<std::string> Videos;
+    std::vector<std::string> Interstitials;
+    bool IsRewardEarned = true;
+
+private:
+    Engine::Event<> _adsInitialized;
+    Engine::Event<> _bannerLoaded;
+    Engine::Event<> _bannerLoadFailed;
+    bool _isDisabled = false;
+};
+
+// Analytics that counts the pauses it hears on the receiver it was built with.
+class FakeAnalytics final : public Tessera::Analytics::IAnalytics {
+public:
+    explicit FakeAnalytics(Engine::IMessageReceiver& receiver, int& pauses)
+        : _pauses(receiver.Receive<Msg::ApplicationPauseMessage>([&pauses](const Msg::ApplicationPauseMessage&) { ++pauses; })) {}
+    void Report(const Tessera::Analytics::BaseAnalyticsEvent& /*event*/) override {}
+
+private:
+    Engine::Subscription _pauses;
+};
+
+// Silence that notes the music switch it was initialised with.
+class FakeAudio final : public Tessera::Audio::IAudioManager {
+public:
+    FakeAudio(Tessera::Profile::IGameSettings& settings, std::vector<bool>& musicAtInitialize)
+        : _settings(settings), _musicAtInitialize(musicAtInitialize) {}
+    void Initialize() override { _musicAtInitialize.push_back(_settings.IsMusicOn()); }
+
+private:
+    Tessera::Profile::IGameSettings& _settings;
+    std::vector<bool>& _musicAtInitialize;
+};
+
+// The game with fakes in place of advertising, analytics, audio and the
+// tutorial; every factory call is journaled by its service's name.
 struct GameRootFixture : ::testing::Test {
     PlayWorld world;
+    std::vector<std::string> made;
+    FakeAds* ads = nullptr;
+    Tessera::Tutorial::StandInTutorialManager* tutorial = nullptr;
+    int analyticsPauses = 0;
+    std::vector<bool> musicAtInitialize;
 
     void SetUp() override { ASSERT_TRUE(world.IsStarted()); }
+
+    FSM::Bootstrapper::Options WithFakes() {
+        FSM::Bootstrapper::Options options;
+        FSM::GameServices& services = options.Root.Services;
+        services.InAppManager = [this, make = services.InAppManager](Engine::GameObject& object) {
+            made.emplace_back("InAppManager");
+            return make(object);
+        };
+        services.ReplayManager = [this, make = services.ReplayManager](Engine::MessageBus& bus, Tessera::Profile::IUserProfile& profile) {
+            made.emplace_back("ReplayManager");
+            return make(bus, profile);
+        };
+        services.AdsManager = [this](Engine::GameObject& object) -> Engine::Handle<Tessera::Ads::IAdsManager> {
+            made.emplace_back("AdsManager");
+            ads = &object.AddComponent<FakeAds>();
+            return ads->GetHandle<FakeAds>();
+        };
+        services.TutorialManager = [this](const Tessera::Configs::IGamePlayConfig&, Tessera::Profile::IUserProfile&, Engine::MessageBus&,
+                                          Tessera::Storages::PreferencesStorage&) -> std::unique_ptr<Tessera::Tutorial::ITutorialService> {
+            made.emplace_back("TutorialManager");
+            auto fake = std::make_unique<Tessera::Tutorial::StandInTutorialManager>();
+            tutorial = fake.get();
+            return fake;
+        };
+        services.Analytics = [this](Engine::IMessageReceiver& receiver, Common::IApplication&) {
+            made.emplace_back("Analytics");
+            return std::make_unique<FakeAnalytics>(receiver, analyticsPauses);
+        };
+        services.AudioManager = [this](Common::RoutineRunner&, Common::ResourcesManager&, Tessera::Profile::IGameSettings& settings) {
+            made.emplace_back("AudioManager");
+            return std::make_unique<FakeAudio>(settings, musicAtInitialize);
+        };
+        services.RateUsManager = [this, make = services.RateUsManager](Engine::MessageBus& bus, Tessera::Profile::IUserProfile& profile,
+                                                                       Tessera::Ads::IAdsManager& advertising) {
+            made.emplace_back("RateUsManager");
+            EXPECT_EQ(&advertising, static_cast<Tessera::Ads::IAdsManager*>(ads)) << "the rate-us flow asks the advertising in use";
+            return make(bus, profile, advertising);
+        };
+        return options;
+    }
+
+    void Save(const char* consumables) {
+        Common::JsonValue data = Common::JsonValue::object();
+        data["Consumables"] = consumables;
+        std::filesystem::create_directories(world.DataPath());
+        std::ofstream(world.DataPath() / "save", std::ios::binary) << Tessera::Storages::LocalStorage::Encode(Common::Json::Encode(data));
+    }
+
     Common::IInventory& Inventory() { return world.Root().UserProfile().Inventory().Inventory(); }
 };
+
+TEST_F(GameRootFixture, StartUpMakesEachServiceOnceInItsOrderAndWiresItBeforeTheMainMenu) {
+    Save(R"({"Froze":4,"MusicOn":0})");
+    world.Boot(WithFakes());
+    FSM::GameRoot& root = world.Root();
+    ASSERT_TRUE(root.IsRunning());
+    EXPECT_EQ(made, (std::vector<std::string>{"InAppManager", "ReplayManager", "AdsManager", "TutorialManager", "Analytics", "AudioManager",
+                                              "RateUsManager"}));
+
+    // The profile was read from the data folder before the audio and the tutorial were initialised.
+    EXPECT_EQ(Inventory().GetConsumableCount("Froze"), 4);
+    EXPECT_EQ(musicAtInitialize, std::vector<bool>{false}) << "the audio starts with the saved music switch, once";
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->InitializeCount(), 1);
+    // The periodic save runs on the timers (entered at their next tick).
+    world.Seconds(0.1);
+    EXPECT_NE(root.TimersManager().GetTimer({Common::TimerType::SaveUser, 0}), nullptr);
+
+    // Advertising publishes on the game's bus and showed the start banner.
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(ads->Publisher, static_cast<Engine::IMessagePublisher*>(&world.Bus()));
+    EXPECT_EQ(ads->Banners, std::vector<std::string>{"start"});
+    // The application's pause reaches the bus, where analytics hears it.
+    world.App().NotifyPause(true);
+    EXPECT_EQ(analyticsPauses, 1);
+
+    // The window manager answers the bus.
+    ASSERT_TRUE(root.UIManager().IsRegistered(Tessera::UI::WindowTypes::Loader()));
+    world.Bus().Publish<Msg::UIOpenWindowMessage>(std::make_shared<Common::BaseWindowModel>(Tessera::UI::WindowTypes::Loader()));
+    EXPECT_NE(root.UIManager().GetActiveWindow(Tessera::UI::WindowTypes::Loader()), nullptr);
+
+    // Last, the main menu, with a model that starts games with the advertising in use.
+    const auto* menu = root.Fsm().CurrentStateAs<FSM::MainMenuFSMObject>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->Model(), nullptr);
+    EXPECT_EQ(&menu->Model()->AdsManager(), static_cast<Tessera::Ads::IAdsManager*>(ads));
+    for (const char* name : {"InAppManager", "App", "AdsManager", "UIRoot"}) {
+        bool isFound = false;
+        for (std::size_t i = 0; i < world.World().RootCount(); ++i) {
+            isFound = isFound || world.World().Root(i).Name() == name;
+        }
+        EXPECT_TRUE(isFound) << name;
+    }
+}
+
+TEST_F(GameRootFixture, AServiceFactoryThatMakesNothingStopsStartUpBeforeTheMainMenu) {
+    FSM::Bootstrapper::Options options = WithFakes();
+    options.Root.Services.Analytics = [](Engine::IMessageReceiver&, Common::IApplication&) {
+        return std::unique_ptr<Tessera::Analytics::IAnalytics>();
+    };
+    Engine::LogCapture log;
+    world.Boot(std::move(options));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "The game cannot start: no analytics"));
+    EXPECT_FALSE(world.Root().IsInitialized());
+    EXPECT_TRUE(world.App().IsQuitRequested());
+    EXPECT_EQ(world.App().ExitCode(), 1);
+}
 
 TEST_F(GameRootFixture, AdvertisingIsOffWhenEitherNoAdsCounterWasSavedAndOnOtherwise) {
     struct Case {
@@ -61,31 +245,41 @@ TEST_F(GameRootFixture, ASuccessfulPurchaseGrantsBothNoAdsCountersInOneUpdate) {
 }
 
 TEST_F(GameRootFixture, RestartingTheTutorialFinishesItOnceWhenItIsCompleteAgain) {
-    world.Boot();
-    auto& tutorial = dynamic_cast<Tessera::Tutorial::StandInTutorialManager&>(world.Root().TutorialManager());
+    world.Boot(WithFakes());
+    ASSERT_NE(tutorial, nullptr);
     const std::string uid = world.Root().GamePlayConfig().TutorialComplete()->Uid();
     Inventory().UpdateConsumables({{uid, 1}});
-    const int initializations = tutorial.InitializeCount();
+    const int initializations = tutorial->InitializeCount();
     world.Bus().Publish<Msg::SystemStartTutotialClickMessage>();
     EXPECT_EQ(Inventory().GetConsumableCount(uid), 0);
-    EXPECT_EQ(tutorial.InitializeCount(), initializations + 1);
+    EXPECT_EQ(tutorial->InitializeCount(), initializations + 1);
     Inventory().UpdateConsumables({{uid, 2}});
-    EXPECT_EQ(tutorial.FinishCount(), 0) << "only exactly 1 counts as complete";
+    EXPECT_EQ(tutorial->FinishCount(), 0) << "only exactly 1 counts as complete";
     Inventory().UpdateConsumables({{uid, 1}});
-    EXPECT_EQ(tutorial.FinishCount(), 1);
+    EXPECT_EQ(tutorial->FinishCount(), 1);
     Inventory().UpdateConsumables({{uid, 0}});
     Inventory().UpdateConsumables({{uid, 1}});
-    EXPECT_EQ(tutorial.FinishCount(), 1) << "the watcher is gone";
+    EXPECT_EQ(tutorial->FinishCount(), 1) << "the watcher is gone";
 }
 
-TEST_F(GameRootFixture, AVideoThatGrantsNothingLeavesTheInventoryAsItWas) {
-    world.Boot();
+TEST_F(GameRootFixture, ARewardedVideoAddsItsCountOnlyWhenTheRewardWasEarned) {
+    world.Boot(WithFakes());
     Inventory().UpdateConsumables({{"Froze", 2}});
+    ads->IsRewardEarned = false;
     world.Bus().Publish<Msg::InsufficientResourcesMessage>("Froze", 3, "get_Froze");
     EXPECT_EQ(Inventory().GetConsumableCount("Froze"), 2);
+    ads->IsRewardEarned = true;
+    world.Bus().Publish<Msg::InsufficientResourcesMessage>("Froze", 3, "get_Froze");
+    EXPECT_EQ(Inventory().GetConsumableCount("Froze"), 5);
+    EXPECT_EQ(ads->Videos, (std::vector<std::string>{"get_Froze", "get_Froze"}));
+}
+
+TEST_F(GameRootFixture, AnInterstitialRequestShowsOneUnderItsPlacementAndTheGameGoesOnAfterIt) {
+    world.Boot(WithFakes());
     bool wasCalledBack = false;
     world.Bus().Publish<Msg::InterstitialMessage>("HOME_BUTTON", [&] { wasCalledBack = true; });
-    EXPECT_TRUE(wasCalledBack) << "no interstitial is shown, so the game goes on at once";
+    EXPECT_EQ(ads->Interstitials, std::vector<std::string>{"HOME_BUTTON"});
+    EXPECT_TRUE(wasCalledBack);
 }
 
 TEST_F(GameRootFixture, CloseApplicationQuitsWithItsExitCode) {

@@ -1,33 +1,22 @@
 #pragma once
 
-#include "tests/support/AssetsFolder.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
-#include "engine/core/ManualClock.h"
 #include "engine/core/MessageBus.h"
-#include "engine/core/RandomGenerator.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/FrameDriver.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TemplateRegistry.h"
-#include "engine/sdl/Presentation.h"
-#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/Host.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/FilePreferences.h"
-#include "engine/tween/TweenManager.h"
 #include "game/flow/Bootstrapper.h"
 #include "game/flow/GameFSM.h"
 #include "game/flow/GameRoot.h"
 #include "game/messages/PlayMessages.h"
+#include "tests/support/AssetsFolder.h"
 #include "tests/support/TempFolder.h"
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -40,41 +29,32 @@ namespace Tessera::Tests {
 // first object. Frames are stepped by hand at 1/60 s.
 class PlayWorld {
 public:
-    static constexpr double FrameSeconds = 1.0 / 60.0;
+    static constexpr double FrameSeconds = Engine::Host::DefaultFrameSeconds;
 
-    PlayWorld() {
-        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-        _isStarted = _platform.Start({.IsHeadless = true, .Width = 450, .Height = 800});
-        _presentation.emplace(_platform, *_scene, _frames, _resources);
-    }
+    PlayWorld() = default;
     ~PlayWorld() {
-        // The game first, while every object it made is still there; the presentation last.
+        // The game first, while every object it made is still there.
         if (Engine::GameObject* root = _bootstrapObject.Get()) {
-            _scene->Destroy(*root);
-            _scene->EndFrame();
+            World().Destroy(*root);
+            World().EndFrame();
         }
-        _scene.reset();
-        _presentation.reset();
     }
     PlayWorld(const PlayWorld&) = delete;
     PlayWorld& operator=(const PlayWorld&) = delete;
 
-    bool IsStarted() const { return _isStarted; }
+    bool IsStarted() const { return _host.IsStarted(); }
 
     // Adds the Bootstrapper; it starts the game on the first frame.
     void Boot(FSM::Bootstrapper::Options options = {}) {
-        options.Root.Sprites = &_presentation->Sprites();
-        auto& object = _scene->CreateGameObject("Bootstrapper");
-        _bootstrapper = &object.AddComponent<FSM::Bootstrapper>(_runtime, options);
+        options.Root.Sprites = &Presentation().Sprites();
+        auto& object = World().CreateGameObject("Bootstrapper");
+        _bootstrapper = object.AddComponent<FSM::Bootstrapper>(*_host.GetRuntime(), std::move(options)).GetHandle<FSM::Bootstrapper>();
         _bootstrapObject = object.GetHandle();
         Frame();
     }
 
     // One frame as the executable runs it: input delivered, then the frame.
-    void Frame(double seconds = FrameSeconds) {
-        _presentation->BeginFrame();
-        _frames.Step(seconds);
-    }
+    void Frame(double seconds = FrameSeconds) { _host.Step(seconds); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             Frame();
@@ -84,18 +64,18 @@ public:
 
     FSM::GameRoot& Root() const { return *_bootstrapper->Root(); }
     Engine::MessageBus& Bus() const { return Root().MessageBroker(); }
-    Engine::Application& App() { return _application; }
-    Engine::Scene& World() { return *_scene; }
-    Engine::Input& Input() { return _platform.GetInput(); }
-    Engine::Presentation& Presentation() { return *_presentation; }
-    const Engine::DataFolder& Data() const { return _data; }
+    Engine::Application& App() { return _host.GetApplication(); }
+    Engine::Scene& World() { return _host.GetScene(); }
+    Engine::Input& Input() { return _host.GetInput(); }
+    Engine::Presentation& Presentation() { return _host.GetPresentation(); }
+    const Engine::DataFolder& Data() { return *_host.GetData(); }
     const std::filesystem::path& DataPath() const { return _folder.Path(); }
-    Engine::IPreferences& Preferences() { return _preferences; }
-    Engine::TemplateRegistry& Templates() { return _templates; }
+    Engine::IPreferences& Preferences() { return *_host.GetPreferences(); }
+    Engine::TemplateRegistry& Templates() { return _host.GetTemplates(); }
 
     // Screen pixels (bottom left, y up) of a world point.
-    Engine::Vector2 ToScreen(Engine::Vector3 world) const {
-        const Engine::Camera* camera = Engine::Camera::Main(*_scene);
+    Engine::Vector2 ToScreen(Engine::Vector3 world) {
+        const Engine::Camera* camera = Engine::Camera::Main(World());
         return camera ? camera->WorldToScreenPoint(world).XY() : Engine::Vector2{};
     }
 
@@ -106,7 +86,7 @@ public:
         Seconds(0.2);
         return Root().Fsm().CurrentStateAs<T>();
     }
-    double Now() { return _scene->GetTime().TimeSinceStart(); }
+    double Now() { return World().GetTime().TimeSinceStart(); }
 
     // Press at the first world point, move through the others (each leg over
     // some frames), release at the last.
@@ -131,24 +111,14 @@ public:
     void Drag(Engine::Vector3 from, Engine::Vector3 to, int steps = 8) { Drag({from, to}, steps); }
 
 private:
-
     TempFolder _folder;
-    Engine::SdlPlatform _platform;
-    bool _isStarted = false;
-    Engine::Application _application{"test"};
-    Engine::Resources _resources{AssetsFolder()};
-    Engine::TemplateRegistry _templates;
-    Engine::DataFolder _data{_folder.Path()};
-    Engine::FilePreferences _preferences{_data};
-    Engine::RandomGenerator _random{1};
-    Engine::ManualClock _clock;
-    Engine::TweenManager _tweens;  // before the scene: tweens may point into it until it is gone
-    std::unique_ptr<Engine::Scene> _scene = std::make_unique<Engine::Scene>(_application);
-    Engine::FrameDriver _frames{*_scene, _clock};
-    std::optional<Engine::Presentation> _presentation;
-    Engine::Runtime _runtime{_application, *_scene, _frames, _resources, _templates, _data, _preferences, _random, _tweens, true};
+    Engine::Host _host{{.Platform = {.IsHeadless = true, .Width = 450, .Height = 800},
+                        .Assets = AssetsFolder(),
+                        .Seed = 1,
+                        .Version = "test",
+                        .Data = _folder.Path()}};
     Engine::Handle<Engine::GameObject> _bootstrapObject;
-    FSM::Bootstrapper* _bootstrapper = nullptr;
+    Engine::Handle<FSM::Bootstrapper> _bootstrapper;
 };
 
 // Every message of the listed types, in publication order, kept whole.

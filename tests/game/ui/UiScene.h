@@ -1,18 +1,12 @@
 #pragma once
 
-#include "engine/assets/Resources.h"
-#include "engine/core/Application.h"
-#include "engine/core/ManualClock.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/FrameDriver.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/Presentation.h"
-#include "engine/sdl/SdlPlatform.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/sdl/Host.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -23,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace Tessera::Tests {
@@ -33,15 +26,13 @@ namespace Tessera::Tests {
 // interface widgets. Time and the pointer are stepped and pushed by hand.
 class UiScene : public ::testing::Test {
 protected:
-    static constexpr double FrameSeconds = 1.0 / 60.0;
+    static constexpr double FrameSeconds = Engine::Host::DefaultFrameSeconds;
 
-    explicit UiScene(int width = 375, int height = 667) {
-        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-        isStarted = platform.Start({.IsHeadless = true, .Width = width, .Height = height});
-        if (!isStarted) {
+    explicit UiScene(int width = 375, int height = 667)
+        : host({.Platform = {.IsHeadless = true, .Width = width, .Height = height}, .Assets = "."}) {
+        if (!host.IsStarted()) {
             return;
         }
-        presentation.emplace(platform, *scene, frames, resources);
         scene->CreateGameObject("Tweens").AddComponent<Engine::TweenRunner>(tweens);
         Engine::GameObject& cameraObject = scene->CreateGameObject("Main Camera");
         cameraObject.GetTransform().SetLocalPosition({0.0F, 0.0F, -10.0F});
@@ -52,14 +43,9 @@ protected:
         canvas->AddComponent<Engine::CanvasScaler>();
     }
 
-    ~UiScene() override { scene.reset(); }
+    void SetUp() override { ASSERT_TRUE(host.IsStarted()); }
 
-    void SetUp() override { ASSERT_TRUE(isStarted) << SDL_GetError(); }
-
-    void Frame(double seconds = FrameSeconds) {
-        presentation->BeginFrame();
-        frames.Step(seconds);
-    }
+    void Frame(double seconds = FrameSeconds) { host.Step(seconds); }
     void Run(double seconds) {
         for (double left = seconds; left > 1e-9; left -= FrameSeconds) {
             Frame();
@@ -78,8 +64,8 @@ protected:
     }
 
     // Screen pixels of a point given as 0..1 of the screen.
-    Engine::Vector2 ScreenPoint(Engine::Vector2 fraction) const {
-        const Engine::Screen& screen = presentation->GetScreen();
+    Engine::Vector2 ScreenPoint(Engine::Vector2 fraction) {
+        const Engine::Screen& screen = host.GetScreen();
         return {fraction.X * static_cast<float>(screen.Width()), fraction.Y * static_cast<float>(screen.Height())};
     }
 
@@ -88,21 +74,16 @@ protected:
             name,
             fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'><rect width='64' height='64' fill='{}'/></svg>",
                         color),
-            platform.Decoder());
+            host.GetPlatform().Decoder());
     }
 
-    Engine::Input& Pointer() { return platform.GetInput(); }
-    Engine::Screen& GetScreen() { return platform.GetScreen(); }
+    Engine::Input& Pointer() { return host.GetInput(); }
+    Engine::Screen& GetScreen() { return host.GetScreen(); }
 
-    Engine::SdlPlatform platform;
-    bool isStarted = false;
-    Engine::Resources resources{"."};
-    Engine::Application app;
-    Engine::ManualClock clock;
-    Engine::TweenManager tweens;
-    std::unique_ptr<Engine::Scene> scene = std::make_unique<Engine::Scene>(app);
-    Engine::FrameDriver frames{*scene, clock};
-    std::optional<Engine::Presentation> presentation;
+    Engine::Host host;
+    // The parts of the host the interface tests reach for.
+    Engine::Scene* const scene = &host.GetScene();
+    Engine::TweenManager& tweens = host.GetTweens();
     Engine::Camera* camera = nullptr;
     Engine::GameObject* canvas = nullptr;
 };

@@ -1,23 +1,13 @@
 #pragma once
 
-#include "tests/support/AssetsFolder.h"
 #include "common/inventory/Inventory.h"
 #include "common/inventory/StarterSetConsumablesConfig.h"
 #include "common/resources/ResourcesManager.h"
-#include "engine/assets/Resources.h"
-#include "engine/core/Application.h"
-#include "engine/core/ManualClock.h"
 #include "engine/core/MessageBus.h"
-#include "engine/core/RandomGenerator.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/FrameDriver.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TemplateRegistry.h"
-#include "engine/sdl/Presentation.h"
-#include "engine/sdl/SdlPlatform.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/sdl/Host.h"
 #include "engine/tween/TweenRunner.h"
 #include "game/configs/GamePlayConfig.h"
 #include "game/gameplay/GameMode.h"
@@ -31,13 +21,12 @@
 #include "game/ui/OrthoCameraSize.h"
 #include "game/view/BoardTemplates.h"
 #include "game/view/FieldAreaView.h"
+#include "tests/support/AssetsFolder.h"
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,7 +42,7 @@ class BoardScene {
 public:
     static constexpr int Columns = 8;
     static constexpr int Rows = 10;
-    static constexpr double FrameSeconds = 1.0 / 60.0;
+    static constexpr double FrameSeconds = Engine::Host::DefaultFrameSeconds;
 
     using Profile = Tessera::Profile::MemoryUserProfile;
     struct NoTutorial final : Tutorial::ITutorialManager {
@@ -64,16 +53,13 @@ public:
         bool IsPlaying() const override { return false; }
     };
 
-
-    explicit BoardScene(int width = 360, int height = 640, std::uint64_t seed = 1) : random(seed) {
-        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-        isStarted = platform.Start({.IsHeadless = true, .Width = width, .Height = height});
+    explicit BoardScene(int width = 360, int height = 640, std::uint64_t seed = 1)
+        : host({.Platform = {.IsHeadless = true, .Width = width, .Height = height}, .Assets = AssetsFolder(), .Seed = seed}) {
         if (!isStarted) {
             return;
         }
-        presentation.emplace(platform, *scene, frames, resources);
-        View::RegisterBoardTemplates(templates, {presentation->Sprites(), tweens});
-        scene->CreateGameObject("Tweens").AddComponent<Engine::TweenRunner>(tweens);
+        View::RegisterBoardTemplates(templates, {presentation->Sprites(), host.GetTweens()});
+        scene->CreateGameObject("Tweens").AddComponent<Engine::TweenRunner>(host.GetTweens());
         Engine::GameObject& cameraObject = scene->CreateGameObject("Main Camera");
         cameraObject.GetTransform().SetLocalPosition({0.0F, 0.0F, -10.0F});
         camera = &cameraObject.AddComponent<Engine::Camera>();
@@ -82,18 +68,21 @@ public:
         auto& keeper = cameraObject.AddComponent<UI::OrthoCameraSize>(750.0F);
         keeper.Fit(*camera, static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight()));
 
-        auto loaded = Configs::GamePlayConfig::Load(resources);
+        auto loaded = Configs::GamePlayConfig::Load(host.GetResources());
         config = loaded.Config;
         gamePlayManager = std::make_unique<GamePlay::GamePlayManager>(replay, GamePlay::GameMode::Endless(), *config, nullptr, tutorial,
-                                                                      gameField, bus, profile, random, resources);
+                                                                      gameField, bus, profile, host.GetRandom(), host.GetResources());
     }
 
     ~BoardScene() {
-        // Scene objects go before the presentation that draws them and the tweens that move them.
         if (gamePlayManager) {
             gamePlayManager->Dispose();
         }
-        scene.reset();
+        // The scene's objects go while the gameplay manager, the profile and the bus they use are still here.
+        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+            scene->Destroy(scene->Root(i));
+        }
+        scene->EndFrame();
     }
     BoardScene(const BoardScene&) = delete;
     BoardScene& operator=(const BoardScene&) = delete;
@@ -120,10 +109,7 @@ public:
     }
 
     // One frame as the game runs it: input delivered, then the frame and its drawing.
-    void Frame(double seconds = FrameSeconds) {
-        presentation->BeginFrame();
-        frames.Step(seconds);
-    }
+    void Frame(double seconds = FrameSeconds) { host.Step(seconds); }
     void Run(double seconds) {
         for (double left = seconds; left > 1e-9; left -= FrameSeconds) {
             Frame();
@@ -131,21 +117,17 @@ public:
     }
 
     Engine::Vector2 ScreenOf(Engine::Vector3 world) const { return camera->WorldToScreenPoint(world).XY(); }
-    void Press(Engine::Vector3 world) { platform.GetInput().PushPointerDown(ScreenOf(world)); }
-    void MoveTo(Engine::Vector3 world) { platform.GetInput().PushPointerMove(ScreenOf(world)); }
-    void Release(Engine::Vector3 world) { platform.GetInput().PushPointerUp(ScreenOf(world)); }
+    void Press(Engine::Vector3 world) { host.GetInput().PushPointerDown(ScreenOf(world)); }
+    void MoveTo(Engine::Vector3 world) { host.GetInput().PushPointerMove(ScreenOf(world)); }
+    void Release(Engine::Vector3 world) { host.GetInput().PushPointerUp(ScreenOf(world)); }
 
-    Engine::SdlPlatform platform;
-    bool isStarted = false;
-    Engine::Resources resources{AssetsFolder()};
-    Engine::Application app;
-    Engine::ManualClock clock;
-    Engine::TweenManager tweens;
-    std::unique_ptr<Engine::Scene> scene = std::make_unique<Engine::Scene>(app);
-    Engine::FrameDriver frames{*scene, clock};
-    std::optional<Engine::Presentation> presentation;
-    Engine::TemplateRegistry templates;
-    Common::ResourcesManager resourcesManager{resources, templates, *scene};
+    Engine::Host host;
+    // The parts of the host the board tests reach for.
+    bool isStarted = host.IsStarted();
+    Engine::Scene* const scene = &host.GetScene();
+    Engine::Presentation* const presentation = &host.GetPresentation();
+    Engine::TemplateRegistry& templates = host.GetTemplates();
+    Common::ResourcesManager resourcesManager{host.GetResources(), templates, *scene};
     Engine::Camera* camera = nullptr;
 
     Engine::MessageBus bus;
@@ -156,7 +138,6 @@ public:
     Profile profile{bus};
     NoTutorial tutorial;
     NoReplay replay;
-    Engine::RandomGenerator random;
     std::unique_ptr<GamePlay::GamePlayManager> gamePlayManager;
 };
 

@@ -1,0 +1,61 @@
+#include "engine/sdl/Host.h"
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+
+Host::Host(const Definition& definition)
+    : _isStarted(_platform.Start(definition.Platform)),
+      _application(definition.Version),
+      _resources(definition.Assets),
+      _random(definition.Seed),
+      _scene(std::make_unique<Scene>(_application)),
+      _frames(*_scene, ChooseClock(definition.Platform.IsHeadless, _manualClock, _steadyClock)),
+      _presentation(_platform, *_scene, _frames, _resources, definition.Fonts) {
+    if (definition.Data) {
+        _data.emplace(*definition.Data);
+        if (!definition.LogFile.empty()) {
+            Log::OpenFile(_data->Root() / definition.LogFile);
+            _isLogFileOpen = true;
+        }
+        _preferences.emplace(*_data);
+        _runtime.emplace(Runtime{_application, *_scene, _frames, _resources, _templates, *_data, *_preferences, _random, _tweens,
+                                 definition.Platform.IsHeadless});
+    }
+}
+
+Host::~Host() {
+    // Scene objects go before the presentation that draws them and the tweens that move them.
+    _runtime.reset();
+    _scene.reset();
+    if (_isLogFileOpen) {
+        Log::CloseFile();
+    }
+}
+
+IClock& Host::ChooseClock(bool isHeadless, ManualClock& manual, SteadyClock& steady) {
+    return isHeadless ? static_cast<IClock&>(manual) : steady;
+}
+
+void Host::Step(double seconds) {
+    if (!_isStarted) {
+        return;
+    }
+    _presentation.BeginFrame();
+    _frames.Step(seconds);
+}
+
+void Host::RunFrame() {
+    if (!_isStarted) {
+        return;
+    }
+    _platform.PumpEvents(_application);
+    if (IsHeadless()) {
+        _manualClock.Advance(1.0 / _application.TargetFrameRate());
+    }
+    _presentation.BeginFrame();
+    _frames.RunFrame();  // draws and presents at its Rendering step, when the frame changed
+    _platform.ApplySettings(_application);
+}
+
+}  // namespace Engine

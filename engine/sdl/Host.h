@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/RandomGenerator.h"
+#include "engine/core/SteadyClock.h"
+#include "engine/scene/FrameDriver.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/sdl/Presentation.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/FilePreferences.h"
+#include "engine/tween/TweenManager.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+// The engine assembled once: the platform (a window, or SDL's dummy drivers
+// with the software renderer on an off-screen surface), the application, a
+// scene with its frame driver, tweens, templates, the random generator, the
+// resources and the presentation that draws the scene and delivers its input.
+// The executable, the tests, the tools and the benchmarks all run on it.
+//
+// Headless hosts take their time from a manual clock: frames are stepped with
+// an explicit delta, so a run is reproducible. Windowed hosts read the steady
+// clock. Everything the host made outlives the scene's objects.
+class Host final {
+public:
+    static constexpr double DefaultFrameSeconds = 1.0 / 60.0;
+
+    struct Definition {
+        SdlPlatform::Settings Platform{.IsHeadless = true};
+        // The resource folder: config assets, text assets, pictures.
+        std::filesystem::path Assets{};
+        std::uint64_t Seed = 1;
+        std::string Version{};
+        // The persistent data folder. Only with one does the host hold preferences and a game runtime.
+        std::optional<std::filesystem::path> Data{};
+        // A log file of this name in the data folder, open from before the preferences are read until
+        // the scene is gone; none logs to the console only.
+        std::string LogFile{};
+        // The fonts' folder; none for the game's (FontRegistry::DefaultFolder()).
+        std::optional<std::filesystem::path> Fonts{};
+    };
+
+    // A platform that cannot start is logged; IsStarted() then answers false and no frame runs.
+    explicit Host(const Definition& definition);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    bool IsStarted() const { return _isStarted; }
+    bool IsHeadless() const { return _platform.IsHeadless(); }
+
+    // One frame with an explicit delta: the pointer delivered, then the frame and its drawing. SDL's
+    // events are not read: a test or tool pushes the input it means.
+    void Step(double seconds = DefaultFrameSeconds);
+    // One frame as the executable runs it: the platform's events, the clock (a headless clock moves by
+    // one frame at the application's target rate), the frame, and the platform's settings.
+    void RunFrame();
+
+    SdlPlatform& GetPlatform() { return _platform; }
+    Application& GetApplication() { return _application; }
+    Resources& GetResources() { return _resources; }
+    TemplateRegistry& GetTemplates() { return _templates; }
+    IRandom& GetRandom() { return _random; }
+    TweenManager& GetTweens() { return _tweens; }
+    Scene& GetScene() { return *_scene; }
+    FrameDriver& GetFrameDriver() { return _frames; }
+    Engine::Presentation& GetPresentation() { return _presentation; }
+    Screen& GetScreen() { return _platform.GetScreen(); }
+    Input& GetInput() { return _platform.GetInput(); }
+    // Null without a data folder.
+    DataFolder* GetData() { return _data ? &*_data : nullptr; }
+    FilePreferences* GetPreferences() { return _preferences ? &*_preferences : nullptr; }
+    Runtime* GetRuntime() { return _runtime ? &*_runtime : nullptr; }
+
+private:
+    static IClock& ChooseClock(bool isHeadless, ManualClock& manual, SteadyClock& steady);
+
+    SdlPlatform _platform;
+    bool _isStarted = false;
+    bool _isLogFileOpen = false;
+    Application _application;
+    Resources _resources;
+    TemplateRegistry _templates;
+    std::optional<DataFolder> _data;
+    std::optional<FilePreferences> _preferences;
+    RandomGenerator _random;
+    ManualClock _manualClock;
+    SteadyClock _steadyClock;
+    TweenManager _tweens;  // before the scene: tweens may point into it until it is gone
+    std::unique_ptr<Scene> _scene;
+    FrameDriver _frames;
+    // Before any scene object: components find the presentation of their scene when they are enabled.
+    Engine::Presentation _presentation;
+    std::optional<Runtime> _runtime;
+};
+
+}  // namespace Engine

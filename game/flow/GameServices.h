@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/scene/Handle.h"
+
+#include <functional>
+#include <memory>
+
+namespace Common {
+class IApplication;
+class ResourcesManager;
+class RoutineRunner;
+}  // namespace Common
+namespace Engine {
+class GameObject;
+class IMessageReceiver;
+class MessageBus;
+}  // namespace Engine
+namespace Tessera {
+class IInAppManager;
+class IRateUsManager;
+}  // namespace Tessera
+namespace Tessera::Ads {
+class IAdsManager;
+}
+namespace Tessera::Analytics {
+class IAnalytics;
+}
+namespace Tessera::Audio {
+class IAudioManager;
+}
+namespace Tessera::Configs {
+class IGamePlayConfig;
+}
+namespace Tessera::Profile {
+class IGameSettings;
+class IUserProfile;
+}  // namespace Tessera::Profile
+namespace Tessera::Replay {
+class IReplayManager;
+}
+namespace Tessera::Storages {
+class PreferencesStorage;
+}
+namespace Tessera::Tutorial {
+class ITutorialService;
+}
+
+namespace FSM {
+
+// How the composition root makes the services that a build may swap: the
+// store, advertising, replays, the tutorial, analytics, audio and the rate-us
+// flow. Each factory is called once, at the service's own step of start-up,
+// with what the service is built from; the root owns what it returns (a
+// component belongs to the object it was added to). Start from
+// DefaultGameServices() and replace what differs.
+struct GameServices {
+    // Adds the store's component to the "InAppManager" object.
+    std::function<Engine::Handle<Tessera::IInAppManager>(Engine::GameObject& object)> InAppManager;
+    std::function<std::unique_ptr<Tessera::Replay::IReplayManager>(Engine::MessageBus& bus, Tessera::Profile::IUserProfile& profile)>
+        ReplayManager;
+    // Adds the advertising component to the "AdsManager" object.
+    std::function<Engine::Handle<Tessera::Ads::IAdsManager>(Engine::GameObject& object)> AdsManager;
+    std::function<std::unique_ptr<Tessera::Tutorial::ITutorialService>(const Tessera::Configs::IGamePlayConfig& config,
+                                                                       Tessera::Profile::IUserProfile& profile, Engine::MessageBus& bus,
+                                                                       Tessera::Storages::PreferencesStorage& preferences)>
+        TutorialManager;
+    std::function<std::unique_ptr<Tessera::Analytics::IAnalytics>(Engine::IMessageReceiver& receiver, Common::IApplication& application)>
+        Analytics;
+    std::function<std::unique_ptr<Tessera::Audio::IAudioManager>(Common::RoutineRunner& routines, Common::ResourcesManager& resources,
+                                                                 Tessera::Profile::IGameSettings& settings)>
+        AudioManager;
+    std::function<std::unique_ptr<Tessera::IRateUsManager>(Engine::MessageBus& bus, Tessera::Profile::IUserProfile& profile,
+                                                           Tessera::Ads::IAdsManager& ads)>
+        RateUsManager;
+};
+
+// The services of this build: the desktop stand-ins.
+GameServices DefaultGameServices();
+
+}  // namespace FSM
