@@ -1,1 +1,5 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES
+  AdsManagerTests.cpp
+  AdsWorld.h
+  ScriptedAdsNetwork.h
+)
