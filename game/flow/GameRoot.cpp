@@ -30,11 +30,15 @@
 #include "game/profile/StoragesSaver.h"
 #include "game/profile/UserProfile.h"
 #include "game/replay/StandInReplayManager.h"
+#include "game/services/AdsManager.h"
+#include "game/services/HouseAdsNetwork.h"
+#include "game/services/InAppManager.h"
 #include "game/services/LocalNotificationService.h"
-#include "game/services/StandInAdsManager.h"
+#include "game/services/LocalStoreBackend.h"
+#include "game/services/LoggedAttribution.h"
 #include "game/services/StandInAnalytics.h"
-#include "game/services/StandInInAppManager.h"
 #include "game/services/StandInRateUsManager.h"
+#include "game/services/StandInTemplates.h"
 #include "game/tutorial/StandInTutorialManager.h"
 #include "game/ui/EscapeEventsManager.h"
 #include "game/ui/UILoaderController.h"
@@ -88,7 +92,9 @@ void GameRoot::Initialize() {
     // 2. The store.
     Engine::GameObject& inAppObject = CreateKeptObject("InAppManager");
     _inAppObject = inAppObject.GetHandle();
-    _inAppManager = &inAppObject.AddComponent<StandInInAppManager>();
+    _inAppManager = &inAppObject.AddComponent<InAppManager>(
+        std::make_unique<LocalStoreBackend>(scene, _runtime.Templates, _runtime.Data, StoreConfig::Load(_runtime.Assets)),
+        std::make_unique<Analytics::LoggedAttribution>(), StoreConfig::Load(_runtime.Assets));
     _serviceEvents += _inAppManager->Initialized().Subscribe([this] {
         Engine::Log::Info("========== IAP INIT! " + _runtime.App.Version());
         if (_inAppManager->IsBought(IInAppManager::NoAds)) {
@@ -127,8 +133,9 @@ void GameRoot::Initialize() {
     // 9.
     Engine::GameObject& adsObject = CreateKeptObject("AdsManager");
     _adsObject = adsObject.GetHandle();
-    auto& ads = adsObject.AddComponent<Ads::StandInAdsManager>();
-    _adsManager = &ads;
+    _adsManager = &adsObject.AddComponent<Ads::AdsManager>(
+        std::make_unique<Ads::HouseAdsNetwork>(scene, _runtime.Templates, Ads::HouseAdsConfig::Load(_runtime.Assets), _settings.AdsNetwork),
+        _runtime.Preferences, Ads::AdsConfig::Load(_runtime.Assets, Ads::AdsConfig::AndroidPath));
     _adsManager->Initialize(_messageBrocker);
     _serviceEvents += _adsManager->AdsInitialized().Subscribe([this] { _adsManager->ShowBanner(true, "start"); });
     Step("AdsManager");
@@ -162,6 +169,7 @@ void GameRoot::Initialize() {
 
     // 16.
     Tessera::UI::RegisterWindowTemplates(_runtime.Templates);
+    Tessera::Ads::RegisterStandInTemplates(_runtime.Templates);
     if (_settings.Sprites) {
         Tessera::View::RegisterBoardTemplates(_runtime.Templates, {*_settings.Sprites, _runtime.Tweens});
     } else {

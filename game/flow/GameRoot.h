@@ -5,6 +5,7 @@
 #include "engine/core/MessageBus.h"
 #include "engine/core/Subscription.h"
 #include "engine/scene/Handle.h"
+#include "game/services/AdsNetworkChoice.h"
 
 #include <cstdint>
 #include <memory>
@@ -86,6 +87,8 @@ public:
         std::optional<std::int32_t> FixedSeed;
         // The pictures of the board (the presentation's); without them no board can be shown.
         Engine::SpriteLibrary* Sprites = nullptr;
+        // The advertising of a desktop or browser build.
+        Tessera::Ads::AdsNetworkChoice AdsNetwork = Tessera::Ads::AdsNetworkChoice::House;
     };
 
     // The engine services must outlive the root.

@@ -3,7 +3,9 @@
 #include "engine/core/CompositeSubscription.h"
 #include "engine/scene/Handle.h"
 #include "game/services/AdsNetworkChoice.h"
+#include "game/services/HouseAdView.h"
 #include "game/services/HouseAdsConfig.h"
+#include "game/services/HouseBannerView.h"
 #include "game/services/IAdsNetwork.h"
 
 #include <cstddef>
@@ -15,9 +17,6 @@ class TemplateRegistry;
 }  // namespace Engine
 
 namespace Tessera::Ads {
-
-class HouseAdView;
-class HouseBannerView;
 
 // The advertising network of desktop and browser builds, where no SDK
 // exists: its advertisements are our own cards, drawn in the Modal layer of

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/services/HouseAdView.h"
 #include "game/services/HouseBannerView.h"
+#include "game/services/LocalStoreConfirmView.h"
 #include "game/ui/SafeArea.h"
 
 #include <string>
@@ -111,6 +112,33 @@ Engine::GameObject& BuildBanner(Engine::Scene& scene) {
     return root;
 }
 
+Engine::GameObject& BuildStoreConfirm(Engine::Scene& scene) {
+    Engine::GameObject& root = FullScreen(scene, "LocalStoreConfirmView");
+    Engine::GameObject& panel = Element(scene, "Panel", root, {0.5F, 0.5F}, {620.0F, 700.0F});
+    panel.AddComponent<Engine::Image>().SetColor(CardColor);
+
+    LocalStoreConfirmView::Parts parts;
+    parts.Title = &Text(scene, "Title", panel, {0.5F, 0.87F}, {560.0F, 90.0F}, 48, Engine::Color::White());
+    parts.Title->SetBold(true);
+    parts.Text = &Text(scene, "Text", panel, {0.5F, 0.67F}, {540.0F, 170.0F}, 30, Quiet);
+    parts.Price = &Text(scene, "Price", panel, {0.5F, 0.5F}, {540.0F, 60.0F}, 40, Accent);
+    parts.Price->SetBold(true);
+    parts.Note = &Text(scene, "Note", panel, {0.5F, 0.36F}, {540.0F, 110.0F}, 24, Engine::Color::White());
+
+    auto button = [&scene, &panel](const char* name, float y, Engine::Color color, Engine::Button*& target, Engine::Label*& caption) {
+        Engine::GameObject& object = Element(scene, name, panel, {0.5F, y}, {440.0F, 86.0F});
+        object.AddComponent<Engine::Image>().SetColor(color);
+        target = &object.AddComponent<Engine::Button>();
+        caption = &Text(scene, "Caption", object, {0.5F, 0.5F}, {440.0F, 86.0F}, 34, Ink);
+        caption->SetBold(true);
+    };
+    button("Buy", 0.2F, Accent, parts.Buy, parts.BuyCaption);
+    button("Cancel", 0.07F, Quiet, parts.Cancel, parts.CancelCaption);
+
+    root.AddComponent<LocalStoreConfirmView>().Setup(parts);
+    return root;
+}
+
 }  // namespace
 
 void RegisterStandInTemplates(Engine::TemplateRegistry& templates) {
@@ -119,6 +147,7 @@ void RegisterStandInTemplates(Engine::TemplateRegistry& templates) {
     templates.Register("prefabs/HouseRewardedView",
                        [](Engine::Scene& scene) -> Engine::GameObject& { return BuildAdCard(scene, "HouseRewardedView", "5567"); });
     templates.Register("prefabs/HouseBannerView", BuildBanner);
+    templates.Register("prefabs/LocalStoreConfirmView", BuildStoreConfirm);
 }
 
 }  // namespace Tessera::Ads
