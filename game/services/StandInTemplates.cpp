@@ -75,8 +75,7 @@ Engine::GameObject& BuildAdCard(Engine::Scene& scene, const char* name, const st
 
     HouseAdView::Parts parts;
     parts.Card = &cardButton;
-    parts.Note = &Text(scene, "Note", card, {0.36F, 0.955F}, {380.0F, 40.0F}, 20, Quiet);
-    parts.Note->SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
+    parts.Note = &Text(scene, "Note", card, {0.5F, 0.04F}, {580.0F, 40.0F}, 20, Quiet);
     Pieces(scene, card, 0.74F, numbers);
     parts.Title = &Text(scene, "Title", card, {0.5F, 0.52F}, {560.0F, 130.0F}, 44, Engine::Color::White());
     parts.Title->SetBold(true);
@@ -121,9 +120,9 @@ Engine::GameObject& BuildStoreConfirm(Engine::Scene& scene) {
     parts.Title = &Text(scene, "Title", panel, {0.5F, 0.87F}, {560.0F, 90.0F}, 48, Engine::Color::White());
     parts.Title->SetBold(true);
     parts.Text = &Text(scene, "Text", panel, {0.5F, 0.67F}, {540.0F, 170.0F}, 30, Quiet);
-    parts.Price = &Text(scene, "Price", panel, {0.5F, 0.5F}, {540.0F, 60.0F}, 40, Accent);
+    parts.Price = &Text(scene, "Price", panel, {0.5F, 0.52F}, {540.0F, 60.0F}, 40, Accent);
     parts.Price->SetBold(true);
-    parts.Note = &Text(scene, "Note", panel, {0.5F, 0.36F}, {540.0F, 110.0F}, 24, Engine::Color::White());
+    parts.Note = &Text(scene, "Note", panel, {0.5F, 0.385F}, {540.0F, 110.0F}, 24, Engine::Color::White());
 
     auto button = [&scene, &panel](const char* name, float y, Engine::Color color, Engine::Button*& target, Engine::Label*& caption) {
         Engine::GameObject& object = Element(scene, name, panel, {0.5F, y}, {440.0F, 86.0F});
@@ -132,8 +131,8 @@ Engine::GameObject& BuildStoreConfirm(Engine::Scene& scene) {
         caption = &Text(scene, "Caption", object, {0.5F, 0.5F}, {440.0F, 86.0F}, 34, Ink);
         caption->SetBold(true);
     };
-    button("Buy", 0.2F, Accent, parts.Buy, parts.BuyCaption);
-    button("Cancel", 0.07F, Quiet, parts.Cancel, parts.CancelCaption);
+    button("Buy", 0.23F, Accent, parts.Buy, parts.BuyCaption);
+    button("Cancel", 0.085F, Quiet, parts.Cancel, parts.CancelCaption);
 
     root.AddComponent<LocalStoreConfirmView>().Setup(parts);
     return root;

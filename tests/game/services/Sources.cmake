@@ -1,5 +1,6 @@
 set(TESSERA_SOURCES
   AdsManagerTests.cpp
   AdsWorld.h
+  HouseAdsTests.cpp
   ScriptedAdsNetwork.h
 )
