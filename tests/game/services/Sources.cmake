@@ -2,5 +2,6 @@ set(TESSERA_SOURCES
   AdsManagerTests.cpp
   AdsWorld.h
   HouseAdsTests.cpp
+  InAppManagerTests.cpp
   ScriptedAdsNetwork.h
 )
