@@ -61,6 +61,9 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
     auto* sizeOption = cli.add_option("--size", size, "Window size WIDTHxHEIGHT (headless: the frame's pixels)");
     cli.add_option("--mode", out.Mode, "Start playing this mode at once: stage or endless (continues a saved game unless --new)")
         ->check(CLI::IsMember({"stage", "endless"}, CLI::ignore_case));
+    cli.add_option("--ads", out.Ads, "Advertising: house (our own cards), none (nothing ever fills) or fail (loads, never displays)")
+        ->check(CLI::IsMember({"house", "none", "fail"}))
+        ->capture_default_str();
     auto* newOption = cli.add_flag("--new", out.IsNewGame, "With --mode: start a new game even when a saved one exists");
     try {
         cli.parse(argc, argv);

@@ -23,8 +23,9 @@ struct CommandLine {
     bool IsSoftwareRenderer = false;
     int Width = 450;  // window points (headless: pixels)
     int Height = 800;
-    std::string Mode;        // "stage" or "endless": start playing it from the main menu at once
-    bool IsNewGame = false;  // with Mode: a new game even when a saved one exists
+    std::string Mode;           // "stage" or "endless": start playing it from the main menu at once
+    bool IsNewGame = false;     // with Mode: a new game even when a saved one exists
+    std::string Ads = "house";  // "house", "none" or "fail": the advertising of this build
 
     // Parses argv. Returns an exit code when the program should stop right away
     // (help, version, a bad option), having printed what to print.

@@ -12,6 +12,7 @@
 #include "engine/storage/DataFolder.h"
 #include "game/flow/Bootstrapper.h"
 #include "game/gameplay/GameMode.h"
+#include "game/services/AdsNetworkChoice.h"
 
 #include <chrono>
 #include <memory>
@@ -45,6 +46,7 @@ std::uint64_t ChooseSeed(const Tessera::CommandLine& options) {
 FSM::Bootstrapper::Options GameOptions(const Tessera::CommandLine& options, Engine::Presentation& presentation) {
     FSM::Bootstrapper::Options game;
     game.Root.Sprites = &presentation.Sprites();
+    game.Root.Services = FSM::DefaultGameServices(Tessera::Ads::ParseAdsNetworkChoice(options.Ads).value_or(Tessera::Ads::AdsNetworkChoice::House));
     if (options.Seed) {
         game.Root.FixedSeed = static_cast<std::int32_t>(static_cast<std::uint32_t>(*options.Seed));
     }

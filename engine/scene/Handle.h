@@ -9,7 +9,7 @@ namespace Engine {
 // the object is destroyed. Never keep the raw pointer across frames.
 //
 // A handle converts to a handle of any base or interface of its object
-// (Handle<IAdsManager> from Handle<StandInAdsManager>); the converted handle
+// (Handle<IAdsManager> from Handle<AdsManager>); the converted handle
 // still answers empty as soon as the object itself is destroyed.
 template <class T>
 class Handle final {

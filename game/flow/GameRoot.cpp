@@ -35,6 +35,7 @@
 #include "game/services/IInAppManager.h"
 #include "game/services/IRateUsManager.h"
 #include "game/services/LocalNotificationService.h"
+#include "game/services/StandInTemplates.h"
 #include "game/tutorial/ITutorialService.h"
 #include "game/ui/EscapeEventsManager.h"
 #include "game/ui/UILoaderController.h"
@@ -94,7 +95,7 @@ void GameRoot::Initialize() {
 
     // 2. The store.
     GameServices& services = _settings.Services;
-    _inAppManager = services.InAppManager(CreateKeptObject("InAppManager"));
+    _inAppManager = services.InAppManager(CreateKeptObject("InAppManager"), _runtime);
     if (!IsMade(!_inAppManager.IsEmpty(), "store")) {
         return;
     }
@@ -131,7 +132,7 @@ void GameRoot::Initialize() {
     _application = application.GetHandle<App>();
 
     // 9.
-    _adsManager = services.AdsManager(CreateKeptObject("AdsManager"));
+    _adsManager = services.AdsManager(CreateKeptObject("AdsManager"), _runtime);
     if (!IsMade(!_adsManager.IsEmpty(), "advertising")) {
         return;
     }
@@ -173,6 +174,7 @@ void GameRoot::Initialize() {
 
     // 16.
     Tessera::UI::RegisterWindowTemplates(_runtime.Templates);
+    Tessera::Ads::RegisterStandInTemplates(_runtime.Templates);
     if (_settings.Sprites) {
         Tessera::View::RegisterBoardTemplates(_runtime.Templates, {*_settings.Sprites, _runtime.Tweens});
     } else {

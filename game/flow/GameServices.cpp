@@ -4,25 +4,40 @@
 #include "engine/scene/GameObject.h"
 #include "game/audio/StandInAudioManager.h"
 #include "game/replay/StandInReplayManager.h"
-#include "game/services/StandInAdsManager.h"
+#include "engine/scene/Runtime.h"
+#include "game/services/AdsConfig.h"
+#include "game/services/AdsManager.h"
+#include "game/services/HouseAdsConfig.h"
+#include "game/services/HouseAdsNetwork.h"
+#include "game/services/InAppManager.h"
+#include "game/services/LocalStoreBackend.h"
+#include "game/services/LoggedAttribution.h"
 #include "game/services/StandInAnalytics.h"
-#include "game/services/StandInInAppManager.h"
+#include "game/services/StoreConfig.h"
 #include "game/services/StandInRateUsManager.h"
 #include "game/tutorial/StandInTutorialManager.h"
 
 namespace FSM {
 
-GameServices DefaultGameServices() {
+GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork) {
     using namespace Tessera;
     return {
-        .InAppManager = [](Engine::GameObject& object) -> Engine::Handle<IInAppManager> {
-            return object.AddComponent<StandInInAppManager>().GetHandle<StandInInAppManager>();
+        .InAppManager = [](Engine::GameObject& object, const Engine::Runtime& runtime) -> Engine::Handle<IInAppManager> {
+            const StoreConfig config = StoreConfig::Load(runtime.Assets);
+            auto backend = std::make_unique<LocalStoreBackend>(runtime.World, runtime.Templates, runtime.Data, config);
+            return object.AddComponent<InAppManager>(std::move(backend), std::make_unique<Analytics::LoggedAttribution>(), config)
+                .GetHandle<InAppManager>();
         },
         .ReplayManager = [](Engine::MessageBus&, Profile::IUserProfile&) -> std::unique_ptr<Replay::IReplayManager> {
             return std::make_unique<Replay::StandInReplayManager>();
         },
-        .AdsManager = [](Engine::GameObject& object) -> Engine::Handle<Ads::IAdsManager> {
-            return object.AddComponent<Ads::StandInAdsManager>().GetHandle<Ads::StandInAdsManager>();
+        .AdsManager = [adsNetwork](Engine::GameObject& object, const Engine::Runtime& runtime) -> Engine::Handle<Ads::IAdsManager> {
+            auto network = std::make_unique<Ads::HouseAdsNetwork>(runtime.World, runtime.Templates, Ads::HouseAdsConfig::Load(runtime.Assets),
+                                                                  adsNetwork);
+            return object
+                .AddComponent<Ads::AdsManager>(std::move(network), runtime.Preferences,
+                                               Ads::AdsConfig::Load(runtime.Assets, Ads::AdsConfig::AndroidPath))
+                .GetHandle<Ads::AdsManager>();
         },
         .TutorialManager = [](const Configs::IGamePlayConfig&, Profile::IUserProfile&, Engine::MessageBus&, Storages::PreferencesStorage&)
             -> std::unique_ptr<Tutorial::ITutorialService> { return std::make_unique<Tutorial::StandInTutorialManager>(); },

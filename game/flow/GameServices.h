@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Handle.h"
+#include "game/services/AdsNetworkChoice.h"
 
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@ namespace Engine {
 class GameObject;
 class IMessageReceiver;
 class MessageBus;
+struct Runtime;
 }  // namespace Engine
 namespace Tessera {
 class IInAppManager;
@@ -55,11 +57,11 @@ namespace FSM {
 // DefaultGameServices() and replace what differs.
 struct GameServices {
     // Adds the store's component to the "InAppManager" object.
-    std::function<Engine::Handle<Tessera::IInAppManager>(Engine::GameObject& object)> InAppManager;
+    std::function<Engine::Handle<Tessera::IInAppManager>(Engine::GameObject& object, const Engine::Runtime& runtime)> InAppManager;
     std::function<std::unique_ptr<Tessera::Replay::IReplayManager>(Engine::MessageBus& bus, Tessera::Profile::IUserProfile& profile)>
         ReplayManager;
     // Adds the advertising component to the "AdsManager" object.
-    std::function<Engine::Handle<Tessera::Ads::IAdsManager>(Engine::GameObject& object)> AdsManager;
+    std::function<Engine::Handle<Tessera::Ads::IAdsManager>(Engine::GameObject& object, const Engine::Runtime& runtime)> AdsManager;
     std::function<std::unique_ptr<Tessera::Tutorial::ITutorialService>(const Tessera::Configs::IGamePlayConfig& config,
                                                                        Tessera::Profile::IUserProfile& profile, Engine::MessageBus& bus,
                                                                        Tessera::Storages::PreferencesStorage& preferences)>
@@ -74,7 +76,8 @@ struct GameServices {
         RateUsManager;
 };
 
-// The services of this build: the desktop stand-ins.
-GameServices DefaultGameServices();
+// The services of this build: house advertising on the given network, the
+// local store, and the desktop stand-ins for the rest.
+GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork = Tessera::Ads::AdsNetworkChoice::House);
 
 }  // namespace FSM

@@ -2,6 +2,7 @@
 #include "game/configs/OfferConfig.h"
 #include "game/flow/GameEndlessFsmObject.h"
 #include "game/gameplay/GameMode.h"
+#include "game/services/HouseAdView.h"
 #include "tests/game/flow/PlaySessionSupport.h"
 
 namespace {
@@ -73,7 +74,11 @@ TEST_F(GameEndlessFsmObjectFixture, ASkippedOfferGrantsNothingAndATakenOneWithou
     SpawnWithScore(150);
     SpawnWithScore(600);
     world.Bus().Publish<Msg::OfferResultMessage>(false, Common::ConsumablePair{freeze, 2});
-    EXPECT_EQ(Count(freeze), before) << "the stand-in advertising has no video: no reward";
+    auto* video = world.World().FindObjectOfType<Tessera::Ads::HouseAdView>();
+    ASSERT_NE(video, nullptr) << "the house video plays";
+    EXPECT_EQ(Pauses(*endless, TypeTimer::SpawnTimer), 1) << "the game waits for the video";
+    video->CloseClicked.Raise();  // the player closes it before the reward
+    EXPECT_EQ(Count(freeze), before) << "a video closed early grants nothing";
     EXPECT_EQ(Pauses(*endless, TypeTimer::SpawnTimer), 0) << "the game goes on whatever the video did";
 }
 

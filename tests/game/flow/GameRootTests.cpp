@@ -4,6 +4,7 @@
 #include "engine/core/IMessagePublisher.h"
 #include "engine/core/LogCapture.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Runtime.h"
 #include "game/audio/StandInAudioManager.h"
 #include "game/configs/IGamePlayConfig.h"
 #include "game/flow/GameFSM.h"
@@ -107,15 +108,15 @@ struct GameRootFixture : ::testing::Test {
     FSM::Bootstrapper::Options WithFakes() {
         FSM::Bootstrapper::Options options;
         FSM::GameServices& services = options.Root.Services;
-        services.InAppManager = [this, make = services.InAppManager](Engine::GameObject& object) {
+        services.InAppManager = [this, make = services.InAppManager](Engine::GameObject& object, const Engine::Runtime& runtime) {
             made.emplace_back("InAppManager");
-            return make(object);
+            return make(object, runtime);
         };
         services.ReplayManager = [this, make = services.ReplayManager](Engine::MessageBus& bus, Tessera::Profile::IUserProfile& profile) {
             made.emplace_back("ReplayManager");
             return make(bus, profile);
         };
-        services.AdsManager = [this](Engine::GameObject& object) -> Engine::Handle<Tessera::Ads::IAdsManager> {
+        services.AdsManager = [this](Engine::GameObject& object, const Engine::Runtime&) -> Engine::Handle<Tessera::Ads::IAdsManager> {
             made.emplace_back("AdsManager");
             ads = &object.AddComponent<FakeAds>();
             return ads->GetHandle<FakeAds>();

@@ -1,1 +1,7 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES
+  AdsManagerTests.cpp
+  AdsWorld.h
+  HouseAdsTests.cpp
+  InAppManagerTests.cpp
+  ScriptedAdsNetwork.h
+)

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+
+#include <string>
+
+namespace Engine {
+class Button;
+class GameObject;
+class Label;
+}  // namespace Engine
+
+namespace Tessera::Ads {
+
+// A full-screen house advertisement: a card over a dimmed screen that takes
+// every touch, with a countdown in real seconds (a paused game does not stop
+// it). What the card says and what the countdown means are the network's.
+class HouseAdView final : public Engine::Component {
+public:
+    struct Parts {
+        Engine::Label* Title = nullptr;
+        Engine::Label* Text = nullptr;
+        Engine::Label* Note = nullptr;
+        Engine::Label* Countdown = nullptr;
+        Engine::Button* Card = nullptr;
+        Engine::Button* Close = nullptr;
+        Engine::Label* CloseCaption = nullptr;
+    };
+
+    // Raised once when the countdown reaches 0.
+    Engine::Event<> Finished;
+    Engine::Event<> CloseClicked;
+    Engine::Event<> CardClicked;
+
+    // The template's parts; all of them must belong to the view's object tree.
+    void Setup(const Parts& parts);
+    void SetContent(const std::string& title, const std::string& text, const std::string& note, const std::string& closeCaption);
+    // Counts `seconds` down, showing `countdown` with "{0}" replaced by the
+    // whole seconds left, then `finished`. The close button shows at once
+    // or only when the count is over.
+    void Play(double seconds, std::string countdown, std::string finished, bool isCloseShownAtOnce);
+
+    bool IsFinished() const { return _isFinished; }
+    bool IsCloseShown() const;
+    const std::string& CountdownText() const;
+    // "{0}" in the text replaced by the value.
+    static std::string Format(const std::string& text, int value);
+
+protected:
+    void Update() override;
+
+private:
+    void ShowCountdown();
+
+    Engine::Handle<Engine::Label> _title;
+    Engine::Handle<Engine::Label> _text;
+    Engine::Handle<Engine::Label> _note;
+    Engine::Handle<Engine::Label> _countdown;
+    Engine::Handle<Engine::Label> _closeCaption;
+    Engine::Handle<Engine::Button> _close;
+    Engine::Subscription _closeClicked;
+    Engine::Subscription _cardClicked;
+    std::string _countdownText;
+    std::string _finishedText;
+    double _secondsLeft = 0.0;
+    bool _isPlaying = false;
+    bool _isFinished = false;
+};
+
+}  // namespace Tessera::Ads
