@@ -37,6 +37,8 @@
 #include "game/services/StandInRateUsManager.h"
 #include "game/tutorial/StandInTutorialManager.h"
 #include "game/ui/EscapeEventsManager.h"
+#include "game/ui/GameWindowTemplates.h"
+#include "game/ui/GameWindows.h"
 #include "game/ui/UILoaderController.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/WindowTemplates.h"
@@ -164,6 +166,7 @@ void GameRoot::Initialize() {
     Tessera::UI::RegisterWindowTemplates(_runtime.Templates);
     if (_settings.Sprites) {
         Tessera::View::RegisterBoardTemplates(_runtime.Templates, {*_settings.Sprites, _runtime.Tweens});
+        Tessera::UI::RegisterGameWindowTemplates(_runtime.Templates, *_settings.Sprites, _runtime.Tweens);
     } else {
         Engine::Log::Error("No pictures for the board: play sessions cannot show it");
     }
@@ -267,6 +270,9 @@ void GameRoot::RegisterWindows() {
     // others are logged by the window manager and dropped.
     _uiManager->AddWindow(std::make_shared<Tessera::UI::UILoaderController>(*_uiAggregator));
     _uiManager->AddWindow(std::make_shared<Tessera::UI::UILobbyController>(*_uiAggregator));
+    Tessera::UI::RegisterGameWindows(
+        *_uiManager, *_uiAggregator,
+        {*_replayManager, *_adsManager, *_gameSettings, *_tutorialManager, *_userProfile, *_gamePlayConfig, _runtime.Assets});
 }
 
 void GameRoot::Run() {

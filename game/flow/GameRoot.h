@@ -53,7 +53,7 @@ class GameSettings;
 class IUserProfile;
 }  // namespace Tessera::Profile
 namespace Tessera::Replay {
-class IReplayManager;
+class IReplayService;
 }
 namespace Tessera::Storages {
 class ISaveManager;
@@ -144,7 +144,7 @@ private:
     Tessera::IInAppManager* _inAppManager = nullptr;  // a component of _inAppObject
     Engine::MessageBus _messageBrocker;
     std::unique_ptr<Tessera::Profile::IUserProfile> _userProfile;
-    std::unique_ptr<Tessera::Replay::IReplayManager> _replayManager;
+    std::unique_ptr<Tessera::Replay::IReplayService> _replayManager;
     Engine::Handle<Engine::GameObject> _appObject;
     App* _application = nullptr;  // a component of _appObject
     Engine::Handle<Engine::GameObject> _adsObject;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "tests/support/AssetsFolder.h"
 #include "common/inventory/Inventory.h"
 #include "common/inventory/StarterSetConsumablesConfig.h"
 #include "common/resources/ResourcesManager.h"
@@ -31,6 +30,7 @@
 #include "game/ui/OrthoCameraSize.h"
 #include "game/view/BoardTemplates.h"
 #include "game/view/FieldAreaView.h"
+#include "tests/support/AssetsFolder.h"
 
 #include <SDL.h>
 
@@ -64,7 +64,6 @@ public:
         bool IsPlaying() const override { return false; }
     };
 
-
     explicit BoardScene(int width = 360, int height = 640, std::uint64_t seed = 1) : random(seed) {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         isStarted = platform.Start({.IsHeadless = true, .Width = width, .Height = height});
@@ -80,7 +79,8 @@ public:
         camera->SetMain(true);
         camera->SetBackgroundColor(Engine::Color::FromRgba8(0x1B, 0x20, 0x2E));
         auto& keeper = cameraObject.AddComponent<UI::OrthoCameraSize>(750.0F);
-        keeper.Fit(*camera, static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight()));
+        keeper.Fit(*camera, {static_cast<float>(width), static_cast<float>(height)},
+                   {0.0F, 0.0F, static_cast<float>(width), static_cast<float>(height)});
 
         auto loaded = Configs::GamePlayConfig::Load(resources);
         config = loaded.Config;
