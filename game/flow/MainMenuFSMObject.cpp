@@ -71,9 +71,6 @@ void MainMenuFSMObject::StartGame(std::shared_ptr<StartGameModel> model) {
 }
 
 void MainMenuFSMObject::OnCleanUp() {
-    // A continue question still open (answered from elsewhere, as the command line does) goes with the menu.
-    _messageBroker.Publish<Tessera::Messages::UICloseWindowMessage>(Tessera::UI::WindowTypes::ContinueGame(),
-                                                                    Common::WindowResult::Undefined);
     _messageBroker.Publish<Tessera::Messages::UICloseWindowMessage>(Tessera::UI::WindowTypes::MainMenu(), Common::WindowResult::Yes);
 }
 

@@ -255,7 +255,7 @@ IToolsBase& Tool(Engine::Scene& scene, Skin& skin, const char* uid, const char* 
     Engine::GameObject& badge = Placed(scene, "Count", group, Centre, {52.0F, 72.0F}, {58.0F, 58.0F});
     AddImage(badge, skin.PanelInset(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
     Engine::GameObject& count = Placed(scene, "Text", badge, Centre, {}, {50.0F, 44.0F});
-    parts.TextCount = &AddText(count, "0", 30, Theme::Text, true, 14);
+    parts.TextCount = &AddText(count, "0", 30, Theme::Ink, true, 14);
 
     parts.ButtonAdd = &IconButton(scene, skin, "ButtonAdd", group, {56.0F, -32.0F}, 56.0F, "Plus");
     TextAt(scene, "Caption", group, {0.0F, -80.0F}, {Diameter + 40.0F, 36.0F}, caption, 26, Theme::Muted, true);
@@ -279,7 +279,7 @@ Engine::GameObject& BuildHud(Engine::Scene& scene, Skin& skin) {
     for (const auto& [name, x] : {std::pair{"CurrentLevel", -172.0F}, std::pair{"NextLevel", 172.0F}}) {
         Engine::GameObject& disc = Placed(scene, std::string(name) + "Disc", stage, Centre, {x, 0.0F}, {76.0F, 76.0F});
         AddImage(disc, skin.PanelInset(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
-        Engine::Label& label = TextAt(scene, name, disc, {}, {64.0F, 52.0F}, "1", 40, Theme::Accent, true, 16);
+        Engine::Label& label = TextAt(scene, name, disc, {}, {64.0F, 52.0F}, "1", 40, Theme::Ink, true, 16);
         (std::string(name) == "CurrentLevel" ? parts.CurrentLevel : parts.NextLevel) = &label;
     }
     parts.TextScore = &TextAt(scene, "TextScore", stage, {0.0F, 20.0F}, {250.0F, 50.0F}, "0/0", 40, Theme::Text, true, 16);

@@ -56,13 +56,14 @@ TEST_F(ScreenFitTest, TheCameraFollowsTheScreenEveryFrame) {
     GetScreen().SetSize(1080, 2340);
     Frame();
     EXPECT_NEAR(camera->OrthographicSize(), 8.125F, 1e-4F);
+    // A hair wider than the design: its height decides.
     GetScreen().SetSize(1080, 1920);
     Frame();
-    EXPECT_NEAR(camera->OrthographicSize(), 6.6667F, 1e-3F);
+    EXPECT_NEAR(camera->OrthographicSize(), 6.67F, 1e-3F);
     // A notch takes a band off the top: the design shrinks into what is left and moves down with it.
     GetScreen().SimulateNotch(true);
     Frame();
-    EXPECT_GT(camera->OrthographicSize(), 6.6667F);
+    EXPECT_GT(camera->OrthographicSize(), 6.67F);
     EXPECT_GT(camera->GetTransform().Position().Y, 0.0F);
 }
 
