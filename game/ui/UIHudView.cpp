@@ -140,9 +140,7 @@ void UIHudView::Update() {
 
 void UIHudView::ShowFrozenBar(bool isVisible) {
     SetActive(_frozenTimerPanel, isVisible);
-    if (Engine::Image* bar = _timerBar.Get()) {
-        bar->GetGameObject().SetActive(!isVisible);
-    }
+    SetActive(_timerPanel, !isVisible);
 }
 
 void UIHudView::ShowEndlessMode() {
