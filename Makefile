@@ -6,7 +6,7 @@ SHELL := /bin/bash
 PACKAGES := $(shell sed -e 's/\#.*//' -e '/^[[:space:]]*$$/d' apt-packages.txt)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
-GAME_ARGS ?= --mode endless
+GAME_ARGS ?=
 
 .PHONY: deps play test build-release build-asan build-debug bench fuzz format lint clean
 

@@ -23,7 +23,7 @@ void UIContinueGameController::OnInitialize(const std::shared_ptr<const Common::
     if (!view) {
         return;
     }
-    view->SetDescription("You have a " + _model->Mode().Name() + " game in progress.");
+    view->SetDescription("Your " + _model->Mode().Name() + " game is waiting where you left it.");
     _viewEvents += view->YesClick.Subscribe([this] { Answer(false); });
     _viewEvents += view->CancelClick.Subscribe([this] { Answer(true); });
     _viewEvents += view->Close.Subscribe([this] { Close(Common::WindowResult::Undefined); });
