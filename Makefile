@@ -8,7 +8,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 # Extra cache settings for the configure step (CI passes -DTESSERA_WERROR=ON).
 CMAKE_ARGS ?=
-GAME_ARGS ?= --mode endless
+GAME_ARGS ?=
 
 .PHONY: deps play test build-release build-asan build-debug bench fuzz format lint clean
 

@@ -144,7 +144,7 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
 
     _gamePlayManager =
         std::make_unique<GamePlay::GamePlayManager>(_replayManager, _model->Mode(), *_gamePlayConfig, &_preferencesStorage, tutorial,
-                                                    *_gameField, _messageBroker, _profile, _services.Random, _services.Assets);
+                                                    *_gameField, _messageBroker, _profile, _services.Random, _services.Tables);
     _viewEvents += _gamePlayManager->GameOver().Subscribe([this] { OnGameOver(); });
     _viewEvents += _gamePlayManager->Spawning().Subscribe([this] { OnSpawning(); });
 

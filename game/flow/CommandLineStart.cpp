@@ -43,14 +43,16 @@ void CommandLineStart::Start() {
         }
     });
     // The continue question comes while the play button is handled.
-    Engine::Subscription question =
-        _messageBroker.Receive<Msg::UIOpenWindowMessage>([this, &mode](const Msg::UIOpenWindowMessage& message) {
-            if (dynamic_cast<const ::UI::Model::ContinueGameUIModel*>(message.Model().get())) {
-                Engine::Log::Info(std::string("Command line: ") + (_request.IsNewGame ? "a new game" : "the saved game") + " of " +
-                                  mode.Name());
-                _messageBroker.Publish<Msg::StartGameMessage>(_request.IsNewGame, mode);
-            }
-        });
+    Engine::Subscription question = _messageBroker.Receive<Msg::UIOpenWindowMessage>([this,
+                                                                                      &mode](const Msg::UIOpenWindowMessage& message) {
+        if (dynamic_cast<const ::UI::Model::ContinueGameUIModel*>(message.Model().get())) {
+            Engine::Log::Info(std::string("Command line: ") + (_request.IsNewGame ? "a new game" : "the saved game") + " of " +
+                              mode.Name());
+            _messageBroker.Publish<Msg::StartGameMessage>(_request.IsNewGame, mode);
+            // Answered here, the question closes as if its button had been pressed.
+            _messageBroker.Publish<Msg::UICloseWindowMessage>(Tessera::UI::WindowTypes::ContinueGame(), Common::WindowResult::Undefined);
+        }
+    });
     Engine::Log::Info("Command line: play " + mode.Name());
     _messageBroker.Publish<Msg::ButtonPlayClickMessage>(mode, false);
 }

@@ -23,7 +23,7 @@
 #include "game/flow/MainMenuModel.h"
 #include "game/messages/Messages.h"
 #include "game/profile/GameSettings.h"
-#include "game/profile/IReplayManager.h"
+#include "game/replay/IReplayService.h"
 #include "game/profile/LocalStorage.h"
 #include "game/profile/PreferencesStorage.h"
 #include "game/profile/SaveManager.h"
@@ -38,6 +38,8 @@
 #include "game/services/StandInTemplates.h"
 #include "game/tutorial/ITutorialService.h"
 #include "game/ui/EscapeEventsManager.h"
+#include "game/ui/GameWindowTemplates.h"
+#include "game/ui/GameWindows.h"
 #include "game/ui/UILoaderController.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/WindowTemplates.h"
@@ -92,6 +94,8 @@ void GameRoot::Initialize() {
         return;
     }
     _gamePlayConfig = gamePlayConfig.Config;
+    // Each table falls back to a built-in one, so reading them cannot stop the game.
+    _tables = GamePlay::GamePlayTables::Load(_runtime.Assets);
 
     // 2. The store.
     GameServices& services = _settings.Services;
@@ -177,6 +181,7 @@ void GameRoot::Initialize() {
     Tessera::Ads::RegisterStandInTemplates(_runtime.Templates);
     if (_settings.Sprites) {
         Tessera::View::RegisterBoardTemplates(_runtime.Templates, {*_settings.Sprites, _runtime.Tweens});
+        Tessera::UI::RegisterGameWindowTemplates(_runtime.Templates, *_settings.Sprites, _runtime.Tweens);
     } else {
         Engine::Log::Error("No pictures for the board: play sessions cannot show it");
     }
@@ -245,7 +250,7 @@ void GameRoot::Initialize() {
     // 28.
     _fsm =
         std::make_unique<GameFSM>(*_replayManager, *_resourcesManager, _messageBrocker, routineRunner, *_userProfile, *_preferencesStorage,
-                                  PlaySessionServices{_runtime.Assets, scene, _runtime.Random, _settings.FixedSeed});
+                                  PlaySessionServices{_runtime.Assets, scene, _runtime.Random, _tables, _settings.FixedSeed});
 
     // 29.
     store.InitializePurchasing();
@@ -270,6 +275,9 @@ void GameRoot::RegisterWindows() {
     // others are logged by the window manager and dropped.
     _uiManager->AddWindow(std::make_shared<Tessera::UI::UILoaderController>(*_uiAggregator));
     _uiManager->AddWindow(std::make_shared<Tessera::UI::UILobbyController>(*_uiAggregator));
+    Tessera::UI::RegisterGameWindows(
+        *_uiManager, *_uiAggregator,
+        {*_replayManager, *_adsManager, *_gameSettings, *_tutorialManager, *_userProfile, *_gamePlayConfig, _tables.Levels});
 }
 
 void GameRoot::Run() {

@@ -6,6 +6,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/scene/Handle.h"
 #include "game/flow/GameServices.h"
+#include "game/gameplay/GamePlayTables.h"
 
 #include <cstdint>
 #include <memory>
@@ -53,7 +54,7 @@ class GameSettings;
 class IUserProfile;
 }  // namespace Tessera::Profile
 namespace Tessera::Replay {
-class IReplayManager;
+class IReplayService;
 }
 namespace Tessera::Storages {
 class ISaveManager;
@@ -139,10 +140,11 @@ private:
     Settings _settings;
 
     std::shared_ptr<const Tessera::Configs::IGamePlayConfig> _gamePlayConfig;
+    Tessera::GamePlay::GamePlayTables _tables;
     Engine::Handle<Tessera::IInAppManager> _inAppManager;
     Engine::MessageBus _messageBrocker;
     std::unique_ptr<Tessera::Profile::IUserProfile> _userProfile;
-    std::unique_ptr<Tessera::Replay::IReplayManager> _replayManager;
+    std::unique_ptr<Tessera::Replay::IReplayService> _replayManager;
     Engine::Handle<App> _application;
     Engine::Handle<Tessera::Ads::IAdsManager> _adsManager;
     Engine::Handle<Common::RoutineRunner> _routineRunner;  // on the "App" object

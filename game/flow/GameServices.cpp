@@ -28,7 +28,7 @@ GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork) {
             return object.AddComponent<InAppManager>(std::move(backend), std::make_unique<Analytics::LoggedAttribution>(), config)
                 .GetHandle<InAppManager>();
         },
-        .ReplayManager = [](Engine::MessageBus&, Profile::IUserProfile&) -> std::unique_ptr<Replay::IReplayManager> {
+        .ReplayManager = [](Engine::MessageBus&, Profile::IUserProfile&) -> std::unique_ptr<Replay::IReplayService> {
             return std::make_unique<Replay::StandInReplayManager>();
         },
         .AdsManager = [adsNetwork](Engine::GameObject& object, const Engine::Runtime& runtime) -> Engine::Handle<Ads::IAdsManager> {

@@ -38,7 +38,7 @@ class IGameSettings;
 class IUserProfile;
 }  // namespace Tessera::Profile
 namespace Tessera::Replay {
-class IReplayManager;
+class IReplayService;
 }
 namespace Tessera::Storages {
 class PreferencesStorage;
@@ -58,7 +58,7 @@ namespace FSM {
 struct GameServices {
     // Adds the store's component to the "InAppManager" object.
     std::function<Engine::Handle<Tessera::IInAppManager>(Engine::GameObject& object, const Engine::Runtime& runtime)> InAppManager;
-    std::function<std::unique_ptr<Tessera::Replay::IReplayManager>(Engine::MessageBus& bus, Tessera::Profile::IUserProfile& profile)>
+    std::function<std::unique_ptr<Tessera::Replay::IReplayService>(Engine::MessageBus& bus, Tessera::Profile::IUserProfile& profile)>
         ReplayManager;
     // Adds the advertising component to the "AdsManager" object.
     std::function<Engine::Handle<Tessera::Ads::IAdsManager>(Engine::GameObject& object, const Engine::Runtime& runtime)> AdsManager;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/gameplay/GamePlayTables.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -18,6 +20,8 @@ struct PlaySessionServices {
     const Engine::Resources& Assets;
     Engine::Scene& World;
     Engine::IRandom& Random;
+    // The line, level and tutorial tables, read once at start-up.
+    Tessera::GamePlay::GamePlayTables Tables;
     // Every session is seeded with this instead of the clock (a reproducible run).
     std::optional<std::int32_t> FixedSeed;
 };

@@ -33,14 +33,6 @@ namespace Tessera::GamePlay {
 using Model::Field::CellData;
 using Model::Field::CellList;
 
-GamePlayTables GamePlayTables::Load(const Engine::Resources& resources) {
-    return GamePlayTables{
-        std::make_shared<const Configs::LinesConfig>(Configs::LinesConfig::Load(resources)),
-        std::make_shared<const Configs::LevelsConfig>(Configs::LevelsConfig::Load(resources)),
-        std::make_shared<const Configs::TutorialFieldConfig>(Configs::TutorialFieldConfig::Load(resources)),
-    };
-}
-
 GamePlayManager::GamePlayManager(const Replay::IReplayManager& replayManager, const IGameMode& mode,
                                  const Configs::IGamePlayConfig& gamePlayConfig, Storages::PreferencesStorage* preferencesStorage,
                                  const Tutorial::ITutorialManager& tutorialManager, Model::Field::IGameField& gameField,

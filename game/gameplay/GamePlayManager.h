@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
+#include "game/gameplay/GamePlayTables.h"
 #include "game/gameplay/IGamePlayManager.h"
 
 #include <cstdint>
@@ -38,18 +39,6 @@ class ITutorialManager;
 }
 
 namespace Tessera::GamePlay {
-
-// The tables a game is played by.
-struct GamePlayTables {
-    std::shared_ptr<const Configs::LinesConfig> Lines;
-    std::shared_ptr<const Configs::LevelsConfig> Levels;
-    // The tutorial's fixed board.
-    std::shared_ptr<const Configs::TutorialFieldConfig> TutorialField;
-
-    // "Configs/LinesConfig", "Configs/LevelsConfig" and
-    // "Configs/TutorialFieldConfig"; each falls back to a built-in one.
-    static GamePlayTables Load(const Engine::Resources& resources);
-};
 
 class GamePlayManager final : public IGamePlayManager {
 public:

@@ -3,4 +3,5 @@ set(TESSERA_SOURCES
   DeleteData.h MergeData.h MoveData.h MoveDataBase.h MoveResult.h MoveType.h
   MovingData.cpp MovingData.h SpawnData.h UpdateData.h
   GamePlayManager.cpp GamePlayManager.h IGamePlayManager.h
+  GamePlayTables.cpp GamePlayTables.h
 )

@@ -1,1 +1,1 @@
-set(TESSERA_SOURCES StandInReplayManager.h)
+set(TESSERA_SOURCES IReplayService.h StandInReplayManager.h)

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "game/profile/IReplayManager.h"
+#include "game/replay/IReplayService.h"
 
 namespace Tessera::Replay {
 
 // Replays until the recorder arrives: switched off, never recording, never playing.
-class StandInReplayManager final : public IReplayManager {
+class StandInReplayManager final : public IReplayService {
 public:
-    bool IsActive() const { return false; }
-    bool IsRecord() const { return false; }
+    bool IsActive() const override { return false; }
+    bool IsRecord() const override { return false; }
+    void StartRecord() override {}
+    void StopRecord() override {}
     bool IsPlaying() const override { return false; }
 };
 

@@ -13,6 +13,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/OrthoCameraSize.h"
+#include "game/ui/SafeAreaRegistry.h"
+#include "game/ui/TemplateParts.h"
 #include "game/ui/UILoaderView.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UISpinner.h"
@@ -21,23 +23,13 @@ namespace Tessera::UI {
 
 namespace {
 
-Engine::GameObject& Stretched(Engine::Scene& scene, const char* name, Engine::GameObject& parent) {
-    Engine::GameObject& object = scene.CreateGameObject(name, &parent);
-    object.AddComponent<Engine::RectTransform>().Stretch();
-    return object;
-}
+using TemplateParts::Placed;
+using TemplateParts::Stretched;
 
 Engine::Label& AddText(Engine::Scene& scene, const char* name, Engine::GameObject& parent, std::string text, int size,
                        Engine::Vector2 anchor) {
-    Engine::GameObject& object = scene.CreateGameObject(name, &parent);
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta({700.0F, static_cast<float>(size) * 2.0F});
-    auto& label = object.AddComponent<Engine::Label>();
-    label.SetText(std::move(text));
-    label.SetFontSize(size);
-    label.SetRaycastTarget(false);
-    return label;
+    Engine::GameObject& object = Placed(scene, name, parent, anchor, {}, {700.0F, static_cast<float>(size) * 2.0F});
+    return TemplateParts::AddText(object, std::move(text), size, Engine::Color::White());
 }
 
 Engine::GameObject& BuildUIRoot(Engine::Scene& scene) {
@@ -48,11 +40,13 @@ Engine::GameObject& BuildUIRoot(Engine::Scene& scene) {
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.SetMain(true);
     camera.SetBackgroundColor(Engine::Color::FromRgba8(0x1F, 0x24, 0x33));
-    cameraObject.AddComponent<OrthoCameraSize>(DesignWorldWidthPixels).SetCamera(&camera);
+    cameraObject.AddComponent<OrthoCameraSize>(DesignWorldWidthPixels, DesignWorldHeightPixels, DesignCentre).SetCamera(&camera);
 
     Engine::GameObject& canvasObject = scene.CreateGameObject("Canvas", &root);
     canvasObject.AddComponent<Engine::Canvas>();
     canvasObject.AddComponent<Engine::CanvasScaler>();
+    // Fits every view's safe-area container to the screen's safe part.
+    canvasObject.AddComponent<SafeAreaRegistry>();
 
     Engine::GameObject& mask = Stretched(scene, "Mask", canvasObject);
     mask.SetActive(false);

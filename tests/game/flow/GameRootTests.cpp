@@ -13,7 +13,7 @@
 #include "game/flow/MainMenuModel.h"
 #include "game/messages/Messages.h"
 #include "game/profile/IGameSettings.h"
-#include "game/profile/IReplayManager.h"
+#include "game/replay/IReplayService.h"
 #include "game/profile/IUserProfile.h"
 #include "game/profile/LocalStorage.h"
 #include "game/services/IAdsManager.h"

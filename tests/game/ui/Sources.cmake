@@ -1,7 +1,11 @@
 set(TESSERA_SOURCES
   ButtonTests.cpp
+  GameWindowsWorld.h
+  HudWindowTests.cpp
+  MainMenuWindowTests.cpp
   SafeAreaTests.cpp
   ScreenFitTests.cpp
+  ScreenLayoutTests.cpp
   SwitcherTests.cpp
   UiScene.h
 )

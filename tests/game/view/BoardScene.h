@@ -66,7 +66,8 @@ public:
         camera->SetMain(true);
         camera->SetBackgroundColor(Engine::Color::FromRgba8(0x1B, 0x20, 0x2E));
         auto& keeper = cameraObject.AddComponent<UI::OrthoCameraSize>(750.0F);
-        keeper.Fit(*camera, static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight()));
+        keeper.Fit(*camera, {static_cast<float>(width), static_cast<float>(height)},
+                   {0.0F, 0.0F, static_cast<float>(width), static_cast<float>(height)});
 
         auto loaded = Configs::GamePlayConfig::Load(host.GetResources());
         config = loaded.Config;

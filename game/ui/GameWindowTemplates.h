@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Engine {
+class SpriteLibrary;
+class TemplateRegistry;
+class TweenManager;
+}  // namespace Engine
+
+namespace Tessera::UI {
+
+// The templates of the game's windows: "prefabs/UIMainMenuView",
+// "prefabs/UIGameView", "prefabs/UIHudView" and "prefabs/UIContinueGameView".
+// Each lays its content out in the design's rectangle inside the safe area.
+// The sprite library and the tween manager must outlive every object built.
+void RegisterGameWindowTemplates(Engine::TemplateRegistry& templates, Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens);
+
+// The uids of the boosters the HUD has a group for (consumable asset names).
+inline constexpr const char* FreezeToolUid = "Froze";
+inline constexpr const char* RemoveLinesToolUid = "Remove3Line";
+
+}  // namespace Tessera::UI

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+namespace Common {
+class UIAggregator;
+class UIManager;
+}  // namespace Common
+namespace Tessera::Ads {
+class IAdsManager;
+}
+namespace Tessera::Configs {
+class IGamePlayConfig;
+class LevelsConfig;
+}  // namespace Tessera::Configs
+namespace Tessera::Profile {
+class IGameSettings;
+class IUserProfile;
+}  // namespace Tessera::Profile
+namespace Tessera::Replay {
+class IReplayService;
+}
+namespace Tessera::Tutorial {
+class ITutorialService;
+}
+
+namespace Tessera::UI {
+
+// What the game's windows are built with; all of it outlives the windows.
+struct GameWindowServices {
+    Replay::IReplayService& ReplayManager;
+    Ads::IAdsManager& AdsManager;
+    Profile::IGameSettings& Settings;
+    Tutorial::ITutorialService& TutorialManager;
+    Profile::IUserProfile& UserProfile;
+    const Configs::IGamePlayConfig& GamePlayConfig;
+    std::shared_ptr<const Configs::LevelsConfig> Levels;
+};
+
+// Registers the main menu, the game window and the continue-game question.
+void RegisterGameWindows(Common::UIManager& uiManager, const Common::UIAggregator& aggregator, const GameWindowServices& services);
+
+}  // namespace Tessera::UI

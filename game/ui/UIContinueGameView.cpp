@@ -1,0 +1,29 @@
+#include "game/ui/UIContinueGameView.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+
+namespace Tessera::UI {
+
+void UIContinueGameView::SetParts(const Parts& parts) {
+    _clicks.Dispose();
+    if (parts.ButtonCancel) {
+        _clicks += parts.ButtonCancel->OnClick().Subscribe([this] { CancelClick.Raise(); });
+    }
+    if (parts.ButtonYes) {
+        _clicks += parts.ButtonYes->OnClick().Subscribe([this] { YesClick.Raise(); });
+    }
+    if (parts.ButtonClose) {
+        SetCloseButton(parts.ButtonClose->OnClick(), parts.ButtonClose->GetGameObject());
+    }
+    _description = parts.Description ? parts.Description->GetHandle<Engine::Label>() : Engine::Handle<Engine::Label>();
+}
+
+void UIContinueGameView::SetDescription(std::string text) {
+    if (Engine::Label* label = _description.Get()) {
+        label->SetText(std::move(text));
+    }
+}
+
+}  // namespace Tessera::UI

@@ -1,0 +1,207 @@
+#include "game/ui/UIGameController.h"
+
+#include "common/inventory/BaseConsumableItemConfig.h"
+#include "common/resources/IResourcesManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/configs/IGamePlayConfig.h"
+#include "game/configs/LevelsConfig.h"
+#include "game/gameplay/GameMode.h"
+#include "game/gameplay/IGamePlayManager.h"
+#include "game/messages/Messages.h"
+#include "game/profile/IUserProfile.h"
+#include "game/replay/IReplayService.h"
+#include "game/services/IAdsManager.h"
+#include "game/tutorial/ITutorialService.h"
+#include "game/ui/UIGameView.h"
+#include "game/ui/UIHudView.h"
+#include "game/ui/WindowModels.h"
+#include "game/ui/WindowTypes.h"
+
+#include <algorithm>
+
+namespace Tessera::UI {
+
+namespace Msg = Tessera::Messages;
+
+UIGameController::UIGameController(const Common::UIAggregator& aggregator, Replay::IReplayService& replayManager,
+                                   Profile::IUserProfile& userProfile, Ads::IAdsManager& adsManager,
+                                   Tutorial::ITutorialService& tutorialManager, const Configs::IGamePlayConfig& gamePlayConfig,
+                                   std::shared_ptr<const Configs::LevelsConfig> levels)
+    : Window(aggregator, WindowTypes::Game(), false),
+      _adsManager(adsManager),
+      _gamePlayConfig(gamePlayConfig),
+      _levelConfig(std::move(levels)),
+      _tutorialManager(tutorialManager),
+      _userProfile(userProfile),
+      _replayManager(replayManager) {
+}
+
+UIGameController::~UIGameController() = default;
+
+void UIGameController::OnInitialize(const std::shared_ptr<const Common::BaseWindowModel>& model) {
+    _value20Count = 0;
+    _model = std::dynamic_pointer_cast<const ::UI::Model::GameWindowModel>(model);
+    if (!_model) {
+        Engine::Log::Warning("The game window needs a game to show");
+        Close(Common::WindowResult::Undefined);
+        return;
+    }
+    UIGameView* view = CreateView<UIGameView>("UIGameView", Common::GUILayer::Windows);
+    if (!view) {
+        return;
+    }
+    _view = view->GetHandle<UIGameView>();
+    view->ShowFrost(false);
+    _compositeDisposable += view->Tick.Subscribe([this] { OnTick(); });
+
+    UIHudView* hud = _Aggregator.ResourcesManager().FromComponentInNewTemplateResource<UIHudView>("prefabs/UIHudView");
+    if (hud) {
+        _hud = hud->GetHandle<UIHudView>();
+        _compositeDisposable += hud->PauseButtonClick.Subscribe([this] {
+            if (!_tutorialManager.IsActiveTutorial()) {
+                _Aggregator.MessagePublisher().Publish<Msg::PauseMessage>(true);
+            }
+        });
+        _compositeDisposable += hud->UseClick.Subscribe(
+            [this](const std::string& uid) { _Aggregator.MessagePublisher().Publish<Msg::UseBoosterRecord>(uid, 1); });
+        _compositeDisposable += hud->AddClick.Subscribe(
+            [this](const std::string& uid) { _Aggregator.MessagePublisher().Publish<Msg::AddBoosterMessage>(uid); });
+    }
+
+    if (_replayManager.IsActive() && _replayManager.IsRecord()) {
+        if (Engine::Button* stop = view->AddButton("Stop Rec.")) {
+            Engine::Handle<Engine::GameObject> object = stop->GetGameObject().GetHandle();
+            _compositeDisposable += stop->OnClick().Subscribe([this, object] {
+                _replayManager.StopRecord();
+                if (Engine::GameObject* button = object.Get()) {
+                    button->SetActive(false);
+                }
+            });
+        }
+    }
+    if (hud) {
+        if (Engine::GameObject* safeArea = view->SafeArea()) {
+            hud->GetGameObject().SetParent(safeArea, false);
+        } else {
+            hud->GetGameObject().SetParent(&view->GetGameObject(), false);
+        }
+    }
+    Subscribe();
+    if (hud) {
+        if (IsEndless()) {
+            hud->ShowEndlessMode();
+        } else {
+            hud->ShowStageMode();
+        }
+    }
+    Refresh();
+    if (hud) {
+        hud->ShowFrozenBar(false);
+        hud->SetCountValue20("0");
+    }
+    RefreshTools(view->GetTime().TimeSinceStart());
+}
+
+void UIGameController::Subscribe() {
+    Engine::IMessageReceiver& bus = _Aggregator.MessageReceiver();
+    _compositeDisposable += bus.Receive<Msg::UpdateConsumablesMessage>([this](const Msg::UpdateConsumablesMessage&) { Refresh(); });
+    _compositeDisposable += bus.Receive<Msg::GamePlayTimerMessage>([this](const Msg::GamePlayTimerMessage& message) {
+        if (UIHudView* hud = _hud.Get()) {
+            const float period = _gamePlayConfig.TimeSpawnLines();
+            hud->SetTimer(period - message.Time(), period);
+        }
+    });
+    _compositeDisposable += bus.Receive<Msg::Merge20Message>([this](const Msg::Merge20Message&) {
+        ++_value20Count;
+        if (UIHudView* hud = _hud.Get()) {
+            hud->SetCountValue20(std::to_string(_value20Count));
+        }
+    });
+    _compositeDisposable += bus.Receive<Msg::AppliedBoostMessage>(
+        [this](const Msg::AppliedBoostMessage& message) { OnFreeze(message.IsApplied(), message.ConsumableUid()); });
+}
+
+bool UIGameController::IsEndless() const {
+    return _model && &_model->GamePlayManager().Mode() == &GamePlay::GameMode::Endless();
+}
+
+std::int32_t UIGameController::Count(const std::string& uid) const {
+    return _userProfile.Inventory().Inventory().GetConsumableCount(uid);
+}
+
+void UIGameController::Refresh() {
+    UIHudView* hud = _hud.Get();
+    if (!hud || !_model) {
+        return;
+    }
+    const std::int32_t score = Count(_gamePlayConfig.ScoreConsumable()->Uid());
+    const std::int32_t level = Count(_gamePlayConfig.LevelConsumable()->Uid());
+    if (IsEndless()) {
+        // A new record shows as the best at once, not only after the game.
+        hud->SetScoreEndless(score, std::max(score, _userProfile.Info().GetBestScore(GamePlay::GameMode::Endless())));
+    } else if (_levelConfig) {
+        hud->SetScore(score, _levelConfig->GetScoreByLevel(level));
+    }
+    hud->SetLevel(std::to_string(level), std::to_string(level + 1));
+    for (const auto* booster : {&_gamePlayConfig.FrozeConsumable(), &_gamePlayConfig.Remove3LineConsumable()}) {
+        const std::string& uid = (*booster)->Uid();
+        hud->UpdateTools(uid, Count(uid));
+    }
+}
+
+void UIGameController::OnTick() {
+    if (UIGameView* view = _view.Get()) {
+        const double now = view->GetTime().TimeSinceStart();
+        if (now - _time > ToolsRefreshSeconds) {
+            RefreshTools(now);
+        }
+    }
+}
+
+void UIGameController::RefreshTools(double now) {
+    UIHudView* hud = _hud.Get();
+    if (!hud) {
+        return;
+    }
+    _time = now;
+    for (const auto* booster : {&_gamePlayConfig.FrozeConsumable(), &_gamePlayConfig.Remove3LineConsumable()}) {
+        const std::string& uid = (*booster)->Uid();
+        hud->EnabledTool(uid, Count(uid) > 0 || _adsManager.IsAvailable());
+    }
+}
+
+void UIGameController::OnFreeze(bool isApplied, const std::string& uid) {
+    const std::string& froze = _gamePlayConfig.FrozeConsumable()->Uid();
+    if (uid != froze) {
+        return;
+    }
+    if (UIHudView* hud = _hud.Get()) {
+        hud->ShowFrozenBar(isApplied);
+        if (isApplied) {
+            hud->StartFrozeTimer(_gamePlayConfig.TimeFroze(), froze);
+        }
+    }
+    if (UIGameView* view = _view.Get()) {
+        view->ShowFrost(isApplied);
+    }
+}
+
+bool UIGameController::EscapeClick() {
+    if (!_model) {
+        return false;
+    }
+    _Aggregator.MessagePublisher().Publish<Msg::PlayerClickCloseMessage>(true);
+    return true;
+}
+
+void UIGameController::OnClose() {
+    _compositeDisposable.Dispose();
+    _model.reset();
+    _hud = {};
+    _view = {};
+}
+
+}  // namespace Tessera::UI

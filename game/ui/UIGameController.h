@@ -1,0 +1,88 @@
+#pragma once
+
+#include "common/windows/Window.h"
+#include "engine/core/CompositeSubscription.h"
+#include "engine/scene/Handle.h"
+#include "game/configs/LevelsConfig.h"
+#include "game/ui/UIGameView.h"
+#include "game/ui/UIHudView.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Engine {
+class Resources;
+}
+namespace Tessera::Ads {
+class IAdsManager;
+}
+namespace Tessera::Configs {
+class IGamePlayConfig;
+}  // namespace Tessera::Configs
+namespace Tessera::Profile {
+class IUserProfile;
+}
+namespace Tessera::Replay {
+class IReplayService;
+}
+namespace Tessera::Tutorial {
+class ITutorialService;
+}
+namespace UI::Model {
+class GameWindowModel;
+}
+
+namespace Tessera::UI {
+
+// The game window over the board for a whole play session: it shows the
+// HUD, keeps it up to date from the inventory, the spawn timer and the
+// freeze booster, and turns the HUD's buttons into messages for the play
+// session. The back key leaves to the main menu, keeping the game to
+// continue later.
+class UIGameController final : public Common::Window {
+public:
+    // Boosters' availability is asked at most this often (seconds of game time).
+    static constexpr double ToolsRefreshSeconds = 1.0;
+
+    // Everything given outlives the window; the level table is the one the play sessions use.
+    UIGameController(const Common::UIAggregator& aggregator, Replay::IReplayService& replayManager, Profile::IUserProfile& userProfile,
+                     Ads::IAdsManager& adsManager, Tutorial::ITutorialService& tutorialManager,
+                     const Configs::IGamePlayConfig& gamePlayConfig, std::shared_ptr<const Configs::LevelsConfig> levels);
+    ~UIGameController() override;
+
+    bool EscapeClick() override;
+
+    UIHudView* Hud() const { return _hud.Get(); }
+    UIGameView* GameView() const { return _view.Get(); }
+    std::int32_t Value20Count() const { return _value20Count; }
+
+protected:
+    void OnInitialize(const std::shared_ptr<const Common::BaseWindowModel>& model) override;
+    void OnClose() override;
+
+private:
+    void Subscribe();
+    void Refresh();
+    void OnTick();
+    void RefreshTools(double now);
+    void OnFreeze(bool isApplied, const std::string& uid);
+    std::int32_t Count(const std::string& uid) const;
+    bool IsEndless() const;
+
+    Ads::IAdsManager& _adsManager;
+    const Configs::IGamePlayConfig& _gamePlayConfig;
+    // Falls back to the built-in table itself, so the target is always known.
+    std::shared_ptr<const Configs::LevelsConfig> _levelConfig;
+    Tutorial::ITutorialService& _tutorialManager;
+    Profile::IUserProfile& _userProfile;
+    Engine::CompositeSubscription _compositeDisposable;
+    Engine::Handle<UIHudView> _hud;
+    std::shared_ptr<const ::UI::Model::GameWindowModel> _model;
+    double _time = 0.0;
+    Engine::Handle<UIGameView> _view;
+    std::int32_t _value20Count = 0;
+    Replay::IReplayService& _replayManager;
+};
+
+}  // namespace Tessera::UI

@@ -1,0 +1,40 @@
+#include "game/ui/UIGameView.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+
+namespace Tessera::UI {
+
+void UIGameView::SetParts(Parts parts) {
+    _safeArea = parts.SafeArea ? parts.SafeArea->GetHandle() : Engine::Handle<Engine::GameObject>();
+    _freezonFrame = parts.FreezonFrame ? parts.FreezonFrame->GetHandle() : Engine::Handle<Engine::GameObject>();
+    _template = std::move(parts.Template);
+    _extraButtonsParent = parts.ExtraButtonsParent ? parts.ExtraButtonsParent->GetHandle() : Engine::Handle<Engine::GameObject>();
+}
+
+void UIGameView::ShowFrost(bool isShown) {
+    if (Engine::GameObject* frame = _freezonFrame.Get()) {
+        frame->SetActive(isShown);
+    }
+}
+
+bool UIGameView::IsFrostShown() const {
+    const Engine::GameObject* frame = _freezonFrame.Get();
+    return frame && frame->IsActiveSelf();
+}
+
+Engine::Button* UIGameView::AddButton(const std::string& text) {
+    Engine::GameObject* parent = _extraButtonsParent.Get();
+    if (!_template || !parent) {
+        return nullptr;
+    }
+    Engine::Button& button = _template(*parent);
+    if (auto* label = button.GetGameObject().GetComponentInChildren<Engine::Label>(true)) {
+        label->SetText(text);
+    }
+    button.GetGameObject().SetActive(true);
+    return &button;
+}
+
+}  // namespace Tessera::UI

@@ -1,0 +1,92 @@
+#include "game/ui/UIMainMenuController.h"
+
+#include "engine/core/Color.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "game/gameplay/GameMode.h"
+#include "game/messages/Messages.h"
+#include "game/profile/IGameSettings.h"
+#include "game/profile/IUserProfile.h"
+#include "game/replay/IReplayService.h"
+#include "game/tutorial/ITutorialService.h"
+#include "game/ui/UIMainMenuView.h"
+#include "game/ui/WindowModels.h"
+#include "game/ui/WindowTypes.h"
+
+namespace Tessera::UI {
+
+namespace Msg = Tessera::Messages;
+
+UIMainMenuController::UIMainMenuController(const Common::UIAggregator& aggregator, Replay::IReplayService& replayManager,
+                                           Profile::IGameSettings& settings, Tutorial::ITutorialService& tutorialManager,
+                                           Profile::IUserProfile& userProfile)
+    : Window(aggregator, WindowTypes::MainMenu(), true),
+      _tutorialManager(tutorialManager),
+      _userProfile(userProfile),
+      _settings(settings),
+      _replayManager(replayManager) {}
+
+void UIMainMenuController::OnInitialize(const std::shared_ptr<const Common::BaseWindowModel>& /*model*/) {
+    _observer =
+        _Aggregator.MessageReceiver().Receive<Msg::UpdateConsumablesMessage>([this](const Msg::UpdateConsumablesMessage&) { Refresh(); });
+    UIMainMenuView* view = CreateView<UIMainMenuView>("UIMainMenuView", Common::GUILayer::Windows);
+    if (!view) {
+        return;
+    }
+    _view = view->GetHandle<UIMainMenuView>();
+
+    const bool isTutorial = _tutorialManager.IsActiveTutorial();
+    view->ShowEndlessButton(!isTutorial);
+    view->ShowStageButton(!isTutorial);
+    view->ShowTutorialButton(isTutorial);
+    view->ShowButtonsPanel(!isTutorial);
+
+    _viewEvents += view->PlayClick.Subscribe([this](const GamePlay::IGameMode& mode) { OnPlayClick(mode); });
+    _viewEvents += view->SoundClick.Subscribe([this] { _settings.SetIsSoundOn(!_settings.IsSoundOn()); });
+    _viewEvents += view->MusicClick.Subscribe([this] { _settings.SetIsMusicOn(!_settings.IsMusicOn()); });
+    _viewEvents += view->NoAdsClick.Subscribe([this] { _Aggregator.MessagePublisher().Publish<Msg::PurchaseMessage>(""); });
+    _viewEvents += view->InfoClick.Subscribe([this] { OnInfoClick(); });
+
+    if (_replayManager.IsActive()) {
+        view->AddButton("Record", [this](Engine::Button& button) {
+            _replayManager.StartRecord();
+            if (Engine::Graphic* image = button.TargetGraphic()) {
+                image->SetColor(Engine::Color::FromRgba8(0xE0, 0x4A, 0x3C));
+            }
+        });
+        view->AddButton("Show Rec.", [this](Engine::Button&) {
+            _Aggregator.MessagePublisher().Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::UIReplayModel>());
+        });
+    }
+    Refresh();
+}
+
+void UIMainMenuController::Refresh() {
+    UIMainMenuView* view = _view.Get();
+    if (!view) {
+        return;
+    }
+    const Common::IInventory& inventory = _userProfile.Inventory().Inventory();
+    view->NoAdsButtonIsActive(inventory.GetConsumableCount(NoAdsUid) + inventory.GetConsumableCount(NoAdsLegacyUid) == 0);
+    view->SoundEnabled(_settings.IsSoundOn());
+    view->MusicEnabled(_settings.IsMusicOn());
+    view->SetBestScores(_userProfile.Info().GetBestScore(GamePlay::GameMode::Stage()),
+                        _userProfile.Info().GetBestScore(GamePlay::GameMode::Endless()));
+}
+
+void UIMainMenuController::OnPlayClick(const GamePlay::IGameMode& mode) {
+    _Aggregator.MessagePublisher().Publish<Msg::ButtonPlayClickMessage>(mode, false);
+}
+
+void UIMainMenuController::OnInfoClick() {
+    _Aggregator.MessagePublisher().Publish<Msg::SystemStartTutotialClickMessage>();
+    _Aggregator.MessagePublisher().Publish<Msg::ButtonPlayClickMessage>(GamePlay::GameMode::Stage(), false);
+}
+
+void UIMainMenuController::OnClose() {
+    _observer.Dispose();
+    _viewEvents.Dispose();
+    _view = {};
+}
+
+}  // namespace Tessera::UI
