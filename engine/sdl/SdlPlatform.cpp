@@ -91,7 +91,7 @@ bool SdlPlatform::Start(const Settings& settings) {
             return false;
         }
     } else {
-        _window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _settings.Width,
+        _window = SDL_CreateWindow(settings.Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _settings.Width,
                                    _settings.Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!_window) {
             Log::Error(std::string("The window could not open: ") + SDL_GetError());

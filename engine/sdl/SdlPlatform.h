@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <string>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -30,7 +29,7 @@ public:
         bool IsHeadless = false;
         int Width = 450;  // window points (headless: pixels)
         int Height = 800;
-        std::string Title = "Tessera";
+        const char* Title = "Tessera";  // read once, when the window opens
         // Simulates a phone's notch and home indicator in the screen's safe area.
         bool IsNotchSimulated = false;
         // Uses the software renderer even where a GPU one exists.
