@@ -48,7 +48,7 @@ std::vector<std::string> WithBottom(const std::string& bottom) {
 
 }  // namespace
 
-TEST_F(GameViewFixture, TheBoardIsLaidOutAFifthOfASecondLaterAndTheTimersAreTuned) {
+TEST_F(GameViewFixture, TheBoardIsLaidOutATenthOfASecondLaterAndTheTimersAreTuned) {
     int initialized = 0;
     Engine::Subscription ready = view->Initialized().Subscribe([&] { ++initialized; });
     ASSERT_NE(board, nullptr);
