@@ -8,14 +8,6 @@
 
 namespace Tessera::Model::Field {
 
-namespace {
-
-bool Contains(const CellList& cells, const CellData* piece) {
-    return std::any_of(cells.begin(), cells.end(), [piece](const auto& cell) { return cell.get() == piece; });
-}
-
-}  // namespace
-
 std::unique_ptr<DraggableCellGroup> DraggableCellGroup::Create(IGameField& gameField, int index) {
     // An empty cell (a piece that has already merged away, its effect still
     // playing) leaves nothing to hold.
@@ -56,7 +48,7 @@ bool DraggableCellGroup::CanPlace(int indexTo) const {
 bool DraggableCellGroup::PlaceGroup(int indexFrom, int indexTo, GamePlay::MovingData& records) {
     IField& field = _gameField.Field();
     const IFieldConfig& grid = field.Config();
-    if (!grid.IsValidIndex(indexFrom) || !grid.IsValidIndex(indexTo)) {
+    if (indexFrom == indexTo || !grid.IsValidIndex(indexFrom) || !grid.IsValidIndex(indexTo)) {
         return false;
     }
     const CellCoords delta = field.GetIndices(indexTo) - field.GetIndices(indexFrom);
@@ -64,24 +56,29 @@ bool DraggableCellGroup::PlaceGroup(int indexFrom, int indexTo, GamePlay::Moving
     // Only the pieces still in the block move: one that merged on its own
     // during the hold (an automatic merge of a piece the hold does not pin)
     // has left it, and its stale Index would name another piece's cell.
-    const CellList block = field.GetAllLinkedCells(_cellData);
-    CellList order;
+    CollectBlock();
+    _order.clear();
     for (const auto& piece : _cells) {
-        if (Contains(block, piece.get()) && field.GetCell(piece->Index()) == piece) {
-            order.push_back(piece);
+        if (std::find(_block.begin(), _block.end(), piece.get()) != _block.end() && field.GetCell(piece->Index()) == piece) {
+            _order.push_back(piece.get());
         }
     }
-    // The pieces in front go first, so nobody steps onto a cell its own block still fills.
-    if (delta.X != 0) {
-        std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
-            const int ax = field.GetIndices(a->Index()).X;
-            const int bx = field.GetIndices(b->Index()).X;
-            return delta.X < 0 ? ax < bx : ax > bx;
-        });
+    // The pieces in front go first, so nobody steps onto a cell its own block
+    // still fills. Blocks are a few pieces wide: an insertion sort keeps the
+    // stored order within a column and allocates nothing.
+    for (std::size_t i = 1; i < _order.size() && delta.X != 0; ++i) {
+        for (std::size_t j = i; j > 0; --j) {
+            const int column = field.GetIndices(_order[j]->Index()).X;
+            const int other = field.GetIndices(_order[j - 1]->Index()).X;
+            if (delta.X < 0 ? column >= other : column <= other) {
+                break;
+            }
+            std::swap(_order[j], _order[j - 1]);
+        }
     }
 
     bool merged = false;
-    for (const auto& piece : order) {
+    for (const CellData* piece : _order) {
         const int from = piece->Index();
         const int target = grid.GetIndex(field.GetIndices(from) + delta);
         const bool isMerge = field.CanMerge(from, target);
@@ -94,6 +91,17 @@ bool DraggableCellGroup::PlaceGroup(int indexFrom, int indexTo, GamePlay::Moving
         }
     }
     return merged;
+}
+
+void DraggableCellGroup::CollectBlock() {
+    // Links join row neighbours only (sides 0 and 1): the block is the run of
+    // linked pieces to either side of the root.
+    _block.assign(1, _cellData.get());
+    for (int side = 0; side < 2 && _cells.size() > 1; ++side) {
+        for (auto next = _cellData->GetLinkedCell(side); next && _block.size() < _cells.size(); next = next->GetLinkedCell(side)) {
+            _block.push_back(next.get());
+        }
+    }
 }
 
 void DraggableCellGroup::Dispose() {

@@ -3,6 +3,7 @@
 #include "game/model/CellData.h"
 
 #include <memory>
+#include <vector>
 
 namespace Tessera::GamePlay {
 class MovingData;
@@ -50,8 +51,15 @@ public:
 private:
     DraggableCellGroup(IGameField& gameField, std::shared_ptr<CellData> root);
 
+    // The pieces still linked to the root, into _block.
+    void CollectBlock();
+
     // The block as it was when the hold began, root first.
     CellList _cells;
+    // A placement's scratch, kept to reuse its room: the block as it is now,
+    // and the pieces it moves in the order it moves them.
+    std::vector<const CellData*> _block;
+    std::vector<const CellData*> _order;
     std::shared_ptr<CellData> _cellData;
     IGameField& _gameField;
     bool _isDisposed = false;
