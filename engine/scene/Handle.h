@@ -9,8 +9,10 @@ namespace Engine {
 // the object is destroyed. Never keep the raw pointer across frames.
 //
 // A handle converts to a handle of any base or interface of its object
-// (Handle<IAdsManager> from Handle<AdsManager>); the converted handle
-// still answers empty as soon as the object itself is destroyed.
+// (Handle<IAdsManager> from Handle<AdsManager>), and can be made for an
+// interface the object implements that its type does not name (a component
+// found through one of its interfaces); either way it still answers empty as
+// soon as the object itself is destroyed.
 template <class T>
 class Handle final {
 public:
@@ -22,6 +24,16 @@ public:
         Handle(const Handle<U>& other)  // NOLINT(google-explicit-constructor): a view of the same object
         : _object(other._object), _isDestroyed(other._isDestroyed), _target(other._target) {}
 
+    // part is owner's object seen as T; it lives exactly as long as the owner.
+    template <class Owner>
+    Handle(const Handle<Owner>& owner, T& part) {
+        if (auto locked = owner._target.lock()) {
+            _object = owner._object;
+            _isDestroyed = owner._isDestroyed;
+            _target = std::shared_ptr<T>(locked, &part);
+        }
+    }
+
     T* Get() const {
         auto target = _target.lock();
         // Locked, the object is alive, so its own destroyed flag may be read.
@@ -31,7 +43,11 @@ public:
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool IsEmpty() const { return Get() == nullptr; }
-    void Reset() { _target.reset(); }
+    void Reset() {
+        _target.reset();
+        _object = nullptr;
+        _isDestroyed = nullptr;
+    }
 
 private:
     template <class>

@@ -1,8 +1,6 @@
 #include "game/model/DraggableCellGroup.h"
 
-#include "game/configs/IGamePlayConfig.h"
-#include "game/gameplay/IGamePlayManager.h"
-#include "game/gameplay/MergeData.h"
+#include "game/gameplay/MovingData.h"
 #include "game/model/IGameField.h"
 
 #include <algorithm>
@@ -10,54 +8,20 @@
 
 namespace Tessera::Model::Field {
 
-namespace {
-
-std::shared_ptr<IDraggableCellView> Live(const std::weak_ptr<IDraggableCellView>& view) {
-    auto locked = view.lock();
-    return locked && !locked->IsDestroyed() ? locked : nullptr;
-}
-
-bool Contains(const CellList& cells, const CellData* piece) {
-    return std::any_of(cells.begin(), cells.end(), [piece](const auto& cell) { return cell.get() == piece; });
-}
-
-}  // namespace
-
-std::unique_ptr<DraggableCellGroup> DraggableCellGroup::Create(GamePlay::IGamePlayManager& gamePlayManager, IDraggableGroupView& gameView,
-                                                               const std::shared_ptr<IDraggableCellView>& cellView) {
-    return Create(gamePlayManager.GameField(), gamePlayManager.GamePlayConfig(), gameView, cellView);
-}
-
-std::unique_ptr<DraggableCellGroup> DraggableCellGroup::Create(IGameField& gameField, const Configs::IGamePlayConfig& config,
-                                                               IDraggableGroupView& gameView,
-                                                               const std::shared_ptr<IDraggableCellView>& cellView) {
-    if (!cellView || cellView->IsDestroyed() || !gameField.Field().Config().IsValidIndex(cellView->Index())) {
-        return nullptr;
-    }
-    // A view whose cell is empty shows a piece that has already left the
-    // grid (merged away, its effect still playing): nothing to hold.
-    auto root = gameField.Field().GetCell(cellView->Index());
+std::unique_ptr<DraggableCellGroup> DraggableCellGroup::Create(IGameField& gameField, int index) {
+    // An empty cell (a piece that has already merged away, its effect still
+    // playing) leaves nothing to hold.
+    auto root = gameField.Field().GetCell(index);
     if (!root) {
         return nullptr;
     }
-    return std::unique_ptr<DraggableCellGroup>(new DraggableCellGroup(gameField, config, gameView, std::move(root), cellView));
+    return std::unique_ptr<DraggableCellGroup>(new DraggableCellGroup(gameField, std::move(root)));
 }
 
-DraggableCellGroup::DraggableCellGroup(IGameField& gameField, const Configs::IGamePlayConfig& config, IDraggableGroupView& gameView,
-                                       std::shared_ptr<CellData> root, const std::shared_ptr<IDraggableCellView>& rootCellView)
-    : _view(gameView), _cellData(std::move(root)), _gameField(gameField), _config(config), _rootCellView(rootCellView) {
-    rootCellView->SetIsCaptured(true);
+DraggableCellGroup::DraggableCellGroup(IGameField& gameField, std::shared_ptr<CellData> root)
+    : _cellData(std::move(root)), _gameField(gameField) {
+    _cellData->SetIsCaptured(true);
     _cells = _gameField.Field().GetAllLinkedCells(_cellData);
-    for (const auto& piece : _cells) {
-        auto pieceView = piece == _cellData ? rootCellView : _view.GetCellView(piece->Index());
-        if (!pieceView || pieceView->IsDestroyed()) {
-            continue;
-        }
-        if (pieceView != rootCellView) {
-            pieceView->AttachTo(*rootCellView);
-        }
-        _cellViews.push_back(pieceView);
-    }
 }
 
 DraggableCellGroup::~DraggableCellGroup() {
@@ -65,25 +29,26 @@ DraggableCellGroup::~DraggableCellGroup() {
 }
 
 int DraggableCellGroup::IndexRootCell() const {
-    return _cellData ? _cellData->Index() : -1;
+    return _cellData->Index();
 }
 
 int DraggableCellGroup::ValueRootCell() const {
-    return _cellData ? _cellData->Value() : -1;
+    return _cellData->Value();
+}
+
+CellList DraggableCellGroup::Block() const {
+    return _gameField.Field().GetAllLinkedCells(_cellData);
 }
 
 bool DraggableCellGroup::CanPlace(int indexTo) const {
-    if (!_cellData) {
-        return false;
-    }
     const IField& field = _gameField.Field();
     return field.CanMove(_cellData->Index(), indexTo, field.GetAllLinkedCells(_cellData));
 }
 
-bool DraggableCellGroup::PlaceGroup(int indexFrom, int indexTo) {
+bool DraggableCellGroup::PlaceGroup(int indexFrom, int indexTo, GamePlay::MovingData& records) {
     IField& field = _gameField.Field();
     const IFieldConfig& grid = field.Config();
-    if (!grid.IsValidIndex(indexFrom) || !grid.IsValidIndex(indexTo)) {
+    if (indexFrom == indexTo || !grid.IsValidIndex(indexFrom) || !grid.IsValidIndex(indexTo)) {
         return false;
     }
     const CellCoords delta = field.GetIndices(indexTo) - field.GetIndices(indexFrom);
@@ -91,76 +56,51 @@ bool DraggableCellGroup::PlaceGroup(int indexFrom, int indexTo) {
     // Only the pieces still in the block move: one that merged on its own
     // during the hold (an automatic merge of a piece the hold does not pin)
     // has left it, and its stale Index would name another piece's cell.
-    const CellList block = _cellData ? field.GetAllLinkedCells(_cellData) : CellList{};
-    CellList order;
+    CollectBlock();
+    _order.clear();
     for (const auto& piece : _cells) {
-        if (Contains(block, piece.get()) && field.GetCell(piece->Index()) == piece) {
-            order.push_back(piece);
+        if (std::find(_block.begin(), _block.end(), piece.get()) != _block.end() && field.GetCell(piece->Index()) == piece) {
+            _order.push_back(piece.get());
         }
     }
-    // The pieces in front go first, so nobody steps onto a cell its own block still fills.
-    if (delta.X != 0) {
-        std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
-            const int ax = field.GetIndices(a->Index()).X;
-            const int bx = field.GetIndices(b->Index()).X;
-            return delta.X < 0 ? ax < bx : ax > bx;
-        });
+    // The pieces in front go first, so nobody steps onto a cell its own block
+    // still fills. Blocks are a few pieces wide: an insertion sort keeps the
+    // stored order within a column and allocates nothing.
+    for (std::size_t i = 1; i < _order.size() && delta.X != 0; ++i) {
+        for (std::size_t j = i; j > 0; --j) {
+            const int column = field.GetIndices(_order[j]->Index()).X;
+            const int other = field.GetIndices(_order[j - 1]->Index()).X;
+            if (delta.X < 0 ? column >= other : column <= other) {
+                break;
+            }
+            std::swap(_order[j], _order[j - 1]);
+        }
     }
 
     bool merged = false;
-    for (const auto& piece : order) {
+    for (const CellData* piece : _order) {
         const int from = piece->Index();
         const int target = grid.GetIndex(field.GetIndices(from) + delta);
-        if (field.CanMerge(from, target)) {
-            auto record = _gameField.MoveAtom(from, target, GamePlay::MoveType::Force);
-            if (record && record->Result() == GamePlay::MoveResult::Merge) {
-                const auto& merge = static_cast<const GamePlay::MergeData&>(*record);
-                _view.MergeView(from, target, merge.Value, merge.Linked, GamePlay::MoveType::Force);
-                merged = true;
-            }
-        } else if (target >= 0 && field.IsEmpty(target)) {
-            if (field.Swap(from, target)) {
-                _view.SwapCells(from, target);
-                if (merged) {
-                    // Cut loose from the merged piece, this one settles on its own cell.
-                    if (auto pieceView = _view.GetCellView(target); pieceView && !pieceView->IsDestroyed()) {
-                        const CellCoords cell = field.GetIndices(target);
-                        pieceView->Move(_view.GetPos(cell.Y, cell.X), _config.TimeSmoothPlaceBlock(), {});
-                    }
-                }
-            }
+        const bool isMerge = field.CanMerge(from, target);
+        if (!isMerge && !(target >= 0 && field.IsEmpty(target))) {
+            continue;
+        }
+        if (auto record = _gameField.MoveAtom(from, target, GamePlay::MoveType::Force)) {
+            merged = merged || isMerge;
+            records.Add(std::move(record));
         }
     }
     return merged;
 }
 
-bool DraggableCellGroup::MoveTo(int indexTo, Engine::Vector3 position, std::function<void()> completed, float duration) {
-    if (!_cellData) {
-        return false;
-    }
-    const bool merged = PlaceGroup(_cellData->Index(), indexTo);
-    auto rootView = Live(_rootCellView);
-    if (rootView && duration != 0.0F) {
-        rootView->Move(position, duration, std::move(completed));
-        return merged;
-    }
-    if (rootView) {
-        rootView->SetPosition(position);
-    }
-    // Without a view there is nothing to wait for.
-    if (completed) {
-        completed();
-    }
-    return merged;
-}
-
-void DraggableCellGroup::TryDispose(std::function<void()> callback) {
-    if (auto rootView = Live(_rootCellView)) {
-        rootView->Method(std::move(callback));
-        return;
-    }
-    if (callback) {
-        callback();
+void DraggableCellGroup::CollectBlock() {
+    // Links join row neighbours only (sides 0 and 1): the block is the run of
+    // linked pieces to either side of the root.
+    _block.assign(1, _cellData.get());
+    for (int side = 0; side < 2 && _cells.size() > 1; ++side) {
+        for (auto next = _cellData->GetLinkedCell(side); next && _block.size() < _cells.size(); next = next->GetLinkedCell(side)) {
+            _block.push_back(next.get());
+        }
     }
 }
 
@@ -169,34 +109,7 @@ void DraggableCellGroup::Dispose() {
         return;
     }
     _isDisposed = true;
-    const IField& field = _gameField.Field();
-    if (_cellData) {
-        for (const auto& piece : field.GetAllLinkedCells(_cellData)) {
-            // A root that merged away has no cell of its own any more.
-            if (field.GetCell(piece->Index()) != piece) {
-                continue;
-            }
-            if (auto pieceView = _view.GetCellView(piece->Index()); pieceView && !pieceView->IsDestroyed()) {
-                PlaceOnCell(*pieceView, piece->Index());
-            }
-        }
-        _cellData->SetIsCaptured(false);
-    }
-    auto cellViews = std::move(_cellViews);
-    _cellViews.clear();
-    for (const auto& weakView : cellViews) {
-        if (auto cellView = Live(weakView)) {
-            _view.AddChildCell(*cellView);
-        }
-    }
-    if (auto rootView = Live(_rootCellView)) {
-        rootView->SetIsCaptured(false);
-    }
-}
-
-void DraggableCellGroup::PlaceOnCell(IDraggableCellView& cellView, int index) const {
-    const CellCoords cell = _gameField.Field().GetIndices(index);
-    cellView.SetPosition(_view.GetPos(cell.Y, cell.X));
+    _cellData->SetIsCaptured(false);
 }
 
 }  // namespace Tessera::Model::Field

@@ -1,19 +1,12 @@
 #pragma once
 
-#include "engine/core/Vector3.h"
 #include "game/model/CellData.h"
-#include "game/model/IDraggableCellView.h"
-#include "game/model/IDraggableGroupView.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
-namespace Tessera::Configs {
-class IGamePlayConfig;
-}
 namespace Tessera::GamePlay {
-class IGamePlayManager;
+class MovingData;
 }
 
 namespace Tessera::Model::Field {
@@ -21,63 +14,54 @@ namespace Tessera::Model::Field {
 class IGameField;
 
 // The block the player holds, for the length of one hold: it answers whether
-// the block may go to a cell, moves it there on the game field (merging the
-// pieces that run into equal ones) and keeps the block's views together
-// under the view of the piece under the finger (the root).
+// the block may go to a cell and moves it there on the game field, merging
+// the pieces that run into equal ones. Every change is appended as a move
+// record; the group knows nothing of how the board is drawn.
 //
-// While the group exists the root piece is captured: it and its direct
-// neighbours neither fall nor count for the game-over test.
+// While the group exists the root piece (the one under the finger) is
+// captured: it and its direct neighbours neither fall nor count for the
+// game-over test.
 class DraggableCellGroup final {
 public:
-    // None for no view, or a view whose index is not an occupied cell of the
-    // grid. Otherwise the group, with the view marked captured. The manager,
-    // the view and the game field must outlive the group.
-    static std::unique_ptr<DraggableCellGroup> Create(GamePlay::IGamePlayManager& gamePlayManager, IDraggableGroupView& gameView,
-                                                      const std::shared_ptr<IDraggableCellView>& cellView);
-    static std::unique_ptr<DraggableCellGroup> Create(IGameField& gameField, const Configs::IGamePlayConfig& config,
-                                                      IDraggableGroupView& gameView, const std::shared_ptr<IDraggableCellView>& cellView);
+    // None for an index that is not an occupied cell of the grid; otherwise
+    // the group, with the root piece captured. The game field must outlive it.
+    static std::unique_ptr<DraggableCellGroup> Create(IGameField& gameField, int index);
 
     // Ends the hold if Dispose was not called.
     ~DraggableCellGroup();
     DraggableCellGroup(const DraggableCellGroup&) = delete;
     DraggableCellGroup& operator=(const DraggableCellGroup&) = delete;
 
-    // The root piece's Index and Value, -1 without a root.
+    // The root piece's Index and Value.
     int IndexRootCell() const;
     int ValueRootCell() const;
+    // The block as it is now (a merge cuts pieces loose), root first.
+    CellList Block() const;
 
     // May the block (as it is now) go where the root lands on indexTo?
     bool CanPlace(int indexTo) const;
     // Moves the block by the offset from indexFrom to indexTo, the pieces in
-    // front first; a piece meeting an equal one merges into it, a piece
-    // meeting another value stays. True when any piece merged.
-    bool PlaceGroup(int indexFrom, int indexTo);
-    // PlaceGroup from the root to indexTo, then the root's view to position:
-    // a glide of duration seconds ending in completed, or with duration 0 at
-    // once followed by completed. False without a root.
-    bool MoveTo(int indexTo, Engine::Vector3 position, std::function<void()> completed, float duration);
-    // Runs callback once the root's view has finished its glides (at once
-    // without a view).
-    void TryDispose(std::function<void()> callback);
-    // Ends the hold: the block's views on their cells and back under the
-    // board, the root no longer captured. A second call does nothing.
+    // front first; a piece meeting an equal one merges into it (a Force
+    // merge record), a piece meeting an empty cell moves there (a Force move
+    // record), a piece meeting another value stays. True when any piece merged.
+    bool PlaceGroup(int indexFrom, int indexTo, GamePlay::MovingData& records);
+    // Ends the hold: the root no longer captured. A second call does nothing.
     void Dispose();
 
 private:
-    DraggableCellGroup(IGameField& gameField, const Configs::IGamePlayConfig& config, IDraggableGroupView& gameView,
-                       std::shared_ptr<CellData> root, const std::shared_ptr<IDraggableCellView>& rootCellView);
+    DraggableCellGroup(IGameField& gameField, std::shared_ptr<CellData> root);
 
-    // Puts a view on its cell's position (Cell positions of the board).
-    void PlaceOnCell(IDraggableCellView& cellView, int index) const;
+    // The pieces still linked to the root, into _block.
+    void CollectBlock();
 
     // The block as it was when the hold began, root first.
     CellList _cells;
-    std::vector<std::weak_ptr<IDraggableCellView>> _cellViews;
-    IDraggableGroupView& _view;
+    // A placement's scratch, kept to reuse its room: the block as it is now,
+    // and the pieces it moves in the order it moves them.
+    std::vector<const CellData*> _block;
+    std::vector<const CellData*> _order;
     std::shared_ptr<CellData> _cellData;
     IGameField& _gameField;
-    const Configs::IGamePlayConfig& _config;
-    std::weak_ptr<IDraggableCellView> _rootCellView;
     bool _isDisposed = false;
 };
 

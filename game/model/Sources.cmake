@@ -1,16 +1,16 @@
 set(TESSERA_SOURCES
   BaseBlockGenerator.h
   BottomBlockGenerator.cpp BottomBlockGenerator.h
+  BoardPoint.h
   CellCoords.h
   CellData.cpp CellData.h
   CellLinkData.h
+  CorrectAxis.h
   DraggableCellGroup.cpp DraggableCellGroup.h
   Field.cpp Field.h
   FieldConfig.cpp FieldConfig.h
   GameField.cpp GameField.h
   IBlockGenerator.h
-  IDraggableCellView.h
-  IDraggableGroupView.h
   IField.h
   IFieldConfig.h
   IGameField.h

@@ -283,7 +283,7 @@ void CellView::UpdateLift() {
     }
 }
 
-void CellView::AttachTo(Model::Field::IDraggableCellView& parent) {
+void CellView::AttachTo(ICellView& parent) {
     if (auto* view = dynamic_cast<CellView*>(&parent); view && view != this && !view->Component::IsDestroyed()) {
         GetGameObject().SetParent(&view->GetGameObject(), true);
         _carrier = view->GetHandle<CellView>();

@@ -71,7 +71,6 @@ public:
     void Setup(const std::shared_ptr<Model::Field::CellData>& data);
     const std::shared_ptr<Model::Field::CellData>& Data() const { return _data; }
 
-    // IDraggableCellView
     bool IsDestroyed() const override { return Component::IsDestroyed() || _debugDestroy; }
     int Index() const override;
     Engine::Vector3 Position() const override;
@@ -80,7 +79,7 @@ public:
     void SetPosition(Engine::Vector3 position) override;
     void Move(Engine::Vector3 position, float duration, std::function<void()> completed) override;
     void Method(std::function<void()> callback) override;
-    void AttachTo(Model::Field::IDraggableCellView& parent) override;
+    void AttachTo(ICellView& parent) override;
 
     // ICellView
     BeginDragEvent& BeginDrag() override { return *_beginDrag; }

@@ -15,7 +15,6 @@
 #include "game/gameplay/SpawnData.h"
 #include "game/gameplay/UpdateData.h"
 #include "game/messages/PlayAudioClipMessage.h"
-#include "game/model/DraggableCellGroup.h"
 #include "game/model/IGameField.h"
 #include "game/view/ICellView.h"
 #include "game/view/IFieldAreaView.h"
@@ -25,8 +24,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <limits>
 #include <string>
+#include <utility>
 
 namespace Tessera::View {
 
@@ -49,10 +49,6 @@ private:
     Engine::Time _time;
 };
 
-int Sign(int value) {
-    return (value > 0) - (value < 0);
-}
-
 // Config durations are floats: 0.1F is a little over 0.1 s, which would put
 // whatever waits behind it on the timeline one fixed step late.
 double Seconds(float duration) {
@@ -69,7 +65,8 @@ std::shared_ptr<T> Live(const std::weak_ptr<T>& view) {
 
 GameView::GameView(GamePlay::IGamePlayManager& gamePlayManager, Common::IResourcesManager& resourcesManager,
                    const Configs::IGamePlayConfig& gamePlayConfig, Engine::Scene& scene)
-    : _gamePlayConfig(gamePlayConfig),
+    : _dragSession(gamePlayManager),
+      _gamePlayConfig(gamePlayConfig),
       _gamePlayManager(gamePlayManager),
       _resourcesManager(resourcesManager),
       _scene(scene),
@@ -98,15 +95,11 @@ GameView::GameView(GamePlay::IGamePlayManager& gamePlayManager, Common::IResourc
 
     // The resource manager logs a template that is missing; the view then
     // runs without a board rather than stopping the game.
-    _fieldAreaView = resourcesManager.FromComponentInNewTemplateResource<IFieldAreaView>(FieldAreaViewPath);
-    if (auto* component = dynamic_cast<Engine::Component*>(_fieldAreaView)) {
-        _fieldAreaComponent = component->GetHandle<Engine::Component>();
+    IFieldAreaView* fieldArea = resourcesManager.FromComponentInNewTemplateResource<IFieldAreaView>(FieldAreaViewPath);
+    if (auto* component = dynamic_cast<Engine::Component*>(fieldArea)) {
+        _fieldAreaView = Engine::Handle<IFieldAreaView>(component->GetHandle<Engine::Component>(), *fieldArea);
         component->GetGameObject().GetTransform().SetPosition({});
-    } else {
-        _fieldAreaView = nullptr;
-    }
-    if (_fieldAreaView) {
-        _fieldAreaView->Setup(gamePlayManager);
+        fieldArea->Setup(gamePlayManager);
     }
 
     Common::AddDelay(Timeline(), InitializeDelay);
@@ -119,6 +112,7 @@ GameView::GameView(GamePlay::IGamePlayManager& gamePlayManager, Common::IResourc
 
     _subscriptions += gamePlayManager.GameField().Changed().Subscribe([this] { OnGameFieldChanged(); });
     _subscriptions += gamePlayManager.FieldChanged().Subscribe([this](const GamePlay::UpdateData& update) { OnFieldChanged(update); });
+    _subscriptions += _dragSession.Changed().Subscribe([this](const GamePlay::DragUpdate& update) { OnDragChanged(update); });
 }
 
 GameView::~GameView() {
@@ -133,7 +127,7 @@ Timer& GameView::AddTimer(Engine::GameObject& object, TypeTimer type, float peri
 }
 
 IFieldAreaView* GameView::FieldAreaView() {
-    return _fieldAreaComponent ? _fieldAreaView : nullptr;
+    return _fieldAreaView.Get();
 }
 
 Common::ITimeline& GameView::Timeline() {
@@ -193,8 +187,7 @@ void GameView::ForceResetTimer(TypeTimer type, bool withEvent) {
 void GameView::FrozeTimer(bool /*isFroze*/) {
     // A spawn held back for the block in hand is dropped; so is the pause it
     // put on the spawn timer, or the timer would stay paused after the freeze.
-    if (_timeElapsed) {
-        _timeElapsed = nullptr;
+    if (_dragSession.ForgetHeldBackSpawn()) {
         ResumeTimer(TypeTimer::SpawnTimer);
     }
     PauseTimer(TypeTimer::SpawnTimer);
@@ -202,10 +195,8 @@ void GameView::FrozeTimer(bool /*isFroze*/) {
 }
 
 void GameView::OnSpawnTimerElapsed(float time) {
-    if (_draggableCellGroup) {
-        // No line may push the board up under the player's finger: the spawn waits for the drop.
+    if (_dragSession.HoldBackSpawn([this, time] { _timeToSpawn.Raise(time); })) {
         PauseTimer(TypeTimer::SpawnTimer);
-        _timeElapsed = [this, time] { _timeToSpawn.Raise(time); };
         return;
     }
     _timeToSpawn.Raise(time);
@@ -214,17 +205,36 @@ void GameView::OnSpawnTimerElapsed(float time) {
 // ---- change reports -----------------------------------------------------------
 
 void GameView::OnFieldChanged(const GamePlay::UpdateData& update) {
+    Animate(update.MovingData);
+    if (update.RemoveLines == 0) {
+        _checkSpawn.Raise();
+    }
+}
+
+void GameView::OnDragChanged(const GamePlay::DragUpdate& update) {
+    Animate(update.Records);
+    DrawHeldBlock(update);
+    if (update.IsHoldEnded()) {
+        HandleMerge(update);
+    }
+}
+
+void GameView::Animate(const GamePlay::MovingData& records) {
     using GamePlay::MoveResult;
-    for (const auto& record : update.MovingData.Data()) {
+    // A drag's placement is reported piece by piece; the pieces placed after
+    // one merged have been cut loose from the block and settle on their own.
+    bool isAfterMerge = false;
+    for (const auto& record : records.Data()) {
         switch (record->Result()) {
         case MoveResult::Move: {
             const auto& move = static_cast<const GamePlay::MoveData&>(*record);
-            MoveView(move.From, move.To, move.MoveType);
+            MoveView(move.From, move.To, move.MoveType, isAfterMerge);
             break;
         }
         case MoveResult::Merge: {
             const auto& merge = static_cast<const GamePlay::MergeData&>(*record);
             MergeView(merge.From, merge.To, merge.Value, merge.Linked, merge.MoveType);
+            isAfterMerge = isAfterMerge || merge.MoveType == GamePlay::MoveType::Force;
             break;
         }
         case MoveResult::Spawn: {
@@ -239,9 +249,6 @@ void GameView::OnFieldChanged(const GamePlay::UpdateData& update) {
         }
         }
     }
-    if (update.RemoveLines == 0) {
-        _checkSpawn.Raise();
-    }
 }
 
 void GameView::OnGameFieldChanged() {
@@ -251,12 +258,8 @@ void GameView::OnGameFieldChanged() {
     }
     // A new board replaces the old one wholesale: no hold, no waiting spawn
     // and no view of the old board may survive it.
-    if (_draggableCellGroup) {
-        auto group = std::move(_draggableCellGroup);
-        group->Dispose();
-    }
-    if (_timeElapsed) {
-        _timeElapsed = nullptr;
+    AbandonHold();
+    if (_dragSession.ForgetHeldBackSpawn()) {
         ResumeTimer(TypeTimer::SpawnTimer);
     }
     area->CleanUp();
@@ -268,12 +271,20 @@ void GameView::OnGameFieldChanged() {
     }
 }
 
-void GameView::MoveView(int indexFrom, int indexTo, GamePlay::MoveType moveType) {
+void GameView::MoveView(int indexFrom, int indexTo, GamePlay::MoveType moveType, bool isAfterMerge) {
     IFieldAreaView* area = FieldAreaView();
     if (!area) {
         return;
     }
     const std::shared_ptr<ICellView> view = area->SwapCells(indexFrom, indexTo);
+    if (moveType == GamePlay::MoveType::Force) {
+        // The player's move happens under the finger, not in turn: a held
+        // piece is drawn with its block, one cut loose glides onto its cell.
+        if (view && isAfterMerge && !view->IsDestroyed()) {
+            view->Move(CellPosition(indexTo), _gamePlayConfig.TimeSmoothPlaceBlock(), {});
+        }
+        return;
+    }
     if (!view) {
         Engine::Log::Error(fmt::format("ERROR Cell == null {0} {1}", indexFrom, indexTo));
         return;
@@ -285,7 +296,7 @@ void GameView::MoveView(int indexFrom, int indexTo, GamePlay::MoveType moveType)
             return;
         }
         moving->Move(CellPosition(indexTo), duration, Guarded([this, indexFrom, indexTo] {
-                         if (!_draggableCellGroup) {
+                         if (!_dragSession.IsHolding()) {
                              _moveCompleted.Raise(indexFrom, indexTo);
                          }
                      }));
@@ -434,37 +445,35 @@ void GameView::StopListening(const ICellView& view) {
 // ---- touch ------------------------------------------------------------------
 
 void GameView::OnBeginDrag(ICellView& cell, Engine::Vector3 position) {
-    if (_draggableCellGroup) {
+    if (_dragSession.IsHolding()) {
         Engine::Log::Warning(fmt::format("1 Warning already captured {0}", cell.Index()));
     } else if (cell.IsCaptured()) {
         Engine::Log::Warning(fmt::format("2 Warning already captured {0}", cell.Index()));
-    } else if (_gamePlayManager.CanCapture(cell.Index())) {
-        _lastCapturedCellPosition = {-1, -1};
+    } else if (_dragSession.CanCapture(cell.Index())) {
         _captured.Raise(cell.Index(), position);
     }
 }
 
 void GameView::OnDrag(ICellView& cell, Engine::Vector3 position, DragDirection direction) {
-    if (!direction.IsZero() && cell.IsCaptured() && _draggableCellGroup) {
+    if (!direction.IsZero() && cell.IsCaptured() && _dragSession.IsHolding()) {
         _dragg.Raise(cell.Index(), position, direction);
     }
 }
 
 void GameView::OnEndDrag(ICellView& cell, Engine::Vector3 position) {
-    if (_draggableCellGroup && _draggableCellGroup->IndexRootCell() != cell.Index()) {
+    if (_dragSession.IsHolding() && _dragSession.IndexRootCell() != cell.Index()) {
         Engine::Log::Info("HERE dont call");
         return;
     }
-    IFieldAreaView* area = FieldAreaView();
-    if (!cell.IsCaptured() || !_draggableCellGroup || !area) {
+    if (!cell.IsCaptured() || !_dragSession.IsHolding() || !FieldAreaView()) {
         Release();
         return;
     }
     const int cellIndex = cell.Index();
-    const int dropIndex = IndexOf(area->GetIndicesFromPosition(position - _offsetTouchCellPosition));
-    if (dropIndex >= 0 && _gamePlayManager.GameField().Field().IsEmpty(dropIndex)) {
+    const GamePlay::DragSession::Drop drop = _dragSession.DropAt(ToBoard(position));
+    if (drop.IsOnFreeCell) {
         Release();
-        _dropped.Raise(dropIndex);
+        _dropped.Raise(drop.Index);
         const Engine::Vector3 offGrid = cell.Position() - CellPosition(cell.Index());
         if (offGrid.Length() <= SnapDistance) {
             ResetPosition(cell.Index(), Guarded([this] { Release(); }));
@@ -473,8 +482,7 @@ void GameView::OnEndDrag(ICellView& cell, Engine::Vector3 position) {
         }
         return;
     }
-    const int movedTo = dropIndex >= 0 ? dropIndex : IndexOf(_lastCapturedCellPosition);
-    ResetPosition(cellIndex, Guarded([this, cellIndex, movedTo] {
+    ResetPosition(cellIndex, Guarded([this, cellIndex, movedTo = drop.MovedTo] {
                       Release();
                       _moveCompleted.Raise(cellIndex, movedTo);
                   }));
@@ -482,29 +490,78 @@ void GameView::OnEndDrag(ICellView& cell, Engine::Vector3 position) {
 }
 
 void GameView::Release() {
-    if (!_draggableCellGroup) {
+    if (!_dragSession.IsHolding()) {
         return;
     }
     const std::uint64_t hold = _holdNumber;
-    // The callback may end the group inside this call; nothing here touches it afterwards.
-    _draggableCellGroup->TryDispose(Guarded([this, hold] {
-        if (!_draggableCellGroup || _holdNumber != hold) {
+    // The callback may end the hold inside this call; nothing here touches it afterwards.
+    auto end = Guarded([this, hold] {
+        if (!_dragSession.IsHolding() || _holdNumber != hold) {
             return;
         }
-        auto group = std::move(_draggableCellGroup);
-        group->Dispose();
-        _gamePlayManager.UpdateGravity();
-    }));
+        LetGoOfViews(_dragSession.HeldBlock());
+        _dragSession.Release();
+    });
+    if (auto root = _heldViews.empty() ? nullptr : Live(_heldViews.front())) {
+        root->Method(std::move(end));
+    } else {
+        end();
+    }
 }
 
-void GameView::HandleMerge(int indexFrom, int indexTo) {
-    if (_draggableCellGroup) {
-        auto group = std::move(_draggableCellGroup);
-        group->Dispose();
-    }
+void GameView::HandleMerge(const GamePlay::DragUpdate& update) {
+    LetGoOfViews(update.Released);
     Common::AddDelay(Timeline(), MergeDropDelay);
-    Common::Add(Timeline(), [this, indexTo] { _dropped.Raise(indexTo); });
-    _moveCompleted.Raise(indexFrom, indexTo);
+    Common::Add(Timeline(), [this, indexTo = update.MergedTo] { _dropped.Raise(indexTo); });
+    _moveCompleted.Raise(update.MergedFrom, update.MergedTo);
+}
+
+void GameView::DrawHeldBlock(const GamePlay::DragUpdate& update) {
+    auto completed = std::exchange(_placementCompleted, nullptr);
+    auto root = _heldViews.empty() ? nullptr : Live(_heldViews.front());
+    if (root && update.HowDrawn == GamePlay::DragUpdate::Placement::Glide) {
+        root->Move(ToWorld(update.DrawAt), _gamePlayConfig.TimeSmoothPlaceBlock(), std::move(completed));
+        return;
+    }
+    if (root) {
+        root->SetPosition(ToWorld(update.DrawAt));
+    } else if (update.IsHoldEnded() && update.HowDrawn == GamePlay::DragUpdate::Placement::Glide) {
+        Engine::Log::Error("CellView is null");
+    }
+    // Without a view there is nothing to wait for.
+    if (completed) {
+        completed();
+    }
+}
+
+void GameView::LetGoOfViews(const Model::Field::CellList& block) {
+    IFieldAreaView* area = FieldAreaView();
+    const Model::Field::IField& field = _gamePlayManager.GameField().Field();
+    for (const auto& piece : block) {
+        // A root that merged away has no cell of its own any more.
+        if (!area || field.GetCell(piece->Index()) != piece) {
+            continue;
+        }
+        if (auto pieceView = area->GetCell(piece->Index())) {
+            pieceView->SetPosition(CellPosition(piece->Index()));
+        }
+    }
+    const auto views = std::exchange(_heldViews, {});
+    for (const auto& weakView : views) {
+        if (auto view = Live(weakView); view && area) {
+            area->AddChildCell(*view);
+        }
+    }
+    if (auto root = views.empty() ? nullptr : Live(views.front())) {
+        root->SetIsCaptured(false);
+    }
+}
+
+void GameView::AbandonHold() {
+    if (_dragSession.IsHolding()) {
+        LetGoOfViews(_dragSession.HeldBlock());
+        _dragSession.Abandon();
+    }
 }
 
 // ---- executed records -----------------------------------------------------------
@@ -519,227 +576,77 @@ void GameView::CaptureCell(int index, Engine::Vector3 position) {
         Engine::Log::Error(fmt::format("Error  cell == null {0}", index));
         return;
     }
-    if (_draggableCellGroup) {
+    if (_dragSession.IsHolding()) {
         // Only one block can be held; a second capture would orphan the first.
         Engine::Log::Warning(fmt::format("1 Warning already captured {0}", index));
         return;
     }
-    auto group = Model::Field::DraggableCellGroup::Create(_gamePlayManager, *this, view);
-    if (!group) {
+    if (!_dragSession.Capture(index, ToBoard(position), ToBoard(view->Position()))) {
         return;
     }
     ++_holdNumber;
-    _draggableCellGroup = std::move(group);
-    _lastCapturedCellPosition = _gamePlayManager.GameField().Field().GetIndices(index);
-    _offsetTouchCellPosition = position - view->Position();
+    // The block's views travel with the root's for the length of the hold.
+    _heldViews = {view};
+    for (const auto& piece : _dragSession.HeldBlock()) {
+        auto pieceView = piece->Index() == index ? nullptr : area->GetCell(piece->Index());
+        if (pieceView) {
+            pieceView->AttachTo(*view);
+            _heldViews.push_back(pieceView);
+        }
+    }
 }
 
 void GameView::DropCell(int /*index*/) {
-    if (!_timeElapsed) {
-        return;
+    if (_dragSession.RunHeldBackSpawn()) {
+        ResumeTimer(TypeTimer::SpawnTimer);
     }
-    auto spawn = std::move(_timeElapsed);
-    _timeElapsed = nullptr;
-    spawn();
-    ResumeTimer(TypeTimer::SpawnTimer);
 }
 
 void GameView::ResetPosition(int index, std::function<void()> completed) {
-    if (!_draggableCellGroup) {
+    if (!_dragSession.IsHolding()) {
         return;
     }
-    _draggableCellGroup->MoveTo(index, CellPosition(index), std::move(completed), _gamePlayConfig.TimeSmoothPlaceBlock());
+    _placementCompleted = std::move(completed);
+    _dragSession.PutBack(index);
+    _placementCompleted = nullptr;
 }
 
 void GameView::DraggCell(int /*index*/, Engine::Vector3 position, DragDirection /*direction*/) {
-    IFieldAreaView* area = FieldAreaView();
-    if (!_draggableCellGroup || !area) {
-        return;
-    }
-    const Model::Field::IFieldConfig& grid = _gamePlayManager.GameField().Field().Config();
-    const Engine::Vector3 held = position - _offsetTouchCellPosition;
-    const CellCoords cell = area->GetIndicesFromPosition(held);
-    const int target = IndexOf(cell);
-    const int rootIndex = _draggableCellGroup->IndexRootCell();
-
-    if (grid.IsValidIndices(cell.X, cell.Y) && CheckIsFreePath(cell.X, cell.Y) && _draggableCellGroup->CanPlace(target)) {
-        // Straight under the finger, within this frame.
-        if (_draggableCellGroup->MoveTo(target, held, {}, 0.0F)) {
-            HandleMerge(rootIndex, target);
-        }
-        StoreLastCaptured(cell);
-        return;
-    }
-
-    if (const auto near = GetPossibleNearPosition(cell.X, cell.Y, rootIndex)) {
-        MoveToStablePosition(near->Cell, position, area->GetCell(rootIndex), near->Axis);
-        return;
-    }
-    const int lastIndex = IndexOf(_lastCapturedCellPosition);
-    if (lastIndex < 0) {
-        return;
-    }
-    if (_draggableCellGroup->MoveTo(lastIndex, CellPosition(lastIndex), {}, 0.0F)) {
-        HandleMerge(rootIndex, lastIndex);
+    if (_dragSession.IsHolding() && FieldAreaView()) {
+        _dragSession.MoveTo(ToBoard(position));
     }
 }
 
-void GameView::StoreLastCaptured(CellCoords cell) {
-    if (cell != _lastCapturedCellPosition) {
-        _lastCapturedCellPosition = cell;
-        _gamePlayManager.UpdateGravity();
+// ---- board geometry -------------------------------------------------------------
+
+Model::Field::BoardPoint GameView::ToBoard(Engine::Vector3 position) const {
+    const IFieldAreaView* area = _fieldAreaView.Get();
+    const Engine::Vector3 origin = area ? area->GetPos(0, 0) : Engine::Vector3{};
+    const float spaceX = area ? area->GetPos(0, 1).X - origin.X : 0.0F;
+    const float spaceY = area ? origin.Y - area->GetPos(1, 0).Y : 0.0F;
+    if (spaceX <= 0.0F || spaceY <= 0.0F) {
+        // Before the board is laid out no point lies in any cell.
+        constexpr float Nowhere = std::numeric_limits<float>::quiet_NaN();
+        return {Nowhere, Nowhere};
     }
+    return {(position.X - origin.X) / spaceX, (origin.Y - position.Y) / spaceY};
 }
 
-bool GameView::CheckIsFreePath(int px, int py) const {
-    if (!_draggableCellGroup) {
-        return true;
+Engine::Vector3 GameView::ToWorld(Model::Field::BoardPoint point) const {
+    const IFieldAreaView* area = _fieldAreaView.Get();
+    if (!area) {
+        return {};
     }
-    const int lx = _lastCapturedCellPosition.X;
-    const int ly = _lastCapturedCellPosition.Y;
-    if (std::abs(lx - px) <= 1 && std::abs(ly - py) <= 1) {
-        return true;
-    }
-    for (int x = lx; x != px;) {
-        x += Sign(px - x);
-        if (CanPlace({x, ly})) {
-            return false;
-        }
-    }
-    for (int y = ly; y != py;) {
-        y += Sign(py - y);
-        if (CanPlace({lx, y})) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::optional<GameView::NearPosition> GameView::GetPossibleNearPosition(int px, int py, int cellIndex) const {
-    const CellCoords dragged = _gamePlayManager.GameField().Field().GetIndices(cellIndex);
-    const CellCoords last = _lastCapturedCellPosition;
-
-    // As far as the block can go from the dragged cell toward the finger, along one axis.
-    const auto reach = [this](CellCoords start, CellCoords goal) {
-        CellCoords reached = start;
-        while (reached != goal) {
-            const CellCoords next{reached.X + Sign(goal.X - reached.X), reached.Y + Sign(goal.Y - reached.Y)};
-            if (!CanPlace(next)) {
-                break;
-            }
-            reached = next;
-        }
-        return reached;
-    };
-    const auto step = [](CellCoords from, CellCoords toward) {
-        return CellCoords{from.X + Sign(toward.X - from.X), from.Y + Sign(toward.Y - from.Y)};
-    };
-    const auto isEqual = [this, cellIndex](CellCoords at) { return _gamePlayManager.IsEqualValues(cellIndex, IndexOf(at)); };
-
-    const CellCoords alongRow = reach({dragged.X, py}, {px, py});
-    const CellCoords alongColumn = reach({px, dragged.Y}, {px, py});
-
-    if (CanPlace(alongRow)) {
-        if (last == alongRow) {
-            return NearPosition{alongRow, CorrectAxis::CorrectY};
-        }
-        bool isBlocked = false;
-        CellCoords stop = alongRow;
-        for (CellCoords at = last; at != alongRow;) {
-            at = step(at, alongRow);
-            if (!CanPlace(at)) {
-                isBlocked = true;
-                continue;
-            }
-            if (isEqual(at)) {
-                stop = at;
-                break;
-            }
-        }
-        if (!isBlocked) {
-            return NearPosition{stop, CorrectAxis::CorrectY};
-        }
-    }
-    if (CanPlace(alongColumn)) {
-        if (last == alongColumn) {
-            return NearPosition{alongColumn, CorrectAxis::CorrectX};
-        }
-        for (CellCoords at = last; at != alongColumn;) {
-            at = step(at, alongColumn);
-            if (!CanPlace(at)) {
-                return std::nullopt;
-            }
-            if (isEqual(at)) {
-                return NearPosition{at, CorrectAxis::CorrectX};
-            }
-        }
-        return NearPosition{alongColumn, CorrectAxis::CorrectX};
-    }
-    return std::nullopt;
-}
-
-void GameView::MoveToStablePosition(CellCoords cell, Engine::Vector3 position, const std::weak_ptr<ICellView>& view, CorrectAxis axis) {
-    if (!_draggableCellGroup) {
-        return;
-    }
-    const int index = IndexOf(cell);
-    const Engine::Vector3 grid = CellPosition(index);
-    Engine::Vector3 target = grid;
-    if (axis == CorrectAxis::CorrectY) {
-        target = {grid.X, position.Y, 0.0F};
-    } else if (axis == CorrectAxis::CorrectX) {
-        target = {position.X, grid.Y, 0.0F};
-    }
-    const int rootIndex = _draggableCellGroup->IndexRootCell();
-    if (_draggableCellGroup->MoveTo(index, target, {}, _gamePlayConfig.TimeSmoothPlaceBlock())) {
-        if (auto rootView = Live(view)) {
-            HandleMerge(rootView->Index(), index);
-        } else {
-            Engine::Log::Error("CellView is null");
-            HandleMerge(rootIndex, index);
-        }
-    }
-    StoreLastCaptured(cell);
-}
-
-// ---- what the held block asks of the board ----------------------------------------
-
-std::shared_ptr<Model::Field::IDraggableCellView> GameView::GetCellView(int index) {
-    IFieldAreaView* area = FieldAreaView();
-    return area ? area->GetCell(index) : nullptr;
-}
-
-Engine::Vector3 GameView::GetPos(int row, int col) const {
-    const IFieldAreaView* area = _fieldAreaComponent ? _fieldAreaView : nullptr;
-    return area ? area->GetPos(row, col) : Engine::Vector3{};
-}
-
-void GameView::SwapCells(int indexFrom, int indexTo) {
-    if (IFieldAreaView* area = FieldAreaView()) {
-        area->SwapCells(indexFrom, indexTo);
-    }
-}
-
-void GameView::AddChildCell(Model::Field::IDraggableCellView& view) {
-    IFieldAreaView* area = FieldAreaView();
-    if (auto* cellView = dynamic_cast<ICellView*>(&view); area && cellView) {
-        area->AddChildCell(*cellView);
-    }
-}
-
-// ---- helpers ------------------------------------------------------------------
-
-bool GameView::CanPlace(CellCoords cell) const {
-    return _draggableCellGroup && _draggableCellGroup->CanPlace(IndexOf(cell));
-}
-
-int GameView::IndexOf(CellCoords cell) const {
-    return _gamePlayManager.GameField().Field().Config().GetIndex(cell);
+    const Engine::Vector3 origin = area->GetPos(0, 0);
+    const float spaceX = area->GetPos(0, 1).X - origin.X;
+    const float spaceY = origin.Y - area->GetPos(1, 0).Y;
+    return {origin.X + spaceX * point.X, origin.Y - spaceY * point.Y, 0.0F};
 }
 
 Engine::Vector3 GameView::CellPosition(int index) const {
+    const IFieldAreaView* area = _fieldAreaView.Get();
     const CellCoords cell = _gamePlayManager.GameField().Field().GetIndices(index);
-    return GetPos(cell.Y, cell.X);
+    return area ? area->GetPos(cell.Y, cell.X) : Engine::Vector3{};
 }
 
 // ---- disposal -----------------------------------------------------------------
@@ -750,19 +657,15 @@ void GameView::Dispose() {
     }
     _isDisposed = true;
     *_alive = false;
-    if (_draggableCellGroup) {
-        auto group = std::move(_draggableCellGroup);
-        group->Dispose();
-    }
-    _timeElapsed = nullptr;
+    AbandonHold();
+    _dragSession.ForgetHeldBackSpawn();
     _subscriptions.Dispose();
     _cellViewListeners.clear();
 
     if (IFieldAreaView* area = FieldAreaView()) {
         area->Dispose();
     }
-    _fieldAreaView = nullptr;
-    _fieldAreaComponent.Reset();
+    _fieldAreaView.Reset();
     if (Common::Timeline* timeline = _timeline.Get()) {
         timeline->Dispose();
     }

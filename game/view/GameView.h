@@ -4,17 +4,15 @@
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
 #include "engine/scene/Handle.h"
-#include "game/model/CellCoords.h"
-#include "game/view/CorrectAxis.h"
+#include "game/gameplay/DragSession.h"
+#include "game/model/BoardPoint.h"
 #include "game/view/IGameView.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -26,11 +24,9 @@ namespace Common {
 class Timeline;
 }
 namespace Tessera::GamePlay {
+class MovingData;
 struct UpdateData;
-}
-namespace Tessera::Model::Field {
-class DraggableCellGroup;
-}
+}  // namespace Tessera::GamePlay
 
 namespace Tessera::View {
 
@@ -85,24 +81,14 @@ public:
     void DraggCell(int index, Engine::Vector3 position, DragDirection direction) override;
     void Dispose() override;
 
-    // What the held block asks of the board.
-    std::shared_ptr<Model::Field::IDraggableCellView> GetCellView(int index) override;
-    Engine::Vector3 GetPos(int row, int col) const override;
-    void SwapCells(int indexFrom, int indexTo) override;
-    void AddChildCell(Model::Field::IDraggableCellView& view) override;
-
     // Is a block held?
-    bool IsDragging() const { return _draggableCellGroup != nullptr; }
+    bool IsDragging() const { return _dragSession.IsHolding(); }
     // Is a line spawn waiting for the held block to be dropped?
-    bool IsSpawnHeldBack() const { return static_cast<bool>(_timeElapsed); }
+    bool IsSpawnHeldBack() const { return _dragSession.IsSpawnHeldBack(); }
     // The timer of a type; null once disposed.
     Timer* GetTimer(TypeTimer type) const;
 
 private:
-    struct NearPosition {
-        Model::Field::CellCoords Cell;
-        CorrectAxis Axis;
-    };
     struct CellViewListeners {
         std::weak_ptr<ICellView> View;
         Engine::CompositeSubscription Subscriptions;
@@ -112,8 +98,11 @@ private:
     void OnSpawnTimerElapsed(float time);
     void OnFieldChanged(const GamePlay::UpdateData& update);
     void OnGameFieldChanged();
+    void OnDragChanged(const GamePlay::DragUpdate& update);
 
-    void MoveView(int indexFrom, int indexTo, GamePlay::MoveType moveType);
+    // Every board change reaches the screen through here, the turn cycle's and the drag's.
+    void Animate(const GamePlay::MovingData& records);
+    void MoveView(int indexFrom, int indexTo, GamePlay::MoveType moveType, bool isAfterMerge);
     void SpawnView(int where, const std::shared_ptr<Model::Field::CellData>& cell, int counter);
     void DeleteView(const Model::Field::CellList& cells);
     void Listen(const std::shared_ptr<ICellView>& view);
@@ -124,30 +113,31 @@ private:
     void OnEndDrag(ICellView& cell, Engine::Vector3 position);
     // Ends the hold once the root view's glides are over, then lets the board settle.
     void Release();
-    void HandleMerge(int indexFrom, int indexTo);
+    void HandleMerge(const GamePlay::DragUpdate& update);
+    // Draws the held block where the session put it.
+    void DrawHeldBlock(const GamePlay::DragUpdate& update);
+    // Puts the released block's views on their cells and back under the board.
+    void LetGoOfViews(const Model::Field::CellList& block);
+    // Ends a hold without letting the board settle.
+    void AbandonHold();
 
-    bool CheckIsFreePath(int px, int py) const;
-    std::optional<NearPosition> GetPossibleNearPosition(int px, int py, int cellIndex) const;
-    void MoveToStablePosition(Model::Field::CellCoords cell, Engine::Vector3 position, const std::weak_ptr<ICellView>& view,
-                              CorrectAxis axis);
-    void StoreLastCaptured(Model::Field::CellCoords cell);
-
-    bool CanPlace(Model::Field::CellCoords cell) const;
-    int IndexOf(Model::Field::CellCoords cell) const;
+    // World <-> board, by the field area's geometry.
+    Model::Field::BoardPoint ToBoard(Engine::Vector3 position) const;
+    Engine::Vector3 ToWorld(Model::Field::BoardPoint point) const;
     Engine::Vector3 CellPosition(int index) const;
     // Runs action later only while this view is alive.
     std::function<void()> Guarded(std::function<void()> action);
 
     std::map<TypeTimer, Engine::Handle<Timer>> _timers;
-    std::unique_ptr<Model::Field::DraggableCellGroup> _draggableCellGroup;
+    GamePlay::DragSession _dragSession;
+    // The held block's views, the root's first; the others travel attached to it.
+    std::vector<std::weak_ptr<ICellView>> _heldViews;
     // Counts holds, so a release waiting for glides ends only its own hold.
     std::uint64_t _holdNumber = 0;
     Engine::Handle<Engine::GameObject> _gameView;
-    Model::Field::CellCoords _lastCapturedCellPosition{-1, -1};
-    Engine::Vector3 _offsetTouchCellPosition;
-    std::function<void()> _timeElapsed;
-    IFieldAreaView* _fieldAreaView = nullptr;
-    Engine::Handle<Engine::Component> _fieldAreaComponent;
+    Engine::Handle<IFieldAreaView> _fieldAreaView;
+    // What a put-back waits for: run when the glide it asked for ends.
+    std::function<void()> _placementCompleted;
     const Configs::IGamePlayConfig& _gamePlayConfig;
     GamePlay::IGamePlayManager& _gamePlayManager;
     Common::IResourcesManager& _resourcesManager;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Vector3.h"
-#include "game/model/IDraggableCellView.h"
 #include "game/view/DragDirection.h"
 
 #include <functional>
@@ -12,14 +11,37 @@ namespace Tessera::View {
 
 // One piece on the board: its value sprite, link marks and merge effects,
 // and the pointer on it turned into drag events. Created and registered per
-// cell by the field area; moved only by the glides the game view and the
-// held block ask for. Handed out as std::shared_ptr; keep std::weak_ptr
+// cell by the field area; moved only by the glides the game view asks for. Handed out as std::shared_ptr; keep std::weak_ptr
 // across frames and skip a view that IsDestroyed.
-class ICellView : public Model::Field::IDraggableCellView {
+class ICellView {
 public:
     using BeginDragEvent = Engine::Event<ICellView&, Engine::Vector3>;
     using DragEvent = Engine::Event<ICellView&, Engine::Vector3, DragDirection>;
     using EndDragEvent = Engine::Event<ICellView&, Engine::Vector3>;
+
+    virtual ~ICellView() = default;
+
+    // True once the view is being destroyed; it then ignores moves.
+    virtual bool IsDestroyed() const = 0;
+    // The Index of the piece it shows.
+    virtual int Index() const = 0;
+    // World position.
+    virtual Engine::Vector3 Position() const = 0;
+    // The piece's captured flag: reading counts directly linked neighbours
+    // too, writing sets the piece's own flag.
+    virtual bool IsCaptured() const = 0;
+    virtual void SetIsCaptured(bool isCaptured) = 0;
+    // Only while the piece is captured: puts the view there at once.
+    virtual void SetPosition(Engine::Vector3 position) = 0;
+    // A linear glide to position over duration seconds, then completed (may
+    // be empty). Glides requested while another runs start at once as well.
+    virtual void Move(Engine::Vector3 position, float duration, std::function<void()> completed) = 0;
+    // Runs callback once no glide is in flight: at once, inside the call,
+    // when none is.
+    virtual void Method(std::function<void()> callback) = 0;
+    // Puts the view under parent's object keeping its world position, so it
+    // travels with parent (the views of a held block travel with its root's).
+    virtual void AttachTo(ICellView& parent) = 0;
 
     // The pointer went down on the view (world position, z = 0).
     virtual BeginDragEvent& BeginDrag() = 0;

@@ -4,7 +4,6 @@
 #include "engine/core/Vector3.h"
 #include "game/gameplay/MoveType.h"
 #include "game/model/CellData.h"
-#include "game/model/IDraggableGroupView.h"
 #include "game/view/DragDirection.h"
 #include "game/view/TypeTimer.h"
 
@@ -25,15 +24,15 @@ namespace Tessera::View {
 
 class IFieldAreaView;
 
-// The presentation of one play screen: it animates the gameplay manager's
-// move lists on its timeline and turns a finger on a block into drag
-// operations. Finger events are not carried out directly: they are reported
+// The presentation of one play screen: it animates every move record on its
+// timeline, the gameplay manager's and the drag session's alike, and turns a
+// finger on a block into board points for the drag session. Finger events are not carried out directly: they are reported
 // (Captured, Dragg, Dropped), the play state publishes them as records, and
 // the records come back through CaptureCell, DraggCell and DropCell, so a
 // replay can feed the same calls.
-class IGameView : public Model::Field::IDraggableGroupView {
+class IGameView {
 public:
-    virtual ~IGameView() override = default;
+    virtual ~IGameView() = default;
 
     // The freeze booster's time is up.
     virtual Engine::Event<>& FrozeCompleted() = 0;
@@ -60,6 +59,10 @@ public:
     virtual GamePlay::IGamePlayManager& GamePlayManager() = 0;
     virtual Common::IResourcesManager& ResourcesManager() = 0;
     virtual Common::ITimeline& Timeline() = 0;
+
+    // Animates the piece that was at indexFrom merging into the one at
+    // indexTo, which now shows value; linked lists both blocks as they were.
+    virtual void MergeView(int indexFrom, int indexTo, int value, const Model::Field::CellList& linked, GamePlay::MoveType moveType) = 0;
 
     // Pauses are counted: every pause needs its own resume.
     virtual void PauseTimer(TypeTimer type) = 0;

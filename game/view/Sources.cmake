@@ -3,7 +3,6 @@ set(TESSERA_SOURCES
   Board.h
   BoardTemplates.cpp BoardTemplates.h
   CellView.cpp CellView.h
-  CorrectAxis.h
   DragDirection.h
   FieldAreaView.cpp FieldAreaView.h
   FxController.cpp FxController.h

@@ -5,13 +5,16 @@
 #include <functional>
 
 namespace Tessera::GamePlay {
-class IGamePlayManager;
+class DragSession;
+}
+namespace Tessera::Model::Field {
+class IFieldConfig;
 }
 
 namespace Tessera::Sim {
 
-// A drag as a finger makes it: pick up the piece at RootIndex, then move it
-// cell by cell to each cell of the path in turn (one straight step each).
+// A drag as a finger makes it: touch the piece at RootIndex, then move
+// through the centre of each cell of the path in turn.
 struct Drag {
     static constexpr std::size_t MaxSteps = 40;
 
@@ -27,33 +30,19 @@ struct Drag {
 };
 
 struct DragOutcome {
-    bool IsCaptured = false;  // the manager let the piece be picked up
-    int StepsTaken = 0;
+    bool IsCaptured = false;  // the session let the piece be picked up
     bool IsMerged = false;    // a piece ran into an equal one; the drag ended there
 };
 
-// Plays a drag on the board the way the play screen does, with the same
-// calls on the game field and the gameplay manager and nothing drawn:
-//   capture: refused unless the manager's CanCapture allows the root cell;
-//     the root piece is marked held (it and its direct neighbours neither
-//     fall nor count for a loss);
-//   each step: taken only when the block (collected afresh from the root)
-//     can be placed so that the root lands on the step's cell (the field's
-//     CanMove); the block as it was at capture then moves by that offset,
-//     pieces in front first, a piece meeting an equal one merging into it
-//     (MoveAtom with Force), a piece meeting an empty cell swapped into it,
-//     any other piece staying; then a gravity update, as every change of cell
-//     during a drag asks for one;
-//   a merge ends the drag, and the end of the path releases it: the hold
-//     ends, then the gravity update of a drop.
 struct DragHooks {
-    // Right after the hold ends (no block is held any more), before the gravity update.
-    std::function<void()> HoldEnded;
-    // After that gravity update: the play screen's drop, which lets a spawn
-    // held back during the drag happen.
+    // Where the play screen reports the drop, which lets a spawn held back
+    // during the drag happen (the session's RunHeldBackSpawn).
     std::function<void()> Dropped;
 };
 
-DragOutcome PlayDrag(GamePlay::IGamePlayManager& manager, const Drag& drag, const DragHooks& hooks);
+// Plays a drag through the drag session the way the play screen feeds it,
+// with nothing drawn, so nothing glides: the touch, every step of the path,
+// and the release where the path ends.
+DragOutcome PlayDrag(GamePlay::DragSession& session, const Model::Field::IFieldConfig& grid, const Drag& drag, const DragHooks& hooks);
 
 }  // namespace Tessera::Sim

@@ -5,6 +5,7 @@
 #include "engine/core/MessageBus.h"
 #include "engine/core/RandomGenerator.h"
 #include "game/configs/LevelsConfig.h"
+#include "game/gameplay/DragSession.h"
 #include "game/gameplay/GameMode.h"
 #include "game/model/Field.h"
 #include "game/model/GameField.h"
@@ -60,6 +61,7 @@ public:
           _field(*world.Grid),
           _gameField(_field, false),
           _manager(_replay, *options.Mode, *world.GamePlayConfig, nullptr, _tutorial, _gameField, _bus, _profile, _random, world.Tables),
+          _drag(_manager),
           _bot(options.Bot, seed ^ 0x9E3779B97F4A7C15ULL, options.MaxLift),
           _isStage(options.Mode == &GamePlay::GameMode::Stage()),
           _scoreUid(world.GamePlayConfig->ScoreConsumable()->Uid()),
@@ -71,15 +73,17 @@ public:
         _subscriptions.push_back(_manager.Spawning().Subscribe([this] { OnSpawning(); }));
         _subscriptions.push_back(_field.Merged().Subscribe([this](int, int, int) { ++_result.Merges; }));
         if (_isStage) {
-            _subscriptions.push_back(
-                _bus.Receive<::Messages::UpdateConsumablesMessage>([this](const ::Messages::UpdateConsumablesMessage& message) { OnConsumables(message); }));
+            _subscriptions.push_back(_bus.Receive<::Messages::UpdateConsumablesMessage>(
+                [this](const ::Messages::UpdateConsumablesMessage& message) { OnConsumables(message); }));
         }
     }
 
     GameResult Run() {
         auto& inventory = Inventory();
         // A new game: the highest value back to the floor, the score to 0; a new player's stage level is 1.
-        inventory.UpdateConsumables({{_world.GamePlayConfig->MaxValueConsumable()->Uid(), _world.GamePlayConfig->MinNumberValue()}, {_scoreUid, 0}, {_levelUid, 1}});
+        inventory.UpdateConsumables({{_world.GamePlayConfig->MaxValueConsumable()->Uid(), _world.GamePlayConfig->MinNumberValue()},
+                                     {_scoreUid, 0},
+                                     {_levelUid, 1}});
         _manager.NewGame();
         _botLookAt = _options.ReactionTime;
         while (!_isLost) {
@@ -134,9 +138,8 @@ private:
 
     // The spawn timer fired: a held block holds the spawn back until it is dropped.
     void OnSpawnElapsed() {
-        if (_isHolding) {
+        if (_drag.HoldBackSpawn([this] { OnTimeToSpawn(); })) {
             ++_timer.Pauses;
-            _isSpawnHeld = true;
             return;
         }
         OnTimeToSpawn();
@@ -229,19 +232,15 @@ private:
             _isBotWaiting = true;
             return;
         }
-        _isHolding = true;
-        const DragHooks hooks{[this] { _isHolding = false; }, [this] { OnDropped(); }};
-        if (PlayDrag(_manager, *drag, hooks).IsCaptured) {
+        const DragHooks hooks{[this] { OnDropped(); }};
+        if (PlayDrag(_drag, *_world.Grid, *drag, hooks).IsCaptured) {
             ++_result.BotDrags;
         }
-        _isHolding = false;
         _botLookAt = _now + _options.ReactionTime;
     }
 
     void OnDropped() {
-        if (_isSpawnHeld) {
-            _isSpawnHeld = false;
-            OnTimeToSpawn();
+        if (_drag.RunHeldBackSpawn()) {
             _timer.Pauses = std::max(0, _timer.Pauses - 1);
         }
     }
@@ -256,6 +255,7 @@ private:
     Model::Field::Field _field;
     Model::Field::GameField _gameField;
     GamePlay::GamePlayManager _manager;
+    GamePlay::DragSession _drag;
     Bot _bot;
     bool _isStage;
     std::string _scoreUid;
@@ -272,8 +272,6 @@ private:
     double _continueAt = Never;
     double _offerEndsAt = Never;
     bool _isWindowOpen = false;
-    bool _isHolding = false;
-    bool _isSpawnHeld = false;
     bool _isLost = false;
     int _offerBand = -1;
     int _bankedScore = 0;

@@ -59,7 +59,7 @@ struct GameResult {
 
 // Plays one whole game the way the play screen drives it, in simulated game
 // time: the spawn timer, the spawn check after every change, the bot's drags
-// through the same manager and field calls a finger causes, and the stage
+// through the drag session the play screen feeds a finger to, and the stage
 // level-ups or endless offers of the mode (the bot takes no offer, uses no
 // booster and does not continue a lost game).
 GameResult PlayGame(const SimWorld& world, const SimOptions& options, std::uint64_t seed);

@@ -6,6 +6,7 @@
 #include "game/model/IField.h"
 #include "game/model/IFieldConfig.h"
 #include "game/model/IGameField.h"
+#include "game/view/IFieldAreaView.h"
 #include "game/view/IGameView.h"
 #include "tests/game/flow/PlayWorld.h"
 
@@ -34,7 +35,7 @@ public:
     static void Play(PlayWorld& world, View::IGameView& view, const Move& move) {
         std::vector<Engine::Vector3> points;
         for (const auto& cell : move.Path) {
-            points.push_back(view.GetPos(cell.Y, cell.X));
+            points.push_back(view.FieldAreaView()->GetPos(cell.Y, cell.X));
         }
         world.Drag(points, 6);
         world.Frames(30);

@@ -4,6 +4,7 @@
 #include "game/configs/LevelsConfig.h"
 #include "game/configs/LinesConfig.h"
 #include "game/configs/TutorialFieldConfig.h"
+#include "game/gameplay/DragSession.h"
 #include "game/gameplay/GameMode.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/model/Field.h"
@@ -11,6 +12,7 @@
 #include "game/model/GameField.h"
 #include "tests/game/gameplay/ManagerFixture.h"
 #include "tests/game/gameplay/RulesTestSupport.h"
+#include "tools/sim/HeadlessDrag.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +37,7 @@ std::uint64_t Fnv1a(std::uint64_t hash, std::string_view text) {
 constexpr std::uint64_t FnvOffset = 0xcbf29ce484222325ULL;
 
 struct Played {
-    std::uint64_t RecordsHash = FnvOffset;  // every reported record, in order
+    std::uint64_t RecordsHash = FnvOffset;  // every reported record, the drag's included, in order
     std::uint64_t BoardHash = FnvOffset;    // the final board's saved form
     int Reports = 0;
     int Losses = 0;
@@ -45,8 +47,9 @@ struct Played {
 
 // A whole scripted game on the default board with the game's own line
 // generator: each turn the player drags up to two single pieces standing on
-// top of their column one cell sideways (onto a free cell or an equal piece),
-// then the spawn timer fires. A board without any pair spawns again at once,
+// top of their column one cell sideways (toward a free cell or an equal
+// piece), through the drag session as the play screen and the simulator's
+// bot do, then the spawn timer fires. A board without any pair spawns again at once,
 // as the play screen does; every 50 turns three bottom lines are removed; a
 // lost game restarts.
 Played PlayScriptedGame(std::uint64_t seed, int turns) {
@@ -59,7 +62,9 @@ Played PlayScriptedGame(std::uint64_t seed, int turns) {
     Tessera::Tests::FakeTutorial tutorial;
     Tessera::Tests::FakeReplay replay;
     Engine::RandomGenerator random(seed);
-    const auto item = [](const char* uid) { return std::make_shared<const Common::BaseConsumableItemConfig>(uid, Common::StorageType::Undefined, "", ""); };
+    const auto item = [](const char* uid) {
+        return std::make_shared<const Common::BaseConsumableItemConfig>(uid, Common::StorageType::Undefined, "", "");
+    };
     Tessera::GamePlay::GamePlayTables tables{
         std::make_shared<const Tessera::Configs::LinesConfig>(Tessera::Configs::LinesConfig::DefaultTable()),
         std::make_shared<const Tessera::Configs::LevelsConfig>(std::vector<Common::ConsumableData>{{1, item("Froze")}},
@@ -67,7 +72,8 @@ Played PlayScriptedGame(std::uint64_t seed, int turns) {
                                                                std::vector<Tessera::Configs::LevelScoreData>{{1, 100}}),
         std::make_shared<const Tessera::Configs::TutorialFieldConfig>(Tessera::Configs::TutorialFieldConfig::DefaultFields()),
     };
-    GamePlayManager manager(replay, Tessera::GamePlay::GameMode::Endless(), *config, nullptr, tutorial, gameField, bus, profile, random, tables);
+    GamePlayManager manager(replay, Tessera::GamePlay::GameMode::Endless(), *config, nullptr, tutorial, gameField, bus, profile, random,
+                            tables);
 
     Played played;
     bool isLost = false;
@@ -87,6 +93,14 @@ Played PlayScriptedGame(std::uint64_t seed, int turns) {
     });
 
     const int columns = grid.CountColumns();
+    Tessera::GamePlay::DragSession drags(manager);
+    // The drag's own changes count as well, marked as the player's.
+    auto dragged = drags.Changed().Subscribe([&](const Tessera::GamePlay::DragUpdate& update) {
+        for (const auto& record : update.Records.Data()) {
+            played.RecordsHash = Fnv1a(played.RecordsHash, "drag " + Tessera::Tests::RecordText(*record));
+            played.RecordsHash = Fnv1a(played.RecordsHash, ";");
+        }
+    });
     const auto dragOnce = [&]() {
         for (int index = 0; index < grid.Dimensions(); ++index) {
             const auto piece = field.GetCell(index);
@@ -95,15 +109,16 @@ Played PlayScriptedGame(std::uint64_t seed, int turns) {
             }
             const int x = index % columns;
             for (const int target : {x > 0 ? index - 1 : -1, x + 1 < columns ? index + 1 : -1}) {
-                if (target < 0 || !(field.IsEmpty(target) || field.IsEqualValues(index, target)) || !manager.CanCapture(index)) {
+                if (target < 0 || !(field.IsEmpty(target) || field.IsEqualValues(index, target))) {
                     continue;
                 }
-                piece->SetIsCaptured(true);
-                gameField.MoveAtom(index, target, Tessera::GamePlay::MoveType::Force);
-                piece->SetIsCaptured(false);
-                manager.UpdateGravity();
-                ++played.Drags;
-                return;
+                Tessera::Sim::Drag drag;
+                drag.RootIndex = index;
+                drag.Add(target);
+                if (Tessera::Sim::PlayDrag(drags, grid, drag, {}).IsCaptured) {
+                    ++played.Drags;
+                    return;
+                }
             }
         }
     };
@@ -144,14 +159,18 @@ TEST(GamePlayDeterminismTests, TheSameSeedAndMovesReplayTheSameGame) {
 }
 
 // The stored hashes pin the whole rule set: the turn cycle, the movers, the
-// automatic merges, the field's moves and the line generator with its order of
-// random draws. A change to any of them that alters play changes these
+// automatic merges, the field's moves, the drag session and the line
+// generator with its order of random draws. When the script moved to dragging
+// through the session (before, it moved the pieces on the field itself), the
+// board was unchanged; the records hash took in the drag's own records and
+// the report count the settle updates a drag asks for (on each change of cell
+// and on the release), and both were stored anew. A change to any of them that alters play changes these
 // numbers; when that change is meant, run this test, check that the new game
 // still makes sense, and store the new values here together with the change.
 TEST(GamePlayDeterminismTests, AScriptedGameOfThreeHundredTurnsEndsOnTheStoredBoard) {
     Engine::LogCapture quiet;
     const Played played = PlayScriptedGame(20240607, 300);
     EXPECT_EQ(played.BoardHash, 0xe9460e2b9cbbaa26ULL) << "board " << played.Board;
-    EXPECT_EQ(played.RecordsHash, 0x34422935e2ac80eeULL);
-    EXPECT_EQ(played.Reports, 909);
+    EXPECT_EQ(played.RecordsHash, 0xd762878461e7a335ULL);
+    EXPECT_EQ(played.Reports, 1499);
 }

@@ -89,7 +89,7 @@ public:
             _waiting.push_back(std::move(callback));
         }
     }
-    void AttachTo(Model::Field::IDraggableCellView& parent) override {
+    void AttachTo(View::ICellView& parent) override {
         const Engine::Vector3 world = Position();
         Parent = dynamic_cast<FakeCellView*>(&parent);
         Place(world);

@@ -48,7 +48,7 @@ std::vector<std::string> WithBottom(const std::string& bottom) {
 
 }  // namespace
 
-TEST_F(GameViewFixture, TheBoardIsLaidOutAFifthOfASecondLaterAndTheTimersAreTuned) {
+TEST_F(GameViewFixture, TheBoardIsLaidOutATenthOfASecondLaterAndTheTimersAreTuned) {
     int initialized = 0;
     Engine::Subscription ready = view->Initialized().Subscribe([&] { ++initialized; });
     ASSERT_NE(board, nullptr);
@@ -461,4 +461,40 @@ TEST_F(GameViewFixture, DisposingEndsTheHoldAndTakesBoardTimelineAndTimersAlong)
     // The board's changes no longer reach the view.
     manager->UpdateGravity();
     view->Dispose();
+}
+
+TEST_F(GameViewFixture, AMergeDuringADragLetsTheRestOfTheBlockGlideOntoItsCellAndHandsItsViewsBack) {
+    Start(WithBottom("3 3=5 . ."));
+    auto five = ViewAt(2, 4);
+    auto three = ViewAt(1, 4);
+    finger.Press(*five, Pos(2, 4));
+    // The block's views travel with the one under the finger.
+    EXPECT_EQ(three->Parent, five.get());
+
+    finger.MoveTo(Pos(1, 4));
+    EXPECT_FALSE(view->IsDragging());
+    EXPECT_EQ(Board()[4], "4 5 . . .");
+    // The 3 merges into its equal; the 5, cut loose, glides onto the cell it was placed on.
+    EXPECT_EQ(ViewAt(1, 4), five);
+    EXPECT_TRUE(five->IsGliding());
+    EXPECT_EQ(three->Parent, nullptr);
+    EXPECT_FALSE(five->IsCaptured());
+    EXPECT_GT(three->LinkRefreshes, 0);
+    Frames(static_cast<int>(std::ceil(Durations::SmoothPlace / Frame)) + 1);
+    EXPECT_TRUE(IsAt(five->Position(), Pos(1, 4)));
+    EXPECT_NE(FindEvent("MoveCompleted 22>21"), nullptr);
+}
+
+TEST_F(GameViewFixture, ABoardDestroyedFromOutsideIsNoLongerUsed) {
+    Start(WithBottom("3 . . . ."));
+    const Engine::Vector3 touch = Pos(0, 4);
+    scene.Destroy(board->GetGameObject());
+    board = nullptr;
+    Frames(1);
+    EXPECT_EQ(view->FieldAreaView(), nullptr);
+    // Records reaching the view afterwards find no board and draw nothing.
+    view->CaptureCell(At(0, 4), touch);
+    EXPECT_FALSE(view->IsDragging());
+    manager->UpdateGravity();
+    EXPECT_EQ(EventTexts(), std::vector<std::string>{"CheckSpawn"});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tessera::View {
+namespace Tessera::Model::Field {
 
 // Which axis of a near placement is snapped to the grid; the other follows the finger.
 enum class CorrectAxis {
@@ -9,4 +9,4 @@ enum class CorrectAxis {
     CorrectY = 2,
 };
 
-}  // namespace Tessera::View
+}  // namespace Tessera::Model::Field
