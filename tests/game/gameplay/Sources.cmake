@@ -6,6 +6,4 @@ set(TESSERA_SOURCES
   GamePlayManagerTests.cpp
   ManagerFixture.h
   RulesTestSupport.h
-  # The drag the simulator's bot makes, which the determinism test plays too.
-  ../../../tools/sim/HeadlessDrag.cpp
 )
