@@ -1,1 +1,0 @@
-set(TESSERA_SOURCES)
