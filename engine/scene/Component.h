@@ -62,4 +62,10 @@ private:
     std::size_t _registryIndex = 0;
 };
 
+// A handle to the component a template's parts point at: empty for none.
+template <class T>
+Handle<T> HandleOf(T* component) {
+    return component ? component->template GetHandle<T>() : Handle<T>();
+}
+
 }  // namespace Engine

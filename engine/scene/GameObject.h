@@ -124,4 +124,9 @@ private:
     bool _keepAcrossScenes = false;
 };
 
+// A handle to the object a template's parts point at: empty for none.
+inline Handle<GameObject> HandleOf(GameObject* object) {
+    return object ? object->GetHandle() : Handle<GameObject>();
+}
+
 }  // namespace Engine

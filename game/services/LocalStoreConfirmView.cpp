@@ -7,13 +7,7 @@
 
 namespace Tessera {
 
-namespace {
-
-Engine::Handle<Engine::Label> HandleOf(Engine::Label* label) {
-    return label ? label->GetHandle<Engine::Label>() : Engine::Handle<Engine::Label>();
-}
-
-}  // namespace
+using Engine::HandleOf;
 
 void LocalStoreConfirmView::Setup(const Parts& parts) {
     _title = HandleOf(parts.Title);

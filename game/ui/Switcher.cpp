@@ -9,16 +9,9 @@
 
 namespace Tessera::UI {
 
+using Engine::HandleOf;
+
 namespace {
-
-template <class T>
-Engine::Handle<T> HandleOf(T* component) {
-    return component ? component->template GetHandle<T>() : Engine::Handle<T>();
-}
-
-Engine::Handle<Engine::GameObject> HandleOf(Engine::GameObject* object) {
-    return object ? object->GetHandle() : Engine::Handle<Engine::GameObject>();
-}
 
 Engine::Color Lerp(Engine::Color a, Engine::Color b, float t) {
     return {a.R + (b.R - a.R) * t, a.G + (b.G - a.G) * t, a.B + (b.B - a.B) * t, a.A + (b.A - a.A) * t};

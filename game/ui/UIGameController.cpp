@@ -36,8 +36,7 @@ UIGameController::UIGameController(const Common::UIAggregator& aggregator, Repla
       _levelConfig(std::move(levels)),
       _tutorialManager(tutorialManager),
       _userProfile(userProfile),
-      _replayManager(replayManager) {
-}
+      _replayManager(replayManager) {}
 
 UIGameController::~UIGameController() = default;
 

@@ -13,16 +13,9 @@
 
 namespace Tessera::UI {
 
+using Engine::HandleOf;
+
 namespace {
-
-template <class T>
-Engine::Handle<T> HandleOf(T* component) {
-    return component ? component->template GetHandle<T>() : Engine::Handle<T>();
-}
-
-Engine::Handle<Engine::GameObject> HandleOf(Engine::GameObject* object) {
-    return object ? object->GetHandle() : Engine::Handle<Engine::GameObject>();
-}
 
 void SetActive(const Engine::Handle<Engine::GameObject>& object, bool isActive) {
     if (Engine::GameObject* found = object.Get()) {

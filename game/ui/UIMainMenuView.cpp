@@ -9,12 +9,9 @@
 
 namespace Tessera::UI {
 
-namespace {
+using Engine::HandleOf;
 
-template <class T>
-Engine::Handle<T> HandleOf(T* component) {
-    return component ? component->template GetHandle<T>() : Engine::Handle<T>();
-}
+namespace {
 
 Engine::Handle<Engine::GameObject> ObjectOf(Engine::Button* button) {
     return button ? button->GetGameObject().GetHandle() : Engine::Handle<Engine::GameObject>();

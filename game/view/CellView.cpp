@@ -13,6 +13,8 @@
 
 namespace Tessera::View {
 
+using Engine::HandleOf;
+
 namespace {
 
 constexpr float MergeStartScale = 1.4F;
@@ -29,11 +31,6 @@ constexpr float RemoveStretch = 1.1F;
 constexpr double RemoveStretchSeconds = 0.15;
 constexpr double RemoveVanishSeconds = 0.25;
 constexpr float RemoveSlideX = 1.0F;
-
-template <class T>
-Engine::Handle<T> HandleOf(T* component) {
-    return component ? component->template GetHandle<T>() : Engine::Handle<T>();
-}
 
 // A callback that runs at most once, whichever of several ends reaches it first.
 std::function<void()> Once(std::function<void()> callback) {

@@ -11,7 +11,6 @@
 #include "game/profile/IUserProfile.h"
 #include "game/replay/StandInReplayManager.h"
 #include "game/services/IAdsManager.h"
-#include "game/tutorial/ITutorialService.h"
 #include "game/ui/GameWindowTemplates.h"
 #include "game/ui/IToolsBase.h"
 #include "game/ui/UIGameController.h"
@@ -20,6 +19,7 @@
 #include "game/ui/WindowTypes.h"
 #include "game/view/IGameView.h"
 #include "tests/game/flow/PlayWorld.h"
+#include "tests/game/ui/FakeTutorial.h"
 #include "tests/game/ui/GameWindowsWorld.h"
 #include "tests/support/AssetsFolder.h"
 
@@ -47,20 +47,6 @@ public:
 
 private:
     Engine::Event<> _event;
-};
-
-class FakeTutorial final : public Tutorial::ITutorialService {
-public:
-    bool IsActiveTutorial() const override { return IsActive; }
-    Engine::Event<>& Completed() override { return _completed; }
-    void Initialize() override {}
-    void Setup(View::IGameView*) override {}
-    void Finish() override {}
-    void LockCells(std::vector<int>) override {}
-    bool IsActive = false;
-
-private:
-    Engine::Event<> _completed;
 };
 
 // A game under way with the game window built over fakes for the

@@ -9,11 +9,11 @@
 #include "game/profile/GameSettings.h"
 #include "game/profile/IUserProfile.h"
 #include "game/replay/IReplayService.h"
-#include "game/tutorial/ITutorialService.h"
 #include "game/ui/UIHudView.h"
 #include "game/ui/UIMainMenuController.h"
 #include "game/ui/WindowTypes.h"
 #include "tests/game/flow/PlayWorld.h"
+#include "tests/game/ui/FakeTutorial.h"
 #include "tests/game/ui/GameWindowsWorld.h"
 
 #include <gtest/gtest.h>
@@ -25,20 +25,6 @@ namespace Msg = Tessera::Messages;
 using UI::WindowTypes::ContinueGame;
 using UI::WindowTypes::Game;
 using UI::WindowTypes::MainMenu;
-
-class FakeTutorial final : public Tutorial::ITutorialService {
-public:
-    bool IsActiveTutorial() const override { return IsActive; }
-    Engine::Event<>& Completed() override { return _completed; }
-    void Initialize() override {}
-    void Setup(View::IGameView*) override {}
-    void Finish() override {}
-    void LockCells(std::vector<int>) override {}
-    bool IsActive = false;
-
-private:
-    Engine::Event<> _completed;
-};
 
 class FakeReplay final : public Replay::IReplayService {
 public:

@@ -1,5 +1,6 @@
 set(TESSERA_SOURCES
   ButtonTests.cpp
+  FakeTutorial.h
   GameWindowsWorld.h
   HudWindowTests.cpp
   MainMenuWindowTests.cpp

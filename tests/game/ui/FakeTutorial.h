@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/tutorial/ITutorialService.h"
+
+#include <vector>
+
+namespace Tessera::Tests {
+
+// A tutorial whose only behaviour is whether it is running, set by the test.
+class FakeTutorial final : public Tutorial::ITutorialService {
+public:
+    bool IsActiveTutorial() const override { return IsActive; }
+    Engine::Event<>& Completed() override { return _completed; }
+    void Initialize() override {}
+    void Setup(View::IGameView*) override {}
+    void Finish() override {}
+    void LockCells(std::vector<int>) override {}
+    bool IsActive = false;
+
+private:
+    Engine::Event<> _completed;
+};
+
+}  // namespace Tessera::Tests
