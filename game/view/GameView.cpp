@@ -224,7 +224,20 @@ void GameView::Animate(const GamePlay::MovingData& records) {
     // A drag's placement is reported piece by piece; the pieces placed after
     // one merged have been cut loose from the block and settle on their own.
     bool isAfterMerge = false;
+    // A new line pushes the board up and slides in from below; whatever the
+    // turn does next (a fall, a merge onto a new piece) starts once the
+    // pieces have arrived, or it would aim at pieces still on their way.
+    double entering = 0.0;
     for (const auto& record : records.Data()) {
+        const bool isEntering = record->MoveType == GamePlay::MoveType::MoveUp || record->MoveType == GamePlay::MoveType::Spawn;
+        if (isEntering) {
+            const float duration = record->MoveType == GamePlay::MoveType::Spawn ? _gamePlayConfig.TimeMoveSpawnedBlock()
+                                                                                 : _gamePlayConfig.GetTimeByMoveType(record->MoveType);
+            entering = std::max(entering, Seconds(duration));
+        } else if (entering > 0.0) {
+            Common::AddDelay(Timeline(), entering);
+            entering = 0.0;
+        }
         switch (record->Result()) {
         case MoveResult::Move: {
             const auto& move = static_cast<const GamePlay::MoveData&>(*record);
@@ -239,7 +252,7 @@ void GameView::Animate(const GamePlay::MovingData& records) {
         }
         case MoveResult::Spawn: {
             const auto& spawn = static_cast<const GamePlay::SpawnData&>(*record);
-            SpawnView(spawn.Where, spawn.Cell, 0);
+            SpawnView(spawn.Where, spawn.Cell, spawn.Value, 0);
             break;
         }
         case MoveResult::Delete: {
@@ -266,7 +279,7 @@ void GameView::OnGameFieldChanged() {
     const auto& cells = _gamePlayManager.GameField().Field().GetField();
     for (const auto& cell : cells) {
         if (cell) {
-            SpawnView(cell->Index(), cell, 0);
+            SpawnView(cell->Index(), cell, cell->Value(), 0);
         }
     }
 }
@@ -331,14 +344,14 @@ void GameView::MergeView(int indexFrom, int indexTo, int value, const Model::Fie
     const float duration = _gamePlayConfig.GetTimeByMoveType(moveType);
     const std::weak_ptr<ICellView> weakFrom = fromView;
     const std::weak_ptr<ICellView> weakTo = toView;
-    Common::Add(Timeline(), [this, weakFrom, weakTo, indexFrom, indexTo, duration] {
+    Common::Add(Timeline(), [this, weakFrom, indexFrom, indexTo, duration] {
         auto from = Live(weakFrom);
         if (!from) {
             return;
         }
-        const auto to = Live(weakTo);
-        const Engine::Vector3 target = to ? to->Position() : CellPosition(indexTo);
-        from->Move(target, duration, Guarded([this, indexFrom, indexTo] { _moveCompleted.Raise(indexFrom, indexTo); }));
+        // Onto the target's cell rather than where its view is drawn this
+        // frame: a piece still falling or sliding in arrives there too.
+        from->Move(CellPosition(indexTo), duration, Guarded([this, indexFrom, indexTo] { _moveCompleted.Raise(indexFrom, indexTo); }));
     });
     Common::AddDelay(Timeline(), Seconds(duration));
     Common::Add(Timeline(), [this, weakFrom, weakTo, value] {
@@ -371,7 +384,7 @@ void GameView::MergeView(int indexFrom, int indexTo, int value, const Model::Fie
     Common::AddDelay(Timeline(), MergeSettleDelay);
 }
 
-void GameView::SpawnView(int where, const std::shared_ptr<Model::Field::CellData>& cell, int counter) {
+void GameView::SpawnView(int where, const std::shared_ptr<Model::Field::CellData>& cell, int value, int counter) {
     IFieldAreaView* area = FieldAreaView();
     if (!area || !cell) {
         return;
@@ -385,6 +398,9 @@ void GameView::SpawnView(int where, const std::shared_ptr<Model::Field::CellData
     if (!view) {
         return;
     }
+    // The piece may already have merged further in the same turn; it shows
+    // the number it came in with until that merge is animated.
+    view->SetValue(value);
     Listen(view);
     Common::Add(Timeline(), [this, weakView = std::weak_ptr<ICellView>(view), where] {
         if (auto entering = Live(weakView)) {

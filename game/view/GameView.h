@@ -103,7 +103,8 @@ private:
     // Every board change reaches the screen through here, the turn cycle's and the drag's.
     void Animate(const GamePlay::MovingData& records);
     void MoveView(int indexFrom, int indexTo, GamePlay::MoveType moveType, bool isAfterMerge);
-    void SpawnView(int where, const std::shared_ptr<Model::Field::CellData>& cell, int counter);
+    // value: the number the piece entered with (it may have merged since).
+    void SpawnView(int where, const std::shared_ptr<Model::Field::CellData>& cell, int value, int counter);
     void DeleteView(const Model::Field::CellList& cells);
     void Listen(const std::shared_ptr<ICellView>& view);
     void StopListening(const ICellView& view);

@@ -269,7 +269,11 @@ TEST_F(GameViewFixture, AnUpdatesAnimationsStartTogetherWhileEachMergeHoldsBackW
     EXPECT_EQ(Board(), (std::vector<std::string>{". . . . .", ". . . . .", ". . . . .", ". . . . .", "5 . . 5 ."}));
     EXPECT_EQ(EventTexts(), (std::vector<std::string>{"TimeToSpawn", "CheckSpawn"}));
 
-    Frames(14);
+    // Until its merge is shown, the new piece shows the 3 it came in with,
+    // although the board already holds the 4 and then the 5 it became.
+    Frames(12);
+    EXPECT_EQ(ViewAt(3, 4)->ShownValue, 3);
+    Frames(18);
     std::vector<std::string> byStep;
     for (const auto& shown : board->Journal) {
         std::string what = shown.What;
@@ -282,11 +286,12 @@ TEST_F(GameViewFixture, AnUpdatesAnimationsStartTogetherWhileEachMergeHoldsBackW
         byStep.push_back(std::to_string(StepsBetween(start, shown.Time)) + " " + what);
     }
     // Push-up (20>15, 18>13, 23>18) and the new piece together; the first
-    // merge's slide (18 into 23, still below the board) with them; the falls
-    // and the second merge wait for the first merge's end and 0.02 s.
+    // merge's slide (18 onto the new piece at 23) once they have arrived (the
+    // spawn's 0.2 s); the falls and the second merge wait for the first
+    // merge's end and 0.02 s. (The journal names the piece's value now.)
     EXPECT_EQ(byStep, (std::vector<std::string>{"0 Spawn 5 at 23 from row 5", "1 Move to 15", "1 Move to 13", "1 Move to 18",
-                                                "1 Move to 23", "1 Move to -1", "5 MergeEffect", "6 Move to 18", "6 Move to 20",
-                                                "6 Move to 23", "11 MergeEffect"}));
+                                                "1 Move to 23", "10 Move to 23", "15 MergeEffect", "16 Move to 18", "16 Move to 20",
+                                                "16 Move to 23", "21 MergeEffect"}));
     EXPECT_TRUE(IsAt(ViewAt(0, 4)->Position(), Pos(0, 4)));
     EXPECT_TRUE(IsAt(ViewAt(3, 4)->Position(), Pos(3, 4)));
     EXPECT_EQ(ViewAt(3, 4)->ShownValue, 5);
