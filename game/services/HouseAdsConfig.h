@@ -48,7 +48,7 @@ private:
     float _fillRate = 1.0F;
     float _interstitialCloseSeconds = 3.0F;
     float _rewardedSeconds = 5.0F;
-    float _bannerHeight = 100.0F;
+    float _bannerHeight = 80.0F;
     std::vector<Card> _interstitialCards{{"Tessera", "Equal pieces merge into the next number."}};
     Card _rewardedCard{"Your reward is on its way", "Stay until the countdown ends."};
     std::string _interstitialCountdown = "close in {0} s";

@@ -101,7 +101,8 @@ Engine::GameObject& BuildBanner(Engine::Scene& scene) {
     auto& strip = stripObject.AddComponent<Engine::RectTransform>();
     strip.SetAnchors({0.0F, 0.0F}, {1.0F, 0.0F});
     strip.SetPivot({0.5F, 0.0F});
-    strip.SetSizeDelta({0.0F, 100.0F});
+    // Sized by the network from its config when it is shown.
+    strip.SetSizeDelta({0.0F, 80.0F});
     // A banner takes the touches that land on it, as a real one does.
     stripObject.AddComponent<Engine::Image>().SetColor(Accent);
     auto& text = Text(scene, "Text", stripObject, {0.5F, 0.58F}, {700.0F, 50.0F}, 30, Ink);

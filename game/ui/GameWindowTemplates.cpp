@@ -314,8 +314,11 @@ Engine::GameObject& BuildHud(Engine::Scene& scene, Skin& skin) {
     parts.FrozenTimerPanel = &frozen;
 
     // The boosters, below the board (whose bottom edge is 370 below the design's centre).
-    parts.Tools.push_back(&Tool(scene, skin, FreezeToolUid, "Freeze", "Freeze", root, {-130.0F, -505.0F}));
-    parts.Tools.push_back(&Tool(scene, skin, RemoveLinesToolUid, "RemoveLines", "Clear 3", root, {130.0F, -505.0F}));
+    // Between the board's bottom edge and the advertising banner's strip
+    // ("_bannerHeight" of Configs/AdsConfig) along the design's bottom.
+    constexpr float ToolsRow = -485.0F;
+    parts.Tools.push_back(&Tool(scene, skin, FreezeToolUid, "Freeze", "Freeze", root, {-130.0F, ToolsRow}));
+    parts.Tools.push_back(&Tool(scene, skin, RemoveLinesToolUid, "RemoveLines", "Clear 3", root, {130.0F, ToolsRow}));
 
     root.AddComponent<UIHudView>(skin.Tweens).SetParts(parts);
     root.SetActive(true);

@@ -1,3 +1,4 @@
+#include "engine/assets/Resources.h"
 #include "engine/render/PixelImage.h"
 #include "engine/sdl/SdlImageDecoder.h"
 #include "engine/ui/Button.h"
@@ -6,11 +7,13 @@
 #include "game/messages/Messages.h"
 #include "game/profile/IUserProfile.h"
 #include "game/services/HouseAdView.h"
+#include "game/services/HouseAdsConfig.h"
 #include "game/services/HouseBannerView.h"
 #include "game/services/IAdsManager.h"
 #include "game/services/LocalStoreBackend.h"
 #include "game/services/LocalStoreConfirmView.h"
 #include "tests/game/flow/PlayWorld.h"
+#include "tests/support/AssetsFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -154,14 +157,16 @@ TEST_F(HouseAds, TheBannerSitsAtTheBottomUnderTheBoardAndStepsAsideForAVideo) {
     world.Seconds(1.0);
     ASSERT_NE(Banner(), nullptr);
     ASSERT_TRUE(Banner()->GetGameObject().IsActiveInHierarchy());
-    EXPECT_FLOAT_EQ(Banner()->Height(), 100.0F);
+    const float height = Tessera::Ads::HouseAdsConfig::Load(Engine::Resources(Tessera::Tests::AssetsFolder())).BannerHeight();
+    EXPECT_FLOAT_EQ(Banner()->Height(), height);
 
     const Engine::PixelImage image = Screenshot("house_banner.png");
-    // 100 design units at this screen's scale of 0.6: the bottom 60 pixel rows.
-    for (const int y : {image.Height - 5, image.Height - 55}) {
+    // The configured design units at this screen's scale of 0.6.
+    const int rows = static_cast<int>(height * 0.6F);
+    for (const int y : {image.Height - 5, image.Height - rows + 5}) {
         EXPECT_TRUE(IsAccent(Split(image.At(8, y)))) << "the strip at row " << y;
     }
-    EXPECT_FALSE(IsAccent(Split(image.At(8, image.Height - 66)))) << "and no higher";
+    EXPECT_FALSE(IsAccent(Split(image.At(8, image.Height - rows - 6)))) << "and no higher";
 
     world.Bus().Publish<Msg::InsufficientResourcesMessage>("Froze", 1, "get_Froze");
     EXPECT_FALSE(Banner()->GetGameObject().IsActiveInHierarchy()) << "no banner during a full-screen advertisement";

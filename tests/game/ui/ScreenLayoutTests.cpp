@@ -107,6 +107,12 @@ protected:
         EXPECT_GE(Box(world.Get("ButtonPause")).Bottom, top.Top - 1.0F) << what;
         EXPECT_GE(Box(world.Get("TimerPanel")).Bottom, top.Top - 1.0F) << what;
         EXPECT_LE(Box(world.Get("Tool_Froze")).Top, bottom.Bottom + 1.0F) << what;
+        // The advertising banner along the bottom covers no booster, caption included.
+        const Engine::GameObject* strip = world.Find("Strip");
+        ASSERT_NE(strip, nullptr) << what << ": the house banner is up";
+        for (const char* name : {"Tool_Froze", "Tool_Remove3Line"}) {
+            EXPECT_GE(Box(world.Get(name)).Bottom, Box(*strip).Top - 1.0F) << what << ": " << name << " above the banner";
+        }
         ExpectNotchBandsEmpty(what);
     }
 
