@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/Log.h"
+
 namespace Engine {
 
 void Application::Quit(int exitCode) {
@@ -8,6 +10,11 @@ void Application::Quit(int exitCode) {
     }
     _quitRequested = true;
     _exitCode = exitCode;
+}
+
+void Application::FailToStart(const std::string& reason) {
+    Log::Error("The game cannot start: " + reason);
+    Quit(1);
 }
 
 void Application::NotifyPause(bool paused) {

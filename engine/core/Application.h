@@ -24,6 +24,9 @@ public:
 
     // Asks the main loop to stop after the current frame; the first code wins.
     void Quit(int exitCode = 0);
+    // The game cannot go on: logs "The game cannot start: <reason>" at error
+    // level and quits with exit code 1.
+    void FailToStart(const std::string& reason);
     bool IsQuitRequested() const { return _quitRequested; }
     int ExitCode() const { return _exitCode; }
 

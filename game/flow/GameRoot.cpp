@@ -23,13 +23,13 @@
 #include "game/flow/MainMenuModel.h"
 #include "game/messages/Messages.h"
 #include "game/profile/GameSettings.h"
-#include "game/replay/IReplayService.h"
 #include "game/profile/LocalStorage.h"
 #include "game/profile/PreferencesStorage.h"
 #include "game/profile/SaveManager.h"
 #include "game/profile/SaveProgress.h"
 #include "game/profile/StoragesSaver.h"
 #include "game/profile/UserProfile.h"
+#include "game/replay/IReplayService.h"
 #include "game/services/IAdsManager.h"
 #include "game/services/IAnalytics.h"
 #include "game/services/IInAppManager.h"
@@ -76,8 +76,7 @@ Engine::GameObject& GameRoot::CreateKeptObject(const char* name) {
 
 bool GameRoot::IsMade(bool isMade, std::string_view service) {
     if (!isMade) {
-        Engine::Log::Error("The game cannot start: no " + std::string(service));
-        _runtime.App.Quit(1);
+        _runtime.App.FailToStart("no " + std::string(service));
     }
     return isMade;
 }
@@ -89,8 +88,7 @@ void GameRoot::Initialize() {
     // 1. The gameplay configuration: without it no counter of the game has a name.
     auto gamePlayConfig = Configs::GamePlayConfig::Load(_runtime.Assets);
     if (!gamePlayConfig.IsUsable()) {
-        Engine::Log::Error("The game cannot start: " + gamePlayConfig.Refusal);
-        _runtime.App.Quit(1);
+        _runtime.App.FailToStart(gamePlayConfig.Refusal);
         return;
     }
     _gamePlayConfig = gamePlayConfig.Config;
@@ -230,8 +228,7 @@ void GameRoot::Initialize() {
     auto* uiRoot = _resourcesManager->FromComponentInNewTemplateResource<Tessera::UI::UIRoot>("prefabs/UIRoot");
     auto* layers = _resourcesManager->FromComponentInNewTemplateResource<Common::GUILayerHolder>("prefabs/layers");
     if (!uiRoot || !layers) {
-        Engine::Log::Error("The game cannot start: the user interface templates are missing");
-        _runtime.App.Quit(1);
+        _runtime.App.FailToStart("the user interface templates are missing");
         return;
     }
     _uiRootObject = uiRoot->GetGameObject().GetHandle();
