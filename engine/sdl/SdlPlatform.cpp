@@ -4,11 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/render/PixelImage.h"
+#include "engine/sdl/RendererSelection.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
+#include <string>
 
 namespace Engine {
 
@@ -37,6 +40,18 @@ KeyCode ToKeyCode(SDL_Keycode key) {
     default:
         return KeyCode::Unknown;
     }
+}
+
+// The GL_RENDERER string of the current OpenGL context (the one SDL's OpenGL renderer just made),
+// read through SDL so no GL library is linked; empty when there is none.
+std::string CurrentGlRenderer() {
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString || !SDL_GL_GetCurrentContext()) {
+        return {};
+    }
+    const GLubyte* name = getString(GL_RENDERER);
+    return name ? reinterpret_cast<const char*>(name) : "";
 }
 
 }  // namespace
@@ -91,31 +106,67 @@ bool SdlPlatform::Start(const Settings& settings) {
             return false;
         }
     } else {
-        _window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _settings.Width,
-                                   _settings.Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!_window) {
-            Log::Error(std::string("The window could not open: ") + SDL_GetError());
-            return false;
-        }
-        if (!settings.IsSoftwareRendererForced) {
-            _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (!_renderer) {
-                Log::Warning(std::string("No GPU renderer, using the software one: ") + SDL_GetError());
-            }
-        }
-        if (!_renderer) {
-            // Drawn into the window's own surface, not one that SDL would back with a hidden GL
-            // renderer: that would cost the start-up a GL context for nothing.
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-            _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-        }
-        if (!_renderer) {
-            Log::Error(std::string("No renderer: ") + SDL_GetError());
+        if (!OpenWindow() || !CreateWindowRenderer()) {
             return false;
         }
     }
     _backend = std::make_unique<SdlRenderBackend>(_renderer, _window, _target);
     UpdateScreenSize();
+    return true;
+}
+
+bool SdlPlatform::OpenWindow() {
+    _window = SDL_CreateWindow(_settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _settings.Width, _settings.Height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        Log::Error(std::string("The window could not open: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SdlPlatform::CreateWindowRenderer() {
+    const RendererChoice choice = _settings.Renderer;
+    std::string acceleratedName;
+    std::string glRenderer;
+    if (choice != RendererChoice::Software) {
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        SDL_RendererInfo info{};
+        if (!_renderer) {
+            Log::Warning(std::string("No GPU renderer: ") + SDL_GetError());
+        } else if (SDL_GetRendererInfo(_renderer, &info) == 0 && info.name) {
+            acceleratedName = info.name;
+            if (acceleratedName.rfind("opengl", 0) == 0) {
+                glRenderer = CurrentGlRenderer();
+            }
+        } else {
+            acceleratedName = "unknown";
+        }
+    }
+    const RendererSelection selection = RendererSelection::Choose(choice, acceleratedName, glRenderer);
+    Log::Info(selection.Reason);
+    if (!selection.IsSoftware) {
+        return true;
+    }
+    if (_renderer) {
+        SDL_DestroyRenderer(_renderer);
+        _renderer = nullptr;
+        // The GPU renderer turned the window into an OpenGL one; only a fresh window lets SDL unload
+        // the GL library, whose rasterizer threads and memory the software path has no use for.
+        SDL_DestroyWindow(_window);
+        _window = nullptr;
+        if (!OpenWindow()) {
+            return false;
+        }
+    }
+    // Drawn into the window's own surface, not one that SDL would back with a hidden GL
+    // renderer: that would cost the start-up a GL context for nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer) {
+        Log::Error(std::string("No renderer: ") + SDL_GetError());
+        return false;
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlImageDecoder.h"
 #include "engine/sdl/SdlRenderBackend.h"
 
@@ -20,8 +21,9 @@ class Application;
 struct PixelImage;
 
 // SDL2 start-up, the window, its renderer and the event pump. Windowed runs
-// get a resizable, high-DPI aware window with the GPU renderer when there is
-// one and the software renderer otherwise. Headless runs use SDL's dummy
+// get a resizable, high-DPI aware window with the GPU renderer on a real GPU
+// and the software renderer otherwise (see RendererChoice); the choice and its
+// reason are logged. Headless runs use SDL's dummy
 // video and audio drivers and draw with the software renderer into an
 // off-screen surface of the window's size.
 class SdlPlatform final {
@@ -33,8 +35,7 @@ public:
         std::string Title = "Tessera";
         // Simulates a phone's notch and home indicator in the screen's safe area.
         bool IsNotchSimulated = false;
-        // Uses the software renderer even where a GPU one exists.
-        bool IsSoftwareRendererForced = false;
+        RendererChoice Renderer = RendererChoice::Automatic;
     };
 
     SdlPlatform() = default;
@@ -70,6 +71,8 @@ public:
     const IImageDecoder& Decoder() const { return _decoder; }
 
 private:
+    bool OpenWindow();
+    bool CreateWindowRenderer();
     void UpdateScreenSize();
     Vector2 ToScreen(float windowX, float windowY) const;
 

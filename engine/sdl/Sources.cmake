@@ -2,6 +2,8 @@ set(TESSERA_SOURCES
   Gallery.cpp Gallery.h
   Host.cpp Host.h
   Presentation.cpp Presentation.h
+  RendererChoice.h
+  RendererSelection.cpp RendererSelection.h
   SdlImageDecoder.cpp SdlImageDecoder.h
   SdlPlatform.cpp SdlPlatform.h
   SdlRenderBackend.cpp SdlRenderBackend.h

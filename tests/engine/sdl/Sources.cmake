@@ -2,4 +2,5 @@ set(TESSERA_SOURCES
   GalleryTests.cpp
   HeadlessFixture.h
   PresentationTests.cpp
+  RendererSelectionTests.cpp
 )
