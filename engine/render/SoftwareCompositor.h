@@ -1,21 +1,11 @@
 #pragma once
 
 #include "engine/render/PixelImage.h"
+#include "engine/render/PixelRect.h"
 
 #include <cstdint>
 
 namespace Engine {
-
-// A rectangle of whole pixels, origin top left.
-struct PixelRect {
-    int X = 0;
-    int Y = 0;
-    int Width = 0;
-    int Height = 0;
-
-    constexpr bool operator==(const PixelRect&) const = default;
-    constexpr bool IsEmpty() const { return Width <= 0 || Height <= 0; }
-};
 
 // 32-bit pixels somebody else owns (a surface): 0x??RRGGBB words, Pitch in pixels.
 struct PixelTarget {
