@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/PixelRect.h"
 
 #include <cstdint>
+#include <span>
 
 namespace Engine {
 
@@ -32,6 +34,12 @@ public:
     // rectangle (stretched with the nearest texel when the sizes differ),
     // multiplied by a straight-alpha tint (0xFFFFFFFF: none).
     static void Blit(PixelTarget& target, const PixelImage& premultiplied, PixelRect source, PixelRect destination, std::uint32_t tint);
+    // A turned or mirrored quad (corners top left, top right, bottom right, bottom left, as a draw
+    // list holds them) of a premultiplied image, or with none of its corners' colour, sampling the
+    // nearest texel at each pixel centre and tinted by the first corner's colour. Only
+    // parallelograms, which every affine transform of a rectangle is: false, drawing nothing, for
+    // any other shape.
+    static bool DrawQuad(PixelTarget& target, const PixelImage* premultiplied, std::span<const DrawVertex, 4> corners);
 
     // Straight alpha to premultiplied and back (the inverse loses what rounding lost).
     static void Premultiply(PixelImage& image);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <span>
 
 namespace Engine {
 
@@ -305,6 +306,23 @@ void SdlRenderBackend::FlushGeometry() {
     }
 }
 
+void SdlRenderBackend::DrawMesh(const DrawList& list, const DrawCommand& command, Raster* raster, PixelRect area, bool& isClipApplied) {
+    SDL_Texture* texture = raster ? TextureOf(*raster) : nullptr;
+    if (command.Source && !texture) {
+        return;
+    }
+    if (!isClipApplied) {
+        const SDL_Rect clip{area.X, area.Y, area.Width, area.Height};
+        SDL_RenderSetClipRect(_renderer, &clip);
+        isClipApplied = true;
+        _isClipSet = true;
+    }
+    // Queued, not drawn: consecutive meshes go to SDL as one batch, flushed only when the
+    // compositor is about to blend over them.
+    DrawGeometry(list, command, texture);
+    _isGeometryQueued = true;
+}
+
 void SdlRenderBackend::DrawArea(const DrawList& list, PixelTarget target, PixelRect area) {
     target.Clip = area;
     const Color clear = list.ClearColor();
@@ -324,20 +342,23 @@ void SdlRenderBackend::DrawArea(const DrawList& list, PixelTarget target, PixelR
             continue;
         }
         if ((command.Flags & DrawCommand::AxisAligned) == 0) {
-            SDL_Texture* texture = raster ? TextureOf(*raster) : nullptr;
-            if (command.Source && !texture) {
+            if (command.IsQuads()) {
+                FlushGeometry();
+                // Turned and mirrored quads too are blended here: SDL's triangle renderer costs
+                // several times as much per pixel. Any other shape is SDL's.
+                for (std::uint32_t i = 0; i + 3 < command.VertexCount; i += 4) {
+                    const std::span<const DrawVertex, 4> corners(vertices.data() + command.FirstVertex + i, 4);
+                    if (!SoftwareCompositor::DrawQuad(target, raster ? &raster->Premultiplied : nullptr, corners)) {
+                        DrawCommand one = command;
+                        one.FirstVertex += i;
+                        one.VertexCount = 4;
+                        DrawMesh(list, one, raster, area, isClipApplied);
+                        FlushGeometry();
+                    }
+                }
                 continue;
             }
-            if (!isClipApplied) {
-                const SDL_Rect clip{area.X, area.Y, area.Width, area.Height};
-                SDL_RenderSetClipRect(_renderer, &clip);
-                isClipApplied = true;
-                _isClipSet = true;
-            }
-            // Queued, not drawn: consecutive geometry goes to SDL as one batch, flushed only when
-            // the compositor is about to blend over it.
-            DrawGeometry(list, command, texture);
-            _isGeometryQueued = true;
+            DrawMesh(list, command, raster, area, isClipApplied);
             continue;
         }
         FlushGeometry();

@@ -28,8 +28,8 @@ namespace Engine {
 // frame is drawn and presented whole (a GPU's back buffer holds nothing once
 // presented). With the software renderer the quads that make most of a frame
 // are blended straight into the target surface by the software compositor
-// (several times faster than SDL's per-pixel blits), only meshes go through
-// SDL's triangle renderer, and only the changed region is cleared, drawn and,
+// (several times faster than SDL's per-pixel blits and triangles), only meshes
+// go through SDL's triangle renderer, and only the changed region is cleared, drawn and,
 // into a window, presented: the surface keeps the rest of the last frame.
 class SdlRenderBackend final {
 public:
@@ -97,6 +97,7 @@ private:
     SDL_Surface* SoftwareTarget() const;
     void DrawWithCompositor(const DrawList& list, SDL_Surface* surface, ChangedRegion& changed);
     void DrawArea(const DrawList& list, PixelTarget target, PixelRect area);
+    void DrawMesh(const DrawList& list, const DrawCommand& command, Raster* raster, PixelRect area, bool& isClipApplied);
     void FlushGeometry();
     void DrawWithRenderer(const DrawList& list);
     void DrawGeometry(const DrawList& list, const DrawCommand& command, SDL_Texture* texture);
