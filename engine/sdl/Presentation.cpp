@@ -48,7 +48,8 @@ void Presentation::Render() {
     _world.BuildFrame(_next);
     _stats.LastQuads = _next.QuadCount();
     _stats.LastCommands = _next.Commands().size();
-    const bool isWhole = !_hasDrawn || _isRedrawRequested;
+    // An uncovered window shows what it was last sent, not what its surface holds.
+    const bool isWhole = !_hasDrawn || _isRedrawRequested || _platform.TakeWindowExposed();
     if (!isWhole && !_isSharperFrameDue && _next == _last) {
         ++_stats.SkippedFrames;
         _wasLastFrameDrawn = false;

@@ -240,6 +240,9 @@ void SdlPlatform::PumpEvents(Application& application) {
             case SDL_WINDOWEVENT_RESIZED:
                 UpdateScreenSize();
                 break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                _isWindowExposed = true;
+                break;
             default:
                 break;
             }

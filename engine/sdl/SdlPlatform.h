@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -62,6 +63,10 @@ public:
     // A PNG of the pixels; false with an error line when it cannot be written.
     static bool WritePng(const PixelImage& pixels, const std::filesystem::path& file);
 
+    // Whether the window was uncovered since the last call: what it shows must be presented whole,
+    // as frames present only what changed.
+    bool TakeWindowExposed() { return std::exchange(_isWindowExposed, false); }
+
     bool IsHeadless() const { return _settings.IsHeadless; }
     SDL_Window* Window() const { return _window; }
     SDL_Renderer* Renderer() const { return _renderer; }
@@ -85,6 +90,7 @@ private:
     Screen _screen;
     Input _input;
     bool _started = false;
+    bool _isWindowExposed = false;
 };
 
 }  // namespace Engine

@@ -130,6 +130,19 @@ TEST_F(FrameSkipping, ARequestedRedrawDrawsOnceEvenWhenNothingChanged) {
     EXPECT_EQ(Drawn(), before + 1);
 }
 
+TEST_F(FrameSkipping, AnUncoveredWindowIsDrawnWholeThoughNothingChanged) {
+    const auto before = Drawn();
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    ASSERT_EQ(SDL_PushEvent(&exposed), 1);
+    host.RunFrame();
+    EXPECT_EQ(Drawn(), before + 1);
+    EXPECT_EQ(platform.Backend().Stats().LastDrawnPixels, 200 * 200);
+    host.RunFrame();
+    EXPECT_EQ(Drawn(), before + 1);
+}
+
 TEST_F(FrameSkipping, TheScreenshotIsThePngOfTheLastFrame) {
     const auto file = folder.Path() / "frame.png";
     ASSERT_TRUE(presentation->SaveScreenshot(file));
