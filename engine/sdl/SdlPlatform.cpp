@@ -4,11 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/render/PixelImage.h"
+#include "engine/sdl/AcceleratedRendererProbe.h"
 #include "engine/sdl/RendererSelection.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <string>
@@ -40,18 +40,6 @@ KeyCode ToKeyCode(SDL_Keycode key) {
     default:
         return KeyCode::Unknown;
     }
-}
-
-// The GL_RENDERER string of the current OpenGL context (the one SDL's OpenGL renderer just made),
-// read through SDL so no GL library is linked; empty when there is none.
-std::string CurrentGlRenderer() {
-    using GetString = const GLubyte*(APIENTRY*)(GLenum);
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    if (!getString || !SDL_GL_GetCurrentContext()) {
-        return {};
-    }
-    const GLubyte* name = getString(GL_RENDERER);
-    return name ? reinterpret_cast<const char*>(name) : "";
 }
 
 }  // namespace
@@ -91,6 +79,10 @@ bool SdlPlatform::Start(const Settings& settings) {
     // One pointer from mouse or finger: the input layer merges them itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (!settings.IsHeadless && settings.Renderer == RendererChoice::Automatic) {
+        // Before SDL starts here: the child starts its own.
+        _probe = AcceleratedRendererProbe::Run();
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("SDL could not start: ") + SDL_GetError());
         return false;
@@ -127,6 +119,13 @@ bool SdlPlatform::OpenWindow() {
 
 bool SdlPlatform::CreateWindowRenderer() {
     const RendererChoice choice = _settings.Renderer;
+    if (choice == RendererChoice::Automatic && _probe) {
+        const RendererSelection selection = RendererSelection::Choose(choice, _probe->Name, _probe->GlRenderer);
+        if (selection.IsSoftware) {
+            Log::Info(selection.Reason);
+            return CreateSoftwareRenderer();
+        }
+    }
     std::string acceleratedName;
     std::string glRenderer;
     if (choice != RendererChoice::Software) {
@@ -137,7 +136,7 @@ bool SdlPlatform::CreateWindowRenderer() {
         } else if (SDL_GetRendererInfo(_renderer, &info) == 0 && info.name) {
             acceleratedName = info.name;
             if (acceleratedName.rfind("opengl", 0) == 0) {
-                glRenderer = CurrentGlRenderer();
+                glRenderer = AcceleratedRendererProbe::CurrentGlRenderer();
             }
         } else {
             acceleratedName = "unknown";
@@ -151,14 +150,24 @@ bool SdlPlatform::CreateWindowRenderer() {
     if (_renderer) {
         SDL_DestroyRenderer(_renderer);
         _renderer = nullptr;
-        // The GPU renderer turned the window into an OpenGL one; only a fresh window lets SDL unload
-        // the GL library, whose rasterizer threads and memory the software path has no use for.
         SDL_DestroyWindow(_window);
         _window = nullptr;
+        // Only where the child process could not look first. The software rasterizer's threads
+        // belong to the display connection, not to the renderer or the window: closing the video
+        // subsystem, and with it the connection, ends them (its libraries stay loaded).
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Log::Error(std::string("SDL video could not start again: ") + SDL_GetError());
+            return false;
+        }
         if (!OpenWindow()) {
             return false;
         }
     }
+    return CreateSoftwareRenderer();
+}
+
+bool SdlPlatform::CreateSoftwareRenderer() {
     // Drawn into the window's own surface, not one that SDL would back with a hidden GL
     // renderer: that would cost the start-up a GL context for nothing.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

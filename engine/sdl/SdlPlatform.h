@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/sdl/AcceleratedRendererProbe.h"
 #include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlImageDecoder.h"
 #include "engine/sdl/SdlRenderBackend.h"
@@ -78,6 +79,7 @@ public:
 private:
     bool OpenWindow();
     bool CreateWindowRenderer();
+    bool CreateSoftwareRenderer();
     void UpdateScreenSize();
     Vector2 ToScreen(float windowX, float windowY) const;
 
@@ -91,6 +93,7 @@ private:
     Input _input;
     bool _started = false;
     bool _isWindowExposed = false;
+    std::optional<AcceleratedRendererProbe> _probe;  // windowed, automatic choice: the GPU renderer seen from a child process
 };
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 set(TESSERA_SOURCES
+  AcceleratedRendererProbe.cpp AcceleratedRendererProbe.h
   Gallery.cpp Gallery.h
   Host.cpp Host.h
   Presentation.cpp Presentation.h
