@@ -79,9 +79,10 @@ bool SdlPlatform::Start(const Settings& settings) {
     // One pointer from mouse or finger: the input layer merges them itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    std::optional<AcceleratedRendererProbe> probe;
     if (!settings.IsHeadless && settings.Renderer == RendererChoice::Automatic) {
         // Before SDL starts here: the child starts its own.
-        _probe = AcceleratedRendererProbe::Run();
+        probe = AcceleratedRendererProbe::Run();
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("SDL could not start: ") + SDL_GetError());
@@ -98,7 +99,7 @@ bool SdlPlatform::Start(const Settings& settings) {
             return false;
         }
     } else {
-        if (!OpenWindow() || !CreateWindowRenderer()) {
+        if (!OpenWindow() || !CreateWindowRenderer(probe)) {
             return false;
         }
     }
@@ -117,10 +118,10 @@ bool SdlPlatform::OpenWindow() {
     return true;
 }
 
-bool SdlPlatform::CreateWindowRenderer() {
+bool SdlPlatform::CreateWindowRenderer(const std::optional<AcceleratedRendererProbe>& probe) {
     const RendererChoice choice = _settings.Renderer;
-    if (choice == RendererChoice::Automatic && _probe) {
-        const RendererSelection selection = RendererSelection::Choose(choice, _probe->Name, _probe->GlRenderer);
+    if (choice == RendererChoice::Automatic && probe) {
+        const RendererSelection selection = RendererSelection::Choose(choice, probe->Name, probe->GlRenderer);
         if (selection.IsSoftware) {
             Log::Info(selection.Reason);
             return CreateSoftwareRenderer();

@@ -78,7 +78,8 @@ public:
 
 private:
     bool OpenWindow();
-    bool CreateWindowRenderer();
+    // probe: the GPU renderer as a child process saw it, none when none could look.
+    bool CreateWindowRenderer(const std::optional<AcceleratedRendererProbe>& probe);
     bool CreateSoftwareRenderer();
     void UpdateScreenSize();
     Vector2 ToScreen(float windowX, float windowY) const;
@@ -93,7 +94,6 @@ private:
     Input _input;
     bool _started = false;
     bool _isWindowExposed = false;
-    std::optional<AcceleratedRendererProbe> _probe;  // windowed, automatic choice: the GPU renderer seen from a child process
 };
 
 }  // namespace Engine
