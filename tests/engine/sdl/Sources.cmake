@@ -1,4 +1,5 @@
 set(TESSERA_SOURCES
+  AcceleratedRendererProbeTests.cpp
   GalleryTests.cpp
   HeadlessFixture.h
   PresentationTests.cpp
