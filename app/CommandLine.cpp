@@ -57,7 +57,11 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
     auto* screenshotOption =
         cli.add_option("--screenshot", out.Screenshot, "Write a PNG of the last frame to FILE at exit")->type_name("FILE");
     cli.add_flag("--safe-area", out.IsSafeAreaSimulated, "Simulate a phone's notch and home indicator");
-    cli.add_flag("--software-renderer", out.IsSoftwareRenderer, "Draw with the software renderer even where a GPU one exists");
+    bool isSoftwareRenderer = false;
+    bool isGpuRenderer = false;
+    auto* softwareOption = cli.add_flag("--software-renderer", isSoftwareRenderer, "Draw with the software renderer even on a GPU");
+    cli.add_flag("--gpu-renderer", isGpuRenderer, "Draw with the GPU renderer even where its OpenGL is a software rasterizer")
+        ->excludes(softwareOption);
     auto* sizeOption = cli.add_option("--size", size, "Window size WIDTHxHEIGHT (headless: the frame's pixels)");
     cli.add_option("--mode", out.Mode, "Start playing this mode at once: stage or endless (continues a saved game unless --new)")
         ->check(CLI::IsMember({"stage", "endless"}, CLI::ignore_case));
@@ -69,6 +73,11 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& failure) {
         return cli.exit(failure);
+    }
+    if (isSoftwareRenderer) {
+        out.Renderer = Engine::RendererChoice::Software;
+    } else if (isGpuRenderer) {
+        out.Renderer = Engine::RendererChoice::Gpu;
     }
     if (newOption->count() > 0 && out.Mode.empty()) {
         std::cerr << "--new: only together with --mode\n";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/LogLevel.h"
+#include "engine/sdl/RendererChoice.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,7 +21,7 @@ struct CommandLine {
     bool IsGallery = false;            // the engine's component gallery instead of the game
     std::string Screenshot;            // a PNG of the last frame, written at exit
     bool IsSafeAreaSimulated = false;  // a phone's notch and home indicator
-    bool IsSoftwareRenderer = false;
+    Engine::RendererChoice Renderer = Engine::RendererChoice::Automatic;
     int Width = 450;  // window points (headless: pixels)
     int Height = 800;
     std::string Mode;           // "stage" or "endless": start playing it from the main menu at once

@@ -46,7 +46,8 @@ std::uint64_t ChooseSeed(const Tessera::CommandLine& options) {
 FSM::Bootstrapper::Options GameOptions(const Tessera::CommandLine& options, Engine::Presentation& presentation) {
     FSM::Bootstrapper::Options game;
     game.Root.Sprites = &presentation.Sprites();
-    game.Root.Services = FSM::DefaultGameServices(Tessera::Ads::ParseAdsNetworkChoice(options.Ads).value_or(Tessera::Ads::AdsNetworkChoice::House));
+    game.Root.Services =
+        FSM::DefaultGameServices(Tessera::Ads::ParseAdsNetworkChoice(options.Ads).value_or(Tessera::Ads::AdsNetworkChoice::House));
     if (options.Seed) {
         game.Root.FixedSeed = static_cast<std::int32_t>(static_cast<std::uint32_t>(*options.Seed));
     }
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
                                     .Height = options.Height,
                                     .Title = options.IsGallery ? "Tessera gallery" : "Tessera",
                                     .IsNotchSimulated = options.IsSafeAreaSimulated,
-                                    .IsSoftwareRendererForced = options.IsSoftwareRenderer},
+                                    .Renderer = options.Renderer},
                        .Assets = ChooseAssets(options),
                        .Seed = ChooseSeed(options),
                        .Version = TESSERA_VERSION,

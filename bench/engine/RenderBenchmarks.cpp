@@ -1,7 +1,9 @@
 // A play-like frame at 1080 × 1920 with the software renderer: a full board of
 // 8 × 10 numbered pieces with link marks over their tiles, and a head-up
-// display with ten texts and three bars. Measured drawn in full (something
-// moved) and unchanged (recognised and skipped).
+// display with ten texts and three bars. Measured drawn whole, as play changes
+// it (only the spawn bar filling; one piece gliding over its row) and
+// unchanged (recognised and skipped). The ratio of a play frame to the whole
+// redraw is what redrawing only the changed region saves.
 
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -119,6 +121,7 @@ public:
             image.SetSprite(bar);
             image.SetType(Engine::Image::ImageType::Filled);
             image.SetFillAmount(0.3F + 0.2F * static_cast<float>(i));
+            bars.push_back(&image);
         }
         // Textures made, stand-ins replaced: the steady state of play.
         for (int frame = 0; frame < 10; ++frame) {
@@ -134,9 +137,30 @@ public:
     Engine::Host host{{.Platform = {.IsHeadless = true, .Width = 1080, .Height = 1920},
                        .Assets = std::filesystem::temp_directory_path() / "tessera-bench-no-assets"}};
     Engine::Transform* moving = nullptr;
+    std::vector<Engine::Image*> bars;  // the first is the spawn bar
 };
 
-void PlayFrameDrawn(benchmark::State& state) {
+void Report(benchmark::State& state, PlayFrame& play) {
+    state.counters["quads"] = static_cast<double>(play.Stats().LastQuads);
+    state.counters["drawn"] = static_cast<double>(play.Stats().DrawnFrames);
+}
+
+void PlayFrameWhole(benchmark::State& state) {
+    PlayFrame play;
+    if (!play.IsReady()) {
+        state.SkipWithError("no headless renderer");
+        return;
+    }
+    for (auto _ : state) {
+        // Nothing changed and everything drawn again, with every texture already made.
+        play.host.GetPresentation().RequestRedraw();
+        play.Step();
+    }
+    Report(state, play);
+}
+BENCHMARK(PlayFrameWhole)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void PlayFrameSpawnBar(benchmark::State& state) {
     PlayFrame play;
     if (!play.IsReady()) {
         state.SkipWithError("no headless renderer");
@@ -144,14 +168,30 @@ void PlayFrameDrawn(benchmark::State& state) {
     }
     int tick = 0;
     for (auto _ : state) {
-        // One piece nudged by a pixel and back: the whole frame is drawn again, with every texture already made.
-        play.moving->SetLocalPosition({-(Columns - 1) * 0.5F + ((++tick % 2) ? 0.005F : 0.0F), (Rows - 1) * 0.5F, 0.0F});
+        // The spawn timer's bar fills a little every frame; nothing else moves.
+        play.bars.front()->SetFillAmount(0.2F + 0.001F * static_cast<float>(++tick % 600));
         play.Step();
     }
-    state.counters["quads"] = static_cast<double>(play.Stats().LastQuads);
-    state.counters["drawn"] = static_cast<double>(play.Stats().DrawnFrames);
+    Report(state, play);
 }
-BENCHMARK(PlayFrameDrawn)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(PlayFrameSpawnBar)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void PlayFramePieceGliding(benchmark::State& state) {
+    PlayFrame play;
+    if (!play.IsReady()) {
+        state.SkipWithError("no headless renderer");
+        return;
+    }
+    int tick = 0;
+    for (auto _ : state) {
+        // A piece glides along its row over its neighbours, a cell every 30 frames, and starts again.
+        const float glide = static_cast<float>(++tick % 120) / 30.0F;
+        play.moving->SetLocalPosition({-(Columns - 1) * 0.5F + glide, (Rows - 1) * 0.5F, 0.0F});
+        play.Step();
+    }
+    Report(state, play);
+}
+BENCHMARK(PlayFramePieceGliding)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void PlayFrameUnchanged(benchmark::State& state) {
     PlayFrame play;

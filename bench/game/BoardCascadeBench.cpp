@@ -4,7 +4,9 @@
 // and sets off a chain of merges down the column (5 + 5 makes 6 on a 6, ...).
 // The real game view animates the gameplay manager's report: glides, merge
 // pops, flashes and bursts, and the pieces above settling. Each iteration is
-// one whole frame: input, update, tweens, particles and drawing.
+// one whole frame: input, update, tweens, particles and drawing. Beside it,
+// the same board at rest drawn whole every frame: the cost a cascade frame is
+// measured against.
 
 #include "tests/game/view/BoardPlay.h"
 
@@ -62,5 +64,22 @@ void BoardCascadeFrame(benchmark::State& state) {
     state.counters["drawn"] = static_cast<double>(play.presentation->Stats().DrawnFrames);
 }
 BENCHMARK(BoardCascadeFrame)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+void BoardWholeFrame(benchmark::State& state) {
+    BoardPlay play(1080, 1920, 3);
+    if (!play.isStarted) {
+        state.SkipWithError("the headless screen did not start");
+        return;
+    }
+    play.Load(Tessera::Tests::CascadeBoard);
+    play.Run(0.5);
+    for (auto _ : state) {
+        play.presentation->RequestRedraw();
+        play.Frame();
+    }
+    state.counters["quads"] = static_cast<double>(play.presentation->Stats().LastQuads);
+    state.counters["drawn"] = static_cast<double>(play.presentation->Stats().DrawnFrames);
+}
+BENCHMARK(BoardWholeFrame)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareCompositor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -194,6 +195,112 @@ void SoftwareCompositor::Blit(PixelTarget& target, const PixelImage& premultipli
         }
         BlendRow(out, row.data(), area.Width, tint);
     }
+}
+
+bool SoftwareCompositor::DrawQuad(PixelTarget& target, const PixelImage* premultiplied, std::span<const DrawVertex, 4> corners) {
+    const DrawVertex& origin = corners[0];
+    const float acrossX = corners[1].X - origin.X;
+    const float acrossY = corners[1].Y - origin.Y;
+    const float downX = corners[3].X - origin.X;
+    const float downY = corners[3].Y - origin.Y;
+    if (std::abs(corners[2].X - (corners[1].X + downX)) > 0.5F || std::abs(corners[2].Y - (corners[1].Y + downY)) > 0.5F) {
+        return false;
+    }
+    const std::uint32_t tint = (static_cast<std::uint32_t>(origin.A) << 24) | (static_cast<std::uint32_t>(origin.R) << 16) |
+                               (static_cast<std::uint32_t>(origin.G) << 8) | origin.B;
+    const float det = acrossX * downY - acrossY * downX;
+    if (!(std::abs(det) > 1e-6F) || origin.A == 0 || (premultiplied && premultiplied->IsEmpty())) {
+        return true;  // nothing to see
+    }
+    float minX = origin.X, maxX = origin.X, minY = origin.Y, maxY = origin.Y;
+    for (const DrawVertex& corner : corners) {
+        minX = std::min(minX, corner.X);
+        maxX = std::max(maxX, corner.X);
+        minY = std::min(minY, corner.Y);
+        maxY = std::max(maxY, corner.Y);
+    }
+    if (!std::isfinite(minX + maxX + minY + maxY)) {
+        return true;
+    }
+    const auto toPixel = [](float value) { return static_cast<int>(std::clamp(value, -1.0F, 1e6F)); };
+    const int left = toPixel(std::floor(minX));
+    const int top = toPixel(std::floor(minY));
+    const PixelRect area = Visible(target, {left, top, toPixel(std::ceil(maxX)) - left + 1, toPixel(std::ceil(maxY)) - top + 1});
+    if (area.IsEmpty()) {
+        return true;
+    }
+    // Each pixel centre in the quad's own coordinates: s across, t down, both 0..1 inside.
+    const float sPerX = downY / det;
+    const float sPerY = -downX / det;
+    const float tPerX = -acrossY / det;
+    const float tPerY = acrossX / det;
+    const float uAcross = corners[1].U - origin.U;
+    const float vAcross = corners[1].V - origin.V;
+    const float uDown = corners[3].U - origin.U;
+    const float vDown = corners[3].V - origin.V;
+    const std::uint32_t solid = PremultiplyPixel(tint);
+    thread_local std::vector<std::uint32_t> row;
+    for (int y = area.Y; y < area.Y + area.Height; ++y) {
+        const float dy = static_cast<float>(y) + 0.5F - origin.Y;
+        const float dx = static_cast<float>(area.X) + 0.5F - origin.X;
+        const float s0 = dx * sPerX + dy * sPerY;
+        const float t0 = dx * tPerX + dy * tPerY;
+        const auto inside = [&](int i, float& s, float& t) {
+            s = s0 + static_cast<float>(i) * sPerX;
+            t = t0 + static_cast<float>(i) * tPerX;
+            return s >= 0.0F && s < 1.0F && t >= 0.0F && t < 1.0F;
+        };
+        // The run is where both coordinates lie in 0..1: solved first, then checked pixel by pixel at its ends.
+        float from = 0.0F;
+        float to = static_cast<float>(area.Width);
+        for (const auto& [start, step] : {std::pair{s0, sPerX}, std::pair{t0, tPerX}}) {
+            if (step == 0.0F) {
+                if (start < 0.0F || start >= 1.0F) {
+                    to = -1.0F;
+                }
+                continue;
+            }
+            const float a = -start / step;
+            const float b = (1.0F - start) / step;
+            from = std::max(from, std::min(a, b) - 1.0F);
+            to = std::min(to, std::max(a, b) + 1.0F);
+        }
+        if (to < from) {
+            continue;
+        }
+        int first = std::max(0, static_cast<int>(from));
+        int last = std::min(area.Width - 1, static_cast<int>(to));
+        float s = 0.0F;
+        float t = 0.0F;
+        while (first <= last && !inside(first, s, t)) {
+            ++first;
+        }
+        while (last >= first && !inside(last, s, t)) {
+            --last;
+        }
+        if (first > last) {
+            continue;
+        }
+        const int count = last - first + 1;
+        row.resize(static_cast<std::size_t>(count));
+        if (!premultiplied) {
+            std::fill(row.begin(), row.end(), solid);
+            BlendRow(target.Pixels + static_cast<std::ptrdiff_t>(y) * target.Pitch + area.X + first, row.data(), count, NoTint);
+            continue;
+        }
+        const float width = static_cast<float>(premultiplied->Width);
+        const float height = static_cast<float>(premultiplied->Height);
+        for (int i = 0; i < count; ++i) {
+            inside(first + i, s, t);
+            const float u = origin.U + s * uAcross + t * uDown;
+            const float v = origin.V + s * vAcross + t * vDown;
+            const int tx = std::clamp(static_cast<int>(std::floor(u * width)), 0, premultiplied->Width - 1);
+            const int ty = std::clamp(static_cast<int>(std::floor(v * height)), 0, premultiplied->Height - 1);
+            row[static_cast<std::size_t>(i)] = Row(*premultiplied, ty)[tx];
+        }
+        BlendRow(target.Pixels + static_cast<std::ptrdiff_t>(y) * target.Pitch + area.X + first, row.data(), count, tint);
+    }
+    return true;
 }
 
 void SoftwareCompositor::Premultiply(PixelImage& image) {

@@ -1,21 +1,13 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/render/PixelImage.h"
+#include "engine/render/PixelRect.h"
 
 #include <cstdint>
+#include <span>
 
 namespace Engine {
-
-// A rectangle of whole pixels, origin top left.
-struct PixelRect {
-    int X = 0;
-    int Y = 0;
-    int Width = 0;
-    int Height = 0;
-
-    constexpr bool operator==(const PixelRect&) const = default;
-    constexpr bool IsEmpty() const { return Width <= 0 || Height <= 0; }
-};
 
 // 32-bit pixels somebody else owns (a surface): 0x??RRGGBB words, Pitch in pixels.
 struct PixelTarget {
@@ -42,6 +34,12 @@ public:
     // rectangle (stretched with the nearest texel when the sizes differ),
     // multiplied by a straight-alpha tint (0xFFFFFFFF: none).
     static void Blit(PixelTarget& target, const PixelImage& premultiplied, PixelRect source, PixelRect destination, std::uint32_t tint);
+    // A turned or mirrored quad (corners top left, top right, bottom right, bottom left, as a draw
+    // list holds them) of a premultiplied image, or with none of its corners' colour, sampling the
+    // nearest texel at each pixel centre and tinted by the first corner's colour. Only
+    // parallelograms, which every affine transform of a rectangle is: false, drawing nothing, for
+    // any other shape.
+    static bool DrawQuad(PixelTarget& target, const PixelImage* premultiplied, std::span<const DrawVertex, 4> corners);
 
     // Straight alpha to premultiplied and back (the inverse loses what rounding lost).
     static void Premultiply(PixelImage& image);

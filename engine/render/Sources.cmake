@@ -1,6 +1,8 @@
 set(TESSERA_SOURCES
   Camera.cpp Camera.h
+  ChangedRegion.cpp ChangedRegion.h
   DrawList.cpp DrawList.h
+  DrawListDiff.cpp DrawListDiff.h
   IDrawable.h
   IImageDecoder.h
   ITextureSource.cpp ITextureSource.h
@@ -8,6 +10,7 @@ set(TESSERA_SOURCES
   MeshRenderer.cpp MeshRenderer.h
   ParticleSystem.cpp ParticleSystem.h
   PixelImage.cpp PixelImage.h
+  PixelRect.h
   Renderer.cpp Renderer.h
   RenderWorld.cpp RenderWorld.h
   Sprite.cpp Sprite.h

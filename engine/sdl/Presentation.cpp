@@ -48,14 +48,23 @@ void Presentation::Render() {
     _world.BuildFrame(_next);
     _stats.LastQuads = _next.QuadCount();
     _stats.LastCommands = _next.Commands().size();
-    if (_hasDrawn && !_isRedrawRequested && _next == _last) {
+    // An uncovered window shows what it was last sent, not what its surface holds.
+    const bool isWhole = !_hasDrawn || _isRedrawRequested || _platform.TakeWindowExposed();
+    if (!isWhole && !_isSharperFrameDue && _next == _last) {
         ++_stats.SkippedFrames;
         _wasLastFrameDrawn = false;
         return;
     }
+    ChangedRegion changed;
+    if (isWhole) {
+        changed = ChangedRegion::Full(_next.Width(), _next.Height());
+    } else {
+        // Empty when only sharper textures are due: the backend knows where it drew the stand-ins.
+        _diff.Compare(_last, _next, changed);
+    }
     SdlRenderBackend& backend = _platform.Backend();
-    // A stand-in texture was used: the next frame draws again, sharper.
-    _isRedrawRequested = backend.Draw(_next);
+    _isRedrawRequested = false;
+    _isSharperFrameDue = backend.Draw(_next, changed);
     backend.Present();
     std::swap(_next, _last);
     _hasDrawn = true;
@@ -70,7 +79,7 @@ bool Presentation::SaveScreenshot(const std::filesystem::path& file) {
     }
     SdlRenderBackend& backend = _platform.Backend();
     // Drawn again without presenting: a presented back buffer's content is undefined.
-    backend.Draw(_last);
+    backend.Draw(_last, ChangedRegion::Full(_last.Width(), _last.Height()));
     PixelImage pixels;
     if (!backend.ReadPixels(pixels)) {
         return false;

@@ -3,6 +3,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawListDiff.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/text/FontRegistry.h"
@@ -30,7 +31,8 @@ class SdlPlatform;
 // Each frame: the platform pumps events, BeginFrame delivers the pointer,
 // the frame driver runs the frame, and at its Rendering step the frame is
 // built as a draw list and compared with the last one drawn: only a frame
-// that differs (or follows a screen change) is drawn and presented.
+// that differs (or follows a screen change) is drawn and presented, and of
+// it only the region that changed where the backend keeps its pixels.
 class Presentation final {
 public:
     struct Statistics {
@@ -60,7 +62,7 @@ public:
     void BeginFrame();
     // Builds the frame and draws and presents it when it changed (the frame driver's Rendering step calls it).
     void Render();
-    // Draws the next frame even if nothing changed.
+    // Draws the next frame whole even if nothing changed.
     void RequestRedraw() { _isRedrawRequested = true; }
     // A PNG of the last frame drawn (drawing one first when none was).
     bool SaveScreenshot(const std::filesystem::path& file);
@@ -78,8 +80,10 @@ private:
     TextCache _texts;
     DrawList _next;
     DrawList _last;
+    DrawListDiff _diff;
     Subscription _rendering;
     bool _isRedrawRequested = true;
+    bool _isSharperFrameDue = false;  // the last frame drew stand-in textures
     bool _hasDrawn = false;
     bool _wasLastFrameDrawn = false;
     Statistics _stats;

@@ -4,11 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/render/PixelImage.h"
+#include "engine/sdl/AcceleratedRendererProbe.h"
+#include "engine/sdl/RendererSelection.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <string>
 
 namespace Engine {
 
@@ -76,6 +79,11 @@ bool SdlPlatform::Start(const Settings& settings) {
     // One pointer from mouse or finger: the input layer merges them itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    std::optional<AcceleratedRendererProbe> probe;
+    if (!settings.IsHeadless && settings.Renderer == RendererChoice::Automatic) {
+        // Before SDL starts here: the child starts its own.
+        probe = AcceleratedRendererProbe::Run();
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("SDL could not start: ") + SDL_GetError());
         return false;
@@ -91,31 +99,84 @@ bool SdlPlatform::Start(const Settings& settings) {
             return false;
         }
     } else {
-        _window = SDL_CreateWindow(settings.Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _settings.Width,
-                                   _settings.Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!_window) {
-            Log::Error(std::string("The window could not open: ") + SDL_GetError());
-            return false;
-        }
-        if (!settings.IsSoftwareRendererForced) {
-            _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (!_renderer) {
-                Log::Warning(std::string("No GPU renderer, using the software one: ") + SDL_GetError());
-            }
-        }
-        if (!_renderer) {
-            // Drawn into the window's own surface, not one that SDL would back with a hidden GL
-            // renderer: that would cost the start-up a GL context for nothing.
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-            _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-        }
-        if (!_renderer) {
-            Log::Error(std::string("No renderer: ") + SDL_GetError());
+        if (!OpenWindow() || !CreateWindowRenderer(probe)) {
             return false;
         }
     }
     _backend = std::make_unique<SdlRenderBackend>(_renderer, _window, _target);
     UpdateScreenSize();
+    return true;
+}
+
+bool SdlPlatform::OpenWindow() {
+    _window = SDL_CreateWindow(_settings.Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _settings.Width, _settings.Height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        Log::Error(std::string("The window could not open: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SdlPlatform::CreateWindowRenderer(const std::optional<AcceleratedRendererProbe>& probe) {
+    const RendererChoice choice = _settings.Renderer;
+    if (choice == RendererChoice::Automatic && probe) {
+        const RendererSelection selection = RendererSelection::Choose(choice, probe->Name, probe->GlRenderer);
+        if (selection.IsSoftware) {
+            Log::Info(selection.Reason);
+            return CreateSoftwareRenderer();
+        }
+    }
+    std::string acceleratedName;
+    std::string glRenderer;
+    if (choice != RendererChoice::Software) {
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        SDL_RendererInfo info{};
+        if (!_renderer) {
+            Log::Warning(std::string("No GPU renderer: ") + SDL_GetError());
+        } else if (SDL_GetRendererInfo(_renderer, &info) == 0 && info.name) {
+            acceleratedName = info.name;
+            if (acceleratedName.rfind("opengl", 0) == 0) {
+                glRenderer = AcceleratedRendererProbe::CurrentGlRenderer();
+            }
+        } else {
+            acceleratedName = "unknown";
+        }
+    }
+    const RendererSelection selection = RendererSelection::Choose(choice, acceleratedName, glRenderer);
+    Log::Info(selection.Reason);
+    if (!selection.IsSoftware) {
+        return true;
+    }
+    if (_renderer) {
+        SDL_DestroyRenderer(_renderer);
+        _renderer = nullptr;
+        SDL_DestroyWindow(_window);
+        _window = nullptr;
+        // Only where the child process could not look first. The software rasterizer's threads
+        // belong to the display connection, not to the renderer or the window: closing the video
+        // subsystem, and with it the connection, ends them (its libraries stay loaded).
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Log::Error(std::string("SDL video could not start again: ") + SDL_GetError());
+            return false;
+        }
+        if (!OpenWindow()) {
+            return false;
+        }
+    }
+    return CreateSoftwareRenderer();
+}
+
+bool SdlPlatform::CreateSoftwareRenderer() {
+    // Drawn into the window's own surface, not one that SDL would back with a hidden GL
+    // renderer: that would cost the start-up a GL context for nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer) {
+        Log::Error(std::string("No renderer: ") + SDL_GetError());
+        return false;
+    }
     return true;
 }
 
@@ -188,6 +249,9 @@ void SdlPlatform::PumpEvents(Application& application) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_RESIZED:
                 UpdateScreenSize();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                _isWindowExposed = true;
                 break;
             default:
                 break;

@@ -2,12 +2,16 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/sdl/AcceleratedRendererProbe.h"
+#include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlImageDecoder.h"
 #include "engine/sdl/SdlRenderBackend.h"
 
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -19,8 +23,9 @@ class Application;
 struct PixelImage;
 
 // SDL2 start-up, the window, its renderer and the event pump. Windowed runs
-// get a resizable, high-DPI aware window with the GPU renderer when there is
-// one and the software renderer otherwise. Headless runs use SDL's dummy
+// get a resizable, high-DPI aware window with the GPU renderer on a real GPU
+// and the software renderer otherwise (see RendererChoice); the choice and its
+// reason are logged. Headless runs use SDL's dummy
 // video and audio drivers and draw with the software renderer into an
 // off-screen surface of the window's size.
 class SdlPlatform final {
@@ -32,8 +37,7 @@ public:
         const char* Title = "Tessera";  // read once, when the window opens
         // Simulates a phone's notch and home indicator in the screen's safe area.
         bool IsNotchSimulated = false;
-        // Uses the software renderer even where a GPU one exists.
-        bool IsSoftwareRendererForced = false;
+        RendererChoice Renderer = RendererChoice::Automatic;
     };
 
     SdlPlatform() = default;
@@ -60,6 +64,10 @@ public:
     // A PNG of the pixels; false with an error line when it cannot be written.
     static bool WritePng(const PixelImage& pixels, const std::filesystem::path& file);
 
+    // Whether the window was uncovered since the last call: what it shows must be presented whole,
+    // as frames present only what changed.
+    bool TakeWindowExposed() { return std::exchange(_isWindowExposed, false); }
+
     bool IsHeadless() const { return _settings.IsHeadless; }
     SDL_Window* Window() const { return _window; }
     SDL_Renderer* Renderer() const { return _renderer; }
@@ -69,6 +77,10 @@ public:
     const IImageDecoder& Decoder() const { return _decoder; }
 
 private:
+    bool OpenWindow();
+    // probe: the GPU renderer as a child process saw it, none when none could look.
+    bool CreateWindowRenderer(const std::optional<AcceleratedRendererProbe>& probe);
+    bool CreateSoftwareRenderer();
     void UpdateScreenSize();
     Vector2 ToScreen(float windowX, float windowY) const;
 
@@ -81,6 +93,7 @@ private:
     Screen _screen;
     Input _input;
     bool _started = false;
+    bool _isWindowExposed = false;
 };
 
 }  // namespace Engine

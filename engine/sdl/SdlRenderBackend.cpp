@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlRenderBackend.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawListDiff.h"
 #include "engine/render/ITextureSource.h"
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <span>
 
 namespace Engine {
 
@@ -67,7 +69,6 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, S
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         _isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        Log::Info(std::string("Renderer: ") + (info.name ? info.name : "unknown"));
     }
 }
 
@@ -232,49 +233,135 @@ SDL_Surface* SdlRenderBackend::SoftwareTarget() const {
     return _window ? SDL_GetWindowSurface(_window) : nullptr;
 }
 
-bool SdlRenderBackend::Draw(const DrawList& list) {
+bool SdlRenderBackend::Draw(const DrawList& list, ChangedRegion changed) {
     ++_frame;
     ++_stats.DrawnFrames;
     _usedStandIn = false;
     SDL_Surface* surface = _isSoftware ? SoftwareTarget() : nullptr;
-    if (!IsCompositorFormat(surface) || !DrawWithCompositor(list, surface)) {
+    if (IsCompositorFormat(surface)) {
+        DrawWithCompositor(list, surface, changed);
+    } else {
         DrawWithRenderer(list);
     }
+    _stats.LastDrawnPixels = _drawn.Area();
     if (_frame % 60 == 0) {
         Evict();
     }
     return _usedStandIn;
 }
 
-bool SdlRenderBackend::DrawWithCompositor(const DrawList& list, SDL_Surface* surface) {
-    PixelTarget target{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4, {}};
+void SdlRenderBackend::DrawWithCompositor(const DrawList& list, SDL_Surface* surface, ChangedRegion& changed) {
+    // A new or resized surface (the window's after a resize) holds nothing of the last frame.
+    const bool isSameTarget = surface == _lastTarget && surface->pixels == _lastTargetPixels && surface->w == _lastTargetWidth &&
+                              surface->h == _lastTargetHeight && _isDrawnInPlace;
+    // Whole means the whole surface, beyond the list's size too (a headless target keeps its size).
+    if (!isSameTarget || changed.IsFull()) {
+        changed = ChangedRegion::Full(surface->w, surface->h);
+    }
+    _lastTarget = surface;
+    _lastTargetPixels = surface->pixels;
+    _lastTargetWidth = surface->w;
+    _lastTargetHeight = surface->h;
+    for (const PixelRect& rect : _standIns) {
+        changed.Add(rect);
+    }
+    _standIns.clear();
+
+    // Every command's texture is resolved once, whichever areas it falls in: a texture is asked for
+    // each frame it is drawn, which is how a size is known to hold still.
+    const auto& commands = list.Commands();
+    const auto& vertices = list.Vertices();
+    _resolved.assign(commands.size(), nullptr);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
+        if (!command.Source || command.FirstVertex + command.VertexCount > vertices.size()) {
+            continue;
+        }
+        const bool wasStandInUsed = _usedStandIn;
+        _usedStandIn = false;
+        _resolved[i] = Resolve(command);
+        if (_usedStandIn) {
+            _standIns.push_back(DrawListDiff::BoundsOf(vertices.data() + command.FirstVertex, command.VertexCount, surface->w, surface->h));
+        }
+        _usedStandIn = _usedStandIn || wasStandInUsed;
+    }
+
+    const PixelTarget target{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4, {}};
+    for (const PixelRect& area : changed.Rects()) {
+        DrawArea(list, target, area);
+    }
+    FlushGeometry();
+    if (_isClipSet) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        _isClipSet = false;
+    }
+    _drawn = changed;
+    _isDrawnInPlace = true;
+}
+
+void SdlRenderBackend::FlushGeometry() {
+    if (_isGeometryQueued) {
+        SDL_RenderFlush(_renderer);
+        _isGeometryQueued = false;
+    }
+}
+
+void SdlRenderBackend::DrawMesh(const DrawList& list, const DrawCommand& command, Raster* raster, PixelRect area, bool& isClipApplied) {
+    SDL_Texture* texture = raster ? TextureOf(*raster) : nullptr;
+    if (command.Source && !texture) {
+        return;
+    }
+    if (!isClipApplied) {
+        const SDL_Rect clip{area.X, area.Y, area.Width, area.Height};
+        SDL_RenderSetClipRect(_renderer, &clip);
+        isClipApplied = true;
+        _isClipSet = true;
+    }
+    // Queued, not drawn: consecutive meshes go to SDL as one batch, flushed only when the
+    // compositor is about to blend over them.
+    DrawGeometry(list, command, texture);
+    _isGeometryQueued = true;
+}
+
+void SdlRenderBackend::DrawArea(const DrawList& list, PixelTarget target, PixelRect area) {
+    target.Clip = area;
     const Color clear = list.ClearColor();
     const auto channel = [](float value) { return static_cast<std::uint32_t>(std::clamp(std::lround(value * 255.0F), 0L, 255L)); };
     SoftwareCompositor::Clear(target, (channel(clear.R) << 16) | (channel(clear.G) << 8) | channel(clear.B));
 
+    const auto& commands = list.Commands();
     const auto& vertices = list.Vertices();
-    for (const DrawCommand& command : list.Commands()) {
+    bool isClipApplied = false;
+    for (std::size_t c = 0; c < commands.size(); ++c) {
+        const DrawCommand& command = commands[c];
         if (command.FirstVertex + command.VertexCount > vertices.size()) {
             continue;
         }
-        if ((command.Flags & DrawCommand::AxisAligned) == 0) {
-            Raster* raster = command.Source ? Resolve(command) : nullptr;
-            if (command.Source && !raster) {
-                continue;
-            }
-            SDL_Texture* texture = raster ? TextureOf(*raster) : nullptr;
-            if (command.Source && !texture) {
-                continue;
-            }
-            DrawGeometry(list, command, texture);
-            // The renderer queues its work: finish it before blending over it here.
-            SDL_RenderFlush(_renderer);
-            continue;
-        }
-        Raster* raster = command.Source ? Resolve(command) : nullptr;
+        Raster* raster = _resolved[c];
         if (command.Source && !raster) {
             continue;
         }
+        if ((command.Flags & DrawCommand::AxisAligned) == 0) {
+            if (command.IsQuads()) {
+                FlushGeometry();
+                // Turned and mirrored quads too are blended here: SDL's triangle renderer costs
+                // several times as much per pixel. Any other shape is SDL's.
+                for (std::uint32_t i = 0; i + 3 < command.VertexCount; i += 4) {
+                    const std::span<const DrawVertex, 4> corners(vertices.data() + command.FirstVertex + i, 4);
+                    if (!SoftwareCompositor::DrawQuad(target, raster ? &raster->Premultiplied : nullptr, corners)) {
+                        DrawCommand one = command;
+                        one.FirstVertex += i;
+                        one.VertexCount = 4;
+                        DrawMesh(list, one, raster, area, isClipApplied);
+                        FlushGeometry();
+                    }
+                }
+                continue;
+            }
+            DrawMesh(list, command, raster, area, isClipApplied);
+            continue;
+        }
+        FlushGeometry();
         for (std::uint32_t i = 0; i + 3 < command.VertexCount; i += 4) {
             const DrawVertex& topLeft = vertices[command.FirstVertex + i];
             const DrawVertex& bottomRight = vertices[command.FirstVertex + i + 2];
@@ -299,10 +386,14 @@ bool SdlRenderBackend::DrawWithCompositor(const DrawList& list, SDL_Surface* sur
             SoftwareCompositor::Blit(target, raster->Premultiplied, source, destination, TintOf(topLeft));
         }
     }
-    return true;
 }
 
 void SdlRenderBackend::DrawWithRenderer(const DrawList& list) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    _drawn = ChangedRegion::Full(width, height);
+    _isDrawnInPlace = false;
     const Color clear = list.ClearColor();
     const auto channel = [](float value) { return static_cast<Uint8>(std::clamp(std::lround(value * 255.0F), 0L, 255L)); };
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -407,7 +498,20 @@ std::vector<std::pair<int, int>> SdlRenderBackend::TextureSizes(std::uint64_t te
 }
 
 void SdlRenderBackend::Present() {
-    SDL_RenderPresent(_renderer);
+    if (!_isDrawnInPlace || !_window || _drawn.IsFull()) {
+        SDL_RenderPresent(_renderer);
+        return;
+    }
+    // The compositor drew straight into the window's surface: only the changed rectangles go to the screen.
+    FlushGeometry();
+    SDL_Rect rects[ChangedRegion::MostRects];
+    int count = 0;
+    for (const PixelRect& rect : _drawn.Rects()) {
+        rects[count++] = {rect.X, rect.Y, rect.Width, rect.Height};
+    }
+    if (count > 0 && SDL_UpdateWindowSurfaceRects(_window, rects, count) != 0) {
+        Log::Error(std::string("The frame could not be presented: ") + SDL_GetError());
+    }
 }
 
 bool SdlRenderBackend::ReadPixels(PixelImage& out) const {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/render/ChangedRegion.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/SoftwareCompositor.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -22,11 +24,13 @@ namespace Engine {
 // changing (a scale animation) the nearest texture is stretched instead, and
 // the exact one is made once the size has held still for three frames.
 //
-// With the GPU renderer every command is one batched geometry call. With the
-// software renderer the upright quads that make most of a frame are blended
-// straight into the target surface by the software compositor (several times
-// faster than SDL's per-pixel blits), and only rotated or meshed geometry goes
-// through SDL's triangle renderer.
+// With the GPU renderer every command is one batched geometry call and every
+// frame is drawn and presented whole (a GPU's back buffer holds nothing once
+// presented). With the software renderer the quads that make most of a frame
+// are blended straight into the target surface by the software compositor
+// (several times faster than SDL's per-pixel blits and triangles), only meshes
+// go through SDL's triangle renderer, and only the changed region is cleared, drawn and,
+// into a window, presented: the surface keeps the rest of the last frame.
 class SdlRenderBackend final {
 public:
     struct Statistics {
@@ -34,6 +38,7 @@ public:
         std::size_t TextureBytes = 0;
         std::int64_t Rasterizations = 0;
         std::int64_t DrawnFrames = 0;
+        std::int64_t LastDrawnPixels = 0;  // of the last frame drawn: how much of the target it cleared and drew
     };
 
     // The window (software rendering into its surface) or an off-screen surface, whichever the renderer draws to.
@@ -45,9 +50,12 @@ public:
     bool IsSoftware() const { return _isSoftware; }
     SDL_Renderer* Renderer() const { return _renderer; }
 
-    // Clears and draws the list into the renderer's target (not presenting).
-    // True when a stand-in texture was used and drawing again soon would be sharper.
-    bool Draw(const DrawList& list);
+    // Clears and draws the list into the renderer's target (not presenting): only the changed region
+    // where the target still holds the frame drawn before, the whole of it otherwise. True when a
+    // stand-in texture was used and drawing again soon would be sharper (that frame redraws where
+    // the stand-ins were, even if its list is the same).
+    bool Draw(const DrawList& list, ChangedRegion changed);
+    // Shows what the last Draw drew: a window surface only where it changed.
     void Present();
     // The target's pixels as they are now (before presenting).
     bool ReadPixels(PixelImage& out) const;
@@ -87,7 +95,10 @@ private:
     SDL_Texture* TextureOf(Raster& raster);
     bool IsSteady(const Request& request);
     SDL_Surface* SoftwareTarget() const;
-    bool DrawWithCompositor(const DrawList& list, SDL_Surface* surface);
+    void DrawWithCompositor(const DrawList& list, SDL_Surface* surface, ChangedRegion& changed);
+    void DrawArea(const DrawList& list, PixelTarget target, PixelRect area);
+    void DrawMesh(const DrawList& list, const DrawCommand& command, Raster* raster, PixelRect area, bool& isClipApplied);
+    void FlushGeometry();
     void DrawWithRenderer(const DrawList& list);
     void DrawGeometry(const DrawList& list, const DrawCommand& command, SDL_Texture* texture);
     void Evict();
@@ -96,9 +107,19 @@ private:
     SDL_Window* _window;
     SDL_Surface* _offscreen;
     bool _isSoftware = false;
-    std::unordered_map<std::uint64_t, std::vector<Raster>> _rasters;
+    std::unordered_map<std::uint64_t, std::list<Raster>> _rasters;   // a list: the frame holds pointers to its rasters while it makes more
     std::unordered_map<Request, Asked, RequestHash> _lastAsked;      // sizes not made yet: when each was last asked for
     std::unordered_map<Request, std::int64_t, RequestHash> _failed;  // rasterizations that failed, not retried every frame
+    std::vector<Raster*> _resolved;                                  // this frame's raster of each command
+    std::vector<PixelRect> _standIns;                                // where the last frame drew with stand-in textures
+    ChangedRegion _drawn;                                            // what the last Draw drew, for Present
+    bool _isDrawnInPlace = false;                                    // the last Draw kept the target's pixels outside _drawn
+    const SDL_Surface* _lastTarget = nullptr;
+    void* _lastTargetPixels = nullptr;
+    int _lastTargetWidth = 0;
+    int _lastTargetHeight = 0;
+    bool _isGeometryQueued = false;  // SDL holds triangles not drawn yet
+    bool _isClipSet = false;
     std::vector<int> _quadIndices;
     std::vector<DrawVertex> _snapped;
     Statistics _stats;

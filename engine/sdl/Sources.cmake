@@ -1,7 +1,10 @@
 set(TESSERA_SOURCES
+  AcceleratedRendererProbe.cpp AcceleratedRendererProbe.h
   Gallery.cpp Gallery.h
   Host.cpp Host.h
   Presentation.cpp Presentation.h
+  RendererChoice.h
+  RendererSelection.cpp RendererSelection.h
   SdlImageDecoder.cpp SdlImageDecoder.h
   SdlPlatform.cpp SdlPlatform.h
   SdlRenderBackend.cpp SdlRenderBackend.h

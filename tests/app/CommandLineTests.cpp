@@ -100,6 +100,7 @@ TEST(CommandLineTests, OptionsOutOfRangeOrEmptyAreRefusedWithOneClearLine) {
              Case{{"--size", "8193x800"}, "--size: expected WIDTHxHEIGHT between 1 and 8192, got '8193x800'"},
              Case{{"--log-level", "verbose"}, "--log-level: unknown level 'verbose'"},
              Case{{"--new"}, "--new: only together with --mode"},
+             Case{{"--software-renderer", "--gpu-renderer"}, "--software-renderer excludes --gpu-renderer"},
              Case{{"--mode", "arcade"}, "--mode"},
              Case{{"--frames"}, "--frames"},
              Case{{"--no-such-option"}, "--no-such-option"},
@@ -111,6 +112,23 @@ TEST(CommandLineTests, OptionsOutOfRangeOrEmptyAreRefusedWithOneClearLine) {
         EXPECT_NE(parsed.Errors.find(c.Message), std::string::npos) << line << ": " << parsed.Errors;
         // A message a person can read: no range printed as a 300-digit number.
         EXPECT_LT(parsed.Errors.size(), 200U) << line << ": " << parsed.Errors;
+    }
+}
+
+TEST(CommandLineTests, TheRendererIsChosenByTheMachineUnlessForced) {
+    struct Case {
+        std::initializer_list<std::string> Arguments;
+        Engine::RendererChoice Renderer;
+    };
+    for (const auto& c : {
+             Case{{}, Engine::RendererChoice::Automatic},
+             Case{{"--software-renderer"}, Engine::RendererChoice::Software},
+             Case{{"--gpu-renderer"}, Engine::RendererChoice::Gpu},
+         }) {
+        const auto parsed = Parse(c.Arguments);
+        const std::string line = c.Arguments.size() > 0 ? *c.Arguments.begin() : "(none)";
+        ASSERT_FALSE(parsed.ExitCode) << line << ": " << parsed.Errors;
+        EXPECT_EQ(parsed.Options.Renderer, c.Renderer) << line;
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -109,6 +112,74 @@ TEST(SoftwareCompositor, NothingIsWrittenOutsideTheTargetTheClipOrTheSource) {
     EXPECT_EQ(lit, 5);  // the fill's 2 × 2 inside the clip, and the blit's one pixel
     EXPECT_EQ(canvas.At(3, 4), 0xFF0000U);
     EXPECT_EQ(canvas.At(2, 2), 0xFFFFFFU);
+}
+
+// The four corners of a quad (top left, top right, bottom right, bottom left as drawn), white and
+// opaque, with the texture's corners in the same order.
+std::array<Engine::DrawVertex, 4> Corners(std::array<std::array<float, 2>, 4> positions) {
+    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    std::array<Engine::DrawVertex, 4> corners;
+    for (std::size_t i = 0; i < 4; ++i) {
+        corners[i].X = positions[i][0];
+        corners[i].Y = positions[i][1];
+        corners[i].U = uv[i][0];
+        corners[i].V = uv[i][1];
+    }
+    return corners;
+}
+
+TEST(SoftwareCompositor, TurnedAndMirroredQuadsTakeTheTexelUnderEachPixelCentre) {
+    PixelImage checker;
+    checker.Width = 2;
+    checker.Height = 2;
+    checker.Pixels = {0xFFFF0000U, 0xFF00FF00U, 0xFF0000FFU, 0xFFFFFFFFU};  // red green / blue white
+    constexpr std::uint32_t R = 0xFF0000, G = 0x00FF00, B = 0x0000FF, W = 0xFFFFFF;
+    struct Case {
+        const char* Name;
+        std::array<std::array<float, 2>, 4> Positions;
+        std::uint32_t Expected[4][4];
+    };
+    const Case cases[] = {
+        {"upright", {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}}, {{R, R, G, G}, {R, R, G, G}, {B, B, W, W}, {B, B, W, W}}},
+        // A quarter turn clockwise: the texture's top row runs down the right-hand side.
+        {"turned a quarter", {{{4, 0}, {4, 4}, {0, 4}, {0, 0}}}, {{B, B, R, R}, {B, B, R, R}, {W, W, G, G}, {W, W, G, G}}},
+        {"mirrored", {{{4, 0}, {0, 0}, {0, 4}, {4, 4}}}, {{G, G, R, R}, {G, G, R, R}, {W, W, B, B}, {W, W, B, B}}},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(4, 4, 0x000000);
+        const auto corners = Corners(c.Positions);
+        ASSERT_TRUE(SoftwareCompositor::DrawQuad(canvas.Target, &checker, corners)) << c.Name;
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                EXPECT_EQ(canvas.At(x, y), c.Expected[y][x]) << c.Name << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST(SoftwareCompositor, ATurnedQuadCoversThePixelCentresInsideItWithinTheClipOnly) {
+    // A solid square turned 45 degrees: a diamond reaching 6 pixels from its centre, set off the
+    // pixel grid so that no pixel centre lies on its edge.
+    const auto diamond = Corners({{{8.2F, 2.1F}, {14.2F, 8.1F}, {8.2F, 14.1F}, {2.2F, 8.1F}}});
+    Canvas whole(16, 16, 0x000000);
+    ASSERT_TRUE(SoftwareCompositor::DrawQuad(whole.Target, nullptr, diamond));
+    Canvas clipped(16, 16, 0x000000);
+    clipped.Target.Clip = {5, 3, 6, 9};
+    ASSERT_TRUE(SoftwareCompositor::DrawQuad(clipped.Target, nullptr, diamond));
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const float cx = static_cast<float>(x) + 0.5F - 8.2F;
+            const float cy = static_cast<float>(y) + 0.5F - 8.1F;
+            const bool isInside = std::abs(cx) + std::abs(cy) < 6.0F;
+            EXPECT_EQ(whole.At(x, y), isInside ? 0xFFFFFFU : 0U) << x << ", " << y;
+            const bool isInClip = x >= 5 && x < 11 && y >= 3 && y < 12;
+            EXPECT_EQ(clipped.At(x, y), isInClip ? whole.At(x, y) : 0U) << "clipped, " << x << ", " << y;
+        }
+    }
+    // Not a parallelogram: nothing is drawn, and the caller is told.
+    Canvas other(16, 16, 0x000000);
+    EXPECT_FALSE(SoftwareCompositor::DrawQuad(other.Target, nullptr, Corners({{{0, 0}, {10, 0}, {14, 12}, {0, 10}}})));
+    EXPECT_EQ(std::count(other.Pixels.begin(), other.Pixels.end(), 0xFF000000U), 16 * 16);
 }
 
 TEST(SoftwareCompositor, PremultiplyingAndBackKeepsTheColourOfVisiblePixels) {

@@ -1,5 +1,6 @@
 set(TESSERA_SOURCES
   CameraTests.cpp
+  DrawListDiffTests.cpp
   ParticleSystemTests.cpp
   SoftwareCompositorTests.cpp
   SpriteRendererTests.cpp

@@ -1,5 +1,7 @@
 set(TESSERA_SOURCES
+  AcceleratedRendererProbeTests.cpp
   GalleryTests.cpp
   HeadlessFixture.h
   PresentationTests.cpp
+  RendererSelectionTests.cpp
 )

@@ -42,6 +42,8 @@ if [ "${1:-}" = "--inside" ]; then
     xdotool click 1
     wait_for "Gallery button clicked 1"
     grep -q "First frame presented" "$log"
+    # Xvfb has no GPU: its OpenGL, when it has one, is a software rasterizer.
+    grep -q "Renderer: software" "$log"
     grep "First frame presented\|Renderer:" "$log" | sed 's/^/gallery_e2e: /'
     echo "gallery_e2e: the click arrived"
     exit 0

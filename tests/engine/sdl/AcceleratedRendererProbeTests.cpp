@@ -1,0 +1,24 @@
+#include "engine/sdl/AcceleratedRendererProbe.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+#if defined(__linux__) && !defined(__ANDROID__)
+TEST(AcceleratedRendererProbe, TheChildAnswersEvenWhereNoGpuRendererCanBeMade) {
+    // SDL's dummy video driver (the tests' environment) has no GPU renderer: the child says so,
+    // and this process never started SDL for it.
+    ASSERT_STREQ(std::getenv("SDL_VIDEODRIVER"), "dummy");
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0U);
+    const auto probe = Engine::AcceleratedRendererProbe::Run();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0U);
+    ASSERT_TRUE(probe);
+    EXPECT_EQ(probe->Name, "");
+    EXPECT_EQ(probe->GlRenderer, "");
+}
+#endif
+
+}  // namespace
