@@ -29,15 +29,6 @@ std::string LocalStorage::Encode(std::string_view json) {
     return text;
 }
 
-std::optional<std::string_view> LocalStorage::ObjectText(std::string_view fileText) {
-    const auto json = WithoutByteOrderMark(fileText);
-    const auto decoded = Common::Json::Decode(json);
-    if (!decoded || !decoded->is_object()) {
-        return std::nullopt;
-    }
-    return json;
-}
-
 std::optional<Common::JsonValue> LocalStorage::SavedForm(std::string_view fileText, std::string& problem) {
     auto decoded = Common::Json::Decode(WithoutByteOrderMark(fileText));
     if (!decoded || !decoded->is_object()) {

@@ -36,12 +36,11 @@ public:
     void Load(Callback callback) override;
     void Save(Callback callback) override;
 
-    // The save file's text for a saved form, and back: a leading byte-order mark
-    // is optional on reading; none unless the text is a JSON object.
+    // The save file's text for a saved form (with the byte-order mark).
     static std::string Encode(std::string_view json);
-    static std::optional<std::string_view> ObjectText(std::string_view fileText);
-    // The saved form in a save file's text when the profile reads all of it;
-    // otherwise none, with what is wrong in `problem`.
+    // The saved form in a save file's text when the profile reads all of it
+    // (a leading byte-order mark is optional); otherwise none, with what is
+    // wrong in `problem`.
     static std::optional<Common::JsonValue> SavedForm(std::string_view fileText, std::string& problem);
 
 private:

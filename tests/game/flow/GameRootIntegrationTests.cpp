@@ -148,10 +148,9 @@ TEST_F(GameRootIntegration, AStageGameFromTheCommandLinePlaysByDragsUntilALevelU
     // Quitting saves the profile and the board.
     world.App().NotifyQuit();
     const std::string save = ReadFile(world.DataPath() / "save");
-    const auto saved = Storages::LocalStorage::ObjectText(save);
-    ASSERT_TRUE(saved.has_value()) << save;
-    const auto profile = Common::Json::Decode(*saved);
-    ASSERT_TRUE(profile.has_value());
+    std::string problem;
+    const auto profile = Storages::LocalStorage::SavedForm(save, problem);
+    ASSERT_TRUE(profile.has_value()) << problem << ": " << save;
     ASSERT_TRUE(profile->contains("Consumables"));
     const auto counts = Common::Json::Decode(profile->at("Consumables").get<std::string>());
     ASSERT_TRUE(counts.has_value());

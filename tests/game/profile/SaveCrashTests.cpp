@@ -154,7 +154,9 @@ TEST(SaveCrashTests, AWriterKilledAtRandomMomentsAlwaysLeavesAWholeSave) {
         EXPECT_GE(*loaded, last + 1) << "every run saved at least once before the kill, and a save never goes back";
         last = *loaded;
         if (const auto backup = folder.ReadText("save.bak")) {
-            EXPECT_TRUE(Tessera::Storages::LocalStorage::ObjectText(*backup).has_value()) << "a torn backup after kill " << kill;
+            std::string problem;
+            EXPECT_TRUE(Tessera::Storages::LocalStorage::SavedForm(*backup, problem).has_value())
+                << "a torn backup after kill " << kill << ": " << problem;
         }
     }
     EXPECT_GE(last, Kills);
