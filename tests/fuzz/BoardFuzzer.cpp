@@ -4,16 +4,17 @@
 // and the board's operations must stay in bounds on whatever was loaded.
 
 #include "common/json/Json.h"
-#include "engine/core/Log.h"
 #include "game/gameplay/MovingData.h"
 #include "game/model/Field.h"
 #include "game/model/FieldConfig.h"
 #include "game/model/GameField.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
+
+using Tessera::Fuzz::Check;
 
 namespace {
 
@@ -21,12 +22,6 @@ using Tessera::Model::Field::CellData;
 using Tessera::Model::Field::Field;
 using Tessera::Model::Field::FieldConfig;
 using Tessera::Model::Field::GameField;
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 void CheckConsistent(const Field& field) {
     const auto& config = field.Config();
@@ -91,11 +86,7 @@ void Exercise(Field& field, GameField& gameField) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool isQuiet = [] {
-        Engine::Log::SetConsoleLevel(Engine::LogLevel::Off);
-        return true;
-    }();
-    (void)isQuiet;
+    Tessera::Fuzz::QuietLog();
     static const FieldConfig config(FieldConfig::DefaultColumns, FieldConfig::DefaultRows);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 

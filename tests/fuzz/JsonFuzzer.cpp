@@ -4,21 +4,16 @@
 
 #include "common/json/Json.h"
 #include "common/json/ParseUtils.h"
-#include "engine/core/Log.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace {
+using Tessera::Fuzz::Check;
 
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+namespace {
 
 void ReadMembers(const Common::JsonValue& map) {
     using Common::ParseUtils;
@@ -41,11 +36,7 @@ void ReadMembers(const Common::JsonValue& map) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool isQuiet = [] {
-        Engine::Log::SetConsoleLevel(Engine::LogLevel::Off);
-        return true;
-    }();
-    (void)isQuiet;
+    Tessera::Fuzz::QuietLog();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     if (const auto value = Common::Json::Decode(text)) {

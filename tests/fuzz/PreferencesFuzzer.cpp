@@ -3,30 +3,17 @@
 // which reads back to a store written the same way: no crash, no runaway
 // recursion, however deep or odd the text.
 
-#include "engine/core/Log.h"
 #include "engine/storage/FilePreferences.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
-namespace {
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-}  // namespace
+using Tessera::Fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool isQuiet = [] {
-        Engine::Log::SetConsoleLevel(Engine::LogLevel::Off);
-        return true;
-    }();
-    (void)isQuiet;
+    Tessera::Fuzz::QuietLog();
     using Engine::FilePreferences;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 

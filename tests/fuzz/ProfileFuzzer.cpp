@@ -4,24 +4,19 @@
 
 #include "common/inventory/StarterSetConsumablesConfig.h"
 #include "common/json/Json.h"
-#include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "engine/storage/IPreferences.h"
 #include "game/profile/LocalStorage.h"
 #include "game/profile/UserProfile.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
-namespace {
+using Tessera::Fuzz::Check;
 
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+namespace {
 
 // No earlier version's data: the profile only asks for the legacy key.
 class NoPreferences final : public Engine::IPreferences {
@@ -52,11 +47,7 @@ std::string Resave(const Common::JsonValue& form) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool isQuiet = [] {
-        Engine::Log::SetConsoleLevel(Engine::LogLevel::Off);
-        return true;
-    }();
-    (void)isQuiet;
+    Tessera::Fuzz::QuietLog();
     using Tessera::Storages::LocalStorage;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
