@@ -36,8 +36,7 @@ UIGameController::UIGameController(const Common::UIAggregator& aggregator, Repla
       _levelConfig(std::move(levels)),
       _tutorialManager(tutorialManager),
       _userProfile(userProfile),
-      _replayManager(replayManager) {
-}
+      _replayManager(replayManager) {}
 
 UIGameController::~UIGameController() = default;
 
@@ -190,10 +189,10 @@ void UIGameController::OnFreeze(bool isApplied, const std::string& uid) {
 }
 
 bool UIGameController::EscapeClick() {
-    if (!_model) {
+    if (!_model || _tutorialManager.IsActiveTutorial()) {
         return false;
     }
-    _Aggregator.MessagePublisher().Publish<Msg::PlayerClickCloseMessage>(true);
+    _Aggregator.MessagePublisher().Publish<Msg::PauseMessage>(true);
     return true;
 }
 

@@ -181,7 +181,10 @@ TEST_F(MainMenuWindowTest, PlayBackAndContinueRoundTrip) {
     ASSERT_NE(world.Find("UIHudView"), nullptr);
     EXPECT_NE(world.Find("EndlessPanel"), nullptr);
 
+    // The back key pauses; home from the pause keeps the game.
     world.PressBack();
+    ASSERT_TRUE(world.IsOpen(UI::WindowTypes::PausePanel()));
+    world.Click("ButtonHome");
     EXPECT_FALSE(world.IsOpen(Game()));
     EXPECT_EQ(world.Find("UIHudView"), nullptr);
     ASSERT_TRUE(world.IsOpen(MainMenu()));
@@ -207,6 +210,7 @@ TEST_F(MainMenuWindowTest, PlayBackAndContinueRoundTrip) {
     EXPECT_FALSE(state->Model()->IsNewGame());
 
     world.PressBack();
+    world.Click("ButtonHome");
     world.Click("ButtonPlayEndless");
     world.Click("ButtonCancel");
     world.Seconds(0.3);

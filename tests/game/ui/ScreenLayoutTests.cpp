@@ -126,13 +126,23 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowAndTheSafeArea) {
     ASSERT_NE(stage, nullptr);
     CheckHud(*stage, shape + " stage");
     world.Screenshot("hud_stage_" + shape + ".png");
+    // The back key pauses; the pause window fits as well, and its home button leaves.
     world.PressBack();
+    ASSERT_TRUE(world.IsOpen(UI::WindowTypes::PausePanel()));
+    world.Seconds(0.4);
+    for (const char* name : {"Panel", "ButtonResume", "ButtonRestart", "ButtonHome", "ButtonSound", "ButtonMusic"}) {
+        ExpectInside(Box(world.Get(name)), safe, shape + " pause: " + name);
+    }
+    ExpectNotchBandsEmpty(shape + " pause");
+    world.Screenshot("pause_" + shape + ".png");
+    world.Click("ButtonHome");
 
     FSM::BaseGameFSMObject* endless = Play(GamePlay::GameMode::Endless());
     ASSERT_NE(endless, nullptr);
     CheckHud(*endless, shape + " endless");
     world.Screenshot("hud_endless_" + shape + ".png");
     world.PressBack();
+    world.Click("ButtonHome");
 
     world.Click("ButtonPlayEndless");
     ASSERT_TRUE(world.IsOpen(UI::WindowTypes::ContinueGame()));
