@@ -145,10 +145,10 @@ Engine::GameObject& BuildWinPanel(Engine::Scene& scene, WindowSkin& skin) {
     AddImage(levelDisc, skin.PanelDark(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
     parts.TextLevel = &skin.TextAt(scene, "TextLevel", levelDisc, {}, {70.0F, 56.0F}, "2", 42, Theme::Accent, true, 16);
 
-    Engine::GameObject& reward = Placed(scene, "Reward", frame, Centre, {0.0F, -85.0F}, {300.0F, 110.0F});
+    Engine::GameObject& reward = Placed(scene, "Reward", frame, Centre, {0.0F, -78.0F}, {300.0F, 104.0F});
     AddImage(reward, skin.PanelInset(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
     Engine::GameObject& icon = Placed(scene, "RewardIcon", reward, Centre, {-60.0F, 0.0F}, {80.0F, 80.0F});
-    parts.RewardIcon = &AddImage(icon, nullptr);
+    parts.RewardIcon = &AddImage(icon, nullptr, Theme::Ink);
     parts.RewardIcon->SetRaycastTarget(false);
     parts.RewardIcon->SetPreserveAspect(true);
     parts.RewardCount = &skin.TextAt(scene, "RewardCount", reward, {50.0F, 0.0F}, {130.0F, 70.0F}, "+1", 52, Theme::Ink, true, 20);
@@ -171,7 +171,7 @@ Engine::GameObject& BuildOffer(Engine::Scene& scene, WindowSkin& skin) {
     AddImage(light, skin.Icon("Star"), Color::FromRgba8(0xFC, 0xEA, 0x7F, 0x90)).SetRaycastTarget(false);
     parts.Light = &light;
     Engine::GameObject& icon = Placed(scene, "Icon", panel, Centre, {0.0F, 25.0F}, {150.0F, 150.0F});
-    auto& image = AddImage(icon, nullptr);
+    auto& image = AddImage(icon, nullptr, Theme::Ink);
     image.SetRaycastTarget(false);
     image.SetPreserveAspect(true);
     parts.Icon = &image;

@@ -5,8 +5,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/RandomGenerator.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelImage.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -30,12 +32,18 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace Tessera::Tests {
+
+// A rectangle in screen pixels, from the bottom left.
+struct PixelBox {
+    float Left, Bottom, Right, Top;
+};
 
 // The whole game booted headless on a screen of a chosen shape, optionally
 // with a simulated notch, for the windows: find their objects by name, click
@@ -90,6 +98,7 @@ public:
     Common::UIManager& Windows() const { return Root().UIManager(); }
     bool IsOpen(const Common::WindowType& type) const { return Windows().GetActiveWindow(type) != nullptr; }
     Engine::Scene& World() { return *_scene; }
+    Engine::Application& App() { return _application; }
     Engine::Screen& GetScreen() { return _platform.GetScreen(); }
     Engine::Input& Input() { return _platform.GetInput(); }
 
@@ -114,6 +123,35 @@ public:
         return camera ? camera->WorldToScreenPoint(world).XY() : Engine::Vector2{};
     }
     Engine::Vector2 ScreenCentre(const Engine::GameObject& object) const { return ToScreen(object.GetTransform().Position()); }
+    float PixelsPerUnit() {
+        const Engine::Camera* camera = Engine::Camera::Main(*_scene);
+        return camera ? static_cast<float>(_platform.GetScreen().Height()) / (2.0F * camera->OrthographicSize()) : 0.0F;
+    }
+    // Where an interface object is drawn.
+    PixelBox Box(const Engine::GameObject& object) {
+        const Engine::Vector2 centre = ScreenCentre(object);
+        const Engine::Vector2 size = object.GetComponent<Engine::RectTransform>()->Size();
+        const float scale = Engine::RenderWorld::WorldMatrix(object).A * PixelsPerUnit();
+        return {centre.X - size.X * scale / 2.0F, centre.Y - size.Y * scale / 2.0F, centre.X + size.X * scale / 2.0F,
+                centre.Y + size.Y * scale / 2.0F};
+    }
+    static void ExpectInside(const PixelBox& box, const Engine::Rect& area, const std::string& what) {
+        EXPECT_GE(box.Left, area.X - 1.0F) << what;
+        EXPECT_GE(box.Bottom, area.Y - 1.0F) << what;
+        EXPECT_LE(box.Right, area.X + area.Width + 1.0F) << what;
+        EXPECT_LE(box.Top, area.Y + area.Height + 1.0F) << what;
+    }
+    // Each named object is drawn inside the screen's safe area.
+    void ExpectInSafeArea(std::initializer_list<const char*> names, const std::string& what) {
+        const Engine::Rect safe = GetScreen().SafeArea();
+        for (const char* name : names) {
+            if (const Engine::GameObject* found = Find(name)) {
+                ExpectInside(Box(*found), safe, what + ": " + name);
+            } else {
+                ADD_FAILURE() << what << ": " << name << " is not shown";
+            }
+        }
+    }
 
     void Click(Engine::Vector2 at) {
         Input().PushPointerDown(at);

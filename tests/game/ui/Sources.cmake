@@ -3,6 +3,7 @@ set(TESSERA_SOURCES
   GameWindowsWorld.h
   HudWindowTests.cpp
   MainMenuWindowTests.cpp
+  PanelWindowTests.cpp
   SafeAreaTests.cpp
   ScreenFitTests.cpp
   ScreenLayoutTests.cpp
