@@ -24,6 +24,7 @@
 #include "game/flow/Bootstrapper.h"
 #include "game/flow/GameFSM.h"
 #include "game/flow/GameRoot.h"
+#include "game/flow/GameServices.h"
 #include "tests/support/AssetsFolder.h"
 #include "tests/support/TempFolder.h"
 
@@ -37,6 +38,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Tessera::Tests {
 
@@ -72,8 +74,9 @@ public:
     bool IsStarted() const { return _isStarted; }
 
     // Starts the game as a plain start does: it opens on the main menu.
-    void Boot() {
+    void Boot(Ads::AdsNetworkChoice ads = Ads::AdsNetworkChoice::House) {
         FSM::Bootstrapper::Options options;
+        options.Root.Services = FSM::DefaultGameServices(ads);
         options.Root.Sprites = &_presentation->Sprites();
         options.Root.FixedSeed = 7;
         auto& object = _scene->CreateGameObject("Bootstrapper");
@@ -166,17 +169,27 @@ public:
         Input().PushKeyUp(Engine::KeyCode::Escape);
         Frame();
     }
-    void Drag(Engine::Vector3 from, Engine::Vector3 to, int steps = 10) {
-        Input().PushPointerDown(ToScreen(from));
-        Frame();
-        for (int i = 1; i <= steps; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(steps);
-            Input().PushPointerMove(ToScreen({from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t, 0.0F}));
-            Frame();
+    // Press at the first world point, move through the others (each leg over
+    // some frames), release at the last.
+    void Drag(const std::vector<Engine::Vector3>& path, int stepsPerLeg = 10) {
+        if (path.empty()) {
+            return;
         }
-        Input().PushPointerUp(ToScreen(to));
+        Input().PushPointerDown(ToScreen(path.front()));
+        Frame();
+        for (std::size_t leg = 1; leg < path.size(); ++leg) {
+            const Engine::Vector3 from = path[leg - 1];
+            const Engine::Vector3 to = path[leg];
+            for (int i = 1; i <= stepsPerLeg; ++i) {
+                const float t = static_cast<float>(i) / static_cast<float>(stepsPerLeg);
+                Input().PushPointerMove(ToScreen({from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t, 0.0F}));
+                Frame();
+            }
+        }
+        Input().PushPointerUp(ToScreen(path.back()));
         Frame();
     }
+    void Drag(Engine::Vector3 from, Engine::Vector3 to, int steps = 10) { Drag({from, to}, steps); }
 
     // The drawn screen, rows from the top.
     Engine::PixelImage Pixels() {

@@ -4,6 +4,7 @@ set(TESSERA_SOURCES
   HudWindowTests.cpp
   MainMenuWindowTests.cpp
   PanelWindowTests.cpp
+  PlayThroughTests.cpp
   SafeAreaTests.cpp
   ScreenFitTests.cpp
   ScreenLayoutTests.cpp
