@@ -10,6 +10,7 @@
 #include "game/ui/UIMessageController.h"
 #include "game/ui/UIOfferController.h"
 #include "game/ui/UIPausePanelController.h"
+#include "game/ui/UIRateUsController.h"
 #include "game/ui/UIWinPanelController.h"
 
 #include <memory>
@@ -31,6 +32,7 @@ void RegisterGameWindows(Common::UIManager& uiManager, const Common::UIAggregato
     uiManager.AddWindow(std::make_shared<UIOfferController>(aggregator, services.AdsManager));
     uiManager.AddWindow(
         std::make_shared<UIWinPanelController>(aggregator, services.UserProfile, services.AdsManager, services.GamePlayConfig));
+    uiManager.AddWindow(std::make_shared<UIRateUsController>(aggregator, services.UserProfile));
 }
 
 }  // namespace Tessera::UI

@@ -5,10 +5,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/ButtonScale.h"
+#include "game/ui/MessagePanel.h"
 #include "game/ui/PopIn.h"
+#include "game/ui/RatePanel.h"
 #include "game/ui/TemplateParts.h"
 #include "game/ui/UIAdsPanelView.h"
 #include "game/ui/UIButton.h"
@@ -224,6 +228,36 @@ Engine::GameObject& BuildMessage(Engine::Scene& scene, WindowSkin& skin) {
     return view.Root;
 }
 
+Engine::GameObject& BuildRatePanel(Engine::Scene& scene, WindowSkin& skin) {
+    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "RatePanel");
+    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 600.0F);
+    RatePanel::Parts parts;
+    Header(scene, skin, panel, 222.0F, "Enjoying Tessera?");
+    skin.TextAt(scene, "Description", panel, {0.0F, 145.0F}, {520.0F, 50.0F}, "Tap the stars to rate it.", 32, Theme::Ink, false, 18);
+    for (int i = 0; i < 5; ++i) {
+        Engine::GameObject& star =
+            Placed(scene, "Star_" + std::to_string(i + 1), panel, Centre, {static_cast<float>(i - 2) * 105.0F, 40.0F}, {92.0F, 92.0F});
+        auto& image = AddImage(star, skin.Icon("Star"));
+        image.SetPreserveAspect(true);
+        auto& button = star.AddComponent<Engine::Button>();
+        star.AddComponent<ButtonScale>();
+        parts.Stars.emplace_back(&button, &image);
+    }
+    Engine::GameObject& notice = Placed(scene, "Notice", panel, Centre, {0.0F, -52.0F}, {440.0F, 56.0F});
+    AddImage(notice, skin.PanelDark(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
+    notice.AddComponent<Engine::CanvasGroup>();
+    skin.TextAt(scene, "Text", notice, {}, {420.0F, 44.0F}, "Choose the stars first", 28, Theme::Accent, true, 14);
+    parts.MsgPanel = &notice.AddComponent<MessagePanel>();
+    notice.SetActive(false);
+    parts.ButtonRate =
+        &skin.CaptionButton(scene, "ButtonRate", panel, {0.0F, -140.0F}, {WideButton, 104.0F}, skin.GreenButton(), "RATE", 42);
+    parts.ButtonLater =
+        &skin.CaptionButton(scene, "ButtonLater", panel, {0.0F, -240.0F}, {360.0F, 84.0F}, skin.OrangeButton(), "LATER", 36);
+    view.Root.AddComponent<RatePanel>().SetParts(parts);
+    view.Root.SetActive(true);
+    return view.Root;
+}
+
 // Built for its window's sake, and never opened.
 Engine::GameObject& BuildGetPanel(Engine::Scene& scene, WindowSkin& skin) {
     WindowSkin::ViewRoot view = skin.BuildRoot(scene, "UIGetPanelView");
@@ -244,6 +278,7 @@ void RegisterPanelWindowTemplates(Engine::TemplateRegistry& templates, const std
     add("prefabs/UIOfferView", BuildOffer);
     add("prefabs/UIPausePanelView", BuildPause);
     add("prefabs/UIMessage", BuildMessage);
+    add("prefabs/RatePanel", BuildRatePanel);
     add("prefabs/UIGetPanelView", BuildGetPanel);
 }
 

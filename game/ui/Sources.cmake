@@ -8,10 +8,12 @@ set(TESSERA_SOURCES
   GameWindowTemplates.cpp GameWindowTemplates.h
   ISafeArea.h
   IToolsBase.cpp IToolsBase.h
+  MessagePanel.cpp MessagePanel.h
   OGUIRoot.cpp OGUIRoot.h
   OrthoCameraSize.cpp OrthoCameraSize.h
   PanelWindowTemplates.cpp PanelWindowTemplates.h
   PopIn.cpp PopIn.h
+  RatePanel.cpp RatePanel.h
   SafeArea.cpp SafeArea.h
   SafeAreaRegistry.cpp SafeAreaRegistry.h
   Switcher.cpp Switcher.h
@@ -37,6 +39,7 @@ set(TESSERA_SOURCES
   UIOfferView.cpp UIOfferView.h
   UIPausePanelController.cpp UIPausePanelController.h
   UIPausePanelView.cpp UIPausePanelView.h
+  UIRateUsController.cpp UIRateUsController.h
   UIWinPanel.cpp UIWinPanel.h
   UIWinPanelController.cpp UIWinPanelController.h
   EscapeEventsManager.cpp EscapeEventsManager.h UILoaderController.cpp UILoaderController.h UILoaderView.cpp UILoaderView.h

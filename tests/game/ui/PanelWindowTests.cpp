@@ -10,6 +10,8 @@
 #include "game/messages/Messages.h"
 #include "game/profile/IUserProfile.h"
 #include "game/services/HouseAdView.h"
+#include "game/services/RateUsEvent.h"
+#include "game/ui/RatePanel.h"
 #include "game/ui/UIWinPanel.h"
 #include "game/ui/WindowModels.h"
 #include "game/ui/WindowTypes.h"
@@ -285,6 +287,57 @@ TEST_F(PanelWindowTest, TheBackKeyOnTheMenuAsksBeforeQuitting) {
     world.Click("Button_2");
     EXPECT_EQ(clicked, 2);
     EXPECT_FALSE(world.IsOpen(Message()));
+}
+
+TEST_F(PanelWindowTest, RateUsLightsTheStarsUpToTheClickedOneAndCountsItsViews) {
+    MessageRecorder rated(world.Bus());
+    rated.Record<Analytics::RateUsEvent>();
+    const auto views = [this] { return Inventory().GetConsumableCount("RateUs"); };
+    int handedBack = 0;
+    const auto model = std::make_shared<::UI::Model::RateUsUiModel>([&handedBack] { ++handedBack; });
+    const int before = views();
+    Open(model);
+    EXPECT_EQ(views(), before + 1) << "an opening counts";
+    world.Click("ButtonRate");
+    EXPECT_TRUE(world.IsOpen(RateUs())) << "no star: the window asks for one";
+    EXPECT_NE(world.Find("Notice"), nullptr);
+    world.Seconds(2.2);
+    EXPECT_EQ(world.Find("Notice"), nullptr) << "the notice goes by itself";
+    world.Click("Star_3");
+    world.Click("Star_1");
+    auto* panel = world.World().FindObjectOfType<UI::RatePanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->StarCount(), 1);
+    EXPECT_TRUE(panel->IsLit(0));
+    world.Click("Star_4");
+    world.Screenshot("rate_us.png");
+    world.Click("Star_1");
+    world.Click("ButtonRate");
+    ASSERT_EQ(rated.All<Analytics::RateUsEvent>().size(), 1U);
+    EXPECT_EQ(rated.Last<Analytics::RateUsEvent>()->Result(), 1);
+    EXPECT_EQ(views(), before + 2) << "a rating below five counts once more";
+    EXPECT_EQ(handedBack, 1);
+    EXPECT_FALSE(world.IsOpen(RateUs()));
+
+    // Five stars count only the opening; later (the back key) says 0.
+    struct Case {
+        const char* Star;
+        int Result;
+    };
+    for (const Case& c : {Case{"Star_5", 5}, Case{nullptr, 0}}) {
+        const int had = views();
+        Open(model);
+        if (c.Star) {
+            world.Click(c.Star);
+            world.Click("ButtonRate");
+        } else {
+            world.PressBack();
+        }
+        EXPECT_EQ(rated.Last<Analytics::RateUsEvent>()->Result(), c.Result);
+        EXPECT_EQ(views(), had + 1);
+        EXPECT_FALSE(world.IsOpen(RateUs()));
+    }
+    EXPECT_EQ(handedBack, 3);
 }
 
 }  // namespace
