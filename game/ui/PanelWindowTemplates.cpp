@@ -20,6 +20,8 @@
 #include "game/ui/UIMessage.h"
 #include "game/ui/UIOfferView.h"
 #include "game/ui/UIPausePanelView.h"
+#include "game/ui/UIPolicy.h"
+#include "game/ui/UITournamentView.h"
 #include "game/ui/UIWinPanel.h"
 #include "game/ui/WindowSkin.h"
 
@@ -258,6 +260,31 @@ Engine::GameObject& BuildRatePanel(Engine::Scene& scene, WindowSkin& skin) {
     return view.Root;
 }
 
+Engine::GameObject& BuildPolicy(Engine::Scene& scene, WindowSkin& skin) {
+    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UIPolicy");
+    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 1000.0F);
+    UIPolicy::Parts parts;
+    parts.Title = &Header(scene, skin, panel, 420.0F, "");
+    parts.Content = &skin.TextAt(scene, "Content", panel, {0.0F, 50.0F}, {560.0F, 620.0F}, "", 30, Theme::Ink);
+    parts.Accept = &skin.CaptionButton(scene, "Accept", panel, {0.0F, -330.0F}, {WideButton, 112.0F}, skin.GreenButton(), "ACCEPT", 44);
+    parts.Decline = &skin.CaptionButton(scene, "Decline", panel, {0.0F, -440.0F}, {360.0F, 84.0F}, skin.OrangeButton(), "DECLINE", 36);
+    view.Root.AddComponent<UIPolicy>().SetParts(parts);
+    view.Root.SetActive(true);
+    return view.Root;
+}
+
+Engine::GameObject& BuildTournament(Engine::Scene& scene, WindowSkin& skin) {
+    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UITournamentView");
+    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 520.0F);
+    Header(scene, skin, panel, 180.0F, "TOURNAMENT");
+    skin.TextAt(scene, "Opponent", panel, {0.0F, 80.0F}, {520.0F, 50.0F}, "", 34, Theme::Ink, true, 16);
+    skin.TextAt(scene, "Stage", panel, {0.0F, 10.0F}, {520.0F, 50.0F}, "", 30, Theme::Ink, false, 16);
+    Engine::Button& next = skin.CaptionButton(scene, "Next", panel, {0.0F, -160.0F}, {WideButton, 112.0F}, skin.GreenButton(), "NEXT", 44);
+    view.Root.AddComponent<UITournamentView>().SetParts(&next);
+    view.Root.SetActive(true);
+    return view.Root;
+}
+
 // Built for its window's sake, and never opened.
 Engine::GameObject& BuildGetPanel(Engine::Scene& scene, WindowSkin& skin) {
     WindowSkin::ViewRoot view = skin.BuildRoot(scene, "UIGetPanelView");
@@ -280,6 +307,8 @@ void RegisterPanelWindowTemplates(Engine::TemplateRegistry& templates, const std
     add("prefabs/UIMessage", BuildMessage);
     add("prefabs/RatePanel", BuildRatePanel);
     add("prefabs/UIGetPanelView", BuildGetPanel);
+    add("prefabs/UIPolicy", BuildPolicy);
+    add("prefabs/UITournamentView", BuildTournament);
 }
 
 }  // namespace Tessera::UI

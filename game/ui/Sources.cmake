@@ -39,7 +39,11 @@ set(TESSERA_SOURCES
   UIOfferView.cpp UIOfferView.h
   UIPausePanelController.cpp UIPausePanelController.h
   UIPausePanelView.cpp UIPausePanelView.h
+  UIPolicy.cpp UIPolicy.h
+  UIPolicyController.cpp UIPolicyController.h
   UIRateUsController.cpp UIRateUsController.h
+  UITournamentController.cpp UITournamentController.h
+  UITournamentView.cpp UITournamentView.h
   UIWinPanel.cpp UIWinPanel.h
   UIWinPanelController.cpp UIWinPanelController.h
   EscapeEventsManager.cpp EscapeEventsManager.h UILoaderController.cpp UILoaderController.h UILoaderView.cpp UILoaderView.h

@@ -102,6 +102,7 @@ public:
     bool IsOpen(const Common::WindowType& type) const { return Windows().GetActiveWindow(type) != nullptr; }
     Engine::Scene& World() { return *_scene; }
     Engine::Application& App() { return _application; }
+    Engine::IPreferences& Preferences() { return _preferences; }
     Engine::Screen& GetScreen() { return _platform.GetScreen(); }
     Engine::Input& Input() { return _platform.GetInput(); }
 

@@ -12,6 +12,9 @@
 #include "game/services/HouseAdView.h"
 #include "game/services/RateUsEvent.h"
 #include "game/ui/RatePanel.h"
+#include "game/ui/UIPolicyController.h"
+#include "game/ui/UITournamentController.h"
+#include "game/ui/UITournamentView.h"
 #include "game/ui/UIWinPanel.h"
 #include "game/ui/WindowModels.h"
 #include "game/ui/WindowTypes.h"
@@ -338,6 +341,36 @@ TEST_F(PanelWindowTest, RateUsLightsTheStarsUpToTheClickedOneAndCountsItsViews) 
         EXPECT_FALSE(world.IsOpen(RateUs()));
     }
     EXPECT_EQ(handedBack, 3);
+}
+
+// Built but not registered by the game: registered here to be opened.
+TEST_F(PanelWindowTest, ThePolicyKeepsItsAcceptanceAndTheTournamentWaitsBeforeGoingOn) {
+    world.Windows().AddWindow(std::make_shared<UI::UIPolicyController>(world.Root().UIAggregator(), world.Preferences()));
+    world.Windows().AddWindow(std::make_shared<UI::UITournamentController>(world.Root().UIAggregator()));
+    MessageRecorder closed(world.Bus());
+    closed.Record<Msg::UIClosedWindowMessage>();
+    Engine::LogCapture log;
+    Open(std::make_shared<Common::BaseWindowModel>(Policy()));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "License text missing: False"));
+    EXPECT_EQ(Text("Header"), "LICENSE");
+    EXPECT_NE(Text("Content").find("By playing you accept"), std::string::npos);
+    world.ExpectInSafeArea({"Panel", "Content", "Accept", "Decline"}, "policy");
+    world.Screenshot("policy.png");
+    world.Click("Decline");
+    EXPECT_TRUE(world.App().IsQuitRequested());
+    EXPECT_EQ(world.Preferences().GetInt("LICENSE"), 0);
+    world.Click("Accept");
+    EXPECT_EQ(world.Preferences().GetInt("LICENSE"), 1);
+    ASSERT_NE(closed.Last<Msg::UIClosedWindowMessage>(), nullptr);
+    EXPECT_EQ(closed.Last<Msg::UIClosedWindowMessage>()->Result(), Common::WindowResult::Back);
+
+    Open(std::make_shared<Common::BaseWindowModel>(Tournament()));
+    world.Click("Next");
+    EXPECT_TRUE(world.IsOpen(Tournament())) << "next waits until continuing is allowed";
+    world.World().FindObjectOfType<UI::UITournamentView>()->AllowContinueAfter(1.0);
+    world.Seconds(1.1);
+    world.Click("Next");
+    EXPECT_FALSE(world.IsOpen(Tournament()));
 }
 
 }  // namespace
