@@ -11,6 +11,7 @@
 #include "game/ui/UIOfferController.h"
 #include "game/ui/UIPausePanelController.h"
 #include "game/ui/UIRateUsController.h"
+#include "game/ui/UIReplayController.h"
 #include "game/ui/UIWinPanelController.h"
 
 #include <memory>
@@ -33,6 +34,7 @@ void RegisterGameWindows(Common::UIManager& uiManager, const Common::UIAggregato
     uiManager.AddWindow(
         std::make_shared<UIWinPanelController>(aggregator, services.UserProfile, services.AdsManager, services.GamePlayConfig));
     uiManager.AddWindow(std::make_shared<UIRateUsController>(aggregator, services.UserProfile));
+    uiManager.AddWindow(std::make_shared<UIReplayController>(aggregator, services.ReplayManager));
 }
 
 }  // namespace Tessera::UI

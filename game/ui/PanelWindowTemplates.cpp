@@ -13,6 +13,7 @@
 #include "game/ui/MessagePanel.h"
 #include "game/ui/PopIn.h"
 #include "game/ui/RatePanel.h"
+#include "game/ui/RecordView.h"
 #include "game/ui/TemplateParts.h"
 #include "game/ui/UIAdsPanelView.h"
 #include "game/ui/UIButton.h"
@@ -21,6 +22,7 @@
 #include "game/ui/UIOfferView.h"
 #include "game/ui/UIPausePanelView.h"
 #include "game/ui/UIPolicy.h"
+#include "game/ui/UIReplayView.h"
 #include "game/ui/UITournamentView.h"
 #include "game/ui/UIWinPanel.h"
 #include "game/ui/WindowSkin.h"
@@ -285,6 +287,31 @@ Engine::GameObject& BuildTournament(Engine::Scene& scene, WindowSkin& skin) {
     return view.Root;
 }
 
+RecordView& ReplayRow(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& parent) {
+    Engine::GameObject& row = Placed(scene, "Record", parent, {0.5F, 1.0F}, {0.0F, -44.0F}, {540.0F, 84.0F});
+    AddImage(row, skin.PanelInset(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
+    Engine::Button& select = skin.CaptionButton(scene, "Select", row, {-48.0F, 0.0F}, {420.0F, 72.0F}, skin.GreenButton(), "", 24);
+    Engine::Button& send = skin.IconButton(scene, "Delete", row, {228.0F, 0.0F}, 72.0F, "Close");
+    auto& view = row.AddComponent<RecordView>();
+    view.SetParts(select.GetGameObject().FindChild("Text")->GetComponent<Engine::Label>(), &select, &send);
+    return view;
+}
+
+Engine::GameObject& BuildReplayList(Engine::Scene& scene, WindowSkin& skin) {
+    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UIReplayView");
+    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 1000.0F);
+    UIReplayView::Parts parts;
+    Header(scene, skin, panel, 430.0F, "RECORDS");
+    parts.Rows = &Placed(scene, "Rows", panel, Centre, {0.0F, -45.0F}, {560.0F, 800.0F});
+    parts.Template = [&scene, &skin](Engine::GameObject& parent) -> RecordView& { return ReplayRow(scene, skin, parent); };
+    parts.RowHeight = 96.0F;
+    parts.MaxRows = 8;
+    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 472.0F}, 88.0F, "Close");
+    view.Root.AddComponent<UIReplayView>().SetParts(std::move(parts));
+    view.Root.SetActive(true);
+    return view.Root;
+}
+
 // Built for its window's sake, and never opened.
 Engine::GameObject& BuildGetPanel(Engine::Scene& scene, WindowSkin& skin) {
     WindowSkin::ViewRoot view = skin.BuildRoot(scene, "UIGetPanelView");
@@ -308,6 +335,7 @@ void RegisterPanelWindowTemplates(Engine::TemplateRegistry& templates, const std
     add("prefabs/RatePanel", BuildRatePanel);
     add("prefabs/UIGetPanelView", BuildGetPanel);
     add("prefabs/UIPolicy", BuildPolicy);
+    add("prefabs/UIReplayView", BuildReplayList);
     add("prefabs/UITournamentView", BuildTournament);
 }
 

@@ -14,6 +14,7 @@ set(TESSERA_SOURCES
   PanelWindowTemplates.cpp PanelWindowTemplates.h
   PopIn.cpp PopIn.h
   RatePanel.cpp RatePanel.h
+  RecordView.cpp RecordView.h
   SafeArea.cpp SafeArea.h
   SafeAreaRegistry.cpp SafeAreaRegistry.h
   Switcher.cpp Switcher.h
@@ -42,6 +43,8 @@ set(TESSERA_SOURCES
   UIPolicy.cpp UIPolicy.h
   UIPolicyController.cpp UIPolicyController.h
   UIRateUsController.cpp UIRateUsController.h
+  UIReplayController.cpp UIReplayController.h
+  UIReplayView.cpp UIReplayView.h
   UITournamentController.cpp UITournamentController.h
   UITournamentView.cpp UITournamentView.h
   UIWinPanel.cpp UIWinPanel.h

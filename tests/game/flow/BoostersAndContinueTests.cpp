@@ -39,6 +39,8 @@ public:
     bool IsRecord() const override { return false; }
     void StartRecord() override {}
     void StopRecord() override {}
+    void Play(const std::filesystem::path&) override {}
+    std::vector<std::filesystem::path> GetSaves() const override { return {}; }
 
 private:
     bool& _isPlaying;

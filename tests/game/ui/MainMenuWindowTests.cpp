@@ -46,6 +46,8 @@ public:
     bool IsRecord() const override { return Recording; }
     void StartRecord() override { Recording = true; }
     void StopRecord() override { Recording = false; }
+    void Play(const std::filesystem::path&) override {}
+    std::vector<std::filesystem::path> GetSaves() const override { return {}; }
     bool IsPlaying() const override { return false; }
     bool Active = false;
     bool Recording = false;

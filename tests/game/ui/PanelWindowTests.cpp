@@ -9,10 +9,14 @@
 #include "game/gameplay/GameMode.h"
 #include "game/messages/Messages.h"
 #include "game/profile/IUserProfile.h"
+#include "game/replay/IReplayService.h"
 #include "game/services/HouseAdView.h"
 #include "game/services/RateUsEvent.h"
 #include "game/ui/RatePanel.h"
+#include "game/ui/RecordView.h"
 #include "game/ui/UIPolicyController.h"
+#include "game/ui/UIReplayController.h"
+#include "game/ui/UIReplayView.h"
 #include "game/ui/UITournamentController.h"
 #include "game/ui/UITournamentView.h"
 #include "game/ui/UIWinPanel.h"
@@ -22,6 +26,9 @@
 #include "tests/game/ui/GameWindowsWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 // The pop-ups around a game as a player meets them, on a phone's design
 // screen over the house advertising: what each shows, what each button
@@ -341,6 +348,69 @@ TEST_F(PanelWindowTest, RateUsLightsTheStarsUpToTheClickedOneAndCountsItsViews) 
         EXPECT_FALSE(world.IsOpen(RateUs()));
     }
     EXPECT_EQ(handedBack, 3);
+}
+
+// Three saved records in a folder of their own, as the recorder would list them.
+class SavedRecords final : public Replay::IReplayService {
+public:
+    SavedRecords() {
+        for (const char* name : {"2026-12-01_10-00-00.rec", "2026-12-02_11-30-00.rec", "2026-12-03_09-15-00.rec"}) {
+            std::ofstream(folder.Path() / name) << "{}";
+            files.push_back(folder.Path() / name);
+        }
+    }
+    bool IsPlaying() const override { return false; }
+    bool IsActive() const override { return true; }
+    bool IsRecord() const override { return false; }
+    void StartRecord() override {}
+    void StopRecord() override {}
+    void Play(const std::filesystem::path& fileName) override { played.push_back(fileName); }
+    std::vector<std::filesystem::path> GetSaves() const override {
+        std::vector<std::filesystem::path> existing;
+        for (const auto& file : files) {
+            if (std::filesystem::exists(file)) {
+                existing.push_back(file);
+            }
+        }
+        return existing;
+    }
+
+    TempFolder folder;
+    std::vector<std::filesystem::path> files;
+    std::vector<std::filesystem::path> played;
+};
+
+TEST_F(PanelWindowTest, TheReplayListShowsEachRecordDeletesOneAndPlaysAnother) {
+    SavedRecords records;
+    world.Windows().AddWindow(std::make_shared<UI::UIReplayController>(world.Root().UIAggregator(), records));
+    Open(std::make_shared<::UI::Model::UIReplayModel>());
+    auto* list = world.World().FindObjectOfType<UI::UIReplayView>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->RowCount(), 3U);
+    world.Screenshot("replay_list.png");
+    std::vector<Engine::GameObject*> rows;
+    Engine::GameObject& container = world.Get("Rows");
+    for (std::size_t i = 0; i < container.ChildCount(); ++i) {
+        rows.push_back(&container.Child(i));
+    }
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[1]->GetComponent<UI::RecordView>()->Text(), "2026-12-02_11-30-00.rec");
+
+    world.Click(world.ScreenCentre(*rows[1]->FindChild("Delete")));
+    EXPECT_EQ(list->RowCount(), 2U);
+    EXPECT_FALSE(std::filesystem::exists(records.files[1]));
+    EXPECT_TRUE(std::filesystem::exists(records.files[0]));
+
+    world.Click(world.ScreenCentre(*rows[2]->FindChild("Select")));
+    EXPECT_FALSE(world.IsOpen(UI::WindowTypes::Replay()));
+    ASSERT_EQ(records.played.size(), 1U);
+    EXPECT_EQ(records.played.front(), records.files[2]);
+
+    // Reopened, the list shows what is left; its close button (the back key) closes it.
+    Open(std::make_shared<::UI::Model::UIReplayModel>());
+    EXPECT_EQ(world.World().FindObjectOfType<UI::UIReplayView>()->RowCount(), 2U);
+    world.PressBack();
+    EXPECT_FALSE(world.IsOpen(UI::WindowTypes::Replay()));
 }
 
 // Built but not registered by the game: registered here to be opened.
