@@ -1,6 +1,5 @@
 #include "game/ui/GameWindowTemplates.h"
 
-#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateRegistry.h"
@@ -8,19 +7,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/ButtonScale.h"
-#include "game/ui/DesignFrame.h"
 #include "game/ui/IToolsBase.h"
 #include "game/ui/PanelWindowTemplates.h"
-#include "game/ui/SafeArea.h"
 #include "game/ui/TemplateParts.h"
-#include "game/ui/TwoStateButton.h"
 #include "game/ui/UIContinueGameView.h"
 #include "game/ui/UIGameView.h"
 #include "game/ui/UIHudView.h"
 #include "game/ui/UIMainMenuView.h"
 #include "game/ui/WindowSkin.h"
-#include "game/ui/WindowTemplates.h"
 
 #include <functional>
 #include <string>

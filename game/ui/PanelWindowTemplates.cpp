@@ -36,7 +36,6 @@ namespace {
 using Engine::Color;
 using Engine::Vector2;
 using TemplateParts::AddImage;
-using TemplateParts::AddText;
 using TemplateParts::Placed;
 using TemplateParts::Stretched;
 
