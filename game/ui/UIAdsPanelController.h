@@ -22,8 +22,6 @@ public:
     // The advertising manager outlives the window.
     UIAdsPanelController(const Common::UIAggregator& aggregator, Ads::IAdsManager& adsManager);
 
-    Messages::UserChoose Choice() const { return _userChoose; }
-
 protected:
     void OnInitialize(const std::shared_ptr<const Common::BaseWindowModel>& model) override;
     void OnClose() override;

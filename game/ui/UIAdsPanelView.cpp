@@ -71,10 +71,6 @@ void UIAdsPanelView::SetContinueEnabled(bool isEnabled) {
     }
 }
 
-bool UIAdsPanelView::IsSkipShown() const {
-    return OffersClose();
-}
-
 void UIAdsPanelView::Update() {
     // Real time: a paused or slowed game does not hold the way out back.
     if (_skipAt >= 0.0 && GetTime().RealtimeSinceStartup() >= _skipAt) {

@@ -46,7 +46,6 @@ public:
     void StopAnimations();
     // Whether the continue button can be pressed (a video is there to watch).
     void SetContinueEnabled(bool isEnabled);
-    bool IsSkipShown() const;
 
     float AdsTime = DefaultAdsTime;
     Engine::Event<> ContinueClick;

@@ -18,7 +18,6 @@ public:
     void SetParts(Engine::Button* nextButton);
     // Lets the next button answer once this many seconds (real time) have passed.
     void AllowContinueAfter(double seconds);
-    bool CanContinue() const { return _canContinue; }
 
     Engine::Event<> Next;
 
