@@ -1,10 +1,12 @@
 #include "game/flow/BaseGameFSMObject.h"
 
+#include "common/inventory/BaseConsumableItemConfig.h"
 #include "common/timeline/ITimeline.h"
 #include "engine/core/IRandom.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "game/configs/GamePlayConfig.h"
+#include "game/configs/LevelsConfig.h"
 #include "game/flow/MainMenuFSMObject.h"
 #include "game/flow/MainMenuModel.h"
 #include "game/gameplay/GameMode.h"
@@ -16,6 +18,7 @@
 #include "game/profile/IReplayManager.h"
 #include "game/profile/ISaveProgress.h"
 #include "game/profile/IUserProfile.h"
+#include "game/services/IAdsManager.h"
 #include "game/services/LevelEvents.h"
 #include "game/tutorial/ITutorialService.h"
 #include "game/ui/WindowModels.h"
@@ -80,9 +83,9 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
         bus.Receive<UpdateConsumablesMessage>([this](const UpdateConsumablesMessage& message) { OnConsumable(message); });
     _compositeDisposable += bus.Receive<PauseMessage>([this](const PauseMessage& message) { OnPause(message); });
     _compositeDisposable += bus.Receive<GameOverMessage>([this](const GameOverMessage& message) { OnGameOverMessage(message); });
-    _compositeDisposable += bus.Receive<AdsSkipMessage>([](const AdsSkipMessage&) {});
-    _compositeDisposable += bus.Receive<UseBoosterMessage>([](const UseBoosterMessage&) {});
-    _compositeDisposable += bus.Receive<AddBoosterMessage>([](const AddBoosterMessage&) {});
+    _compositeDisposable += bus.Receive<AdsSkipMessage>([this](const AdsSkipMessage& message) { OnAdsSkipMessage(message); });
+    _compositeDisposable += bus.Receive<UseBoosterMessage>([this](const UseBoosterMessage& message) { OnUseBooster(message); });
+    _compositeDisposable += bus.Receive<AddBoosterMessage>([this](const AddBoosterMessage& message) { OnAddBooster(message); });
     _compositeDisposable += bus.Receive<SpawnRecord>([](const SpawnRecord&) {});
     _compositeDisposable += bus.Receive<CaptureCellRecord>([this](const CaptureCellRecord& record) {
         if (_gameView) {
@@ -110,7 +113,8 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
     });
     _compositeDisposable += bus.Receive<LevelUpRecord>([this](const LevelUpRecord& record) { OnLevelUpRecord(record); });
     _compositeDisposable += bus.Receive<ContinueGameRecord>([this](const ContinueGameRecord&) { OnContinueGameRecord(); });
-    _compositeDisposable += bus.Receive<UseBoosterRecord>([](const UseBoosterRecord&) {});
+    _compositeDisposable +=
+        bus.Receive<UseBoosterRecord>([this](const UseBoosterRecord& record) { OnUseBooster(UseBoosterMessage(record.Uid())); });
     _compositeDisposable += bus.Receive<UIOpenWindowMessage>([this](const UIOpenWindowMessage& message) {
         if (!message.Model()) {
             return;
@@ -155,7 +159,7 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
     _viewEvents += _gameView->TimeToSpawn().Subscribe([this](float) { OnTimeToSpawn(); });
     _viewEvents += _gameView->CheckSpawn().Subscribe([this] { OnCheckSpawn(); });
     _viewEvents += _gameView->TickUpdate().Subscribe([this](float time) { OnTick(time); });
-    _viewEvents += _gameView->FrozeCompleted().Subscribe([] {});
+    _viewEvents += _gameView->FrozeCompleted().Subscribe([this] { OnFrozeCompleted(); });
     _viewEvents += _gameView->Captured().Subscribe(
         [this](int index, Engine::Vector3 position) { _messageBroker.Publish<Msg::CaptureCellRecord>(index, position); });
     _viewEvents += _gameView->Dropped().Subscribe([this](int index) { _messageBroker.Publish<Msg::DropCellRecord>(index); });
@@ -269,6 +273,11 @@ void BaseGameFSMObject::OnGameOver() {
     PauseSpawn();
     ApplyBestScore();
     UpdateTimeInGame();
+    // A lost board must never come back as a saved game that is lost again at
+    // the next line: it is forgotten now and kept again only when a video
+    // continues it.
+    _isLost = true;
+    KeepBoard(false);
     _messageBroker.Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::UIAdsModel>(_model->Mode(), 0, false));
 }
 
@@ -332,6 +341,10 @@ void BaseGameFSMObject::OnGameOverMessage(const Msg::GameOverMessage& message) {
             area->CleanUp();
         }
         _gamePlayManager->Restart();
+        if (_isLost) {
+            _isLost = false;
+            KeepBoard(true);
+        }
         ResumeSpawn();
         StartLevelNotice();
         return;
@@ -342,6 +355,10 @@ void BaseGameFSMObject::OnGameOverMessage(const Msg::GameOverMessage& message) {
     _messageBroker.Publish<Analytics::LevelFinishedEvent>(level, "leave", LevelSeconds(), starts, mode, score, _numContinue);
     ApplyBestScore();
     UpdateTimeInGame();
+    // A game left from the pause window waits for the player in the menu's continue question.
+    if (!_isLost) {
+        _model->SaveProgress().Save();
+    }
     SwitchToMainMenu();
 }
 
@@ -350,7 +367,7 @@ void BaseGameFSMObject::OnPlayerClickClose(const Msg::PlayerClickCloseMessage& m
         return;
     }
     UpdateTimeInGame();
-    if (message.SaveProgress()) {
+    if (message.SaveProgress() && !_isLost) {
         _model->SaveProgress().Save();
     }
     SwitchToMainMenu();
@@ -397,6 +414,119 @@ void BaseGameFSMObject::ContinueGame() {
     Engine::Log::Info("SPAWN 3 lines");
     _gamePlayManager->UpdateGamePlay(GamePlay::UpdateData{});
     StartLevelNotice();
+}
+
+void BaseGameFSMObject::KeepBoard(bool isKept) {
+    Storages::ISaveProgress& saver = _model->SaveProgress();
+    if (isKept) {
+        saver.Setup(_gameField, _model->Mode());
+        return;
+    }
+    saver.Setup(nullptr, _model->Mode());
+    saver.Clear(_model->Mode());
+}
+
+bool BaseGameFSMObject::IsBooster(const std::string& uid, const Common::BaseConsumableItemConfig* booster) {
+    return booster && booster->Uid() == uid;
+}
+
+void BaseGameFSMObject::OnUseBooster(const Msg::UseBoosterMessage& message) {
+    const std::string& uid = message.ConsumableUid();
+    Engine::Log::Info("USE BOOSTER " + uid);
+    if (!_gameView || _model->TutorialManager().IsActiveTutorial()) {
+        return;
+    }
+    const bool isRemoveLines = IsBooster(uid, _gamePlayConfig->Remove3LineConsumable().get());
+    const bool isFreeze = IsBooster(uid, _gamePlayConfig->FrozeConsumable().get());
+    if (!isRemoveLines && !isFreeze) {
+        return;
+    }
+    const std::int32_t count = Count(uid);
+    if (count < 1) {
+        GetBoosterThenUse(uid);
+        return;
+    }
+    if (isFreeze && _gamePlayManager->IsFrozeTimer()) {
+        // A second freeze would pause the spawn timer once more and never give it back.
+        Engine::Log::Info("The board is frozen already");
+        return;
+    }
+    _profile.Inventory().Inventory().UpdateConsumables({{uid, count - 1}});
+    if (isRemoveLines) {
+        _gamePlayManager->RemoveBottomLines(RemovedLines, true);
+        return;
+    }
+    Msg::PlayAudioClipMessage::Publish(_gamePlayConfig->FrozenClip());
+    _gameView->FrozeTimer(true);
+    _gamePlayManager->FrozeTimer(true);
+    _messageBroker.Publish<Msg::AppliedBoostMessage>(true, uid);
+}
+
+void BaseGameFSMObject::GetBoosterThenUse(const std::string& uid) {
+    // A recorded game replays its booster uses even when this profile has none.
+    if (_replayManager.IsPlaying()) {
+        _profile.Inventory().Inventory().UpdateConsumables({{uid, 1}});
+        OnUseBooster(Msg::UseBoosterMessage(uid));
+        return;
+    }
+    _model->AdsManager().ShowRewardVideo(
+        [this, alive = std::weak_ptr<bool>(_alive), uid](bool isSuccess) {
+            if (alive.expired() || !isSuccess) {
+                return;
+            }
+            _profile.Inventory().Inventory().UpdateConsumables({{uid, 1}});
+            OnUseBooster(Msg::UseBoosterMessage(uid));
+        },
+        "get_" + uid);
+}
+
+void BaseGameFSMObject::OnAddBooster(const Msg::AddBoosterMessage& message) {
+    if (!_gameView) {
+        return;
+    }
+    const std::string uid = message.ConsumableUid();
+    _model->AdsManager().ShowRewardVideo(
+        [this, alive = std::weak_ptr<bool>(_alive), uid](bool isSuccess) {
+            if (!alive.expired() && isSuccess) {
+                _profile.Inventory().Inventory().UpdateConsumables({{uid, Count(uid) + 1}});
+            }
+        },
+        "get_" + uid);
+}
+
+void BaseGameFSMObject::OnFrozeCompleted() {
+    if (!_gamePlayManager) {
+        return;
+    }
+    _gamePlayManager->FrozeTimer(false);
+    _messageBroker.Publish<Msg::AppliedBoostMessage>(false, _gamePlayConfig->FrozeConsumable()->Uid());
+}
+
+void BaseGameFSMObject::OnAdsSkipMessage(const Msg::AdsSkipMessage& message) {
+    const auto choice = message.UserChoose();
+    Engine::Log::Info("OnAdsSkipMessage " + std::to_string(static_cast<int>(choice)));
+    if (!_gameView || !_isLost) {
+        // Only a lost game is continued or ended by the panel's answer.
+        return;
+    }
+    const int score = Count(ScoreUid());
+    const int level = Count(LevelUid());
+    switch (choice) {
+    case Msg::UserChoose::Undefined:
+    case Msg::UserChoose::SkipAds:
+        _messageBroker.Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::GameOverUIModel>(
+            _model->Mode(), level, score, _gamePlayManager->LevelsConfig().GetScoreByLevel(level)));
+        _numContinue = 0;
+        return;
+    case Msg::UserChoose::ViewAds:
+        ++_numContinue;
+        _isLost = false;
+        KeepBoard(true);
+        _gamePlayManager->ContinueGame();
+        _gamePlayManager->RemoveBottomLines(RemovedLines, true);
+        ResumeSpawn();
+        return;
+    }
 }
 
 void BaseGameFSMObject::OnCleanUp() {

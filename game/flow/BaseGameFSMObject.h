@@ -9,10 +9,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Common {
+class BaseConsumableItemConfig;
 class IResourcesManager;
-}
+}  // namespace Common
 namespace Tessera::Configs {
 class IGamePlayConfig;
 }
@@ -23,10 +25,13 @@ namespace Messages {
 class UpdateConsumablesMessage;
 }
 namespace Tessera::Messages {
+class AddBoosterMessage;
+class AdsSkipMessage;
 class GameOverMessage;
 class LevelUpRecord;
 class PauseMessage;
 class PlayerClickCloseMessage;
+class UseBoosterMessage;
 }  // namespace Tessera::Messages
 namespace Tessera::Model::Field {
 class Field;
@@ -59,6 +64,8 @@ public:
     static constexpr double CheckSpawnDelay = 0.5;
     static constexpr double PauseWindowDelay = 2.0;
     static constexpr double RateUsPauseDelay = 1.0;
+    // Bottom lines taken away by the remove-lines booster and by a continue after a video.
+    static constexpr int RemovedLines = 3;
 
     // Everything given outlives the state. A model that is not a
     // StartGameModel, or a config the rules cannot do without, leaves an
@@ -78,6 +85,8 @@ public:
     const Tessera::Configs::IGamePlayConfig* GamePlayConfig() const { return _gamePlayConfig.get(); }
     Tessera::Profile::IUserProfile& Profile() const { return _profile; }
     int NumContinue() const { return _numContinue; }
+    // The board overflowed and no answer has continued or restarted it yet.
+    bool IsLost() const { return _isLost; }
     // The seed this session's lines come from.
     std::int32_t Seed() const { return _seed; }
 
@@ -136,11 +145,21 @@ private:
     void OnContinueGameRecord();
     void ContinueGame();
     void ApplyBestScore();
+    void OnUseBooster(const Tessera::Messages::UseBoosterMessage& message);
+    // No booster of that uid left: a video earns one (a replay gets it free), which is then used.
+    void GetBoosterThenUse(const std::string& uid);
+    void OnAddBooster(const Tessera::Messages::AddBoosterMessage& message);
+    void OnFrozeCompleted();
+    void OnAdsSkipMessage(const Tessera::Messages::AdsSkipMessage& message);
+    // Hands the board to the saver, or takes it back and deletes the mode's saved game.
+    void KeepBoard(bool isKept);
+    static bool IsBooster(const std::string& uid, const Common::BaseConsumableItemConfig* booster);
 
     Engine::Subscription _tutorialCompleted;
     Engine::CompositeSubscription _viewEvents;
     std::int32_t _seed = 0;
     int _numContinue = 0;
+    bool _isLost = false;
     // Game seconds: the start of the play time not yet counted, and the start of the level.
     double _timeStamp = 0.0;
     double _levelStartTime = 0.0;

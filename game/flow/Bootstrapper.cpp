@@ -22,8 +22,7 @@ void Bootstrapper::Start() {
     _initialized = _gameRoot->Initialized.Subscribe([this] { _gameRoot->Run(); });
     _gameRoot->Initialize();
     if (_gameRoot->IsRunning() && _options.Start) {
-        _commandLineStart = std::make_unique<CommandLineStart>(_gameRoot->MessageBroker(), _gameRoot->UIManager(),
-                                                               _gameRoot->RoutineRunner(), *_options.Start);
+        _commandLineStart = std::make_unique<CommandLineStart>(_gameRoot->MessageBroker(), *_options.Start);
         _commandLineStart->Start();
     }
 }

@@ -54,7 +54,11 @@ void GameEndlessFsmObject::OnOfferResult(const std::shared_ptr<Msg::OfferResultM
     }
     Ads::IAdsManager& ads = _model->AdsManager();
     auto alive = std::weak_ptr<bool>(_alive);
+    // The offer gives its booster once, and as many as it asked for (two) when the video was watched.
+    const std::string uid = message->ConsumableData().Uid;
+    const auto grant = [this, uid](std::int32_t count) { _profile.Inventory().Inventory().UpdateConsumables({{uid, Count(uid) + count}}); };
     if (message->IsSkip()) {
+        grant(1);
         if (ads.CanShowInterstitial()) {
             ads.ShowInterstitial(
                 [this, alive] {
@@ -69,14 +73,11 @@ void GameEndlessFsmObject::OnOfferResult(const std::shared_ptr<Msg::OfferResultM
         return;
     }
     ads.ShowRewardVideo(
-        [this, alive, message](bool isSuccess) {
+        [this, alive, grant, count = message->ConsumableData().Count](bool isSuccess) {
             if (alive.expired()) {
                 return;
             }
-            if (isSuccess) {
-                const auto& reward = message->ConsumableData();
-                _profile.Inventory().Inventory().UpdateConsumables({{reward.Uid, Count(reward.Uid) + reward.Count}});
-            }
+            grant(isSuccess ? count : 1);
             ResumeSpawn();
         },
         "endless_score");

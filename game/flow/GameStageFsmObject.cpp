@@ -76,6 +76,9 @@ void GameStageFsmObject::OnLevelUpRecord(const Msg::LevelUpRecord& record) {
     if (rewards.empty()) {
         Engine::Log::Error("The level table has no reward for level " + std::to_string(level));
     } else {
+        // The reward is the player's as the level is won; the panel offers it once more for a video.
+        const auto& reward = rewards.front();
+        _profile.Inventory().Inventory().UpdateConsumables({{reward.Uid, Count(reward.Uid) + reward.Count}});
         _messageBroker.Publish<Msg::UIOpenWindowMessage>(
             std::make_shared<::UI::Model::LevelUpUIModel>(mode, level, level + 1, rewards.front()));
     }

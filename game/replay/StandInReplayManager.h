@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "game/replay/IReplayService.h"
 
 namespace Tessera::Replay {
@@ -12,6 +13,10 @@ public:
     void StartRecord() override {}
     void StopRecord() override {}
     bool IsPlaying() const override { return false; }
+    void Play(const std::filesystem::path& fileName) override {
+        Engine::Log::Warning("Replays cannot be played back in this build: " + fileName.string());
+    }
+    std::vector<std::filesystem::path> GetSaves() const override { return {}; }
 };
 
 }  // namespace Tessera::Replay

@@ -6,7 +6,7 @@
 namespace Tessera::UI {
 
 void ButtonScale::SetContentSprite(Engine::GameObject* content) {
-    _contentSprite = content ? content->GetHandle() : Engine::Handle<Engine::GameObject>();
+    _contentSprite = Engine::HandleOf(content);
 }
 
 Engine::GameObject& ButtonScale::Content() const {

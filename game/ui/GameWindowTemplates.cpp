@@ -1,6 +1,5 @@
 #include "game/ui/GameWindowTemplates.h"
 
-#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateRegistry.h"
@@ -8,17 +7,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/ButtonScale.h"
-#include "game/ui/DesignFrame.h"
 #include "game/ui/IToolsBase.h"
-#include "game/ui/SafeArea.h"
+#include "game/ui/PanelWindowTemplates.h"
 #include "game/ui/TemplateParts.h"
-#include "game/ui/TwoStateButton.h"
 #include "game/ui/UIContinueGameView.h"
 #include "game/ui/UIGameView.h"
 #include "game/ui/UIHudView.h"
 #include "game/ui/UIMainMenuView.h"
-#include "game/ui/WindowTemplates.h"
+#include "game/ui/WindowSkin.h"
 
 #include <functional>
 #include <string>
@@ -35,131 +31,22 @@ using TemplateParts::AddText;
 using TemplateParts::Placed;
 using TemplateParts::Stretched;
 
-constexpr Vector2 Centre{0.5F, 0.5F};
-
-// The board's dark slate, with warm light text and the pieces' yellow for what matters.
-namespace Theme {
-constexpr Color Text = Color::FromRgba8(0xF4, 0xF1, 0xE8);
-constexpr Color Muted = Color::FromRgba8(0xA9, 0xB3, 0xC9);
-constexpr Color Accent = Color::FromRgba8(0xFC, 0xEA, 0x7F);
-constexpr Color Ink = Color::FromRgba8(0x3A, 0x3F, 0x4F);
-constexpr Color Dim = Color::FromRgba8(0x0B, 0x0E, 0x16, 0xB0);
-constexpr Color TimerFill = Color::FromRgba8(0xFD, 0xB7, 0x70);
-constexpr Color FrozenFill = Color::FromRgba8(0x6E, 0xC3, 0xEB);
-constexpr Color CooldownMask = Color::FromRgba8(0x00, 0x00, 0x00, 0x90);
-}  // namespace Theme
-
-// The interface sprites, with the insets that keep their corners whole.
-class Skin final {
-public:
-    Skin(Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens) : Tweens(tweens), _sprites(sprites) {}
-
-    std::shared_ptr<Engine::Sprite> Sliced(const char* name, float inset) {
-        return _sprites.Load(std::string("Sprites/Ui/") + name, {.Border = {inset, inset, inset, inset}});
-    }
-    std::shared_ptr<Engine::Sprite> Ui(const char* name) { return _sprites.Load(std::string("Sprites/Ui/") + name); }
-    std::shared_ptr<Engine::Sprite> Icon(const char* name) { return _sprites.Load(std::string("Sprites/Icons/") + name); }
-    std::shared_ptr<Engine::Sprite> Piece(int value) { return _sprites.Load("Sprites/Pieces/Piece_" + std::to_string(value)); }
-
-    std::shared_ptr<Engine::Sprite> Panel() { return Sliced("Panel", 32.0F); }
-    std::shared_ptr<Engine::Sprite> PanelDark() { return Sliced("PanelDark", 28.0F); }
-    std::shared_ptr<Engine::Sprite> PanelInset() { return Sliced("PanelInset", 20.0F); }
-    std::shared_ptr<Engine::Sprite> BarTrack() { return Sliced("BarTrack", 12.0F); }
-    std::shared_ptr<Engine::Sprite> OrangeButton() { return Sliced("ButtonNormal", 40.0F); }
-    std::shared_ptr<Engine::Sprite> GreenButton() { return Sliced("ButtonGreenNormal", 40.0F); }
-    std::shared_ptr<Engine::Sprite> FrostFrame() { return Sliced("FrostFrame", 40.0F); }
-
-    Engine::TweenManager& Tweens;
-
-private:
-    Engine::SpriteLibrary& _sprites;
-};
-
-// The full-screen root of a view, and inside it the design's rectangle within the safe area.
-struct ViewRoot {
-    Engine::GameObject& Root;
-    Engine::GameObject& SafeAreaObject;
-    Engine::GameObject& Frame;
-};
-
-// behind builds what is drawn under the view's content, full-screen.
-ViewRoot BuildRoot(Engine::Scene& scene, const char* name, const std::function<void(Engine::GameObject& root)>& behind = {}) {
-    Engine::GameObject& root = scene.CreateGameObject(name);
-    root.SetActive(false);  // wired before it wakes, as a template copy is
-    root.AddComponent<Engine::RectTransform>().Stretch();
-    if (behind) {
-        behind(root);
-    }
-    Engine::GameObject& safeArea = Stretched(scene, "SafeArea", root);
-    safeArea.AddComponent<SafeArea>();
-    Engine::GameObject& frame = scene.CreateGameObject("Frame", &safeArea);
-    frame.AddComponent<Engine::RectTransform>();
-    frame.AddComponent<DesignFrame>(Vector2{DesignWorldWidthPixels, DesignWorldHeightPixels});
-    return {root, safeArea, frame};
-}
-
-Engine::Button& AddButtonParts(Engine::GameObject& object) {
-    auto& button = object.AddComponent<Engine::Button>();
-    object.AddComponent<ButtonScale>();
-    return button;
-}
-
-// A sliced button with a caption.
-Engine::Button& CaptionButton(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Vector2 position, Vector2 size,
-                              std::shared_ptr<Engine::Sprite> face, const std::string& caption, int fontSize) {
-    Engine::GameObject& object = Placed(scene, name, parent, Centre, position, size);
-    AddImage(object, std::move(face), Color::White(), Engine::Image::ImageType::Sliced);
-    Engine::Button& button = AddButtonParts(object);
-    Engine::GameObject& text = Placed(scene, "Text", object, Centre, {0.0F, 4.0F}, {size.X - 40.0F, size.Y - 24.0F});
-    AddText(text, caption, fontSize, Color::White(), true, fontSize / 2);
-    return button;
-}
-
-// A round button with an icon; the icon's object is answered through iconObject.
-Engine::Button& IconButton(Engine::Scene& scene, Skin& skin, const std::string& name, Engine::GameObject& parent, Vector2 position,
-                           float diameter, const char* icon, Engine::GameObject** iconObject = nullptr) {
-    Engine::GameObject& object = Placed(scene, name, parent, Centre, position, {diameter, diameter});
-    AddImage(object, skin.Ui("ButtonRoundNormal"));
-    Engine::Button& button = AddButtonParts(object);
-    const float iconSize = diameter * 0.56F;
-    Engine::GameObject& picture = Placed(scene, "Icon", object, Centre, {0.0F, diameter * 0.03F}, {iconSize, iconSize});
-    auto& image = AddImage(picture, skin.Icon(icon));
-    image.SetRaycastTarget(false);
-    image.SetPreserveAspect(true);
-    if (iconObject) {
-        *iconObject = &picture;
-    }
-    return button;
-}
-
-// A two-faced icon button: the window switches its face.
-TwoStateButton& Switch(Engine::GameObject& icon, Skin& skin, const char* on, const char* off) {
-    auto& faces = icon.AddComponent<TwoStateButton>();
-    faces.SetOnSprite(skin.Icon(on));
-    faces.SetOffSprite(skin.Icon(off));
-    return faces;
-}
-
-Engine::Label& TextAt(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Vector2 position, Vector2 size,
-                      std::string text, int fontSize, Color color, bool isBold = false, int minSize = 0) {
-    Engine::GameObject& object = Placed(scene, name, parent, Centre, position, size);
-    return AddText(object, std::move(text), fontSize, color, isBold, minSize);
-}
+constexpr Vector2 Centre = WindowSkin::Centre;
 
 // ---- Main menu -----------------------------------------------------------
 
-Engine::Button& MenuExtraButton(Engine::Scene& scene, Skin& skin, Engine::GameObject& parent) {
-    Engine::Button& button = CaptionButton(scene, "ExtraButton", parent, {}, {220.0F, 84.0F}, skin.OrangeButton(), "", 30);
+Engine::Button& MenuExtraButton(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& parent) {
+    Engine::Button& button = skin.CaptionButton(scene, "ExtraButton", parent, {}, {220.0F, 84.0F}, skin.OrangeButton(), "", 30);
     button.GetGameObject().SetActive(false);
     return button;
 }
 
-Engine::GameObject& BuildMainMenu(Engine::Scene& scene, Skin& skin) {
-    ViewRoot view = BuildRoot(scene, "UIMainMenuView");
+Engine::GameObject& BuildMainMenu(Engine::Scene& scene, WindowSkin& skin) {
+    WindowSkin::ViewRoot view = skin.BuildRoot(scene, "UIMainMenuView");
     Engine::GameObject& frame = view.Frame;
     UIMainMenuView::Parts parts;
 
-    TextAt(scene, "Title", frame, {0.0F, 480.0F}, {700.0F, 150.0F}, "Tessera", 120, Theme::Accent, true, 60);
+    skin.TextAt(scene, "Title", frame, {0.0F, 480.0F}, {700.0F, 150.0F}, "Tessera", 120, Theme::Accent, true, 60);
     Engine::GameObject& pieces = Placed(scene, "Pieces", frame, Centre, {0.0F, 355.0F}, {500.0F, 84.0F});
     for (int i = 0; i < 5; ++i) {
         Engine::GameObject& piece =
@@ -169,30 +56,30 @@ Engine::GameObject& BuildMainMenu(Engine::Scene& scene, Skin& skin) {
 
     Engine::GameObject& best = Placed(scene, "BestScores", frame, Centre, {0.0F, 175.0F}, {540.0F, 170.0F});
     AddImage(best, skin.PanelDark(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
-    TextAt(scene, "Caption", best, {0.0F, 52.0F}, {480.0F, 40.0F}, "BEST SCORES", 26, Theme::Muted, true);
-    TextAt(scene, "StageCaption", best, {-130.0F, 8.0F}, {240.0F, 40.0F}, "Stage", 30, Theme::Text);
-    TextAt(scene, "EndlessCaption", best, {130.0F, 8.0F}, {240.0F, 40.0F}, "Endless", 30, Theme::Text);
-    parts.BestStage = &TextAt(scene, "BestStage", best, {-130.0F, -42.0F}, {240.0F, 56.0F}, "0", 46, Theme::Accent, true, 22);
-    parts.BestEndless = &TextAt(scene, "BestEndless", best, {130.0F, -42.0F}, {240.0F, 56.0F}, "0", 46, Theme::Accent, true, 22);
+    skin.TextAt(scene, "Caption", best, {0.0F, 52.0F}, {480.0F, 40.0F}, "BEST SCORES", 26, Theme::Muted, true);
+    skin.TextAt(scene, "StageCaption", best, {-130.0F, 8.0F}, {240.0F, 40.0F}, "Stage", 30, Theme::Text);
+    skin.TextAt(scene, "EndlessCaption", best, {130.0F, 8.0F}, {240.0F, 40.0F}, "Endless", 30, Theme::Text);
+    parts.BestStage = &skin.TextAt(scene, "BestStage", best, {-130.0F, -42.0F}, {240.0F, 56.0F}, "0", 46, Theme::Accent, true, 22);
+    parts.BestEndless = &skin.TextAt(scene, "BestEndless", best, {130.0F, -42.0F}, {240.0F, 56.0F}, "0", 46, Theme::Accent, true, 22);
 
     parts.ButtonPlayStage =
-        &CaptionButton(scene, "ButtonPlayStage", frame, {0.0F, -20.0F}, {460.0F, 124.0F}, skin.GreenButton(), "STAGE", 50);
+        &skin.CaptionButton(scene, "ButtonPlayStage", frame, {0.0F, -20.0F}, {460.0F, 124.0F}, skin.GreenButton(), "STAGE", 50);
     parts.ButtonPlayEndless =
-        &CaptionButton(scene, "ButtonPlayEndless", frame, {0.0F, -165.0F}, {460.0F, 124.0F}, skin.OrangeButton(), "ENDLESS", 50);
+        &skin.CaptionButton(scene, "ButtonPlayEndless", frame, {0.0F, -165.0F}, {460.0F, 124.0F}, skin.OrangeButton(), "ENDLESS", 50);
     parts.ButtonPlayTutorial =
-        &CaptionButton(scene, "ButtonPlayTutorial", frame, {0.0F, -20.0F}, {460.0F, 124.0F}, skin.GreenButton(), "TUTORIAL", 50);
+        &skin.CaptionButton(scene, "ButtonPlayTutorial", frame, {0.0F, -20.0F}, {460.0F, 124.0F}, skin.GreenButton(), "TUTORIAL", 50);
     parts.ButtonPlayTutorial->GetGameObject().SetActive(false);
 
     Engine::GameObject& panel = Placed(scene, "ButtonsPanel", frame, Centre, {0.0F, -380.0F}, {560.0F, 120.0F});
     parts.ButtonsPanel = &panel;
     Engine::GameObject* icon = nullptr;
-    parts.ButtonSound = &IconButton(scene, skin, "ButtonSound", panel, {-210.0F, 0.0F}, 112.0F, "SoundOn", &icon);
-    parts.SoundBtn = &Switch(*icon, skin, "SoundOn", "SoundOff");
-    parts.ButtonMusic = &IconButton(scene, skin, "ButtonMusic", panel, {-70.0F, 0.0F}, 112.0F, "MusicOn", &icon);
-    parts.MusicBtn = &Switch(*icon, skin, "MusicOn", "MusicOff");
-    parts.ButtonNoAds = &IconButton(scene, skin, "ButtonNoAds", panel, {70.0F, 0.0F}, 112.0F, "NoAds", &icon);
-    parts.NoAdsBtn = &Switch(*icon, skin, "NoAds", "Star");
-    parts.ButtonInfo = &IconButton(scene, skin, "ButtonInfo", panel, {210.0F, 0.0F}, 112.0F, "Info");
+    parts.ButtonSound = &skin.IconButton(scene, "ButtonSound", panel, {-210.0F, 0.0F}, 112.0F, "SoundOn", &icon);
+    parts.SoundBtn = &skin.Switch(*icon, "SoundOn", "SoundOff");
+    parts.ButtonMusic = &skin.IconButton(scene, "ButtonMusic", panel, {-70.0F, 0.0F}, 112.0F, "MusicOn", &icon);
+    parts.MusicBtn = &skin.Switch(*icon, "MusicOn", "MusicOff");
+    parts.ButtonNoAds = &skin.IconButton(scene, "ButtonNoAds", panel, {70.0F, 0.0F}, 112.0F, "NoAds", &icon);
+    parts.NoAdsBtn = &skin.Switch(*icon, "NoAds", "Star");
+    parts.ButtonInfo = &skin.IconButton(scene, "ButtonInfo", panel, {210.0F, 0.0F}, 112.0F, "Info");
 
     Engine::GameObject& extra = Placed(scene, "ExtraButtons", frame, Centre, {-125.0F, -540.0F}, {10.0F, 10.0F});
     parts.ExtraButtonsParent = &extra;
@@ -205,16 +92,16 @@ Engine::GameObject& BuildMainMenu(Engine::Scene& scene, Skin& skin) {
 
 // ---- Game window and HUD ---------------------------------------------------
 
-Engine::Button& GameExtraButton(Engine::Scene& scene, Skin& skin, Engine::GameObject& parent) {
-    Engine::Button& button = CaptionButton(scene, "ExtraButton", parent, {}, {220.0F, 64.0F}, skin.OrangeButton(), "", 26);
+Engine::Button& GameExtraButton(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& parent) {
+    Engine::Button& button = skin.CaptionButton(scene, "ExtraButton", parent, {}, {220.0F, 64.0F}, skin.OrangeButton(), "", 26);
     button.GetGameObject().SetActive(false);
     return button;
 }
 
-Engine::GameObject& BuildGameView(Engine::Scene& scene, Skin& skin) {
+Engine::GameObject& BuildGameView(Engine::Scene& scene, WindowSkin& skin) {
     UIGameView::Parts parts;
     // Under the HUD, along the screen's edges.
-    ViewRoot view = BuildRoot(scene, "UIGameView", [&](Engine::GameObject& root) {
+    WindowSkin::ViewRoot view = skin.BuildRoot(scene, "UIGameView", [&](Engine::GameObject& root) {
         Engine::GameObject& frost = Stretched(scene, "FreezonFrame", root);
         AddImage(frost, skin.FrostFrame(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
         frost.SetActive(false);
@@ -228,24 +115,12 @@ Engine::GameObject& BuildGameView(Engine::Scene& scene, Skin& skin) {
     return view.Root;
 }
 
-// A horizontal bar: a rounded track and a plain fill cut by its fill amount.
-Engine::Image& Bar(Engine::Scene& scene, Skin& skin, const std::string& name, Engine::GameObject& parent, Vector2 position, Vector2 size,
-                   Color fill) {
-    Engine::GameObject& track = Placed(scene, name, parent, Centre, position, size);
-    AddImage(track, skin.BarTrack(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
-    Engine::GameObject& fillObject = Placed(scene, "Fill", track, Centre, {}, {size.X - 8.0F, size.Y - 8.0F});
-    auto& image = AddImage(fillObject, nullptr, fill, Engine::Image::ImageType::Filled);
-    image.SetFillMethod(Engine::Image::FillMethod::Horizontal);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-IToolsBase& Tool(Engine::Scene& scene, Skin& skin, const char* uid, const char* icon, const char* caption, Engine::GameObject& parent,
+IToolsBase& Tool(Engine::Scene& scene, WindowSkin& skin, const char* uid, const char* icon, const char* caption, Engine::GameObject& parent,
                  Vector2 position) {
     constexpr float Diameter = 136.0F;
     Engine::GameObject& group = Placed(scene, std::string("Tool_") + uid, parent, Centre, position, {Diameter + 40.0F, Diameter + 70.0F});
     IToolsBase::Parts parts;
-    parts.ButtonUse = &IconButton(scene, skin, "ButtonUse", group, {0.0F, 20.0F}, Diameter, icon);
+    parts.ButtonUse = &skin.IconButton(scene, "ButtonUse", group, {0.0F, 20.0F}, Diameter, icon);
     Engine::GameObject& mask = Placed(scene, "Mask", parts.ButtonUse->GetGameObject(), Centre, {}, {Diameter, Diameter});
     parts.Mask = &AddImage(mask, skin.Ui("ButtonRoundNormal"), Theme::CooldownMask, Engine::Image::ImageType::Filled);
     parts.Mask->SetFillMethod(Engine::Image::FillMethod::Radial360);
@@ -257,57 +132,57 @@ IToolsBase& Tool(Engine::Scene& scene, Skin& skin, const char* uid, const char* 
     Engine::GameObject& count = Placed(scene, "Text", badge, Centre, {}, {50.0F, 44.0F});
     parts.TextCount = &AddText(count, "0", 30, Theme::Ink, true, 14);
 
-    parts.ButtonAdd = &IconButton(scene, skin, "ButtonAdd", group, {56.0F, -32.0F}, 56.0F, "Plus");
-    TextAt(scene, "Caption", group, {0.0F, -80.0F}, {Diameter + 40.0F, 36.0F}, caption, 26, Theme::Muted, true);
+    parts.ButtonAdd = &skin.IconButton(scene, "ButtonAdd", group, {56.0F, -32.0F}, 56.0F, "Plus");
+    skin.TextAt(scene, "Caption", group, {0.0F, -80.0F}, {Diameter + 40.0F, 36.0F}, caption, 26, Theme::Muted, true);
 
     auto& tool = group.AddComponent<IToolsBase>(uid);
     tool.SetParts(parts);
     return tool;
 }
 
-Engine::GameObject& BuildHud(Engine::Scene& scene, Skin& skin) {
+Engine::GameObject& BuildHud(Engine::Scene& scene, WindowSkin& skin) {
     Engine::GameObject& root = scene.CreateGameObject("UIHudView");
     root.SetActive(false);
     root.AddComponent<Engine::RectTransform>().Stretch();
     UIHudView::Parts parts;
     // The top row, over the board (whose top edge is 480 above the design's centre).
     constexpr float TopRow = 585.0F;
-    parts.PauseButton = &IconButton(scene, skin, "ButtonPause", root, {-305.0F, TopRow}, 100.0F, "Pause");
+    parts.PauseButton = &skin.IconButton(scene, "ButtonPause", root, {-305.0F, TopRow}, 100.0F, "Pause");
 
     Engine::GameObject& stage = Placed(scene, "StagePanel", root, Centre, {0.0F, TopRow}, {440.0F, 124.0F});
     AddImage(stage, skin.PanelDark(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
     for (const auto& [name, x] : {std::pair{"CurrentLevel", -172.0F}, std::pair{"NextLevel", 172.0F}}) {
         Engine::GameObject& disc = Placed(scene, std::string(name) + "Disc", stage, Centre, {x, 0.0F}, {76.0F, 76.0F});
         AddImage(disc, skin.PanelInset(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
-        Engine::Label& label = TextAt(scene, name, disc, {}, {64.0F, 52.0F}, "1", 40, Theme::Ink, true, 16);
+        Engine::Label& label = skin.TextAt(scene, name, disc, {}, {64.0F, 52.0F}, "1", 40, Theme::Ink, true, 16);
         (std::string(name) == "CurrentLevel" ? parts.CurrentLevel : parts.NextLevel) = &label;
     }
-    parts.TextScore = &TextAt(scene, "TextScore", stage, {0.0F, 20.0F}, {250.0F, 50.0F}, "0/0", 40, Theme::Text, true, 16);
-    parts.ScoreBar = &Bar(scene, skin, "ScoreBar", stage, {0.0F, -30.0F}, {250.0F, 24.0F}, Theme::Accent);
+    parts.TextScore = &skin.TextAt(scene, "TextScore", stage, {0.0F, 20.0F}, {250.0F, 50.0F}, "0/0", 40, Theme::Text, true, 16);
+    parts.ScoreBar = &skin.Bar(scene, "ScoreBar", stage, {0.0F, -30.0F}, {250.0F, 24.0F}, Theme::Accent);
     parts.StagePanel = &stage;
 
     Engine::GameObject& endless = Placed(scene, "EndlessPanel", root, Centre, {0.0F, TopRow}, {440.0F, 124.0F});
     AddImage(endless, skin.PanelDark(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
-    parts.EndlessScore = &TextAt(scene, "EndlessScore", endless, {0.0F, 16.0F}, {380.0F, 64.0F}, "0", 54, Theme::Text, true, 20);
+    parts.EndlessScore = &skin.TextAt(scene, "EndlessScore", endless, {0.0F, 16.0F}, {380.0F, 64.0F}, "0", 54, Theme::Text, true, 20);
     Engine::GameObject& star = Placed(scene, "Star", endless, Centre, {-70.0F, -38.0F}, {30.0F, 30.0F});
     AddImage(star, skin.Icon("Star"), Theme::Accent).SetRaycastTarget(false);
-    auto& best = TextAt(scene, "EndlessBestScore", endless, {30.0F, -38.0F}, {160.0F, 36.0F}, "0", 30, Theme::Accent, true, 14);
+    auto& best = skin.TextAt(scene, "EndlessBestScore", endless, {30.0F, -38.0F}, {160.0F, 36.0F}, "0", 30, Theme::Accent, true, 14);
     best.SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
-    TextAt(scene, "BestCaption", endless, {-120.0F, -38.0F}, {70.0F, 36.0F}, "Best", 24, Theme::Muted);
+    skin.TextAt(scene, "BestCaption", endless, {-120.0F, -38.0F}, {70.0F, 36.0F}, "Best", 24, Theme::Muted);
     parts.EndlessBestScore = &best;
     endless.SetActive(false);
     parts.EndlessPanel = &endless;
 
     Engine::GameObject& value20 = Placed(scene, "Value20", root, Centre, {305.0F, TopRow + 12.0F}, {72.0F, 72.0F});
     AddImage(value20, skin.Piece(20)).SetRaycastTarget(false);
-    parts.Score20 = &TextAt(scene, "Value20Count", root, {305.0F, TopRow - 46.0F}, {100.0F, 34.0F}, "0", 28, Theme::Text, true, 12);
+    parts.Score20 = &skin.TextAt(scene, "Value20Count", root, {305.0F, TopRow - 46.0F}, {100.0F, 34.0F}, "0", 28, Theme::Text, true, 12);
 
     // The spawn timer, along the board's top edge.
     Engine::GameObject& timer = Placed(scene, "TimerPanel", root, Centre, {0.0F, 502.0F}, {680.0F, 22.0F});
     parts.TimerPanel = &timer;
-    parts.TimerBar = &Bar(scene, skin, "TimerBar", timer, {}, {680.0F, 22.0F}, Theme::TimerFill);
+    parts.TimerBar = &skin.Bar(scene, "TimerBar", timer, {}, {680.0F, 22.0F}, Theme::TimerFill);
     Engine::GameObject& frozen = Placed(scene, "FrozenTimerPanel", root, Centre, {0.0F, 502.0F}, {680.0F, 22.0F});
-    parts.FrozenTimerBar = &Bar(scene, skin, "FrozenTimerBar", frozen, {}, {680.0F, 22.0F}, Theme::FrozenFill);
+    parts.FrozenTimerBar = &skin.Bar(scene, "FrozenTimerBar", frozen, {}, {680.0F, 22.0F}, Theme::FrozenFill);
     Engine::GameObject& flake = Placed(scene, "Freeze", frozen, Centre, {-355.0F, 0.0F}, {36.0F, 36.0F});
     AddImage(flake, skin.Icon("Freeze"), Theme::FrozenFill).SetRaycastTarget(false);
     frozen.SetActive(false);
@@ -327,20 +202,17 @@ Engine::GameObject& BuildHud(Engine::Scene& scene, Skin& skin) {
 
 // ---- Continue-game question --------------------------------------------------
 
-Engine::GameObject& BuildContinueGame(Engine::Scene& scene, Skin& skin) {
-    ViewRoot view = BuildRoot(scene, "UIContinueGameView");
-    // Dims the menu and takes every touch that misses the panel.
-    auto& dim = AddImage(view.Root, nullptr, Theme::Dim);
-    dim.SetRaycastTarget(true);
+Engine::GameObject& BuildContinueGame(Engine::Scene& scene, WindowSkin& skin) {
+    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UIContinueGameView");
     UIContinueGameView::Parts parts;
     Engine::GameObject& panel = Placed(scene, "Panel", view.Frame, Centre, {0.0F, 0.0F}, {620.0F, 540.0F});
     AddImage(panel, skin.Panel(), Color::White(), Engine::Image::ImageType::Sliced);
-    TextAt(scene, "Header", panel, {0.0F, 178.0F}, {520.0F, 80.0F}, "Continue?", 60, Theme::Ink, true, 30);
-    parts.Description = &TextAt(scene, "Description", panel, {0.0F, 88.0F}, {520.0F, 90.0F}, "", 32, Theme::Ink);
-    parts.ButtonYes = &CaptionButton(scene, "ButtonYes", panel, {0.0F, -40.0F}, {440.0F, 112.0F}, skin.GreenButton(), "CONTINUE", 44);
+    skin.TextAt(scene, "Header", panel, {0.0F, 178.0F}, {520.0F, 80.0F}, "Continue?", 60, Theme::Ink, true, 30);
+    parts.Description = &skin.TextAt(scene, "Description", panel, {0.0F, 88.0F}, {520.0F, 90.0F}, "", 32, Theme::Ink);
+    parts.ButtonYes = &skin.CaptionButton(scene, "ButtonYes", panel, {0.0F, -40.0F}, {440.0F, 112.0F}, skin.GreenButton(), "CONTINUE", 44);
     parts.ButtonCancel =
-        &CaptionButton(scene, "ButtonCancel", panel, {0.0F, -178.0F}, {440.0F, 112.0F}, skin.OrangeButton(), "NEW GAME", 44);
-    parts.ButtonClose = &IconButton(scene, skin, "ButtonClose", panel, {282.0F, 242.0F}, 88.0F, "Close");
+        &skin.CaptionButton(scene, "ButtonCancel", panel, {0.0F, -178.0F}, {440.0F, 112.0F}, skin.OrangeButton(), "NEW GAME", 44);
+    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 242.0F}, 88.0F, "Close");
     view.Root.AddComponent<UIContinueGameView>().SetParts(parts);
     view.Root.SetActive(true);
     return view.Root;
@@ -350,13 +222,14 @@ Engine::GameObject& BuildContinueGame(Engine::Scene& scene, Skin& skin) {
 
 void RegisterGameWindowTemplates(Engine::TemplateRegistry& templates, Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens) {
     // One skin for every copy: the templates' builders may run at any time while the game runs.
-    auto skin = std::make_shared<Skin>(sprites, tweens);
+    auto skin = std::make_shared<WindowSkin>(sprites, tweens);
     templates.Register("prefabs/UIMainMenuView",
                        [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildMainMenu(scene, *skin); });
     templates.Register("prefabs/UIGameView", [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildGameView(scene, *skin); });
     templates.Register("prefabs/UIHudView", [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildHud(scene, *skin); });
     templates.Register("prefabs/UIContinueGameView",
                        [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildContinueGame(scene, *skin); });
+    RegisterPanelWindowTemplates(templates, skin);
 }
 
 }  // namespace Tessera::UI

@@ -9,7 +9,8 @@ class TweenManager;
 namespace Tessera::UI {
 
 // The templates of the game's windows: "prefabs/UIMainMenuView",
-// "prefabs/UIGameView", "prefabs/UIHudView" and "prefabs/UIContinueGameView".
+// "prefabs/UIGameView", "prefabs/UIHudView", "prefabs/UIContinueGameView"
+// and the pop-ups around a game (PanelWindowTemplates).
 // Each lays its content out in the design's rectangle inside the safe area.
 // The sprite library and the tween manager must outlive every object built.
 void RegisterGameWindowTemplates(Engine::TemplateRegistry& templates, Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens);

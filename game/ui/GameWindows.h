@@ -37,7 +37,8 @@ struct GameWindowServices {
     std::shared_ptr<const Configs::LevelsConfig> Levels;
 };
 
-// Registers the main menu, the game window and the continue-game question.
+// Registers every window of the game after the loader and the lobby, in
+// their fixed order: the menu, the game and the pop-ups around a game.
 void RegisterGameWindows(Common::UIManager& uiManager, const Common::UIAggregator& aggregator, const GameWindowServices& services);
 
 }  // namespace Tessera::UI

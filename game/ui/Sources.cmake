@@ -8,22 +8,48 @@ set(TESSERA_SOURCES
   GameWindowTemplates.cpp GameWindowTemplates.h
   ISafeArea.h
   IToolsBase.cpp IToolsBase.h
+  MessagePanel.cpp MessagePanel.h
   OGUIRoot.cpp OGUIRoot.h
   OrthoCameraSize.cpp OrthoCameraSize.h
+  PanelWindowTemplates.cpp PanelWindowTemplates.h
+  PopIn.cpp PopIn.h
+  RatePanel.cpp RatePanel.h
+  RecordView.cpp RecordView.h
   SafeArea.cpp SafeArea.h
   SafeAreaRegistry.cpp SafeAreaRegistry.h
   Switcher.cpp Switcher.h
   TemplateParts.cpp TemplateParts.h
   TwoStateButton.cpp TwoStateButton.h
+  UIAdsPanelController.cpp UIAdsPanelController.h
+  UIAdsPanelView.cpp UIAdsPanelView.h
   UIButton.cpp UIButton.h
   UIContinueGameController.cpp UIContinueGameController.h
   UIContinueGameView.cpp UIContinueGameView.h
   UIEventTrigger.cpp UIEventTrigger.h
   UIGameController.cpp UIGameController.h
+  UIGameOverController.cpp UIGameOverController.h
+  UIGameOverView.cpp UIGameOverView.h
   UIGameView.cpp UIGameView.h
+  UIGetPanelController.cpp UIGetPanelController.h
   UIHudView.cpp UIHudView.h
   UIMainMenuController.cpp UIMainMenuController.h
   UIMainMenuView.cpp UIMainMenuView.h
+  UIMessage.cpp UIMessage.h
+  UIMessageController.cpp UIMessageController.h
+  UIOfferController.cpp UIOfferController.h
+  UIOfferView.cpp UIOfferView.h
+  UIPausePanelController.cpp UIPausePanelController.h
+  UIPausePanelView.cpp UIPausePanelView.h
+  UIPolicy.cpp UIPolicy.h
+  UIPolicyController.cpp UIPolicyController.h
+  UIRateUsController.cpp UIRateUsController.h
+  UIReplayController.cpp UIReplayController.h
+  UIReplayView.cpp UIReplayView.h
+  UITournamentController.cpp UITournamentController.h
+  UITournamentView.cpp UITournamentView.h
+  UIWinPanel.cpp UIWinPanel.h
+  UIWinPanelController.cpp UIWinPanelController.h
   EscapeEventsManager.cpp EscapeEventsManager.h UILoaderController.cpp UILoaderController.h UILoaderView.cpp UILoaderView.h
-  UIRoot.cpp UIRoot.h UISpinner.cpp UISpinner.h WindowModels.h WindowTemplates.cpp WindowTemplates.h WindowTypes.h
+  UIRoot.cpp UIRoot.h UISpinner.cpp UISpinner.h WindowModels.h WindowSkin.cpp WindowSkin.h WindowTemplates.cpp WindowTemplates.h
+  WindowTypes.h
 )

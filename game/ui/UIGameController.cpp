@@ -189,10 +189,10 @@ void UIGameController::OnFreeze(bool isApplied, const std::string& uid) {
 }
 
 bool UIGameController::EscapeClick() {
-    if (!_model) {
+    if (!_model || _tutorialManager.IsActiveTutorial()) {
         return false;
     }
-    _Aggregator.MessagePublisher().Publish<Msg::PlayerClickCloseMessage>(true);
+    _Aggregator.MessagePublisher().Publish<Msg::PauseMessage>(true);
     return true;
 }
 

@@ -38,8 +38,7 @@ namespace Tessera::UI {
 // The game window over the board for a whole play session: it shows the
 // HUD, keeps it up to date from the inventory, the spawn timer and the
 // freeze booster, and turns the HUD's buttons into messages for the play
-// session. The back key leaves to the main menu, keeping the game to
-// continue later.
+// session. The back key pauses, as the pause button does.
 class UIGameController final : public Common::Window {
 public:
     // Boosters' availability is asked at most this often (seconds of game time).

@@ -7,10 +7,10 @@
 namespace Tessera::UI {
 
 void UIGameView::SetParts(Parts parts) {
-    _safeArea = parts.SafeArea ? parts.SafeArea->GetHandle() : Engine::Handle<Engine::GameObject>();
-    _freezonFrame = parts.FreezonFrame ? parts.FreezonFrame->GetHandle() : Engine::Handle<Engine::GameObject>();
+    _safeArea = Engine::HandleOf(parts.SafeArea);
+    _freezonFrame = Engine::HandleOf(parts.FreezonFrame);
     _template = std::move(parts.Template);
-    _extraButtonsParent = parts.ExtraButtonsParent ? parts.ExtraButtonsParent->GetHandle() : Engine::Handle<Engine::GameObject>();
+    _extraButtonsParent = Engine::HandleOf(parts.ExtraButtonsParent);
 }
 
 void UIGameView::ShowFrost(bool isShown) {

@@ -83,6 +83,18 @@ void UIMainMenuController::OnInfoClick() {
     _Aggregator.MessagePublisher().Publish<Msg::ButtonPlayClickMessage>(GamePlay::GameMode::Stage(), false);
 }
 
+bool UIMainMenuController::EscapeClick() {
+    if (!_view) {
+        return false;
+    }
+    Engine::IMessagePublisher& bus = _Aggregator.MessagePublisher();
+    bus.Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::MessageWindowModel>(
+        "Quit?", "Leave Tessera now? Your progress is kept.",
+        std::vector<::UI::Model::MessageWindowModel::ButtonData>{{"QUIT", [&bus] { bus.Publish<Msg::CloseApplicationMessage>(0); }},
+                                                                 {"PLAY ON", nullptr}}));
+    return true;
+}
+
 void UIMainMenuController::OnClose() {
     _observer.Dispose();
     _viewEvents.Dispose();

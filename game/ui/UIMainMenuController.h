@@ -35,6 +35,8 @@ public:
                          Tutorial::ITutorialService& tutorialManager, Profile::IUserProfile& userProfile);
 
     UIMainMenuView* MenuView() const { return _view.Get(); }
+    // The back key asks, through the message window, whether to quit the game.
+    bool EscapeClick() override;
 
 protected:
     void OnInitialize(const std::shared_ptr<const Common::BaseWindowModel>& model) override;

@@ -22,12 +22,12 @@ Engine::Handle<Engine::GameObject> ObjectOf(Engine::Button* button) {
 void UIMainMenuView::SetParts(Parts parts) {
     _clicks.Dispose();
     _buttonTemplate = std::move(parts.ButtonTemplate);
-    _extraButtonsParent = parts.ExtraButtonsParent ? parts.ExtraButtonsParent->GetHandle() : Engine::Handle<Engine::GameObject>();
+    _extraButtonsParent = Engine::HandleOf(parts.ExtraButtonsParent);
     _buttonPlayStage = ObjectOf(parts.ButtonPlayStage);
     _buttonPlayEndless = ObjectOf(parts.ButtonPlayEndless);
     _buttonPlayTutorial = ObjectOf(parts.ButtonPlayTutorial);
     _buttonNoAds = HandleOf(parts.ButtonNoAds);
-    _buttonsPanel = parts.ButtonsPanel ? parts.ButtonsPanel->GetHandle() : Engine::Handle<Engine::GameObject>();
+    _buttonsPanel = Engine::HandleOf(parts.ButtonsPanel);
     _soundBtn = HandleOf(parts.SoundBtn);
     _musicBtn = HandleOf(parts.MusicBtn);
     _noAdsBtn = HandleOf(parts.NoAdsBtn);

@@ -11,7 +11,7 @@ namespace Tessera::UI {
 
 void UIRoot::Setup(Engine::GameObject& main, Engine::GameObject* mask, UISpinner* spinner) {
     _main = main.GetHandle();
-    _mask = mask ? mask->GetHandle() : Engine::Handle<Engine::GameObject>();
+    _mask = Engine::HandleOf(mask);
     _spinner = spinner ? spinner->GetHandle<UISpinner>() : Engine::Handle<UISpinner>();
     HideSpinner();
     MapCameras();

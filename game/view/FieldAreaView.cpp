@@ -50,9 +50,9 @@ void FieldAreaView::SetParts(Parts parts) {
     if (parts.TemplateCellView) {
         _templateCellView.emplace(*parts.TemplateCellView);
     }
-    _parentForBackCell = parts.ParentForBackCell ? parts.ParentForBackCell->GetHandle() : Engine::Handle<Engine::GameObject>();
-    _parentForCells = parts.ParentForCells ? parts.ParentForCells->GetHandle() : Engine::Handle<Engine::GameObject>();
-    _deleteSFXRoot = parts.DeleteSFXRoot ? parts.DeleteSFXRoot->GetHandle() : Engine::Handle<Engine::GameObject>();
+    _parentForBackCell = Engine::HandleOf(parts.ParentForBackCell);
+    _parentForCells = Engine::HandleOf(parts.ParentForCells);
+    _deleteSFXRoot = Engine::HandleOf(parts.DeleteSFXRoot);
 }
 
 void FieldAreaView::Setup(GamePlay::IGamePlayManager& gamePlayManager) {

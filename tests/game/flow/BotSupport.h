@@ -32,7 +32,9 @@ public:
     }
 
     // Drags the move's block with the pointer and waits for the board to settle.
-    static void Play(PlayWorld& world, View::IGameView& view, const Move& move) {
+    // World is any test world with Drag(path, stepsPerLeg) and Frames(count).
+    template <class World>
+    static void Play(World& world, View::IGameView& view, const Move& move) {
         std::vector<Engine::Vector3> points;
         for (const auto& cell : move.Path) {
             points.push_back(view.FieldAreaView()->GetPos(cell.Y, cell.X));

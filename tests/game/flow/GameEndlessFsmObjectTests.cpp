@@ -65,21 +65,29 @@ TEST_F(GameEndlessFsmObjectFixture, EachNewBandOffersABoosterOnceInARow) {
     }
 }
 
-TEST_F(GameEndlessFsmObjectFixture, ASkippedOfferGrantsNothingAndATakenOneWithoutAVideoGrantsNothingEither) {
+// The offer gives its booster once, and twice for a video watched to its reward.
+TEST_F(GameEndlessFsmObjectFixture, AnOfferGivesItsBoosterOnceAndTwiceForAWatchedVideo) {
     const std::string& freeze = Config().FrozeConsumable()->Uid();
     const int before = Count(freeze);
     SpawnWithScore(600);
     Skip();
-    EXPECT_EQ(Count(freeze), before);
-    SpawnWithScore(150);
-    SpawnWithScore(600);
-    world.Bus().Publish<Msg::OfferResultMessage>(false, Common::ConsumablePair{freeze, 2});
-    auto* video = world.World().FindObjectOfType<Tessera::Ads::HouseAdView>();
-    ASSERT_NE(video, nullptr) << "the house video plays";
-    EXPECT_EQ(Pauses(*endless, TypeTimer::SpawnTimer), 1) << "the game waits for the video";
-    video->CloseClicked.Raise();  // the player closes it before the reward
-    EXPECT_EQ(Count(freeze), before) << "a video closed early grants nothing";
-    EXPECT_EQ(Pauses(*endless, TypeTimer::SpawnTimer), 0) << "the game goes on whatever the video did";
+    EXPECT_EQ(Count(freeze), before + 1) << "skipped: once";
+    for (const bool isWatched : {false, true}) {
+        const int had = Count(freeze);
+        SpawnWithScore(150);
+        SpawnWithScore(600);
+        world.Bus().Publish<Msg::OfferResultMessage>(false, Common::ConsumablePair{freeze, 2});
+        auto* video = world.World().FindObjectOfType<Tessera::Ads::HouseAdView>();
+        ASSERT_NE(video, nullptr) << "the house video plays";
+        EXPECT_EQ(Pauses(*endless, TypeTimer::SpawnTimer), 1) << "the game waits for the video";
+        if (isWatched) {
+            world.Seconds(5.1);
+        }
+        video->CloseClicked.Raise();
+        world.Seconds(0.5);
+        EXPECT_EQ(Count(freeze), had + (isWatched ? 2 : 1)) << (isWatched ? "watched: twice" : "closed early: once");
+        EXPECT_EQ(Pauses(*endless, TypeTimer::SpawnTimer), 0) << "the game goes on whatever the video did";
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/profile/LocalStorage.h"
 #include "game/profile/SaveProgress.h"
 #include "game/services/LevelEvents.h"
+#include "game/ui/UIWinPanel.h"
 #include "game/ui/WindowModels.h"
 #include "tests/game/flow/BotSupport.h"
 
@@ -70,6 +71,8 @@ TEST_F(GameRootIntegration, AStageGameFromTheCommandLinePlaysByDragsUntilALevelU
     EXPECT_EQ(inventory.GetConsumableCount(config.MaxValueConsumable()->Uid()), config.MinNumberValue());
 
     auto& field = stage->GamePlayManager()->GameField().Field();
+    const Common::ConsumablePair odd = stage->GamePlayManager()->LevelsConfig().GetRewardByLevel(1).front();
+    const int rewardBefore = inventory.GetConsumableCount(odd.Uid);
     int drags = 0;
     int waits = 0;
     while (!recorder.Last<Msg::LevelUpRecord>() && drags < 400 && waits < 60) {
@@ -124,8 +127,11 @@ TEST_F(GameRootIntegration, AStageGameFromTheCommandLinePlaysByDragsUntilALevelU
     EXPECT_EQ(inventory.GetConsumableCount(config.LevelConsumable()->Uid()), 2);
     EXPECT_EQ(inventory.GetConsumableCount(config.ScoreConsumable()->Uid()), 0);
 
-    // Half a second later the board is empty; without a win panel the command line continues the game.
-    // The board is emptied after the level-up, before the game goes on (without a win panel the command line continues it).
+    // The reward is the player's at once; the panel offers it again for a video.
+    const auto& reward = panel->Reward();
+    EXPECT_EQ(inventory.GetConsumableCount(reward.Uid), rewardBefore + reward.Count);
+
+    // The board is emptied after the level-up, while the win panel waits; its resume button comes after five seconds.
     const auto countPieces = [&field] {
         int pieces = 0;
         for (const auto& cell : field.GetField()) {
@@ -134,11 +140,21 @@ TEST_F(GameRootIntegration, AStageGameFromTheCommandLinePlaysByDragsUntilALevelU
         return pieces;
     };
     bool wasCleared = false;
-    for (int frame = 0; frame < 120 && !recorder.Last<Msg::ContinueGameRecord>(); ++frame) {
+    for (int frame = 0; frame < 120; ++frame) {
         wasCleared = wasCleared || countPieces() == 0;
         world.Frame();
     }
     EXPECT_TRUE(wasCleared) << "the board is cleared at the level-up";
+    EXPECT_EQ(recorder.Last<Msg::ContinueGameRecord>(), nullptr) << "the win panel answers, nothing else";
+    world.Seconds(4.0);
+    auto* winPanel = world.World().FindObjectOfType<Tessera::UI::UIWinPanel>();
+    ASSERT_NE(winPanel, nullptr);
+    ASSERT_TRUE(winPanel->IsResumeShown());
+    // The back key presses the resume button.
+    world.Input().PushKeyDown(Engine::KeyCode::Escape);
+    world.Frame();
+    world.Input().PushKeyUp(Engine::KeyCode::Escape);
+    world.Frame();
     world.Seconds(1.0);
     ASSERT_NE(recorder.Last<Msg::ContinueGameRecord>(), nullptr);
     const auto started = recorder.Last<Analytics::LevelStartedEvent>();

@@ -13,9 +13,9 @@
 #include "game/flow/MainMenuModel.h"
 #include "game/messages/Messages.h"
 #include "game/profile/IGameSettings.h"
-#include "game/replay/IReplayService.h"
 #include "game/profile/IUserProfile.h"
 #include "game/profile/LocalStorage.h"
+#include "game/replay/IReplayService.h"
 #include "game/services/IAdsManager.h"
 #include "game/services/IAnalytics.h"
 #include "game/services/IRateUsManager.h"
@@ -300,7 +300,12 @@ TEST_F(GameRootFixture, TheBackKeyClosesTheTopWindowThatOffersAClose) {
     world.Boot();
     // A window built here stands for any window whose view has a close button.
     Common::UIManager& windows = world.Root().UIManager();
-    EXPECT_FALSE(windows.OnEscapeClick()) << "nothing is open in the main menu";
+    // In the main menu it asks whether to quit; on that question it closes the question.
+    EXPECT_TRUE(windows.OnEscapeClick());
+    EXPECT_NE(windows.GetActiveWindow(Tessera::UI::WindowTypes::Message()), nullptr);
+    EXPECT_TRUE(windows.OnEscapeClick());
+    EXPECT_EQ(windows.GetActiveWindow(Tessera::UI::WindowTypes::Message()), nullptr);
+    EXPECT_FALSE(world.App().IsQuitRequested());
     auto window = std::make_shared<Tessera::Tests::TestWindow>(world.Root().UIAggregator(), "Test", false);
     windows.AddWindow(window);
     world.Bus().Publish<Msg::UIOpenWindowMessage>(std::make_shared<Common::BaseWindowModel>(Common::WindowType("Test")));

@@ -5,8 +5,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/RandomGenerator.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelImage.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -22,6 +24,7 @@
 #include "game/flow/Bootstrapper.h"
 #include "game/flow/GameFSM.h"
 #include "game/flow/GameRoot.h"
+#include "game/flow/GameServices.h"
 #include "tests/support/AssetsFolder.h"
 #include "tests/support/TempFolder.h"
 
@@ -30,12 +33,19 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Tessera::Tests {
+
+// A rectangle in screen pixels, from the bottom left.
+struct PixelBox {
+    float Left, Bottom, Right, Top;
+};
 
 // The whole game booted headless on a screen of a chosen shape, optionally
 // with a simulated notch, for the windows: find their objects by name, click
@@ -64,8 +74,9 @@ public:
     bool IsStarted() const { return _isStarted; }
 
     // Starts the game as a plain start does: it opens on the main menu.
-    void Boot() {
+    void Boot(Ads::AdsNetworkChoice ads = Ads::AdsNetworkChoice::House) {
         FSM::Bootstrapper::Options options;
+        options.Root.Services = FSM::DefaultGameServices(ads);
         options.Root.Sprites = &_presentation->Sprites();
         options.Root.FixedSeed = 7;
         auto& object = _scene->CreateGameObject("Bootstrapper");
@@ -90,6 +101,8 @@ public:
     Common::UIManager& Windows() const { return Root().UIManager(); }
     bool IsOpen(const Common::WindowType& type) const { return Windows().GetActiveWindow(type) != nullptr; }
     Engine::Scene& World() { return *_scene; }
+    Engine::Application& App() { return _application; }
+    Engine::IPreferences& Preferences() { return _preferences; }
     Engine::Screen& GetScreen() { return _platform.GetScreen(); }
     Engine::Input& Input() { return _platform.GetInput(); }
 
@@ -114,6 +127,35 @@ public:
         return camera ? camera->WorldToScreenPoint(world).XY() : Engine::Vector2{};
     }
     Engine::Vector2 ScreenCentre(const Engine::GameObject& object) const { return ToScreen(object.GetTransform().Position()); }
+    float PixelsPerUnit() {
+        const Engine::Camera* camera = Engine::Camera::Main(*_scene);
+        return camera ? static_cast<float>(_platform.GetScreen().Height()) / (2.0F * camera->OrthographicSize()) : 0.0F;
+    }
+    // Where an interface object is drawn.
+    PixelBox Box(const Engine::GameObject& object) {
+        const Engine::Vector2 centre = ScreenCentre(object);
+        const Engine::Vector2 size = object.GetComponent<Engine::RectTransform>()->Size();
+        const float scale = Engine::RenderWorld::WorldMatrix(object).A * PixelsPerUnit();
+        return {centre.X - size.X * scale / 2.0F, centre.Y - size.Y * scale / 2.0F, centre.X + size.X * scale / 2.0F,
+                centre.Y + size.Y * scale / 2.0F};
+    }
+    static void ExpectInside(const PixelBox& box, const Engine::Rect& area, const std::string& what) {
+        EXPECT_GE(box.Left, area.X - 1.0F) << what;
+        EXPECT_GE(box.Bottom, area.Y - 1.0F) << what;
+        EXPECT_LE(box.Right, area.X + area.Width + 1.0F) << what;
+        EXPECT_LE(box.Top, area.Y + area.Height + 1.0F) << what;
+    }
+    // Each named object is drawn inside the screen's safe area.
+    void ExpectInSafeArea(std::initializer_list<const char*> names, const std::string& what) {
+        const Engine::Rect safe = GetScreen().SafeArea();
+        for (const char* name : names) {
+            if (const Engine::GameObject* found = Find(name)) {
+                ExpectInside(Box(*found), safe, what + ": " + name);
+            } else {
+                ADD_FAILURE() << what << ": " << name << " is not shown";
+            }
+        }
+    }
 
     void Click(Engine::Vector2 at) {
         Input().PushPointerDown(at);
@@ -128,17 +170,27 @@ public:
         Input().PushKeyUp(Engine::KeyCode::Escape);
         Frame();
     }
-    void Drag(Engine::Vector3 from, Engine::Vector3 to, int steps = 10) {
-        Input().PushPointerDown(ToScreen(from));
-        Frame();
-        for (int i = 1; i <= steps; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(steps);
-            Input().PushPointerMove(ToScreen({from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t, 0.0F}));
-            Frame();
+    // Press at the first world point, move through the others (each leg over
+    // some frames), release at the last.
+    void Drag(const std::vector<Engine::Vector3>& path, int stepsPerLeg = 10) {
+        if (path.empty()) {
+            return;
         }
-        Input().PushPointerUp(ToScreen(to));
+        Input().PushPointerDown(ToScreen(path.front()));
+        Frame();
+        for (std::size_t leg = 1; leg < path.size(); ++leg) {
+            const Engine::Vector3 from = path[leg - 1];
+            const Engine::Vector3 to = path[leg];
+            for (int i = 1; i <= stepsPerLeg; ++i) {
+                const float t = static_cast<float>(i) / static_cast<float>(stepsPerLeg);
+                Input().PushPointerMove(ToScreen({from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t, 0.0F}));
+                Frame();
+            }
+        }
+        Input().PushPointerUp(ToScreen(path.back()));
         Frame();
     }
+    void Drag(Engine::Vector3 from, Engine::Vector3 to, int steps = 10) { Drag({from, to}, steps); }
 
     // The drawn screen, rows from the top.
     Engine::PixelImage Pixels() {

@@ -84,7 +84,8 @@ protected:
 
     GameWindowsWorld world{750, 1334};
     Engine::Resources assets{AssetsFolder()};
-    std::shared_ptr<const Configs::LevelsConfig> levels = std::make_shared<const Configs::LevelsConfig>(Configs::LevelsConfig::Load(assets));
+    std::shared_ptr<const Configs::LevelsConfig> levels =
+        std::make_shared<const Configs::LevelsConfig>(Configs::LevelsConfig::Load(assets));
     Replay::StandInReplayManager replay;
     FakeAds ads;
     FakeTutorial tutorial;
@@ -196,14 +197,17 @@ TEST_F(HudWindowTest, TheHudButtonsPublishTheirMessagesAndPauseWaitsForTheTutori
     ASSERT_EQ(recorder.All<Msg::UseBoosterRecord>().size(), 1U);
     EXPECT_EQ(recorder.Last<Msg::UseBoosterRecord>()->Uid(), UI::FreezeToolUid);
     EXPECT_EQ(recorder.Last<Msg::UseBoosterRecord>()->Count(), 1);
-    world.Click(world.ScreenCentre(*world.Get("Tool_Remove3Line").FindChild("ButtonAdd")));
-    ASSERT_EQ(recorder.All<Msg::AddBoosterMessage>().size(), 1U);
-    EXPECT_EQ(recorder.Last<Msg::AddBoosterMessage>()->ConsumableUid(), UI::RemoveLinesToolUid);
 
     tutorial.IsActive = false;
     world.Click("ButtonPause");
     ASSERT_EQ(recorder.All<Msg::PauseMessage>().size(), 1U);
     EXPECT_TRUE(recorder.Last<Msg::PauseMessage>()->IsPause());
+    world.PressBack();  // the pause window closes and play resumes
+
+    // Last: the video it asks for covers the screen.
+    world.Click(world.ScreenCentre(*world.Get("Tool_Remove3Line").FindChild("ButtonAdd")));
+    ASSERT_EQ(recorder.All<Msg::AddBoosterMessage>().size(), 1U);
+    EXPECT_EQ(recorder.Last<Msg::AddBoosterMessage>()->ConsumableUid(), UI::RemoveLinesToolUid);
 }
 
 TEST_F(HudWindowTest, TheFreezeShowsItsBarFrostAndCooldownAndTheMilestoneMergesAreCounted) {

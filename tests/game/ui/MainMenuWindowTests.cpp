@@ -32,6 +32,8 @@ public:
     bool IsRecord() const override { return Recording; }
     void StartRecord() override { Recording = true; }
     void StopRecord() override { Recording = false; }
+    void Play(const std::filesystem::path&) override {}
+    std::vector<std::filesystem::path> GetSaves() const override { return {}; }
     bool IsPlaying() const override { return false; }
     bool Active = false;
     bool Recording = false;
@@ -167,7 +169,10 @@ TEST_F(MainMenuWindowTest, PlayBackAndContinueRoundTrip) {
     ASSERT_NE(world.Find("UIHudView"), nullptr);
     EXPECT_NE(world.Find("EndlessPanel"), nullptr);
 
+    // The back key pauses; home from the pause keeps the game.
     world.PressBack();
+    ASSERT_TRUE(world.IsOpen(UI::WindowTypes::PausePanel()));
+    world.Click("ButtonHome");
     EXPECT_FALSE(world.IsOpen(Game()));
     EXPECT_EQ(world.Find("UIHudView"), nullptr);
     ASSERT_TRUE(world.IsOpen(MainMenu()));
@@ -193,6 +198,7 @@ TEST_F(MainMenuWindowTest, PlayBackAndContinueRoundTrip) {
     EXPECT_FALSE(state->Model()->IsNewGame());
 
     world.PressBack();
+    world.Click("ButtonHome");
     world.Click("ButtonPlayEndless");
     world.Click("ButtonCancel");
     world.Seconds(0.3);

@@ -1,10 +1,13 @@
+#include "common/inventory/BaseConsumableItemConfig.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/ui/RectTransform.h"
+#include "game/configs/IGamePlayConfig.h"
 #include "game/flow/BaseGameFSMObject.h"
 #include "game/gameplay/GameMode.h"
 #include "game/messages/Messages.h"
+#include "game/ui/WindowModels.h"
 #include "game/ui/WindowTypes.h"
 #include "game/view/FieldAreaView.h"
 #include "game/view/IGameView.h"
@@ -32,11 +35,6 @@ struct Shape {
     std::string Name;
 };
 
-// A rectangle in screen pixels, from the bottom left.
-struct PixelBox {
-    float Left, Bottom, Right, Top;
-};
-
 class ScreenLayoutTest : public ::testing::TestWithParam<Shape> {
 protected:
     void SetUp() override {
@@ -45,29 +43,11 @@ protected:
         world.Frames(2);
     }
 
-    float PixelsPerUnit() const {
-        const Engine::Camera* camera = Engine::Camera::Main(const_cast<GameWindowsWorld&>(world).World());
-        return static_cast<float>(GetParam().Height) / (2.0F * camera->OrthographicSize());
-    }
-    // Where an interface object is drawn.
-    PixelBox Box(const Engine::GameObject& object) {
-        const Engine::Vector2 centre = world.ScreenCentre(object);
-        const Engine::Vector2 size = object.GetComponent<Engine::RectTransform>()->Size();
-        const float scale = Engine::RenderWorld::WorldMatrix(object).A * PixelsPerUnit();
-        return {centre.X - size.X * scale / 2.0F, centre.Y - size.Y * scale / 2.0F, centre.X + size.X * scale / 2.0F,
-                centre.Y + size.Y * scale / 2.0F};
-    }
     // Where the board's cell is drawn.
     PixelBox Cell(View::FieldAreaView& area, int row, int column) {
         const Engine::Vector2 centre = world.ToScreen(area.GetPos(row, column));
-        const float half = area.SpaceX() * PixelsPerUnit() / 2.0F;
+        const float half = area.SpaceX() * world.PixelsPerUnit() / 2.0F;
         return {centre.X - half, centre.Y - half, centre.X + half, centre.Y + half};
-    }
-    void ExpectInside(const PixelBox& box, const Engine::Rect& area, const std::string& what) {
-        EXPECT_GE(box.Left, area.X - 1.0F) << what;
-        EXPECT_GE(box.Bottom, area.Y - 1.0F) << what;
-        EXPECT_LE(box.Right, area.X + area.Width + 1.0F) << what;
-        EXPECT_LE(box.Top, area.Y + area.Height + 1.0F) << what;
     }
     // Rows outside the safe area hold nothing but the background.
     void ExpectNotchBandsEmpty(const std::string& what) {
@@ -98,20 +78,20 @@ protected:
         const Engine::Rect safe = world.GetScreen().SafeArea();
         const PixelBox top = Cell(*area, 0, 0);
         const PixelBox bottom = Cell(*area, area->Rows() - 1, area->Columns() - 1);
-        ExpectInside(top, safe, what + ": the board's top row");
-        ExpectInside(bottom, safe, what + ": the board's bottom row, where lines enter");
+        GameWindowsWorld::ExpectInside(top, safe, what + ": the board's top row");
+        GameWindowsWorld::ExpectInside(bottom, safe, what + ": the board's bottom row, where lines enter");
         for (const char* name : {"ButtonPause", "TimerPanel", "Tool_Froze", "Tool_Remove3Line", "Value20"}) {
-            ExpectInside(Box(world.Get(name)), safe, what + ": " + name);
+            GameWindowsWorld::ExpectInside(world.Box(world.Get(name)), safe, what + ": " + name);
         }
         // Above the board, and below it: the HUD never covers a cell.
-        EXPECT_GE(Box(world.Get("ButtonPause")).Bottom, top.Top - 1.0F) << what;
-        EXPECT_GE(Box(world.Get("TimerPanel")).Bottom, top.Top - 1.0F) << what;
-        EXPECT_LE(Box(world.Get("Tool_Froze")).Top, bottom.Bottom + 1.0F) << what;
+        EXPECT_GE(world.Box(world.Get("ButtonPause")).Bottom, top.Top - 1.0F) << what;
+        EXPECT_GE(world.Box(world.Get("TimerPanel")).Bottom, top.Top - 1.0F) << what;
+        EXPECT_LE(world.Box(world.Get("Tool_Froze")).Top, bottom.Bottom + 1.0F) << what;
         // The advertising banner along the bottom covers no booster, caption included.
         const Engine::GameObject* strip = world.Find("Strip");
         ASSERT_NE(strip, nullptr) << what << ": the house banner is up";
         for (const char* name : {"Tool_Froze", "Tool_Remove3Line"}) {
-            EXPECT_GE(Box(world.Get(name)).Bottom, Box(*strip).Top - 1.0F) << what << ": " << name << " above the banner";
+            EXPECT_GE(world.Box(world.Get(name)).Bottom, world.Box(*strip).Top - 1.0F) << what << ": " << name << " above the banner";
         }
         ExpectNotchBandsEmpty(what);
     }
@@ -123,7 +103,7 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowAndTheSafeArea) {
     const std::string shape = GetParam().Name;
     const Engine::Rect safe = world.GetScreen().SafeArea();
     for (const char* name : {"Title", "BestScores", "ButtonPlayStage", "ButtonPlayEndless", "ButtonsPanel"}) {
-        ExpectInside(Box(world.Get(name)), safe, shape + " menu: " + name);
+        GameWindowsWorld::ExpectInside(world.Box(world.Get(name)), safe, shape + " menu: " + name);
     }
     ExpectNotchBandsEmpty(shape + " menu");
     world.Screenshot("menu_" + shape + ".png");
@@ -132,20 +112,78 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowAndTheSafeArea) {
     ASSERT_NE(stage, nullptr);
     CheckHud(*stage, shape + " stage");
     world.Screenshot("hud_stage_" + shape + ".png");
+    // The back key pauses; the pause window fits as well, and its home button leaves.
     world.PressBack();
+    ASSERT_TRUE(world.IsOpen(UI::WindowTypes::PausePanel()));
+    world.Seconds(0.4);
+    for (const char* name : {"Panel", "ButtonResume", "ButtonRestart", "ButtonHome", "ButtonSound", "ButtonMusic"}) {
+        GameWindowsWorld::ExpectInside(world.Box(world.Get(name)), safe, shape + " pause: " + name);
+    }
+    ExpectNotchBandsEmpty(shape + " pause");
+    world.Screenshot("pause_" + shape + ".png");
+    world.Click("ButtonHome");
 
     FSM::BaseGameFSMObject* endless = Play(GamePlay::GameMode::Endless());
     ASSERT_NE(endless, nullptr);
     CheckHud(*endless, shape + " endless");
     world.Screenshot("hud_endless_" + shape + ".png");
     world.PressBack();
+    world.Click("ButtonHome");
 
     world.Click("ButtonPlayEndless");
     ASSERT_TRUE(world.IsOpen(UI::WindowTypes::ContinueGame()));
     for (const char* name : {"Panel", "ButtonYes", "ButtonCancel", "ButtonClose"}) {
-        ExpectInside(Box(world.Get(name)), safe, shape + " continue: " + name);
+        GameWindowsWorld::ExpectInside(world.Box(world.Get(name)), safe, shape + " continue: " + name);
     }
     world.Screenshot("continue_" + shape + ".png");
+}
+
+// Every pop-up around a game, opened over the menu: its panel and each of
+// its controls are drawn inside the safe area, once all of them are shown.
+TEST_P(ScreenLayoutTest, EveryPopUpFitsTheSafeArea) {
+    const std::string shape = GetParam().Name;
+    const auto& config = world.Root().GamePlayConfig();
+    struct PopUp {
+        const char* Name;
+        std::shared_ptr<const Common::BaseWindowModel> Model;
+        double Settle;  // seconds until every control has arrived
+        std::initializer_list<const char*> Parts;
+    };
+    const PopUp popUps[] = {
+        {"ads",
+         std::make_shared<::UI::Model::UIAdsModel>(GamePlay::GameMode::Endless()),
+         5.5,
+         {"Panel", "TextTime", "Bar", "ButtonContinue", "ButtonSkip"}},
+        {"game_over",
+         std::make_shared<::UI::Model::GameOverUIModel>(GamePlay::GameMode::Stage(), 3, 40, 120),
+         0.5,
+         {"Panel", "TextLevel", "TextNextLevel", "TextProgress", "ButtonRestart", "ButtonHome"}},
+        {"win",
+         std::make_shared<::UI::Model::LevelUpUIModel>(GamePlay::GameMode::Stage(), 1, 2, Common::ConsumablePair{"Froze", 2}),
+         5.5,
+         {"Frame", "Cup", "FireLeft", "FireRight", "RewardIcon", "RewardCount", "ButtonX2", "ButtonResume"}},
+        {"offer",
+         std::make_shared<::UI::Model::UIOfferModel>(config.FrozeConsumable(), 1550),
+         2.0,
+         {"Panel", "Light", "Icon", "TextDes", "ButtonX2", "ButtonSkip"}},
+        {"message",
+         std::make_shared<::UI::Model::MessageWindowModel>(
+             "Quit?", "Leave Tessera now?",
+             std::vector<::UI::Model::MessageWindowModel::ButtonData>{{"QUIT", nullptr}, {"PLAY ON", nullptr}}),
+         0.5,
+         {"Panel", "Header", "Message", "Button_0", "Button_1", "ButtonClose"}},
+    };
+    for (const PopUp& popUp : popUps) {
+        const std::string what = shape + " " + popUp.Name;
+        world.Bus().Publish<Msg::UIOpenWindowMessage>(popUp.Model);
+        world.Seconds(popUp.Settle);
+        ASSERT_TRUE(world.IsOpen(popUp.Model->TypeWindow())) << what;
+        world.ExpectInSafeArea(popUp.Parts, what);
+        ExpectNotchBandsEmpty(what);
+        world.Screenshot(std::string(popUp.Name) + "_" + shape + ".png");
+        world.Bus().Publish<Msg::UICloseWindowMessage>(popUp.Model->TypeWindow(), Common::WindowResult::Undefined);
+        world.Frame();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,

@@ -4,6 +4,8 @@ set(TESSERA_SOURCES
   GameWindowsWorld.h
   HudWindowTests.cpp
   MainMenuWindowTests.cpp
+  PanelWindowTests.cpp
+  PlayThroughTests.cpp
   SafeAreaTests.cpp
   ScreenFitTests.cpp
   ScreenLayoutTests.cpp

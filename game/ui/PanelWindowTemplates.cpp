@@ -1,0 +1,341 @@
+#include "game/ui/PanelWindowTemplates.h"
+
+#include "common/windows/BaseView.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/ButtonScale.h"
+#include "game/ui/MessagePanel.h"
+#include "game/ui/PopIn.h"
+#include "game/ui/RatePanel.h"
+#include "game/ui/RecordView.h"
+#include "game/ui/TemplateParts.h"
+#include "game/ui/UIAdsPanelView.h"
+#include "game/ui/UIButton.h"
+#include "game/ui/UIGameOverView.h"
+#include "game/ui/UIMessage.h"
+#include "game/ui/UIOfferView.h"
+#include "game/ui/UIPausePanelView.h"
+#include "game/ui/UIPolicy.h"
+#include "game/ui/UIReplayView.h"
+#include "game/ui/UITournamentView.h"
+#include "game/ui/UIWinPanel.h"
+#include "game/ui/WindowSkin.h"
+
+#include <string>
+
+namespace Tessera::UI {
+
+namespace {
+
+using Engine::Color;
+using Engine::Vector2;
+using TemplateParts::AddImage;
+using TemplateParts::Placed;
+using TemplateParts::Stretched;
+
+constexpr Vector2 Centre = WindowSkin::Centre;
+constexpr float PanelWidth = 620.0F;
+constexpr float WideButton = 460.0F;
+
+// The light panel of a pop-up, centred in the design's rectangle; it pops in.
+Engine::GameObject& PopUpPanel(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& frame, float height, double delay = 0.0) {
+    Engine::GameObject& panel = Placed(scene, "Panel", frame, Centre, {}, {PanelWidth, height});
+    AddImage(panel, skin.Panel(), Color::White(), Engine::Image::ImageType::Sliced);
+    panel.AddComponent<PopIn>(skin.Tweens, delay);
+    return panel;
+}
+
+// A caption button with an icon before its caption, for the choices that play a video.
+Engine::Button& VideoButton(Engine::Scene& scene, WindowSkin& skin, const std::string& name, Engine::GameObject& parent, Vector2 position,
+                            const std::string& caption) {
+    constexpr Vector2 Size{WideButton, 112.0F};
+    Engine::Button& button = skin.CaptionButton(scene, name, parent, position, Size, skin.GreenButton(), "", 44);
+    Engine::GameObject& object = button.GetGameObject();
+    Engine::GameObject& icon = Placed(scene, "Video", object, Centre, {-150.0F, 4.0F}, {64.0F, 64.0F});
+    auto& image = AddImage(icon, skin.Icon("Video"));
+    image.SetRaycastTarget(false);
+    image.SetPreserveAspect(true);
+    Engine::GameObject& text = *object.FindChild("Text");
+    text.GetComponent<Engine::Label>()->SetText(caption);
+    if (auto* rect = text.GetComponent<Engine::RectTransform>()) {
+        rect->SetAnchoredPosition({40.0F, 4.0F});
+        rect->SetSize({Size.X - 160.0F, Size.Y - 24.0F});
+    }
+    return button;
+}
+
+Engine::Label& Header(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& panel, float y, const std::string& text,
+                      Color color = Theme::Ink) {
+    return skin.TextAt(scene, "Header", panel, {0.0F, y}, {PanelWidth - 100.0F, 80.0F}, text, 58, color, true, 30);
+}
+
+Engine::GameObject& BuildAdsPanel(Engine::Scene& scene, WindowSkin& skin) {
+    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UIAdsPanelView");
+    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 700.0F);
+    UIAdsPanelView::Parts parts;
+    Header(scene, skin, panel, 265.0F, "Keep playing?");
+    skin.TextAt(scene, "Description", panel, {0.0F, 175.0F}, {520.0F, 90.0F}, "Watch a video: three bottom lines go and play goes on.", 30,
+                Theme::Ink, false, 18);
+    Engine::GameObject& disc = Placed(scene, "Countdown", panel, Centre, {0.0F, 55.0F}, {130.0F, 130.0F});
+    AddImage(disc, skin.PanelDark(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
+    parts.TextTime = &skin.TextAt(scene, "TextTime", disc, {}, {110.0F, 90.0F}, "10", 68, Theme::Accent, true, 30);
+    parts.Bar = &skin.Bar(scene, "Bar", panel, {0.0F, -45.0F}, {480.0F, 26.0F}, Theme::TimerFill);
+    parts.ButtonContinue = &VideoButton(scene, skin, "ButtonContinue", panel, {0.0F, -155.0F}, "CONTINUE");
+    parts.ButtonSkip =
+        &skin.CaptionButton(scene, "ButtonSkip", panel, {0.0F, -280.0F}, {340.0F, 92.0F}, skin.OrangeButton(), "NO, THANKS", 36);
+    view.Root.AddComponent<UIAdsPanelView>(skin.Tweens).SetParts(parts);
+    view.Root.SetActive(true);
+    return view.Root;
+}
+
+Engine::GameObject& BuildGameOver(Engine::Scene& scene, WindowSkin& skin) {
+    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UIGameOverView");
+    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 700.0F);
+    UIGameOverView::Parts parts;
+    Header(scene, skin, panel, 270.0F, "GAME OVER", Theme::Danger);
+
+    Engine::GameObject& stage = Placed(scene, "StageGroup", panel, Centre, {0.0F, 120.0F}, {PanelWidth - 80.0F, 200.0F});
+    skin.TextAt(scene, "Caption", stage, {0.0F, 75.0F}, {400.0F, 40.0F}, "LEVEL", 28, Theme::Ink, true);
+    for (const auto& [name, x] : {std::pair{"TextLevel", -215.0F}, std::pair{"TextNextLevel", 215.0F}}) {
+        Engine::GameObject& levelDisc = Placed(scene, std::string(name) + "Disc", stage, Centre, {x, 10.0F}, {84.0F, 84.0F});
+        AddImage(levelDisc, skin.PanelDark(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
+        Engine::Label& label = skin.TextAt(scene, name, levelDisc, {}, {70.0F, 56.0F}, "1", 42, Theme::Accent, true, 16);
+        (std::string(name) == "TextLevel" ? parts.TextLevel : parts.TextNextLevel) = &label;
+    }
+    parts.Bar = &skin.Bar(scene, "Bar", stage, {0.0F, 10.0F}, {300.0F, 28.0F}, Theme::Accent);
+    parts.TextProgress = &skin.TextAt(scene, "TextProgress", stage, {0.0F, -62.0F}, {400.0F, 50.0F}, "0/0", 38, Theme::Ink, true, 18);
+    parts.StageGroup = &stage;
+
+    Engine::GameObject& endless = Placed(scene, "EndlessGroup", panel, Centre, {0.0F, 120.0F}, {PanelWidth - 80.0F, 200.0F});
+    skin.TextAt(scene, "Caption", endless, {0.0F, 75.0F}, {400.0F, 40.0F}, "SCORE", 28, Theme::Ink, true);
+    parts.TextScore = &skin.TextAt(scene, "TextScore", endless, {0.0F, 5.0F}, {480.0F, 96.0F}, "0", 84, Theme::Ink, true, 30);
+    parts.TextBest = &skin.TextAt(scene, "TextBest", endless, {0.0F, -68.0F}, {400.0F, 44.0F}, "Best 0", 32, Theme::Ink, false, 16);
+    endless.SetActive(false);
+    parts.EndlessGroup = &endless;
+
+    parts.ButtonRestart =
+        &skin.CaptionButton(scene, "ButtonRestart", panel, {0.0F, -110.0F}, {WideButton, 112.0F}, skin.GreenButton(), "PLAY AGAIN", 44);
+    parts.ButtonHome =
+        &skin.CaptionButton(scene, "ButtonHome", panel, {0.0F, -245.0F}, {WideButton, 112.0F}, skin.OrangeButton(), "HOME", 44);
+    view.Root.AddComponent<UIGameOverView>().SetParts(parts);
+    view.Root.SetActive(true);
+    return view.Root;
+}
+
+Engine::GameObject& BuildWinPanel(Engine::Scene& scene, WindowSkin& skin) {
+    UIWinPanel::Parts parts;
+    WindowSkin::ViewRoot view = skin.BuildRoot(scene, "UIWinPanel", [&](Engine::GameObject& root) {
+        Engine::GameObject& background = Stretched(scene, "BgImage", root);
+        parts.BgImage = &AddImage(background, nullptr, Color::FromRgba8(0x0B, 0x0E, 0x16));
+        parts.BgImage->SetRaycastTarget(true);
+    });
+    Engine::GameObject& frame = Placed(scene, "Frame", view.Frame, Centre, {}, {PanelWidth, 760.0F});
+    AddImage(frame, skin.Panel(), Color::White(), Engine::Image::ImageType::Sliced);
+    parts.Frame = &frame;
+    parts.Title = &Header(scene, skin, frame, 310.0F, "LEVEL COMPLETE!").GetGameObject();
+    Engine::GameObject& cup = Placed(scene, "Cup", frame, Centre, {0.0F, 160.0F}, {170.0F, 170.0F});
+    AddImage(cup, skin.Icon("Star"), Theme::Accent).SetRaycastTarget(false);
+    parts.Cup = &cup;
+    for (const auto& [name, x] : {std::pair{"FireLeft", -175.0F}, std::pair{"FireRight", 175.0F}}) {
+        Engine::GameObject& fire = Placed(scene, name, frame, Centre, {x, 185.0F}, {80.0F, 80.0F});
+        AddImage(fire, skin.Icon("Star"), Theme::TimerFill).SetRaycastTarget(false);
+        parts.ListFire.push_back(&fire);
+    }
+    skin.TextAt(scene, "NextCaption", frame, {-60.0F, 30.0F}, {300.0F, 50.0F}, "NEXT LEVEL", 32, Theme::Ink, true);
+    Engine::GameObject& levelDisc = Placed(scene, "LevelDisc", frame, Centre, {140.0F, 30.0F}, {84.0F, 84.0F});
+    AddImage(levelDisc, skin.PanelDark(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
+    parts.TextLevel = &skin.TextAt(scene, "TextLevel", levelDisc, {}, {70.0F, 56.0F}, "2", 42, Theme::Accent, true, 16);
+
+    Engine::GameObject& reward = Placed(scene, "Reward", frame, Centre, {0.0F, -78.0F}, {300.0F, 104.0F});
+    AddImage(reward, skin.PanelInset(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
+    Engine::GameObject& icon = Placed(scene, "RewardIcon", reward, Centre, {-60.0F, 0.0F}, {80.0F, 80.0F});
+    parts.RewardIcon = &AddImage(icon, nullptr, Theme::Ink);
+    parts.RewardIcon->SetRaycastTarget(false);
+    parts.RewardIcon->SetPreserveAspect(true);
+    parts.RewardCount = &skin.TextAt(scene, "RewardCount", reward, {50.0F, 0.0F}, {130.0F, 70.0F}, "+1", 52, Theme::Ink, true, 20);
+
+    parts.ButtonX2 = &VideoButton(scene, skin, "ButtonX2", frame, {0.0F, -210.0F}, "TAKE x2");
+    parts.ButtonResume =
+        &skin.CaptionButton(scene, "ButtonResume", frame, {0.0F, -318.0F}, {360.0F, 92.0F}, skin.OrangeButton(), "CONTINUE", 38);
+    parts.LoadIcon = [&skin](const std::string& path) { return skin.Load(path); };
+    view.Root.AddComponent<UIWinPanel>(skin.Tweens).SetParts(parts);
+    view.Root.SetActive(true);
+    return view.Root;
+}
+
+Engine::GameObject& BuildOffer(Engine::Scene& scene, WindowSkin& skin) {
+    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UIOfferView");
+    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 760.0F);
+    UIOfferView::Parts parts;
+    parts.TextDes = &skin.TextAt(scene, "TextDes", panel, {0.0F, 250.0F}, {520.0F, 170.0F}, "", 34, Theme::Ink, true, 18);
+    Engine::GameObject& light = Placed(scene, "Light", panel, Centre, {0.0F, 25.0F}, {300.0F, 300.0F});
+    AddImage(light, skin.Icon("Star"), Color::FromRgba8(0xFC, 0xEA, 0x7F, 0x90)).SetRaycastTarget(false);
+    parts.Light = &light;
+    Engine::GameObject& icon = Placed(scene, "Icon", panel, Centre, {0.0F, 25.0F}, {150.0F, 150.0F});
+    auto& image = AddImage(icon, nullptr, Theme::Ink);
+    image.SetRaycastTarget(false);
+    image.SetPreserveAspect(true);
+    parts.Icon = &image;
+    parts.ButtonX2 = &VideoButton(scene, skin, "ButtonX2", panel, {0.0F, -210.0F}, "TAKE x2");
+    parts.ButtonSkip = &skin.CaptionButton(scene, "ButtonSkip", panel, {0.0F, -318.0F}, {360.0F, 92.0F}, skin.OrangeButton(), "TAKE", 38);
+    parts.LoadIcon = [&skin](const std::string& path) { return skin.Load(path); };
+    view.Root.AddComponent<UIOfferView>(skin.Tweens).SetParts(parts);
+    view.Root.SetActive(true);
+    return view.Root;
+}
+
+Engine::GameObject& BuildPause(Engine::Scene& scene, WindowSkin& skin) {
+    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UIPausePanelView");
+    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 760.0F);
+    UIPausePanelView::Parts parts;
+    Header(scene, skin, panel, 295.0F, "PAUSED");
+    parts.ButtonResume =
+        &skin.CaptionButton(scene, "ButtonResume", panel, {0.0F, 160.0F}, {WideButton, 112.0F}, skin.GreenButton(), "RESUME", 44);
+    parts.ButtonRestart =
+        &skin.CaptionButton(scene, "ButtonRestart", panel, {0.0F, 25.0F}, {WideButton, 112.0F}, skin.OrangeButton(), "RESTART", 44);
+    parts.ButtonHome =
+        &skin.CaptionButton(scene, "ButtonHome", panel, {0.0F, -110.0F}, {WideButton, 112.0F}, skin.OrangeButton(), "HOME", 44);
+    Engine::GameObject* icon = nullptr;
+    parts.ButtonSound = &skin.IconButton(scene, "ButtonSound", panel, {-80.0F, -265.0F}, 112.0F, "SoundOn", &icon);
+    parts.SoundBtn = &skin.Switch(*icon, "SoundOn", "SoundOff");
+    parts.ButtonMusic = &skin.IconButton(scene, "ButtonMusic", panel, {80.0F, -265.0F}, 112.0F, "MusicOn", &icon);
+    parts.MusicBtn = &skin.Switch(*icon, "MusicOn", "MusicOff");
+    view.Root.AddComponent<UIPausePanelView>().SetParts(parts);
+    view.Root.SetActive(true);
+    return view.Root;
+}
+
+Engine::GameObject& BuildMessage(Engine::Scene& scene, WindowSkin& skin) {
+    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UIMessage");
+    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 480.0F);
+    UIMessage::Parts parts;
+    parts.Header = &Header(scene, skin, panel, 150.0F, "");
+    parts.Message = &skin.TextAt(scene, "Message", panel, {0.0F, 40.0F}, {520.0F, 120.0F}, "", 32, Theme::Ink, false, 18);
+    for (int i = 0; i < 3; ++i) {
+        Engine::Button& button = skin.CaptionButton(scene, "Button_" + std::to_string(i), panel, {0.0F, -140.0F}, {240.0F, 104.0F},
+                                                    i == 0 ? skin.OrangeButton() : skin.GreenButton(), "", 38);
+        Engine::GameObject& object = button.GetGameObject();
+        auto& face = object.AddComponent<UIButton>();
+        face.SetParts(&button, object.GetComponent<Engine::Image>(), object.FindChild("Text")->GetComponent<Engine::Label>());
+        parts.Buttons.push_back(&face);
+    }
+    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 212.0F}, 88.0F, "Close");
+    view.Root.AddComponent<UIMessage>().SetParts(parts);
+    view.Root.SetActive(true);
+    return view.Root;
+}
+
+Engine::GameObject& BuildRatePanel(Engine::Scene& scene, WindowSkin& skin) {
+    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "RatePanel");
+    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 600.0F);
+    RatePanel::Parts parts;
+    Header(scene, skin, panel, 222.0F, "Enjoying Tessera?");
+    skin.TextAt(scene, "Description", panel, {0.0F, 145.0F}, {520.0F, 50.0F}, "Tap the stars to rate it.", 32, Theme::Ink, false, 18);
+    for (int i = 0; i < 5; ++i) {
+        Engine::GameObject& star =
+            Placed(scene, "Star_" + std::to_string(i + 1), panel, Centre, {static_cast<float>(i - 2) * 105.0F, 40.0F}, {92.0F, 92.0F});
+        auto& image = AddImage(star, skin.Icon("Star"));
+        image.SetPreserveAspect(true);
+        auto& button = star.AddComponent<Engine::Button>();
+        star.AddComponent<ButtonScale>();
+        parts.Stars.emplace_back(&button, &image);
+    }
+    Engine::GameObject& notice = Placed(scene, "Notice", panel, Centre, {0.0F, -52.0F}, {440.0F, 56.0F});
+    AddImage(notice, skin.PanelDark(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
+    notice.AddComponent<Engine::CanvasGroup>();
+    skin.TextAt(scene, "Text", notice, {}, {420.0F, 44.0F}, "Choose the stars first", 28, Theme::Accent, true, 14);
+    parts.MsgPanel = &notice.AddComponent<MessagePanel>();
+    notice.SetActive(false);
+    parts.ButtonRate =
+        &skin.CaptionButton(scene, "ButtonRate", panel, {0.0F, -140.0F}, {WideButton, 104.0F}, skin.GreenButton(), "RATE", 42);
+    parts.ButtonLater =
+        &skin.CaptionButton(scene, "ButtonLater", panel, {0.0F, -240.0F}, {360.0F, 84.0F}, skin.OrangeButton(), "LATER", 36);
+    view.Root.AddComponent<RatePanel>().SetParts(parts);
+    view.Root.SetActive(true);
+    return view.Root;
+}
+
+Engine::GameObject& BuildPolicy(Engine::Scene& scene, WindowSkin& skin) {
+    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UIPolicy");
+    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 1000.0F);
+    UIPolicy::Parts parts;
+    parts.Title = &Header(scene, skin, panel, 420.0F, "");
+    parts.Content = &skin.TextAt(scene, "Content", panel, {0.0F, 50.0F}, {560.0F, 620.0F}, "", 30, Theme::Ink);
+    parts.Accept = &skin.CaptionButton(scene, "Accept", panel, {0.0F, -330.0F}, {WideButton, 112.0F}, skin.GreenButton(), "ACCEPT", 44);
+    parts.Decline = &skin.CaptionButton(scene, "Decline", panel, {0.0F, -440.0F}, {360.0F, 84.0F}, skin.OrangeButton(), "DECLINE", 36);
+    view.Root.AddComponent<UIPolicy>().SetParts(parts);
+    view.Root.SetActive(true);
+    return view.Root;
+}
+
+Engine::GameObject& BuildTournament(Engine::Scene& scene, WindowSkin& skin) {
+    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UITournamentView");
+    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 520.0F);
+    Header(scene, skin, panel, 180.0F, "TOURNAMENT");
+    skin.TextAt(scene, "Opponent", panel, {0.0F, 80.0F}, {520.0F, 50.0F}, "", 34, Theme::Ink, true, 16);
+    skin.TextAt(scene, "Stage", panel, {0.0F, 10.0F}, {520.0F, 50.0F}, "", 30, Theme::Ink, false, 16);
+    Engine::Button& next = skin.CaptionButton(scene, "Next", panel, {0.0F, -160.0F}, {WideButton, 112.0F}, skin.GreenButton(), "NEXT", 44);
+    view.Root.AddComponent<UITournamentView>().SetParts(&next);
+    view.Root.SetActive(true);
+    return view.Root;
+}
+
+RecordView& ReplayRow(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& parent) {
+    Engine::GameObject& row = Placed(scene, "Record", parent, {0.5F, 1.0F}, {0.0F, -44.0F}, {540.0F, 84.0F});
+    AddImage(row, skin.PanelInset(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
+    Engine::Button& select = skin.CaptionButton(scene, "Select", row, {-48.0F, 0.0F}, {420.0F, 72.0F}, skin.GreenButton(), "", 24);
+    Engine::Button& send = skin.IconButton(scene, "Delete", row, {228.0F, 0.0F}, 72.0F, "Close");
+    auto& view = row.AddComponent<RecordView>();
+    view.SetParts(select.GetGameObject().FindChild("Text")->GetComponent<Engine::Label>(), &select, &send);
+    return view;
+}
+
+Engine::GameObject& BuildReplayList(Engine::Scene& scene, WindowSkin& skin) {
+    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UIReplayView");
+    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 1000.0F);
+    UIReplayView::Parts parts;
+    Header(scene, skin, panel, 430.0F, "RECORDS");
+    parts.Rows = &Placed(scene, "Rows", panel, Centre, {0.0F, -45.0F}, {560.0F, 800.0F});
+    parts.Template = [&scene, &skin](Engine::GameObject& parent) -> RecordView& { return ReplayRow(scene, skin, parent); };
+    parts.RowHeight = 96.0F;
+    parts.MaxRows = 8;
+    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 472.0F}, 88.0F, "Close");
+    view.Root.AddComponent<UIReplayView>().SetParts(std::move(parts));
+    view.Root.SetActive(true);
+    return view.Root;
+}
+
+// Built for its window's sake, and never opened.
+Engine::GameObject& BuildGetPanel(Engine::Scene& scene, WindowSkin& skin) {
+    WindowSkin::ViewRoot view = skin.BuildRoot(scene, "UIGetPanelView");
+    view.Root.AddComponent<Common::BaseView>();
+    view.Root.SetActive(true);
+    return view.Root;
+}
+
+}  // namespace
+
+void RegisterPanelWindowTemplates(Engine::TemplateRegistry& templates, const std::shared_ptr<WindowSkin>& skin) {
+    const auto add = [&templates, &skin](const char* path, Engine::GameObject& (*build)(Engine::Scene&, WindowSkin&)) {
+        templates.Register(path, [skin, build](Engine::Scene& scene) -> Engine::GameObject& { return build(scene, *skin); });
+    };
+    add("prefabs/UIAdsPanelView", BuildAdsPanel);
+    add("prefabs/UIGameOverView", BuildGameOver);
+    add("prefabs/UIWinPanel", BuildWinPanel);
+    add("prefabs/UIOfferView", BuildOffer);
+    add("prefabs/UIPausePanelView", BuildPause);
+    add("prefabs/UIMessage", BuildMessage);
+    add("prefabs/RatePanel", BuildRatePanel);
+    add("prefabs/UIGetPanelView", BuildGetPanel);
+    add("prefabs/UIPolicy", BuildPolicy);
+    add("prefabs/UIReplayView", BuildReplayList);
+    add("prefabs/UITournamentView", BuildTournament);
+}
+
+}  // namespace Tessera::UI

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/windows/BaseView.h"
+#include "engine/core/CompositeSubscription.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Handle.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Tessera::UI {
+
+class TwoStateButton;
+
+// The pause: resume, restart, home, and the sound and music switches. The
+// resume button is its close button: the back key resumes.
+class UIPausePanelView final : public Common::BaseView {
+public:
+    struct Parts {
+        Engine::Button* ButtonHome = nullptr;
+        Engine::Button* ButtonMusic = nullptr;
+        Engine::Button* ButtonRestart = nullptr;
+        Engine::Button* ButtonResume = nullptr;
+        Engine::Button* ButtonSound = nullptr;
+        TwoStateButton* MusicBtn = nullptr;
+        TwoStateButton* SoundBtn = nullptr;
+    };
+
+    // Wires the buttons; the template calls it once.
+    void SetParts(const Parts& parts);
+    void RedrawToggles(bool isSoundOn, bool isMusicOn);
+
+    Engine::Event<> HomeClick;
+    Engine::Event<> MusicClick;
+    Engine::Event<> RestartClick;
+    Engine::Event<> SoundClick;
+
+private:
+    Engine::Handle<TwoStateButton> _musicBtn;
+    Engine::Handle<TwoStateButton> _soundBtn;
+    Engine::CompositeSubscription _clicks;
+};
+
+}  // namespace Tessera::UI

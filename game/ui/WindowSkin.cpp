@@ -1,0 +1,120 @@
+#include "game/ui/WindowSkin.h"
+
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/ButtonScale.h"
+#include "game/ui/DesignFrame.h"
+#include "game/ui/SafeArea.h"
+#include "game/ui/TemplateParts.h"
+#include "game/ui/TwoStateButton.h"
+#include "game/ui/WindowTemplates.h"
+
+namespace Tessera::UI {
+
+using Engine::Color;
+using Engine::Vector2;
+using TemplateParts::AddImage;
+using TemplateParts::AddText;
+using TemplateParts::Placed;
+using TemplateParts::Stretched;
+
+std::shared_ptr<Engine::Sprite> WindowSkin::Sliced(const char* name, float inset) {
+    return _sprites.Load(std::string("Sprites/Ui/") + name, {.Border = {inset, inset, inset, inset}});
+}
+
+std::shared_ptr<Engine::Sprite> WindowSkin::Ui(const char* name) {
+    return _sprites.Load(std::string("Sprites/Ui/") + name);
+}
+
+std::shared_ptr<Engine::Sprite> WindowSkin::Icon(const std::string& name) {
+    return _sprites.Load("Sprites/Icons/" + name);
+}
+
+std::shared_ptr<Engine::Sprite> WindowSkin::Load(const std::string& path) {
+    return _sprites.Load(path);
+}
+
+std::shared_ptr<Engine::Sprite> WindowSkin::Piece(int value) {
+    return _sprites.Load("Sprites/Pieces/Piece_" + std::to_string(value));
+}
+
+WindowSkin::ViewRoot WindowSkin::BuildRoot(Engine::Scene& scene, const char* name,
+                                           const std::function<void(Engine::GameObject& root)>& behind) {
+    Engine::GameObject& root = scene.CreateGameObject(name);
+    root.SetActive(false);
+    root.AddComponent<Engine::RectTransform>().Stretch();
+    if (behind) {
+        behind(root);
+    }
+    Engine::GameObject& safeArea = Stretched(scene, "SafeArea", root);
+    safeArea.AddComponent<SafeArea>();
+    Engine::GameObject& frame = scene.CreateGameObject("Frame", &safeArea);
+    frame.AddComponent<Engine::RectTransform>();
+    frame.AddComponent<DesignFrame>(Vector2{DesignWorldWidthPixels, DesignWorldHeightPixels});
+    return {root, safeArea, frame};
+}
+
+WindowSkin::ViewRoot WindowSkin::BuildDimmedRoot(Engine::Scene& scene, const char* name) {
+    ViewRoot view = BuildRoot(scene, name);
+    AddImage(view.Root, nullptr, Theme::Dim).SetRaycastTarget(true);
+    return view;
+}
+
+Engine::Button& WindowSkin::CaptionButton(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Vector2 position,
+                                          Vector2 size, std::shared_ptr<Engine::Sprite> face, const std::string& caption, int fontSize) {
+    Engine::GameObject& object = Placed(scene, name, parent, Centre, position, size);
+    AddImage(object, std::move(face), Color::White(), Engine::Image::ImageType::Sliced);
+    auto& button = object.AddComponent<Engine::Button>();
+    object.AddComponent<ButtonScale>();
+    Engine::GameObject& text = Placed(scene, "Text", object, Centre, {0.0F, 4.0F}, {size.X - 40.0F, size.Y - 24.0F});
+    AddText(text, caption, fontSize, Color::White(), true, fontSize / 2);
+    return button;
+}
+
+Engine::Button& WindowSkin::IconButton(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Vector2 position,
+                                       float diameter, const char* icon, Engine::GameObject** iconObject) {
+    Engine::GameObject& object = Placed(scene, name, parent, Centre, position, {diameter, diameter});
+    AddImage(object, Ui("ButtonRoundNormal"));
+    auto& button = object.AddComponent<Engine::Button>();
+    object.AddComponent<ButtonScale>();
+    const float iconSize = diameter * 0.56F;
+    Engine::GameObject& picture = Placed(scene, "Icon", object, Centre, {0.0F, diameter * 0.03F}, {iconSize, iconSize});
+    auto& image = AddImage(picture, Icon(icon));
+    image.SetRaycastTarget(false);
+    image.SetPreserveAspect(true);
+    if (iconObject) {
+        *iconObject = &picture;
+    }
+    return button;
+}
+
+TwoStateButton& WindowSkin::Switch(Engine::GameObject& icon, const char* on, const char* off) {
+    auto& faces = icon.AddComponent<TwoStateButton>();
+    faces.SetOnSprite(Icon(on));
+    faces.SetOffSprite(Icon(off));
+    return faces;
+}
+
+Engine::Label& WindowSkin::TextAt(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Vector2 position, Vector2 size,
+                                  std::string text, int fontSize, Color color, bool isBold, int minSize) {
+    Engine::GameObject& object = Placed(scene, name, parent, Centre, position, size);
+    return AddText(object, std::move(text), fontSize, color, isBold, minSize);
+}
+
+Engine::Image& WindowSkin::Bar(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Vector2 position, Vector2 size,
+                               Color fill) {
+    Engine::GameObject& track = Placed(scene, name, parent, Centre, position, size);
+    AddImage(track, BarTrack(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
+    Engine::GameObject& fillObject = Placed(scene, "Fill", track, Centre, {}, {size.X - 8.0F, size.Y - 8.0F});
+    auto& image = AddImage(fillObject, nullptr, fill, Engine::Image::ImageType::Filled);
+    image.SetFillMethod(Engine::Image::FillMethod::Horizontal);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+}  // namespace Tessera::UI

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+#include "engine/render/Sprite.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class Label;
+class Scene;
+class SpriteLibrary;
+class TweenManager;
+}  // namespace Engine
+
+namespace Tessera::UI {
+
+class TwoStateButton;
+
+// The board's dark slate, with warm light text and the pieces' yellow for what matters.
+namespace Theme {
+inline constexpr Engine::Color Text = Engine::Color::FromRgba8(0xF4, 0xF1, 0xE8);
+inline constexpr Engine::Color Muted = Engine::Color::FromRgba8(0xA9, 0xB3, 0xC9);
+inline constexpr Engine::Color Accent = Engine::Color::FromRgba8(0xFC, 0xEA, 0x7F);
+inline constexpr Engine::Color Ink = Engine::Color::FromRgba8(0x3A, 0x3F, 0x4F);
+inline constexpr Engine::Color Dim = Engine::Color::FromRgba8(0x0B, 0x0E, 0x16, 0xB0);
+inline constexpr Engine::Color TimerFill = Engine::Color::FromRgba8(0xFD, 0xB7, 0x70);
+inline constexpr Engine::Color FrozenFill = Engine::Color::FromRgba8(0x6E, 0xC3, 0xEB);
+inline constexpr Engine::Color CooldownMask = Engine::Color::FromRgba8(0x00, 0x00, 0x00, 0x90);
+inline constexpr Engine::Color Danger = Engine::Color::FromRgba8(0xE0, 0x5A, 0x4E);
+}  // namespace Theme
+
+// The interface sprites, with the insets that keep their corners whole, and
+// the skinned parts every window template is built of: the full-screen root
+// with the design's rectangle inside the safe area, caption and icon
+// buttons, texts and bars. The sprite library and the tween manager must
+// outlive every object built.
+class WindowSkin final {
+public:
+    // The full-screen root of a view, and inside it the design's rectangle within the safe area.
+    struct ViewRoot {
+        Engine::GameObject& Root;
+        Engine::GameObject& SafeAreaObject;
+        Engine::GameObject& Frame;
+    };
+
+    static constexpr Engine::Vector2 Centre{0.5F, 0.5F};
+
+    WindowSkin(Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens) : Tweens(tweens), _sprites(sprites) {}
+
+    std::shared_ptr<Engine::Sprite> Sliced(const char* name, float inset);
+    std::shared_ptr<Engine::Sprite> Ui(const char* name);
+    std::shared_ptr<Engine::Sprite> Icon(const std::string& name);
+    std::shared_ptr<Engine::Sprite> Piece(int value);
+    // Any sprite by its resource path ("Sprites/Icons/Freeze").
+    std::shared_ptr<Engine::Sprite> Load(const std::string& path);
+
+    std::shared_ptr<Engine::Sprite> Panel() { return Sliced("Panel", 32.0F); }
+    std::shared_ptr<Engine::Sprite> PanelDark() { return Sliced("PanelDark", 28.0F); }
+    std::shared_ptr<Engine::Sprite> PanelInset() { return Sliced("PanelInset", 20.0F); }
+    std::shared_ptr<Engine::Sprite> BarTrack() { return Sliced("BarTrack", 12.0F); }
+    std::shared_ptr<Engine::Sprite> OrangeButton() { return Sliced("ButtonNormal", 40.0F); }
+    std::shared_ptr<Engine::Sprite> GreenButton() { return Sliced("ButtonGreenNormal", 40.0F); }
+    std::shared_ptr<Engine::Sprite> FrostFrame() { return Sliced("FrostFrame", 40.0F); }
+
+    // The root starts inactive, so the view's parts are wired before it
+    // wakes, as a template copy is; behind builds what is drawn under the
+    // view's content, full-screen.
+    ViewRoot BuildRoot(Engine::Scene& scene, const char* name, const std::function<void(Engine::GameObject& root)>& behind = {});
+    // A root whose whole screen is dimmed and takes every touch that misses its panel.
+    ViewRoot BuildDimmedRoot(Engine::Scene& scene, const char* name);
+    // A sliced button with a caption.
+    Engine::Button& CaptionButton(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Vector2 position,
+                                  Engine::Vector2 size, std::shared_ptr<Engine::Sprite> face, const std::string& caption, int fontSize);
+    // A round button with an icon; the icon's object is answered through iconObject.
+    Engine::Button& IconButton(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Vector2 position,
+                               float diameter, const char* icon, Engine::GameObject** iconObject = nullptr);
+    // A two-faced icon: the window switches its face.
+    TwoStateButton& Switch(Engine::GameObject& icon, const char* on, const char* off);
+    Engine::Label& TextAt(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Vector2 position,
+                          Engine::Vector2 size, std::string text, int fontSize, Engine::Color color, bool isBold = false, int minSize = 0);
+    // A horizontal bar: a rounded track and a plain fill cut by its fill amount.
+    Engine::Image& Bar(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Vector2 position,
+                       Engine::Vector2 size, Engine::Color fill);
+
+    Engine::TweenManager& Tweens;
+
+private:
+    Engine::SpriteLibrary& _sprites;
+};
+
+}  // namespace Tessera::UI
