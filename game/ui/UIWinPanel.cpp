@@ -9,6 +9,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
+#include <fmt/format.h>
+
 namespace Tessera::UI {
 
 using Engine::HandleOf;
@@ -46,7 +48,7 @@ void UIWinPanel::ShowWinPanel(int nextLevel, const std::string& rewardIcon, int 
         icon->SetSprite(std::move(sprite));
     }
     if (Engine::Label* count = _rewardCount.Get()) {
-        count->SetText("+" + std::to_string(rewardCount));
+        count->SetText(fmt::format("+{}", rewardCount));
     }
     ShowCloseButton(false);
     Show();
