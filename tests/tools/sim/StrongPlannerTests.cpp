@@ -34,7 +34,7 @@ GameResult Play(const SimWorld& world, Strategy bot, std::uint64_t seed) {
     options.Mode = &Tessera::GamePlay::GameMode::Endless();
     options.Bot = bot;
     options.SpawnInterval = 6.0;
-    options.ReactionTime = 2.0;
+    options.ReactionTime = 3.0;
     return Tessera::Sim::PlayGame(world, options, seed);
 }
 
