@@ -165,6 +165,8 @@ int main(int argc, char** argv) {
     if (capped > 0) {
         std::printf("  %lld games were still running after %.0f minutes and were stopped\n", static_cast<long long>(capped), maxMinutes);
     }
-    std::printf("throughput: %.0f games per second (%.3f s for %d games, one core)\n", static_cast<double>(games) / wall, wall, games);
+    // The strong bot plays well under one game a second: keep its figure readable.
+    const double rate = static_cast<double>(games) / wall;
+    std::printf("throughput: %.*f games per second (%.3f s for %d games, one core)\n", rate < 10.0 ? 2 : 0, rate, wall, games);
     return 0;
 }
