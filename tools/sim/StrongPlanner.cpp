@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace Tessera::Sim {
 
@@ -42,6 +43,8 @@ std::optional<Drag> StrongPlanner::Choose(const Model::Field::IField& board) {
     const Tried* best = &_tried.front();
     double bestValue = best->Value;
     if (_depth >= 2) {
+        // The best first drags, each worth the best board it leads to with one more drag or none.
+        bestValue = -std::numeric_limits<double>::infinity();
         for (std::size_t i = 0; i < std::min(SecondLookCount, _tried.size()); ++i) {
             const Tried& first = _tried[i];
             _first.Reset();
@@ -52,7 +55,7 @@ std::optional<Drag> StrongPlanner::Choose(const Model::Field::IField& board) {
             for (const Tried& reply : _replies) {
                 value = std::max(value, reply.Value + first.Gain);
             }
-            if (value > bestValue || (i == 0 && value >= bestValue)) {
+            if (value > bestValue) {
                 bestValue = value;
                 best = &first;
             }
