@@ -183,20 +183,29 @@ void SettleFullBoard(benchmark::State& state) {
 }
 BENCHMARK(SettleFullBoard)->Args({8, 10})->Args({16, 20})->Args({32, 40})->Args({64, 80})->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
-// Whole endless games with the shipped configs, the greedy bot and a 0.5 s
-// reaction: items per second is the simulator's games per second.
-void SimulatedGame(benchmark::State& state) {
+// Whole endless games with the shipped configs and a 0.5 s reaction, played
+// by the bot given as the argument: items per second is the simulator's
+// games per second.
+void SimulatedGame(benchmark::State& state, Tessera::Sim::Strategy bot) {
     Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
     const Engine::Resources resources(Engine::Resources::DefaultRoot());
     const auto world = Tessera::Sim::SimWorld::Load(resources);
     Tessera::Sim::SimOptions options;
     options.Mode = &Tessera::GamePlay::GameMode::Endless();
+    options.Bot = bot;
     std::uint64_t seed = 1;
     for (auto _ : state) {
         benchmark::DoNotOptimize(Tessera::Sim::PlayGame(world, options, seed++));
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(SimulatedGame)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SimulatedGame, greedy, Tessera::Sim::Strategy::Greedy)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+// The strong bot tries every drag on a copy of the board at each look: a
+// game costs seconds, so a few games make a figure.
+BENCHMARK_CAPTURE(SimulatedGame, strong, Tessera::Sim::Strategy::Strong)
+    ->Iterations(4)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

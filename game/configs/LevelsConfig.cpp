@@ -54,8 +54,8 @@ LevelsConfig::LevelsConfig(std::vector<Common::ConsumableData> evenLevelReward, 
 }
 
 std::vector<LevelScoreData> LevelsConfig::DefaultScoreData() {
-    // A first level reachable in a minute of merges, then slow growth that steepens.
-    return {{1, 150}, {5, 10}, {10, 20}, {20, 40}, {35, 60}, {50, 80}};
+    // A first level reachable in a minute of merges at a line every 9 s, then slow growth that steepens.
+    return {{1, 220}, {5, 15}, {10, 25}, {20, 40}, {35, 60}, {50, 80}};
 }
 
 LevelsConfig LevelsConfig::Load(const Engine::Resources& resources) {

@@ -7,8 +7,14 @@
 
 namespace Tessera::Sim {
 
+Bot::Bot(Strategy strategy, std::uint64_t seed, const SimWorld& world, int maxLift, int depth)
+    : _strategy(strategy),
+      _random(seed),
+      _maxLift(maxLift),
+      _strong(strategy == Strategy::Strong ? std::make_unique<StrongPlanner>(world, depth) : nullptr) {}
+
 std::optional<Strategy> ParseStrategy(std::string_view name) {
-    for (const Strategy strategy : {Strategy::Greedy, Strategy::Random, Strategy::Idle}) {
+    for (const Strategy strategy : {Strategy::Greedy, Strategy::Random, Strategy::Idle, Strategy::Strong}) {
         if (StrategyName(strategy) == name) {
             return strategy;
         }
@@ -24,6 +30,8 @@ std::string_view StrategyName(Strategy strategy) {
         return "random";
     case Strategy::Idle:
         return "idle";
+    case Strategy::Strong:
+        return "strong";
     }
     return "?";
 }
@@ -123,6 +131,9 @@ Drag Bot::MakeDrag(const Candidate& candidate) const {
 std::optional<Drag> Bot::Choose(const Model::Field::IField& field) {
     if (_strategy == Strategy::Idle) {
         return std::nullopt;
+    }
+    if (_strong) {
+        return _strong->Choose(field);
     }
     Snapshot(field);
     _candidates.clear();

@@ -2,9 +2,11 @@
 
 #include "engine/core/RandomGenerator.h"
 #include "tools/sim/HeadlessDrag.h"
+#include "tools/sim/StrongPlanner.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -23,21 +25,26 @@ enum class Strategy {
     Random,
     // Never touches the board: how long the lines alone take to fill it.
     Idle,
+    // Tries every drag the rules allow on a copy of the board and plays the
+    // one that leaves the best board (StrongPlanner).
+    Strong,
 };
 
 std::optional<Strategy> ParseStrategy(std::string_view name);
 std::string_view StrategyName(Strategy strategy);
 
 // Chooses the player's next drag from what the board shows. It plans on a
-// copy of the values and blocks of its own, never on the game's board, and
-// draws its own random numbers: the game's generator stream is the game's.
+// copy of its own, never on the game's board, and draws its own random
+// numbers: the game's generator stream is the game's.
 //
-// The drags it considers: pick up a block by its leftmost piece, lift it
-// up to maxLift rows straight up (0: not at all), then slide it sideways one
-// cell at a time, stopping at the first merge; on release it falls.
+// The greedy and random players consider: pick up a block by its leftmost
+// piece, lift it up to maxLift rows straight up (0: not at all), then slide
+// it sideways one cell at a time, stopping at the first merge; on release it
+// falls. The strong player is StrongPlanner's, searching depth drags ahead.
 class Bot final {
 public:
-    Bot(Strategy strategy, std::uint64_t seed, int maxLift = 0) : _strategy(strategy), _random(seed), _maxLift(maxLift) {}
+    // The world must outlive the bot.
+    Bot(Strategy strategy, std::uint64_t seed, const SimWorld& world, int maxLift = 0, int depth = 2);
 
     // None when the bot sees nothing worth doing and waits for the board to change.
     std::optional<Drag> Choose(const Model::Field::IField& field);
@@ -66,6 +73,7 @@ private:
     Strategy _strategy;
     Engine::RandomGenerator _random;
     int _maxLift;
+    std::unique_ptr<StrongPlanner> _strong;
     int _columns = 0;
     int _rows = 0;
     // The board as the plan sees it: values, 0 for empty.

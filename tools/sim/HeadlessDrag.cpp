@@ -28,6 +28,7 @@ DragOutcome PlayDrag(GamePlay::DragSession& session, const Model::Field::IFieldC
         dropped();
         return outcome;
     }
+    outcome.ReleasedAt = session.IndexRootCell();
     const auto drop = session.DropAt(finger);
     if (drop.IsOnFreeCell) {
         session.Release();

@@ -32,6 +32,8 @@ struct Drag {
 struct DragOutcome {
     bool IsCaptured = false;  // the session let the piece be picked up
     bool IsMerged = false;    // a piece ran into an equal one; the drag ended there
+    // The root's cell when the finger let go, before the drop settles; -1 after a merge.
+    int ReleasedAt = -1;
 };
 
 struct DragHooks {

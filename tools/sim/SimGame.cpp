@@ -7,6 +7,7 @@
 #include "game/configs/LevelsConfig.h"
 #include "game/gameplay/DragSession.h"
 #include "game/gameplay/GameMode.h"
+#include "game/gameplay/GamePlayManager.h"
 #include "game/model/Field.h"
 #include "game/model/GameField.h"
 #include "tools/sim/HeadlessServices.h"
@@ -18,19 +19,6 @@
 #include <string>
 
 namespace Tessera::Sim {
-
-SimWorld SimWorld::Load(const Engine::Resources& resources) {
-    auto gamePlay = Configs::GamePlayConfig::Load(resources);
-    if (!gamePlay.IsUsable()) {
-        throw std::runtime_error(gamePlay.Refusal);
-    }
-    return SimWorld{
-        std::make_shared<const Model::Field::FieldConfig>(Model::Field::FieldConfig::Load(resources)),
-        std::move(gamePlay.Config),
-        GamePlay::GamePlayTables::Load(resources),
-        std::make_shared<const Configs::OfferConfig>(Configs::OfferConfig::Load(resources)),
-    };
-}
 
 namespace {
 
@@ -62,7 +50,7 @@ public:
           _gameField(_field, false),
           _manager(_replay, *options.Mode, *world.GamePlayConfig, nullptr, _tutorial, _gameField, _bus, _profile, _random, world.Tables),
           _drag(_manager),
-          _bot(options.Bot, seed ^ 0x9E3779B97F4A7C15ULL, options.MaxLift),
+          _bot(options.Bot, seed ^ 0x9E3779B97F4A7C15ULL, world, options.MaxLift, options.SearchDepth),
           _isStage(options.Mode == &GamePlay::GameMode::Stage()),
           _scoreUid(world.GamePlayConfig->ScoreConsumable()->Uid()),
           _levelUid(world.GamePlayConfig->LevelConsumable()->Uid()) {

@@ -1,39 +1,22 @@
 #pragma once
 
-#include "game/configs/GamePlayConfig.h"
-#include "game/configs/OfferConfig.h"
-#include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/IGameMode.h"
-#include "game/model/FieldConfig.h"
 #include "tools/sim/Bot.h"
+#include "tools/sim/SimWorld.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-namespace Engine {
-class Resources;
-}
-
 namespace Tessera::Sim {
-
-// What every simulated game is played with, loaded once.
-struct SimWorld {
-    std::shared_ptr<const Model::Field::IFieldConfig> Grid;
-    std::shared_ptr<const Configs::IGamePlayConfig> GamePlayConfig;
-    GamePlay::GamePlayTables Tables;
-    std::shared_ptr<const Configs::OfferConfig> Offers;
-
-    // The shipped assets. Throws std::runtime_error when a config the game
-    // cannot start without is refused.
-    static SimWorld Load(const Engine::Resources& resources);
-};
 
 struct SimOptions {
     const GamePlay::IGameMode* Mode = nullptr;  // Stage or Endless
     Strategy Bot = Strategy::Greedy;
-    // Rows the bot may lift a block before sliding it.
+    // Rows the greedy or random bot may lift a block before sliding it (the
+    // strong one lifts as far as the rules let it).
     int MaxLift = 0;
+    // Drags the strong bot looks ahead: 1 or 2.
+    int SearchDepth = 2;
     // Seconds from a change of the board to the player's next drag.
     double ReactionTime = 0.5;
     // The spawn timer's period; 0 keeps the config's TimeSpawnLines.
@@ -50,7 +33,7 @@ struct GameResult {
     int HighestValue = 0;
     int Merges = 0;
     int BotDrags = 0;
-    int Level = 1;  // the stage level reached
+    int Level = 1;                     // the stage level reached
     std::vector<double> LevelSeconds;  // how long each finished stage level took
     bool IsCapped = false;
 

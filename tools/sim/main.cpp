@@ -4,8 +4,8 @@
 #include "game/gameplay/GameMode.h"
 #include "tools/sim/SimGame.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -57,8 +57,8 @@ std::vector<double> Column(const std::vector<GameResult>& results, F&& value) {
 }
 
 void PrintRow(const char* name, const Summary& summary, int decimals) {
-    std::printf("  %-22s median %10.*f   mean %10.*f   p10 %10.*f   p90 %10.*f\n", name, decimals, summary.Median, decimals, summary.Mean, decimals,
-                summary.P10, decimals, summary.P90);
+    std::printf("  %-22s median %10.*f   mean %10.*f   p10 %10.*f   p90 %10.*f\n", name, decimals, summary.Median, decimals, summary.Mean,
+                decimals, summary.P10, decimals, summary.P90);
 }
 
 }  // namespace
@@ -72,16 +72,20 @@ int main(int argc, char** argv) {
     double reaction = 0.5;
     double spawnInterval = 0.0;
     int maxLift = 0;
+    int depth = 2;
     double maxMinutes = 240.0;
     std::string assets = Engine::Resources::DefaultRoot().string();
     bool isQuiet = false;
     app.add_option("-n,--games", games, "number of games")->check(CLI::PositiveNumber);
     app.add_option("-s,--seed", seed, "seed of the first game; game i plays seed + i");
     app.add_option("-m,--mode", mode, "stage or endless")->check(CLI::IsMember({"stage", "endless"}));
-    app.add_option("-b,--bot", bot, "bot strategy: greedy, random or idle")->check(CLI::IsMember({"greedy", "random", "idle"}));
+    app.add_option("-b,--bot", bot, "bot strategy: greedy, random, idle or strong")
+        ->check(CLI::IsMember({"greedy", "random", "idle", "strong"}));
     app.add_option("-r,--reaction", reaction, "seconds from a change of the board to the bot's next drag")->check(CLI::NonNegativeNumber);
-    app.add_option("--lift", maxLift, "rows the bot may lift a block before sliding it")->check(CLI::Range(0, 8));
-    app.add_option("--spawn-interval", spawnInterval, "seconds between timed lines; 0 keeps the gameplay config's")->check(CLI::NonNegativeNumber);
+    app.add_option("--lift", maxLift, "rows the greedy or random bot may lift a block before sliding it")->check(CLI::Range(0, 8));
+    app.add_option("--depth", depth, "drags the strong bot looks ahead")->check(CLI::Range(1, 2));
+    app.add_option("--spawn-interval", spawnInterval, "seconds between timed lines; 0 keeps the gameplay config's")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--max-minutes", maxMinutes, "stop a game still running after this many simulated minutes")->check(CLI::PositiveNumber);
     app.add_option("--assets", assets, "the resource folder to load the configs from");
     app.add_flag("-q,--quiet", isQuiet, "print only the aggregate figures");
@@ -96,6 +100,7 @@ int main(int argc, char** argv) {
     options.ReactionTime = reaction;
     options.SpawnInterval = spawnInterval;
     options.MaxLift = maxLift;
+    options.SearchDepth = depth;
     options.MaxSeconds = maxMinutes * 60.0;
 
     Tessera::Sim::SimWorld world;
@@ -107,11 +112,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double interval = spawnInterval > 0.0 ? spawnInterval : world.GamePlayConfig->TimeSpawnLines();
-    std::printf("tessera-sim: %d %s games, bot %s, reaction %.2f s, spawn interval %.2f s, board %dx%d, seeds %llu..%llu\n", games, mode.c_str(),
-                bot.c_str(), reaction, interval, world.Grid->CountColumns(), world.Grid->CountRows(), static_cast<unsigned long long>(seed),
-                static_cast<unsigned long long>(seed + static_cast<std::uint64_t>(games) - 1));
+    std::printf("tessera-sim: %d %s games, bot %s, reaction %.2f s, spawn interval %.2f s, board %dx%d, seeds %llu..%llu\n", games,
+                mode.c_str(), bot.c_str(), reaction, interval, world.Grid->CountColumns(), world.Grid->CountRows(),
+                static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed + static_cast<std::uint64_t>(games) - 1));
     if (!isQuiet) {
-        std::printf("  %8s %7s %9s %8s %8s %13s %6s %s\n", "seed", "turns", "seconds", "score", "highest", "merges/spawn", "level", "level seconds");
+        std::printf("  %8s %7s %9s %8s %8s %13s %6s %s\n", "seed", "turns", "seconds", "score", "highest", "merges/spawn", "level",
+                    "level seconds");
     }
 
     std::vector<GameResult> results;
@@ -125,8 +131,9 @@ int main(int argc, char** argv) {
             for (const double seconds : result.LevelSeconds) {
                 levels += fmt::format("{}{:.0f}", levels.empty() ? "" : " ", seconds);
             }
-            std::printf("  %8llu %7d %9.1f %8d %8d %13.2f %6d %s%s\n", static_cast<unsigned long long>(result.Seed), result.Turns, result.Seconds,
-                        result.Score, result.HighestValue, result.MergesPerSpawn(), result.Level, levels.c_str(), result.IsCapped ? " (capped)" : "");
+            std::printf("  %8llu %7d %9.1f %8d %8d %13.2f %6d %s%s\n", static_cast<unsigned long long>(result.Seed), result.Turns,
+                        result.Seconds, result.Score, result.HighestValue, result.MergesPerSpawn(), result.Level, levels.c_str(),
+                        result.IsCapped ? " (capped)" : "");
         }
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -158,6 +165,8 @@ int main(int argc, char** argv) {
     if (capped > 0) {
         std::printf("  %lld games were still running after %.0f minutes and were stopped\n", static_cast<long long>(capped), maxMinutes);
     }
-    std::printf("throughput: %.0f games per second (%.3f s for %d games, one core)\n", static_cast<double>(games) / wall, wall, games);
+    // The strong bot plays well under one game a second: keep its figure readable.
+    const double rate = static_cast<double>(games) / wall;
+    std::printf("throughput: %.*f games per second (%.3f s for %d games, one core)\n", rate < 10.0 ? 2 : 0, rate, wall, games);
     return 0;
 }

@@ -243,8 +243,9 @@ TEST(ShippedLevelsConfigTests, LoadsCleanlyAndIsTheBuiltInTable) {
     EXPECT_EQ(levels.GetRewardByLevel(2), (std::vector<Common::ConsumablePair>{{"Froze", 1}}));
     EXPECT_EQ(levels.GetRewardByLevel(1), (std::vector<Common::ConsumablePair>{{"Remove3Line", 1}}));
     // Each level asks for more than the one before, and the first one is
-    // reachable in a minute or two of merges worth a few points each.
-    EXPECT_LE(levels.GetScoreByLevel(1), 150);
+    // reachable in a minute or two of merges worth a few points each: with a
+    // line every 9 s the simulator's strong bot scores about 200 a minute.
+    EXPECT_LE(levels.GetScoreByLevel(1), 250);
     for (int level = 1; level < 60; ++level) {
         EXPECT_LT(levels.GetScoreByLevel(level), levels.GetScoreByLevel(level + 1)) << level;
     }

@@ -1,0 +1,62 @@
+#include "tools/sim/BoardSandbox.h"
+
+#include "game/gameplay/GameMode.h"
+#include "tools/sim/SimWorld.h"
+
+#include <memory>
+
+namespace Tessera::Sim {
+
+BoardSandbox::BoardSandbox(const SimWorld& world)
+    : _world(world),
+      _profile(_bus),
+      _field(*world.Grid),
+      _gameField(_field, false),
+      _manager(_replay, GamePlay::GameMode::Endless(), *world.GamePlayConfig, nullptr, _tutorial, _gameField, _bus, _profile, _random,
+               world.Tables),
+      _drag(_manager) {
+    _merged = _field.Merged().Subscribe([this](int, int, int value) {
+        ++_merges;
+        _score += value;
+    });
+}
+
+void BoardSandbox::Keep(const Model::Field::IField& board) {
+    // Fresh pieces carrying their links as neighbour indices, the form the
+    // game field's Spawn copies and links up again: the game's own pieces are
+    // neither shared nor touched.
+    Model::Field::CellList line;
+    for (const auto& piece : board.GetField()) {
+        if (!piece) {
+            continue;
+        }
+        auto copy = std::make_shared<Model::Field::CellData>(piece->Index(), piece->Value());
+        Model::Field::CellData::LinkIndices links{};
+        for (int side = 0; side < Model::Field::CellData::CountLinkedCells; ++side) {
+            if (const auto neighbour = piece->GetLinkedCell(side)) {
+                links[static_cast<std::size_t>(side)] = Model::Field::CellLinkData{neighbour->Index()};
+            }
+        }
+        copy->SetLinked(links);
+        line.push_back(std::move(copy));
+    }
+    _kept.assign(1, std::move(line));
+}
+
+void BoardSandbox::Reset() {
+    _field.CleanField();
+    GamePlay::MovingData placed;
+    _gameField.Spawn(placed, _kept);
+}
+
+BoardSandbox::Tried BoardSandbox::Try(const Drag& drag) {
+    _merges = 0;
+    _score = 0;
+    Tried tried;
+    tried.Drag = PlayDrag(_drag, *_world.Grid, drag, {});
+    tried.Merges = _merges;
+    tried.Score = _score;
+    return tried;
+}
+
+}  // namespace Tessera::Sim
