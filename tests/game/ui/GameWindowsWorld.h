@@ -1,25 +1,15 @@
 #pragma once
 
 #include "common/windows/UIManager.h"
-#include "engine/assets/Resources.h"
-#include "engine/core/Application.h"
-#include "engine/core/ManualClock.h"
-#include "engine/core/RandomGenerator.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/RenderWorld.h"
-#include "engine/scene/FrameDriver.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TemplateRegistry.h"
-#include "engine/sdl/Presentation.h"
+#include "engine/sdl/Host.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderBackend.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/FilePreferences.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/Bootstrapper.h"
 #include "game/flow/GameFSM.h"
@@ -28,7 +18,6 @@
 #include "tests/support/AssetsFolder.h"
 #include "tests/support/TempFolder.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -55,40 +44,37 @@ class GameWindowsWorld {
 public:
     static constexpr double FrameSeconds = 1.0 / 60.0;
 
-    GameWindowsWorld(int width, int height, bool isNotchSimulated = false) {
-        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-        _isStarted = _platform.Start({.IsHeadless = true, .Width = width, .Height = height, .IsNotchSimulated = isNotchSimulated});
-        _presentation.emplace(_platform, *_scene, _frames, _resources);
-    }
+    GameWindowsWorld(int width, int height, bool isNotchSimulated = false)
+        : _host({.Platform = {.IsHeadless = true, .Width = width, .Height = height, .IsNotchSimulated = isNotchSimulated},
+                 .Assets = AssetsFolder(),
+                 .Seed = 1,
+                 .Version = "test",
+                 .Data = _folder.Path()}) {}
     ~GameWindowsWorld() {
+        // The game first, while every object it made is still there.
         if (Engine::GameObject* root = _bootstrapObject.Get()) {
-            _scene->Destroy(*root);
-            _scene->EndFrame();
+            World().Destroy(*root);
+            World().EndFrame();
         }
-        _scene.reset();
-        _presentation.reset();
     }
     GameWindowsWorld(const GameWindowsWorld&) = delete;
     GameWindowsWorld& operator=(const GameWindowsWorld&) = delete;
 
-    bool IsStarted() const { return _isStarted; }
+    bool IsStarted() const { return _host.IsStarted(); }
 
     // Starts the game as a plain start does: it opens on the main menu.
     void Boot(Ads::AdsNetworkChoice ads = Ads::AdsNetworkChoice::House) {
         FSM::Bootstrapper::Options options;
         options.Root.Services = FSM::DefaultGameServices(ads);
-        options.Root.Sprites = &_presentation->Sprites();
+        options.Root.Sprites = &_host.GetPresentation().Sprites();
         options.Root.FixedSeed = 7;
-        auto& object = _scene->CreateGameObject("Bootstrapper");
-        _bootstrapper = &object.AddComponent<FSM::Bootstrapper>(_runtime, options);
+        auto& object = World().CreateGameObject("Bootstrapper");
+        _bootstrapper = &object.AddComponent<FSM::Bootstrapper>(*_host.GetRuntime(), options);
         _bootstrapObject = object.GetHandle();
         Frames(2);
     }
 
-    void Frame() {
-        _presentation->BeginFrame();
-        _frames.Step(FrameSeconds);
-    }
+    void Frame() { _host.Step(FrameSeconds); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             Frame();
@@ -100,16 +86,16 @@ public:
     Engine::MessageBus& Bus() const { return Root().MessageBroker(); }
     Common::UIManager& Windows() const { return Root().UIManager(); }
     bool IsOpen(const Common::WindowType& type) const { return Windows().GetActiveWindow(type) != nullptr; }
-    Engine::Scene& World() { return *_scene; }
-    Engine::Application& App() { return _application; }
-    Engine::IPreferences& Preferences() { return _preferences; }
-    Engine::Screen& GetScreen() { return _platform.GetScreen(); }
-    Engine::Input& Input() { return _platform.GetInput(); }
+    Engine::Scene& World() { return _host.GetScene(); }
+    Engine::Application& App() { return _host.GetApplication(); }
+    Engine::IPreferences& Preferences() { return *_host.GetPreferences(); }
+    Engine::Screen& GetScreen() { return _host.GetScreen(); }
+    Engine::Input& Input() { return _host.GetInput(); }
 
     // The first active object of that name, searched depth first from the scene's roots.
     Engine::GameObject* Find(const std::string& name) const {
-        for (std::size_t i = 0; i < _scene->RootCount(); ++i) {
-            if (Engine::GameObject* found = FindBelow(_scene->Root(i), name)) {
+        for (std::size_t i = 0; i < _scene.RootCount(); ++i) {
+            if (Engine::GameObject* found = FindBelow(_scene.Root(i), name)) {
                 return found;
             }
         }
@@ -123,13 +109,13 @@ public:
 
     // Screen pixels (bottom left, y up) of a world point, and of an interface object's centre.
     Engine::Vector2 ToScreen(Engine::Vector3 world) const {
-        const Engine::Camera* camera = Engine::Camera::Main(*_scene);
+        const Engine::Camera* camera = Engine::Camera::Main(_scene);
         return camera ? camera->WorldToScreenPoint(world).XY() : Engine::Vector2{};
     }
     Engine::Vector2 ScreenCentre(const Engine::GameObject& object) const { return ToScreen(object.GetTransform().Position()); }
     float PixelsPerUnit() {
-        const Engine::Camera* camera = Engine::Camera::Main(*_scene);
-        return camera ? static_cast<float>(_platform.GetScreen().Height()) / (2.0F * camera->OrthographicSize()) : 0.0F;
+        const Engine::Camera* camera = Engine::Camera::Main(_scene);
+        return camera ? static_cast<float>(_screen.Height()) / (2.0F * camera->OrthographicSize()) : 0.0F;
     }
     // Where an interface object is drawn.
     PixelBox Box(const Engine::GameObject& object) {
@@ -195,7 +181,7 @@ public:
     // The drawn screen, rows from the top.
     Engine::PixelImage Pixels() {
         Engine::PixelImage pixels;
-        EXPECT_TRUE(_platform.Backend().ReadPixels(pixels));
+        EXPECT_TRUE(_host.GetPlatform().Backend().ReadPixels(pixels));
         return pixels;
     }
     // Keeps a picture for a person to look at: in TESSERA_SCREENSHOT_DIR when set, else in the test's folder.
@@ -206,7 +192,7 @@ public:
         }
         std::filesystem::create_directories(folder);
         const std::filesystem::path file = folder / name;
-        EXPECT_TRUE(_presentation->SaveScreenshot(file)) << file;
+        EXPECT_TRUE(_host.GetPresentation().SaveScreenshot(file)) << file;
         std::cout << "screenshot: " << file.string() << "\n";
     }
 
@@ -227,20 +213,10 @@ private:
     }
 
     TempFolder _folder;
-    Engine::SdlPlatform _platform;
-    bool _isStarted = false;
-    Engine::Application _application{"test"};
-    Engine::Resources _resources{AssetsFolder()};
-    Engine::TemplateRegistry _templates;
-    Engine::DataFolder _data{_folder.Path()};
-    Engine::FilePreferences _preferences{_data};
-    Engine::RandomGenerator _random{1};
-    Engine::ManualClock _clock;
-    Engine::TweenManager _tweens;  // before the scene: tweens may point into it until it is gone
-    std::unique_ptr<Engine::Scene> _scene = std::make_unique<Engine::Scene>(_application);
-    Engine::FrameDriver _frames{*_scene, _clock};
-    std::optional<Engine::Presentation> _presentation;
-    Engine::Runtime _runtime{_application, *_scene, _frames, _resources, _templates, _data, _preferences, _random, _tweens, true};
+    Engine::Host _host;
+    // For the lookups, which change nothing.
+    Engine::Scene& _scene = _host.GetScene();
+    const Engine::Screen& _screen = _host.GetScreen();
     Engine::Handle<Engine::GameObject> _bootstrapObject;
     FSM::Bootstrapper* _bootstrapper = nullptr;
 };

@@ -55,7 +55,7 @@ private:
 class HudWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(world.IsStarted()) << SDL_GetError();
+        ASSERT_TRUE(world.IsStarted()) << "the headless platform did not start (its reason is on the log)";
         world.Boot();
         world.Windows().AddWindow(std::make_shared<UI::UIGameController>(world.Root().UIAggregator(), replay, Profile(), ads, tutorial,
                                                                          world.Root().GamePlayConfig(), levels));

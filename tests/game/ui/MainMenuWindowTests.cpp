@@ -44,7 +44,7 @@ public:
 class MainMenuWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(world.IsStarted()) << SDL_GetError();
+        ASSERT_TRUE(world.IsStarted()) << "the headless platform did not start (its reason is on the log)";
         world.Boot();
         ASSERT_TRUE(world.IsOpen(MainMenu()));
         settings.emplace(Inventory(), world.Bus());

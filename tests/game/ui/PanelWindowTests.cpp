@@ -43,7 +43,7 @@ using namespace UI::WindowTypes;
 class PanelWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(world.IsStarted()) << SDL_GetError();
+        ASSERT_TRUE(world.IsStarted()) << "the headless platform did not start (its reason is on the log)";
         world.Boot();
         recorder = std::make_unique<MessageRecorder>(world.Bus());
         recorder->Record<Msg::AdsSkipMessage>()

@@ -38,7 +38,7 @@ using namespace UI::WindowTypes;
 class PlayThrough : public ::testing::TestWithParam<Ads::AdsNetworkChoice> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(world.IsStarted()) << SDL_GetError();
+        ASSERT_TRUE(world.IsStarted()) << "the headless platform did not start (its reason is on the log)";
         world.Boot(GetParam());
     }
     bool IsHouse() const { return GetParam() == Ads::AdsNetworkChoice::House; }

@@ -38,7 +38,7 @@ struct Shape {
 class ScreenLayoutTest : public ::testing::TestWithParam<Shape> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(world.IsStarted()) << SDL_GetError();
+        ASSERT_TRUE(world.IsStarted()) << "the headless platform did not start (its reason is on the log)";
         world.Boot();
         world.Frames(2);
     }
