@@ -14,8 +14,6 @@
 #include "tests/support/AssetsFolder.h"
 #include "tests/support/TempFolder.h"
 
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 #include <typeinfo>

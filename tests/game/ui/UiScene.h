@@ -12,7 +12,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 
-#include <SDL.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 

@@ -23,8 +23,6 @@
 #include "game/view/FieldAreaView.h"
 #include "tests/support/AssetsFolder.h"
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>

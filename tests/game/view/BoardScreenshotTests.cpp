@@ -85,7 +85,7 @@ struct Picture {
 
 class BoardScreenshotTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(play.isStarted) << SDL_GetError(); }
+    void SetUp() override { ASSERT_TRUE(play.isStarted) << "the headless platform did not start (its reason is on the log)"; }
 
     // Saves the last frame and reads it back; none when either failed.
     std::optional<Picture> Save(const std::string& name) {

@@ -23,7 +23,7 @@ constexpr const char* EmptyRow = ". . . . . . . .";
 class CellViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(board.isStarted) << SDL_GetError();
+        ASSERT_TRUE(board.isStarted) << "the headless platform did not start (its reason is on the log)";
         area = board.MakeFieldArea();
         ASSERT_NE(area, nullptr);
     }

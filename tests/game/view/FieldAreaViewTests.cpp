@@ -23,7 +23,7 @@ constexpr const char* EmptyRow = ". . . . . . . .";
 
 class FieldAreaViewTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(board.isStarted) << SDL_GetError(); }
+    void SetUp() override { ASSERT_TRUE(board.isStarted) << "the headless platform did not start (its reason is on the log)"; }
 
     // A field area laid out at the given scale (the template's own when none).
     FieldAreaView& MakeArea(std::optional<float> scale = std::nullopt) {
