@@ -29,7 +29,10 @@ class PlayWorld {
 public:
     static constexpr double FrameSeconds = Engine::Host::DefaultFrameSeconds;
 
-    PlayWorld() = default;
+    // The default screen is the game's default window; a test of the windows
+    // chooses a phone's shape and notch instead.
+    explicit PlayWorld(Engine::SdlPlatform::Settings screen = {.IsHeadless = true, .Width = 450, .Height = 800})
+        : _host({.Platform = screen, .Assets = AssetsFolder(), .Seed = 1, .Version = "test", .Data = _folder.Path()}) {}
     ~PlayWorld() {
         // The game first, while every object it made is still there.
         if (Engine::GameObject* root = _bootstrapObject.Get()) {
@@ -70,6 +73,8 @@ public:
     const std::filesystem::path& DataPath() const { return _folder.Path(); }
     Engine::IPreferences& Preferences() { return *_host.GetPreferences(); }
     Engine::TemplateRegistry& Templates() { return _host.GetTemplates(); }
+    Engine::Screen& GetScreen() { return _host.GetScreen(); }
+    Engine::SdlPlatform& Platform() { return _host.GetPlatform(); }
 
     // Screen pixels (bottom left, y up) of a world point.
     Engine::Vector2 ToScreen(Engine::Vector3 world) {
@@ -110,11 +115,7 @@ public:
 
 private:
     TempFolder _folder;
-    Engine::Host _host{{.Platform = {.IsHeadless = true, .Width = 450, .Height = 800},
-                        .Assets = AssetsFolder(),
-                        .Seed = 1,
-                        .Version = "test",
-                        .Data = _folder.Path()}};
+    Engine::Host _host;
     Engine::Handle<Engine::GameObject> _bootstrapObject;
     Engine::Handle<FSM::Bootstrapper> _bootstrapper;
 };

@@ -15,6 +15,7 @@
 #include "game/flow/GameFSM.h"
 #include "game/flow/GameRoot.h"
 #include "game/flow/GameServices.h"
+#include "tests/game/flow/PlayWorld.h"
 #include "tests/support/AssetsFolder.h"
 #include "tests/support/TempFolder.h"
 
@@ -40,82 +41,43 @@ struct PixelBox {
 // with a simulated notch, for the windows: find their objects by name, click
 // them with pointer events where they are drawn, press the back key, read
 // the pixels and keep a picture.
-class GameWindowsWorld {
+class GameWindowsWorld final : public PlayWorld {
 public:
-    static constexpr double FrameSeconds = 1.0 / 60.0;
-
     GameWindowsWorld(int width, int height, bool isNotchSimulated = false)
-        : _host({.Platform = {.IsHeadless = true, .Width = width, .Height = height, .IsNotchSimulated = isNotchSimulated},
-                 .Assets = AssetsFolder(),
-                 .Seed = 1,
-                 .Version = "test",
-                 .Data = _folder.Path()}) {}
-    ~GameWindowsWorld() {
-        // The game first, while every object it made is still there.
-        if (Engine::GameObject* root = _bootstrapObject.Get()) {
-            World().Destroy(*root);
-            World().EndFrame();
-        }
-    }
-    GameWindowsWorld(const GameWindowsWorld&) = delete;
-    GameWindowsWorld& operator=(const GameWindowsWorld&) = delete;
-
-    bool IsStarted() const { return _host.IsStarted(); }
+        : PlayWorld({.IsHeadless = true, .Width = width, .Height = height, .IsNotchSimulated = isNotchSimulated}) {}
 
     // Starts the game as a plain start does: it opens on the main menu.
     void Boot(Ads::AdsNetworkChoice ads = Ads::AdsNetworkChoice::House) {
         FSM::Bootstrapper::Options options;
         options.Root.Services = FSM::DefaultGameServices(ads);
-        options.Root.Sprites = &_host.GetPresentation().Sprites();
         options.Root.FixedSeed = 7;
-        auto& object = World().CreateGameObject("Bootstrapper");
-        _bootstrapper = &object.AddComponent<FSM::Bootstrapper>(*_host.GetRuntime(), options);
-        _bootstrapObject = object.GetHandle();
-        Frames(2);
+        PlayWorld::Boot(std::move(options));
+        Frame();
     }
 
-    void Frame() { _host.Step(FrameSeconds); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            Frame();
-        }
-    }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds / FrameSeconds + 0.5)); }
-
-    FSM::GameRoot& Root() const { return *_bootstrapper->Root(); }
-    Engine::MessageBus& Bus() const { return Root().MessageBroker(); }
     Common::UIManager& Windows() const { return Root().UIManager(); }
     bool IsOpen(const Common::WindowType& type) const { return Windows().GetActiveWindow(type) != nullptr; }
-    Engine::Scene& World() { return _host.GetScene(); }
-    Engine::Application& App() { return _host.GetApplication(); }
-    Engine::IPreferences& Preferences() { return *_host.GetPreferences(); }
-    Engine::Screen& GetScreen() { return _host.GetScreen(); }
-    Engine::Input& Input() { return _host.GetInput(); }
 
     // The first active object of that name, searched depth first from the scene's roots.
-    Engine::GameObject* Find(const std::string& name) const {
-        for (std::size_t i = 0; i < _scene.RootCount(); ++i) {
-            if (Engine::GameObject* found = FindBelow(_scene.Root(i), name)) {
+    Engine::GameObject* Find(const std::string& name) {
+        for (std::size_t i = 0; i < World().RootCount(); ++i) {
+            if (Engine::GameObject* found = FindBelow(World().Root(i), name)) {
                 return found;
             }
         }
         return nullptr;
     }
-    Engine::GameObject& Get(const std::string& name) const {
+    Engine::GameObject& Get(const std::string& name) {
         Engine::GameObject* found = Find(name);
         EXPECT_NE(found, nullptr) << name;
         return *found;
     }
 
-    // Screen pixels (bottom left, y up) of a world point, and of an interface object's centre.
-    Engine::Vector2 ToScreen(Engine::Vector3 world) const {
-        const Engine::Camera* camera = Engine::Camera::Main(_scene);
-        return camera ? camera->WorldToScreenPoint(world).XY() : Engine::Vector2{};
-    }
-    Engine::Vector2 ScreenCentre(const Engine::GameObject& object) const { return ToScreen(object.GetTransform().Position()); }
+    // Screen pixels (bottom left, y up) of an interface object's centre.
+    Engine::Vector2 ScreenCentre(const Engine::GameObject& object) { return ToScreen(object.GetTransform().Position()); }
     float PixelsPerUnit() {
-        const Engine::Camera* camera = Engine::Camera::Main(_scene);
-        return camera ? static_cast<float>(_screen.Height()) / (2.0F * camera->OrthographicSize()) : 0.0F;
+        const Engine::Camera* camera = Engine::Camera::Main(World());
+        return camera ? static_cast<float>(GetScreen().Height()) / (2.0F * camera->OrthographicSize()) : 0.0F;
     }
     // Where an interface object is drawn.
     PixelBox Box(const Engine::GameObject& object) {
@@ -156,43 +118,21 @@ public:
         Input().PushKeyUp(Engine::KeyCode::Escape);
         Frame();
     }
-    // Press at the first world point, move through the others (each leg over
-    // some frames), release at the last.
-    void Drag(const std::vector<Engine::Vector3>& path, int stepsPerLeg = 10) {
-        if (path.empty()) {
-            return;
-        }
-        Input().PushPointerDown(ToScreen(path.front()));
-        Frame();
-        for (std::size_t leg = 1; leg < path.size(); ++leg) {
-            const Engine::Vector3 from = path[leg - 1];
-            const Engine::Vector3 to = path[leg];
-            for (int i = 1; i <= stepsPerLeg; ++i) {
-                const float t = static_cast<float>(i) / static_cast<float>(stepsPerLeg);
-                Input().PushPointerMove(ToScreen({from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t, 0.0F}));
-                Frame();
-            }
-        }
-        Input().PushPointerUp(ToScreen(path.back()));
-        Frame();
-    }
-    void Drag(Engine::Vector3 from, Engine::Vector3 to, int steps = 10) { Drag({from, to}, steps); }
-
     // The drawn screen, rows from the top.
     Engine::PixelImage Pixels() {
         Engine::PixelImage pixels;
-        EXPECT_TRUE(_host.GetPlatform().Backend().ReadPixels(pixels));
+        EXPECT_TRUE(Platform().Backend().ReadPixels(pixels));
         return pixels;
     }
     // Keeps a picture for a person to look at: in TESSERA_SCREENSHOT_DIR when set, else in the test's folder.
     void Screenshot(const std::string& name) {
-        std::filesystem::path folder = _folder.Path() / "screenshots";
+        std::filesystem::path folder = DataPath() / "screenshots";
         if (const char* chosen = std::getenv("TESSERA_SCREENSHOT_DIR"); chosen && *chosen) {
             folder = chosen;
         }
         std::filesystem::create_directories(folder);
         const std::filesystem::path file = folder / name;
-        EXPECT_TRUE(_host.GetPresentation().SaveScreenshot(file)) << file;
+        EXPECT_TRUE(Presentation().SaveScreenshot(file)) << file;
         std::cout << "screenshot: " << file.string() << "\n";
     }
 
@@ -211,14 +151,6 @@ private:
         }
         return nullptr;
     }
-
-    TempFolder _folder;
-    Engine::Host _host;
-    // For the lookups, which change nothing.
-    Engine::Scene& _scene = _host.GetScene();
-    const Engine::Screen& _screen = _host.GetScreen();
-    Engine::Handle<Engine::GameObject> _bootstrapObject;
-    FSM::Bootstrapper* _bootstrapper = nullptr;
 };
 
 }  // namespace Tessera::Tests
