@@ -145,51 +145,42 @@ void Report(benchmark::State& state, PlayFrame& play) {
     state.counters["drawn"] = static_cast<double>(play.Stats().DrawnFrames);
 }
 
-void PlayFrameWhole(benchmark::State& state) {
+// Frames of the play screen, each after change(play, frame number) moved
+// what that benchmark moves.
+template <class Change>
+void RunPlayFrames(benchmark::State& state, Change change) {
     PlayFrame play;
     if (!play.IsReady()) {
         state.SkipWithError("no headless renderer");
         return;
     }
+    int tick = 0;
     for (auto _ : state) {
-        // Nothing changed and everything drawn again, with every texture already made.
-        play.host.GetPresentation().RequestRedraw();
+        change(play, ++tick);
         play.Step();
     }
     Report(state, play);
+}
+
+void PlayFrameWhole(benchmark::State& state) {
+    // Nothing changed and everything drawn again, with every texture already made.
+    RunPlayFrames(state, [](PlayFrame& play, int) { play.host.GetPresentation().RequestRedraw(); });
 }
 BENCHMARK(PlayFrameWhole)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void PlayFrameSpawnBar(benchmark::State& state) {
-    PlayFrame play;
-    if (!play.IsReady()) {
-        state.SkipWithError("no headless renderer");
-        return;
-    }
-    int tick = 0;
-    for (auto _ : state) {
-        // The spawn timer's bar fills a little every frame; nothing else moves.
-        play.bars.front()->SetFillAmount(0.2F + 0.001F * static_cast<float>(++tick % 600));
-        play.Step();
-    }
-    Report(state, play);
+    // The spawn timer's bar fills a little every frame; nothing else moves.
+    RunPlayFrames(state,
+                  [](PlayFrame& play, int tick) { play.bars.front()->SetFillAmount(0.2F + 0.001F * static_cast<float>(tick % 600)); });
 }
 BENCHMARK(PlayFrameSpawnBar)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void PlayFramePieceGliding(benchmark::State& state) {
-    PlayFrame play;
-    if (!play.IsReady()) {
-        state.SkipWithError("no headless renderer");
-        return;
-    }
-    int tick = 0;
-    for (auto _ : state) {
-        // A piece glides along its row over its neighbours, a cell every 30 frames, and starts again.
-        const float glide = static_cast<float>(++tick % 120) / 30.0F;
+    // A piece glides along its row over its neighbours, a cell every 30 frames, and starts again.
+    RunPlayFrames(state, [](PlayFrame& play, int tick) {
+        const float glide = static_cast<float>(tick % 120) / 30.0F;
         play.moving->SetLocalPosition({-(Columns - 1) * 0.5F + glide, (Rows - 1) * 0.5F, 0.0F});
-        play.Step();
-    }
-    Report(state, play);
+    });
 }
 BENCHMARK(PlayFramePieceGliding)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
