@@ -18,7 +18,10 @@
 #include "game/replay/IReplayService.h"
 #include "game/services/IAdsManager.h"
 #include "game/services/IAnalytics.h"
+#include "game/services/ILocalNotifications.h"
 #include "game/services/IRateUsManager.h"
+#include "game/services/IStorePage.h"
+#include "game/services/LocalNotificationService.h"
 #include "game/tutorial/StandInTutorialManager.h"
 #include "game/ui/WindowTypes.h"
 #include "tests/common/windows/WindowTestSupport.h"
@@ -75,7 +78,7 @@ class FakeAnalytics final : public Tessera::Analytics::IAnalytics {
 public:
     explicit FakeAnalytics(Engine::IMessageReceiver& receiver, int& pauses)
         : _pauses(receiver.Receive<Msg::ApplicationPauseMessage>([&pauses](const Msg::ApplicationPauseMessage&) { ++pauses; })) {}
-    void Report(const Tessera::Analytics::BaseAnalyticsEvent& /*event*/) override {}
+    void SendEvent(const Tessera::Analytics::BaseAnalyticsEvent& /*event*/) override {}
 
 private:
     Engine::Subscription _pauses;
@@ -128,7 +131,7 @@ struct GameRootFixture : ::testing::Test {
             tutorial = fake.get();
             return fake;
         };
-        services.Analytics = [this](Engine::IMessageReceiver& receiver, Common::IApplication&) {
+        services.Analytics = [this](Engine::IMessageReceiver& receiver, Common::IApplication&, const Engine::Runtime&) {
             made.emplace_back("Analytics");
             return std::make_unique<FakeAnalytics>(receiver, analyticsPauses);
         };
@@ -136,11 +139,20 @@ struct GameRootFixture : ::testing::Test {
             made.emplace_back("AudioManager");
             return std::make_unique<FakeAudio>(settings, musicAtInitialize);
         };
+        services.StorePage = [this, make = services.StorePage] {
+            made.emplace_back("StorePage");
+            return make();
+        };
         services.RateUsManager = [this, make = services.RateUsManager](Engine::MessageBus& bus, Tessera::Profile::IUserProfile& profile,
+                                                                       const Tessera::Configs::IGamePlayConfig& config,
                                                                        Tessera::Ads::IAdsManager& advertising) {
             made.emplace_back("RateUsManager");
             EXPECT_EQ(&advertising, static_cast<Tessera::Ads::IAdsManager*>(ads)) << "the rate-us flow asks the advertising in use";
-            return make(bus, profile, advertising);
+            return make(bus, profile, config, advertising);
+        };
+        services.LocalNotifications = [this, make = services.LocalNotifications](const Engine::Runtime& runtime) {
+            made.emplace_back("LocalNotifications");
+            return make(runtime);
         };
         return options;
     }
@@ -161,7 +173,7 @@ TEST_F(GameRootFixture, StartUpMakesEachServiceOnceInItsOrderAndWiresItBeforeThe
     FSM::GameRoot& root = world.Root();
     ASSERT_TRUE(root.IsRunning());
     EXPECT_EQ(made, (std::vector<std::string>{"InAppManager", "ReplayManager", "AdsManager", "TutorialManager", "Analytics", "AudioManager",
-                                              "RateUsManager"}));
+                                              "StorePage", "RateUsManager", "LocalNotifications"}));
 
     // The profile was read from the data folder before the audio and the tutorial were initialised.
     EXPECT_EQ(Inventory().GetConsumableCount("Froze"), 4);
@@ -171,6 +183,12 @@ TEST_F(GameRootFixture, StartUpMakesEachServiceOnceInItsOrderAndWiresItBeforeThe
     // The periodic save runs on the timers (entered at their next tick).
     world.Seconds(0.1);
     EXPECT_NE(root.TimersManager().GetTimer({Common::TimerType::SaveUser, 0}), nullptr);
+    // Tomorrow's reminder is kept in the data folder, the only one scheduled.
+    const auto reminders = Common::Json::Decode(world.Data().ReadText(Tessera::LocalNotificationService::FileName).value_or(""));
+    ASSERT_TRUE(reminders && reminders->is_array() && reminders->size() == 1U);
+    EXPECT_EQ((*reminders)[0]["Id"], 1);
+    EXPECT_EQ((*reminders)[0]["Title"], "Can you solve it?");
+    EXPECT_NEAR((*reminders)[0]["DueUnixSeconds"].get<double>(), PlayWorld::StartUnixSeconds + 24 * 60 * 60, 1.0);
 
     // Advertising publishes on the game's bus and showed the start banner.
     ASSERT_NE(ads, nullptr);
@@ -201,7 +219,7 @@ TEST_F(GameRootFixture, StartUpMakesEachServiceOnceInItsOrderAndWiresItBeforeThe
 
 TEST_F(GameRootFixture, AServiceFactoryThatMakesNothingStopsStartUpBeforeTheMainMenu) {
     FSM::Bootstrapper::Options options = WithFakes();
-    options.Root.Services.Analytics = [](Engine::IMessageReceiver&, Common::IApplication&) {
+    options.Root.Services.Analytics = [](Engine::IMessageReceiver&, Common::IApplication&, const Engine::Runtime&) {
         return std::unique_ptr<Tessera::Analytics::IAnalytics>();
     };
     Engine::LogCapture log;

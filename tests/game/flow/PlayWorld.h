@@ -28,11 +28,14 @@ namespace Tessera::Tests {
 class PlayWorld {
 public:
     static constexpr double FrameSeconds = Engine::Host::DefaultFrameSeconds;
+    // The calendar time the game starts at (2027-01-15 08:00 UTC), so that every time stamp it writes is known.
+    static constexpr double StartUnixSeconds = 1'800'000'000.0;
 
     // The default screen is the game's default window; a test of the windows
     // chooses a phone's shape and notch instead.
     explicit PlayWorld(Engine::SdlPlatform::Settings screen = {.IsHeadless = true, .Width = 450, .Height = 800})
-        : _host({.Platform = screen, .Assets = AssetsFolder(), .Seed = 1, .Version = "test", .Data = _folder.Path()}) {}
+        : _host({.Platform = screen, .Assets = AssetsFolder(), .Seed = 1, .Version = "test", .Data = _folder.Path(),
+                 .StartUnixSeconds = StartUnixSeconds}) {}
     ~PlayWorld() {
         // The game first, while every object it made is still there.
         if (Engine::GameObject* root = _bootstrapObject.Get()) {
