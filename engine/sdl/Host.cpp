@@ -20,8 +20,8 @@ Host::Host(const Definition& definition)
             _isLogFileOpen = true;
         }
         _preferences.emplace(*_data);
-        _runtime.emplace(Runtime{_application, *_scene, _frames, _resources, _templates, *_data, *_preferences, _random, _tweens,
-                                 _calendar, definition.Platform.IsHeadless});
+        _runtime.emplace(Runtime{_application, *_scene, _frames, _resources, _templates, *_data, *_preferences, _random, _tweens, _calendar,
+                                 definition.Platform.IsHeadless});
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/MessageBus.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "game/audio/StandInAudioManager.h"
 #include "game/replay/StandInReplayManager.h"
-#include "engine/scene/Runtime.h"
 #include "game/services/AdsConfig.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsService.h"

@@ -69,7 +69,7 @@ struct GameServices {
                                                                        Tessera::Storages::PreferencesStorage& preferences)>
         TutorialManager;
     std::function<std::unique_ptr<Tessera::Analytics::IAnalytics>(Engine::IMessageReceiver& receiver, Common::IApplication& application,
-                                                                   const Engine::Runtime& runtime)>
+                                                                  const Engine::Runtime& runtime)>
         Analytics;
     std::function<std::unique_ptr<Tessera::Audio::IAudioManager>(Common::RoutineRunner& routines, Common::ResourcesManager& resources,
                                                                  Tessera::Profile::IGameSettings& settings)>

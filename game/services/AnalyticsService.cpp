@@ -40,8 +40,8 @@ AnalyticsService::AnalyticsService(Engine::IMessageReceiver& receiver, Common::I
     Subscribe<AdsStartedEvent>(receiver, true);
     Subscribe<AdsWatchedEvent>(receiver, true);
     Subscribe<AdsAvailableEvent>(receiver, true);
-    _subscriptions += receiver.Receive<Messages::PurchaseResultMessage>(
-        [this](const Messages::PurchaseResultMessage& message) { OnPurchase(message); });
+    _subscriptions +=
+        receiver.Receive<Messages::PurchaseResultMessage>([this](const Messages::PurchaseResultMessage& message) { OnPurchase(message); });
     Subscribe<RateUsEvent>(receiver, true);
     // Level-ups ride along with the next flush: they come right before the level's finish.
     Subscribe<LevelUpEvent>(receiver, false);

@@ -30,9 +30,9 @@ class JsonLinesAnalyticsSink final : public IAnalyticsSink {
 public:
     static constexpr const char* FileName = "analytics.jsonl";
     static constexpr const char* OldFileName = "analytics.jsonl.1";
-    // About five thousand events, weeks of play: enough to read a player's
-    // story back, small beside a phone's storage. With the one old file the
-    // analytics never take more than twice this.
+    // Some seven thousand lines of about 150 bytes, weeks of play: enough to
+    // read a player's story back, small beside a phone's storage. With the one
+    // old file the analytics never take more than twice this.
     static constexpr std::uintmax_t MaxFileBytes = 1024 * 1024;
 
     // Both must outlive the sink.

@@ -76,8 +76,7 @@ void LocalNotificationService::Read() {
     const auto text = _data.ReadText(FileName);
     const auto root = text ? Common::Json::Decode(*text) : std::nullopt;
     if (!root || !root->is_array()) {
-        Engine::Log::Warning(std::string("Notifications: ") + FileName +
-                             " is damaged or unreadable; the reminders it held are dropped");
+        Engine::Log::Warning(std::string("Notifications: ") + FileName + " is damaged or unreadable; the reminders it held are dropped");
         return;
     }
     for (const Common::JsonValue& entry : *root) {

@@ -194,13 +194,14 @@ TEST_F(GameRootIntegration, AStageGameFromTheCommandLinePlaysByDragsUntilALevelU
             levelEvents.push_back(name + " " + Common::Json::Encode(event->at("parameters")));
         }
     }
-    EXPECT_EQ(levelEvents, (std::vector<std::string>{
-                               R"(level_start {"game_mode":"stage","level_count":1})",
-                               R"(level_up {"level":2})",
-                               fmt::format(R"(level_finish {{"game_mode":"stage","result":"win","time":{},"progress":{},"continue":0,"level_count":1}})",
-                                           finished->Time(), finished->Score()),
-                               R"(level_start {"game_mode":"stage","level_count":1})",
-                           }));
+    EXPECT_EQ(levelEvents,
+              (std::vector<std::string>{
+                  R"(level_start {"game_mode":"stage","level_count":1})",
+                  R"(level_up {"level":2})",
+                  fmt::format(R"(level_finish {{"game_mode":"stage","result":"win","time":{},"progress":{},"continue":0,"level_count":1}})",
+                              finished->Time(), finished->Score()),
+                  R"(level_start {"game_mode":"stage","level_count":1})",
+              }));
 }
 
 }  // namespace

@@ -34,7 +34,11 @@ public:
     // The default screen is the game's default window; a test of the windows
     // chooses a phone's shape and notch instead.
     explicit PlayWorld(Engine::SdlPlatform::Settings screen = {.IsHeadless = true, .Width = 450, .Height = 800})
-        : _host({.Platform = screen, .Assets = AssetsFolder(), .Seed = 1, .Version = "test", .Data = _folder.Path(),
+        : _host({.Platform = screen,
+                 .Assets = AssetsFolder(),
+                 .Seed = 1,
+                 .Version = "test",
+                 .Data = _folder.Path(),
                  .StartUnixSeconds = StartUnixSeconds}) {}
     ~PlayWorld() {
         // The game first, while every object it made is still there.

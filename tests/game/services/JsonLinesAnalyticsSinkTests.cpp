@@ -70,10 +70,11 @@ TEST_F(SinkTest, ReportsWaitForTheFlushAndBecomeOneStampedLineEachWhateverTheirT
 
     const auto lines = Lines(JsonLinesAnalyticsSink::FileName);
     ASSERT_EQ(lines.size(), 3U);
-    EXPECT_EQ(Common::Json::Encode(lines[0]),
-              R"({"time":"2027-01-15T08:00:01.250Z","event":"video_ads_watch","parameters":{"placement":"a \"quote\", a \\ and\na new line }\n{\"event\":\"forged\"} )"
-              "\xEF\xBF\xBD"
-              R"(","connection":true}})");
+    EXPECT_EQ(
+        Common::Json::Encode(lines[0]),
+        R"({"time":"2027-01-15T08:00:01.250Z","event":"video_ads_watch","parameters":{"placement":"a \"quote\", a \\ and\na new line }\n{\"event\":\"forged\"} )"
+        "\xEF\xBF\xBD"
+        R"(","connection":true}})");
     EXPECT_EQ(Common::Json::Encode(lines[1]), R"({"time":"2027-01-15T08:00:01.250Z","revenue":{"price":1.99,"currency":"EUR"}})");
     EXPECT_EQ(Common::Json::Encode(lines[2]), R"({"time":"2027-01-15T08:00:03.250Z","event":"level_up","parameters":{"level":5}})");
 }
