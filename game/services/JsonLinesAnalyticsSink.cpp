@@ -4,6 +4,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/storage/DataFolder.h"
 
+#include <string_view>
 #include <utility>
 
 namespace Tessera::Analytics {
@@ -57,18 +58,37 @@ bool JsonLinesAnalyticsSink::Write(const std::string& line) {
                              " may grow; it is left out");
         return true;
     }
+    std::string_view text = line;
+    std::string closed;
     if (!_fileBytes) {
         _fileBytes = _data.SizeOf(FileName).value_or(0);
+        if (EndsTorn()) {
+            // A run that died mid-write left half a line: end it, so this run's
+            // first report is a line of its own and readers skip only the torn one.
+            closed.append(1, '\n').append(line);
+            text = closed;
+        }
     }
-    if (*_fileBytes + line.size() > _maxFileBytes && !Rotate()) {
-        return false;
+    if (*_fileBytes + text.size() > _maxFileBytes) {
+        if (!Rotate()) {
+            return false;
+        }
+        text = line;
     }
-    if (!_data.AppendText(FileName, line)) {
+    if (!_data.AppendText(FileName, text)) {
         GiveUp("cannot be written");
         return false;
     }
-    *_fileBytes += line.size();
+    *_fileBytes += text.size();
     return true;
+}
+
+bool JsonLinesAnalyticsSink::EndsTorn() const {
+    if (*_fileBytes == 0 || *_fileBytes > _maxFileBytes) {
+        return false;  // empty, or about to be moved aside whole
+    }
+    const auto text = _data.ReadText(FileName);
+    return text && !text->empty() && text->back() != '\n';
 }
 
 bool JsonLinesAnalyticsSink::Rotate() {

@@ -51,6 +51,7 @@ public:
 private:
     void Keep(Common::JsonValue line);
     bool Write(const std::string& line);
+    bool EndsTorn() const;
     bool Rotate();
     void GiveUp(const std::string& why);
 

@@ -110,6 +110,26 @@ TEST_F(SinkTest, AFullFileBecomesTheOneOldFileAndNoReportIsLostAtTheTurn) {
     EXPECT_EQ(data.SizeOf(JsonLinesAnalyticsSink::OldFileName), std::optional<std::uintmax_t>(Cap - 9));
 }
 
+TEST_F(SinkTest, ALineTornByAnEarlierRunIsEndedBeforeTheNextReport) {
+    ASSERT_TRUE(data.WriteText(JsonLinesAnalyticsSink::FileName, "{\"time\":\"2027-01-15T07:59:00.000Z\",\"ev"));
+    JsonLinesAnalyticsSink sink(data, calendar);
+    sink.ReportEvent("level_up", Numbered(1));
+    sink.ReportEvent("level_up", Numbered(2));
+    sink.Flush();
+
+    std::istringstream text(data.ReadText(JsonLinesAnalyticsSink::FileName).value_or(""));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 3U);
+    for (int n = 1; n <= 2; ++n) {
+        const auto value = Common::Json::Decode(lines[static_cast<std::size_t>(n)]);
+        ASSERT_TRUE(value && value->is_object()) << lines[static_cast<std::size_t>(n)];
+        EXPECT_EQ((*value)["parameters"]["n"], n);
+    }
+}
+
 TEST_F(SinkTest, AFileThatCannotBeWrittenIsSaidOnceAndTheGameGoesOn) {
     // A folder where the file should be: neither appending nor moving it aside can work.
     std::filesystem::create_directories(temp.Path() / JsonLinesAnalyticsSink::FileName / "x");
