@@ -15,7 +15,8 @@
 #include "game/services/StandInAnalytics.h"
 #include "game/services/StoreConfig.h"
 #include "game/services/StandInRateUsManager.h"
-#include "game/tutorial/StandInTutorialManager.h"
+#include "game/configs/TutorialConfig.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace FSM {
 
@@ -39,8 +40,11 @@ GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork) {
                                                Ads::AdsConfig::Load(runtime.Assets, Ads::AdsConfig::AndroidPath))
                 .GetHandle<Ads::AdsManager>();
         },
-        .TutorialManager = [](const Configs::IGamePlayConfig&, Profile::IUserProfile&, Engine::MessageBus&, Storages::PreferencesStorage&)
-            -> std::unique_ptr<Tutorial::ITutorialService> { return std::make_unique<Tutorial::StandInTutorialManager>(); },
+        .TutorialManager = [](const Engine::Runtime& runtime, const Configs::IGamePlayConfig& config, Profile::IUserProfile& profile,
+                              Engine::MessageBus& bus, Storages::PreferencesStorage&) -> std::unique_ptr<Tutorial::ITutorialService> {
+            return std::make_unique<Tutorial::TutorialManager>(Configs::TutorialConfig::Load(runtime.Assets), config, profile, bus,
+                                                               runtime.World);
+        },
         .Analytics = [](Engine::IMessageReceiver& receiver, Common::IApplication& application) -> std::unique_ptr<Analytics::IAnalytics> {
             return std::make_unique<Analytics::StandInAnalytics>(receiver, application);
         },
