@@ -102,6 +102,17 @@ TEST_F(TutorialPlayThrough, ANewPlayerIsTaughtOnThePreparedBoardAndPlaysOn) {
     EXPECT_FALSE(overlay->IsHandShown());
     world.Seconds(0.5);
     world.Screenshot("tutorial_1_welcome.png");
+    {
+        // The balloon is drawn: its middle is the light panel, not the dark board under it.
+        const Engine::PixelImage pixels = world.Pixels();
+        const PixelBox box = world.Box(world.Get("Balloon"));
+        const auto x = static_cast<int>((box.Left + box.Right) / 2.0F);
+        const auto y = pixels.Height - 1 - static_cast<int>(box.Bottom + 12.0F);
+        const std::uint32_t inside = pixels.At(x, y);
+        const int brightness = static_cast<int>(((inside >> 16) & 0xFF) + ((inside >> 8) & 0xFF) + (inside & 0xFF));
+        EXPECT_GT(brightness, 600) << "balloon pixel " << x << "," << y;
+        world.ExpectInSafeArea({"Balloon", "ButtonNext", "ButtonSkipAll"}, "tutorial overlay");
+    }
     world.Click("ButtonNext");
 
     // 2: a drag merge; every other piece is locked.
@@ -159,6 +170,52 @@ TEST_F(TutorialPlayThrough, ANewPlayerIsTaughtOnThePreparedBoardAndPlaysOn) {
     EXPECT_EQ(Count(Config().ScoreConsumable()->Uid()), 0) << "tutorial merges score nothing";
     EXPECT_EQ(Count(Config().FrozeConsumable()->Uid()), 2) << "the boosters were explained, not spent";
     EXPECT_EQ(Count(Config().Remove3LineConsumable()->Uid()), 2);
+}
+
+
+TEST_F(TutorialPlayThrough, SkippingEndsTheTutorialAndTheGameGoesOnWithItsLines) {
+    world.Click("ButtonPlayTutorial");
+    world.Seconds(0.5);
+    stage = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
+    ASSERT_NE(stage, nullptr);
+    world.ExpectInSafeArea({"Balloon", "ButtonNext", "ButtonSkipAll"}, "tutorial overlay");
+    const int bottomLeft = ValueAt(72);
+    world.Click("ButtonSkipAll");
+    world.Seconds(1.0);
+    EXPECT_FALSE(world.Root().TutorialManager().IsActiveTutorial());
+    EXPECT_EQ(Overlay(), nullptr);
+    EXPECT_EQ(Count(Config().TutorialComplete()->Uid()), 1);
+    EXPECT_EQ(Count(Tutorial::WriteFinishTutorialAction::PassedUid), 0) << "skipped, not passed";
+    EXPECT_EQ(ValueAt(64), bottomLeft) << "the first regular line came at once";
+    EXPECT_EQ(SpawnPauses(), 0);
+
+    // Back in the menu, the modes are offered.
+    world.Bus().Publish<Msg::GameOverMessage>(false);
+    world.Seconds(0.5);
+    EXPECT_NE(world.Find("ButtonPlayStage"), nullptr);
+    EXPECT_EQ(world.Find("ButtonPlayTutorial"), nullptr);
+}
+
+TEST_F(TutorialPlayThrough, AGameLeftBeforeTheEndStartsTheTutorialAgainWithTheNextGame) {
+    world.Click("ButtonPlayTutorial");
+    world.Seconds(0.5);
+    world.Click("ButtonNext");
+    ASSERT_EQ(world.Root().TutorialManager().IsActiveTutorial(), true);
+    EXPECT_EQ(BalloonText(), "Drag a piece onto an equal one: the two merge into the next number.");
+
+    world.Bus().Publish<Msg::GameOverMessage>(false);
+    world.Seconds(0.5);
+    ASSERT_NE(world.Find("ButtonPlayTutorial"), nullptr) << "still a new player";
+    world.Click("ButtonPlayTutorial");
+    world.Seconds(0.5);
+    stage = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(BalloonText(), "Welcome to Tessera! Every piece carries a number.");
+    EXPECT_EQ(ValueAt(74), 3) << "on a fresh tutorial board";
+    world.Click("ButtonNext");
+    world.Seconds(3.5);
+    FollowHand();
+    EXPECT_EQ(ValueAt(75), 4);
 }
 
 }  // namespace
