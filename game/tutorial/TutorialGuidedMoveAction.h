@@ -37,8 +37,6 @@ public:
     void Do(const Common::CommandArgs& args) override;
     void Dispose() override { _subscriptions.Dispose(); }
 
-    const TutorialDraggAndDropModel& Model() const { return _model; }
-
 protected:
     TutorialGuidedMoveAction(ITutorialService& tutorialManager, View::IGameView* gameView, Engine::IMessagePublisher& messageBroker,
                              const Engine::Scene& scene, std::string_view arguments);

@@ -76,6 +76,7 @@ void TutorialManager::Start(std::int32_t stepId) {
         Complete();
         return;
     }
+    Engine::Log::Info(fmt::format("TUTOR STEP {}", stepId));
     auto step = std::make_shared<TutorialStep>(*data, _actionFactory);
     _step = step;
     _stepDone = step->Done().Subscribe([this, next = data->NextStepId](Common::ICommand&) { OnStepDone(next); });

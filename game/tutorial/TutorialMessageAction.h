@@ -20,8 +20,6 @@ public:
 
     void Do(const Common::CommandArgs& args) override;
 
-    const TutorialMessageModel& Model() const { return _model; }
-
 private:
     const Engine::Scene& _scene;
     TutorialMessageModel _model;

@@ -26,8 +26,6 @@ public:
     // running and the running one without being done; the step is never done.
     void ForceFinish();
 
-    const Configs::TutorialStepData& Data() const { return _data; }
-
 private:
     void Run(const std::vector<Configs::ActionData>& actions, bool isBefore);
 

@@ -52,10 +52,6 @@ UIGameController::UIGameController(const Common::UIAggregator& aggregator, Repla
 
 UIGameController::~UIGameController() = default;
 
-Tutorial::UITutorial* UIGameController::TutorialOverlay() const {
-    return _uiTutorial.Get();
-}
-
 void UIGameController::OnInitialize(const std::shared_ptr<const Common::BaseWindowModel>& model) {
     _value20Count = 0;
     _model = std::dynamic_pointer_cast<const ::UI::Model::GameWindowModel>(model);

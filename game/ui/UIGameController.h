@@ -61,7 +61,6 @@ public:
     UIHudView* Hud() const { return _hud.Get(); }
     UIGameView* GameView() const { return _view.Get(); }
     std::int32_t Value20Count() const { return _value20Count; }
-    Tutorial::UITutorial* TutorialOverlay() const;
 
 protected:
     void OnInitialize(const std::shared_ptr<const Common::BaseWindowModel>& model) override;

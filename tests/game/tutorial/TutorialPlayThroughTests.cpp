@@ -3,6 +3,9 @@
 #include "engine/render/PixelImage.h"
 #include "engine/ui/Label.h"
 #include "game/configs/IGamePlayConfig.h"
+#include "game/configs/TutorialFieldConfig.h"
+#include "game/gameplay/GameMode.h"
+#include "game/profile/SaveProgress.h"
 #include "game/flow/GameStageFsmObject.h"
 #include "game/gameplay/IGamePlayManager.h"
 #include "game/messages/Messages.h"
@@ -216,6 +219,40 @@ TEST_F(TutorialPlayThrough, AGameLeftBeforeTheEndStartsTheTutorialAgainWithTheNe
     world.Seconds(3.5);
     FollowHand();
     EXPECT_EQ(ValueAt(75), 4);
+}
+
+
+// A returning player asks for the tutorial again from the menu's info button,
+// with a stage game saved: the saved game waits, and the tutorial is played
+// on its own board.
+TEST(TutorialReplay, TheInfoButtonPlaysTheTutorialAgainOnItsOwnBoard) {
+    GameWindowsWorld world{750, 1334};
+    ASSERT_TRUE(world.IsStarted());
+    world.Boot();
+    world.Click("ButtonPlayStage");
+    world.Seconds(0.5);
+    world.Bus().Publish<Msg::GameOverMessage>(false);
+    world.Seconds(0.5);
+    ASSERT_TRUE(world.Root().SaveProgress().IsExistProgress(GamePlay::GameMode::Stage())) << "a stage game waits to be continued";
+
+    world.Click("ButtonInfo");
+    world.Seconds(0.3);
+    EXPECT_TRUE(world.Root().TutorialManager().IsActiveTutorial());
+    ASSERT_TRUE(world.IsOpen(UI::WindowTypes::ContinueGame()));
+    world.Click("ButtonYes");
+    world.Seconds(0.5);
+    auto* stage = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
+    ASSERT_NE(stage, nullptr);
+    auto* overlay = world.World().FindObjectOfType<Tutorial::UITutorial>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->MessageId(), 0);
+    const auto& field = stage->GamePlayManager()->GameField().Field();
+    for (const auto& cell : Configs::TutorialFieldConfig::DefaultFields()) {
+        const auto piece = field.GetCell(cell.Index);
+        EXPECT_EQ(piece ? piece->Value() : 0, cell.Value) << "cell " << cell.Index;
+    }
+    world.Click("ButtonSkipAll");
+    EXPECT_FALSE(world.Root().TutorialManager().IsActiveTutorial());
 }
 
 }  // namespace
