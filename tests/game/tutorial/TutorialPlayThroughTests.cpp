@@ -139,7 +139,15 @@ TEST_F(TutorialPlayThrough, ANewPlayerIsTaughtOnThePreparedBoardAndPlaysOn) {
 
     // 3: a drop onto an equal piece below.
     EXPECT_EQ(BalloonText(), "Drop a piece onto an equal one below it: they merge on their own.");
-    world.Seconds(0.5);
+    world.Seconds(3.5);
+    // Let go two cells along instead of one: the piece goes back and the hand shows the way again.
+    world.Drag(CellPosition(70), CellPosition(68), 10);
+    world.Seconds(1.0);
+    EXPECT_EQ(ValueAt(70), 2);
+    EXPECT_EQ(ValueAt(68), 0);
+    EXPECT_EQ(ValueAt(77), 2);
+    EXPECT_TRUE(overlay->IsHandShown());
+    EXPECT_EQ(BalloonText(), "Drop a piece onto an equal one below it: they merge on their own.");
     FollowHand();
     EXPECT_EQ(ValueAt(77), 3) << "the 2 dropped onto the 2";
     EXPECT_EQ(ValueAt(70), 0);
