@@ -7,7 +7,7 @@ namespace Tessera::Configs {
 namespace {
 
 constexpr std::array<std::string_view, 13> Names = {
-    "Undefined",        "WaitOpenWindow", "Message",   "WaitTap",     "DraggAndDrop", "LockUIControls", "WaitAction",
+    "Undefined",        "WaitOpenWindow",   "Message",   "WaitTap",     "DraggAndDrop", "LockUIControls", "WaitAction",
     "LockNumbersPanel", "WaitClosedWindow", "WaitDraft", "WaitLongTap", "WriteFinish",  "Merge",
 };
 

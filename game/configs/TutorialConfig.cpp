@@ -70,7 +70,8 @@ public:
             const bool isNumber = entry.contains("_actionType") && entry["_actionType"].is_number_integer();
             const auto type = isNumber ? ActionTypeOf(entry["_actionType"].get<std::int64_t>()) : std::nullopt;
             if (!type) {
-                Fail(fmt::format("{} has an unknown \"_actionType\" {}", at, entry.contains("_actionType") ? entry["_actionType"].dump() : "(none)"));
+                Fail(fmt::format("{} has an unknown \"_actionType\" {}", at,
+                                 entry.contains("_actionType") ? entry["_actionType"].dump() : "(none)"));
                 break;
             }
             action.Type = *type;

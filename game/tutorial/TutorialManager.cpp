@@ -23,7 +23,9 @@ TutorialManager::TutorialManager(Configs::TutorialConfig tutorialConfig, const C
       _tutorialConfig(std::move(tutorialConfig)),
       _userProfile(userProfile) {}
 
-TutorialManager::~TutorialManager() { Finish(); }
+TutorialManager::~TutorialManager() {
+    Finish();
+}
 
 bool TutorialManager::CanCapture(int cellIndex) const {
     return !_lockedCells || std::find(_lockedCells->begin(), _lockedCells->end(), cellIndex) == _lockedCells->end();
@@ -35,7 +37,8 @@ void TutorialManager::Initialize() {
     _lockedCells.reset();
     _startedSteps.clear();
     _isRestartPending = false;
-    _observer = _messageBroker.Receive<Messages::UpdateConsumablesMessage>([this](const Messages::UpdateConsumablesMessage&) { CheckEnd(); });
+    _observer =
+        _messageBroker.Receive<Messages::UpdateConsumablesMessage>([this](const Messages::UpdateConsumablesMessage&) { CheckEnd(); });
     CheckEnd();
     Engine::Log::Info(fmt::format("TUTOR INITIALIZE  active -{}", _isActiveTutorial ? "True" : "False"));
     if (_isActiveTutorial) {

@@ -8,11 +8,12 @@
 namespace Tessera::Tutorial {
 
 void TutorialMergeAction::WatchCompletion(View::IGameView& gameView, Engine::CompositeSubscription& subscriptions) {
-    subscriptions += gameView.GamePlayManager().GameField().Field().Merged().Subscribe([this](int /*indexFrom*/, int indexTo, int /*value*/) {
-        if (indexTo == _model.MergeIndex) {
-            Finish();
-        }
-    });
+    subscriptions +=
+        gameView.GamePlayManager().GameField().Field().Merged().Subscribe([this](int /*indexFrom*/, int indexTo, int /*value*/) {
+            if (indexTo == _model.MergeIndex) {
+                Finish();
+            }
+        });
 }
 
 }  // namespace Tessera::Tutorial

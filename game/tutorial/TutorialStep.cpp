@@ -4,7 +4,9 @@
 
 namespace Tessera::Tutorial {
 
-void TutorialStep::Do(const Common::CommandArgs& /*args*/) { Run(_data.ActionTypesBefore, true); }
+void TutorialStep::Do(const Common::CommandArgs& /*args*/) {
+    Run(_data.ActionTypesBefore, true);
+}
 
 void TutorialStep::Run(const std::vector<Configs::ActionData>& actions, bool isBefore) {
     _queueDone.Dispose();

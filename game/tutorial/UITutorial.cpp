@@ -53,15 +53,31 @@ bool UITutorial::IsActive(const Engine::Handle<Engine::GameObject>& object) {
     return found && found->IsActiveSelf();
 }
 
-void UITutorial::ShowHand(bool isShown) { SetActive(_handHolder, isShown); }
-void UITutorial::ShowBalloon(bool isShown) { SetActive(_balloon, isShown); }
-void UITutorial::ShowImage20(bool isShown) { SetActive(_image20, isShown); }
-void UITutorial::ShowNextButton(bool isShown) { SetActive(_nextButton, isShown); }
+void UITutorial::ShowHand(bool isShown) {
+    SetActive(_handHolder, isShown);
+}
+void UITutorial::ShowBalloon(bool isShown) {
+    SetActive(_balloon, isShown);
+}
+void UITutorial::ShowImage20(bool isShown) {
+    SetActive(_image20, isShown);
+}
+void UITutorial::ShowNextButton(bool isShown) {
+    SetActive(_nextButton, isShown);
+}
 
-bool UITutorial::IsHandShown() const { return IsActive(_handHolder); }
-bool UITutorial::IsBalloonShown() const { return IsActive(_balloon); }
-bool UITutorial::IsNextButtonShown() const { return IsActive(_nextButton); }
-bool UITutorial::IsImage20Shown() const { return IsActive(_image20); }
+bool UITutorial::IsHandShown() const {
+    return IsActive(_handHolder);
+}
+bool UITutorial::IsBalloonShown() const {
+    return IsActive(_balloon);
+}
+bool UITutorial::IsNextButtonShown() const {
+    return IsActive(_nextButton);
+}
+bool UITutorial::IsImage20Shown() const {
+    return IsActive(_image20);
+}
 
 void UITutorial::SetMessage(int id) {
     if (id < 0 || static_cast<std::size_t>(id) >= _sprites.size()) {

@@ -69,8 +69,7 @@ UITutorial& BuildTutorialOverlay(Engine::Scene& scene, UI::WindowSkin& skin, con
     words.SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
     parts.BalloonText = &words;
     parts.Balloon = &balloon;
-    parts.NextButton =
-        &skin.CaptionButton(scene, "ButtonNext", balloon, {215.0F, -110.0F}, {220.0F, 80.0F}, skin.GreenButton(), "", 34);
+    parts.NextButton = &skin.CaptionButton(scene, "ButtonNext", balloon, {215.0F, -110.0F}, {220.0F, 80.0F}, skin.GreenButton(), "", 34);
 
     // In the balloon's free corner, but not part of it: it shows before any message does.
     parts.SkipButton = &skin.CaptionButton(scene, "ButtonSkipAll", root, BalloonCentre + Vector2{-220.0F, -115.0F}, {200.0F, 64.0F},

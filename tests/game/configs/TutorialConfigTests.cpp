@@ -64,7 +64,8 @@ TEST(TutorialConfigTests, ABrokenScriptIsToldInOneLineAndLeavesNoSteps) {
          "step [0] \"_actionTypesBefore\"[0] has an unknown \"_actionType\" 99"},
         {"an action type as text", R"({"_steps": [{"_stepId": 1, "_nextStepId": 2, "_actionTypesAfter": [{"_actionType": "Merge"}]}]})",
          "has an unknown \"_actionType\" \"Merge\""},
-        {"arguments that are no text", R"({"_steps": [{"_stepId": 1, "_nextStepId": 2, "_actionTypesAfter": [{"_actionType": 2, "_arguments": {}}]}]})",
+        {"arguments that are no text",
+         R"({"_steps": [{"_stepId": 1, "_nextStepId": 2, "_actionTypesAfter": [{"_actionType": 2, "_arguments": {}}]}]})",
          "\"_arguments\" is not a text"},
     };
     for (const auto& c : cases) {

@@ -81,7 +81,8 @@ TEST_F(TutorialActionsTest, TheOpenWaitMatchesTheShortNameAndIsDoneAtOnceOverThe
 }
 
 TEST_F(TutorialActionsTest, TheCloseWaitMatchesTheQualifiedNameAndIsDoneAtOnceOverTheGameOverScreen) {
-    for (const auto& [argument, isDone] : {std::pair{"Tessera::UI::UIGameOverController", true}, std::pair{"UIGameOverController", false}}) {
+    for (const auto& [argument, isDone] :
+         {std::pair{"Tessera::UI::UIGameOverController", true}, std::pair{"UIGameOverController", false}}) {
         Tutorial::WaitCloseWindowAction wait(argument, world.bus, world.scene);
         Start(wait);
         world.bus.Publish<::Messages::UIClosedWindowMessage>(game, Common::WindowResult::Back);
@@ -165,8 +166,7 @@ TEST_F(TutorialActionsTest, AGuidedMoveThatCannotBeMadeLocksItsCellsLogsAndIsDon
         const char* Logged;
     };
     for (const Case c : {Case{"no path", R"({"LockedCells":[1,2],"MergeIndex":3})", "Error path==null or empty"},
-                         Case{"an empty object", "{}", "Error path==null or empty"},
-                         Case{"not JSON", "[1,", "Error path==null or empty"},
+                         Case{"an empty object", "{}", "Error path==null or empty"}, Case{"not JSON", "[1,", "Error path==null or empty"},
                          Case{"no game screen", R"({"HandPath":[2,3],"LockedCells":[1,2],"MergeIndex":3})", "No game screen"}}) {
         for (const bool isMerge : {false, true}) {
             Engine::LogCapture log;

@@ -170,11 +170,11 @@ TEST_F(TutorialManagerTest, AnEmptyScriptEndsTheTutorialAtOnce) {
     EXPECT_EQ(world.Count(world.CompleteUid()), 1);
 }
 
-
 TEST_F(TutorialManagerTest, ABrokenScriptEndsTheTutorialSoTheFirstGameIsANormalOne) {
     TempFolder folder;
     std::filesystem::create_directories(folder.Path() / "Configs");
-    std::ofstream(folder.Path() / "Configs" / "TutorialConfig.json") << R"({"_steps": [{"_stepId": 1, "_actionTypesBefore": [{"_actionType": 40}]}]})";
+    std::ofstream(folder.Path() / "Configs" / "TutorialConfig.json")
+        << R"({"_steps": [{"_stepId": 1, "_actionTypesBefore": [{"_actionType": 40}]}]})";
     Engine::Resources resources(folder.Path());
     Engine::LogCapture log;
     manager = std::make_unique<Tutorial::TutorialManager>(Configs::TutorialConfig::Load(resources), *world.config, world.profile, world.bus,

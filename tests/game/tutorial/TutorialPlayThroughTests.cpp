@@ -4,14 +4,14 @@
 #include "engine/ui/Label.h"
 #include "game/configs/IGamePlayConfig.h"
 #include "game/configs/TutorialFieldConfig.h"
-#include "game/gameplay/GameMode.h"
-#include "game/profile/SaveProgress.h"
 #include "game/flow/GameStageFsmObject.h"
+#include "game/gameplay/GameMode.h"
 #include "game/gameplay/IGamePlayManager.h"
 #include "game/messages/Messages.h"
 #include "game/model/IField.h"
 #include "game/model/IGameField.h"
 #include "game/profile/IUserProfile.h"
+#include "game/profile/SaveProgress.h"
 #include "game/tutorial/ITutorialService.h"
 #include "game/tutorial/UITutorial.h"
 #include "game/tutorial/WriteFinishTutorialAction.h"
@@ -153,9 +153,9 @@ TEST_F(TutorialPlayThrough, ANewPlayerIsTaughtOnThePreparedBoardAndPlaysOn) {
     EXPECT_EQ(ValueAt(70), 0);
 
     // 4 to 8: blocks, the rising lines, the top row, the boosters, play on.
-    for (const char* words : {"Linked pieces form a block and always move together.",
-                              "New lines rise from the bottom. The bar shows when the next one comes.",
-                              "Keep the top row clear: a piece pushed over the top ends the game."}) {
+    for (const char* words :
+         {"Linked pieces form a block and always move together.", "New lines rise from the bottom. The bar shows when the next one comes.",
+          "Keep the top row clear: a piece pushed over the top ends the game."}) {
         EXPECT_EQ(BalloonText(), words);
         EXPECT_TRUE(overlay->IsNextButtonShown());
         world.Click("ButtonNext");
@@ -182,7 +182,6 @@ TEST_F(TutorialPlayThrough, ANewPlayerIsTaughtOnThePreparedBoardAndPlaysOn) {
     EXPECT_EQ(Count(Config().FrozeConsumable()->Uid()), 2) << "the boosters were explained, not spent";
     EXPECT_EQ(Count(Config().Remove3LineConsumable()->Uid()), 2);
 }
-
 
 TEST_F(TutorialPlayThrough, SkippingEndsTheTutorialAndTheGameGoesOnWithItsLines) {
     world.Click("ButtonPlayTutorial");
@@ -228,7 +227,6 @@ TEST_F(TutorialPlayThrough, AGameLeftBeforeTheEndStartsTheTutorialAgainWithTheNe
     FollowHand();
     EXPECT_EQ(ValueAt(75), 4);
 }
-
 
 // A returning player asks for the tutorial again from the menu's info button,
 // with a stage game saved: the saved game waits, and the tutorial is played

@@ -73,8 +73,11 @@ inline Configs::ActionData Act(Configs::ActionType type, std::string arguments =
 inline Configs::ActionData ShowMessage(int id) {
     return Act(Configs::ActionType::Message, fmt::format(R"({{"MessageId":{},"IsShowNextButton":true}})", id));
 }
-inline Configs::ActionData WaitNext() { return Act(Configs::ActionType::WaitAction, "{}"); }
-inline Configs::TutorialStepData Step(int id, int next, std::vector<Configs::ActionData> before, std::vector<Configs::ActionData> after = {}) {
+inline Configs::ActionData WaitNext() {
+    return Act(Configs::ActionType::WaitAction, "{}");
+}
+inline Configs::TutorialStepData Step(int id, int next, std::vector<Configs::ActionData> before,
+                                      std::vector<Configs::ActionData> after = {}) {
     return {"", "", id, next, "", std::move(before), std::move(after)};
 }
 
