@@ -85,6 +85,8 @@ public:
     Engine::Event<> NextClick;
 
 protected:
+    // A hidden overlay (the tutorial is over) moves no hand.
+    void OnDisable() override { KillMoveHand(); }
     void OnDestroy() override;
 
 private:

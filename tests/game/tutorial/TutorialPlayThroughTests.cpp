@@ -189,11 +189,17 @@ TEST_F(TutorialPlayThrough, SkippingEndsTheTutorialAndTheGameGoesOnWithItsLines)
     stage = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
     ASSERT_NE(stage, nullptr);
     world.ExpectInSafeArea({"Balloon", "ButtonNext", "ButtonSkipAll"}, "tutorial overlay");
+    world.Click("ButtonNext");
+    world.Seconds(3.5);
+    Tutorial::UITutorial* overlay = Overlay();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->IsHandMoving());
     const int bottomLeft = ValueAt(72);
     world.Click("ButtonSkipAll");
     world.Seconds(1.0);
     EXPECT_FALSE(world.Root().TutorialManager().IsActiveTutorial());
     EXPECT_EQ(Overlay(), nullptr);
+    EXPECT_FALSE(overlay->IsHandMoving()) << "a hidden hand does not go on moving";
     EXPECT_EQ(Count(Config().TutorialComplete()->Uid()), 1);
     EXPECT_EQ(Count(Tutorial::WriteFinishTutorialAction::PassedUid), 0) << "skipped, not passed";
     EXPECT_EQ(ValueAt(64), bottomLeft) << "the first regular line came at once";
