@@ -161,7 +161,7 @@ void GameRoot::Initialize() {
     _preferencesStorage = std::make_unique<Storages::PreferencesStorage>(_runtime.Preferences);
 
     // 13.
-    _tutorialManager = services.TutorialManager(*_gamePlayConfig, *_userProfile, _messageBrocker, *_preferencesStorage);
+    _tutorialManager = services.TutorialManager(_runtime, *_gamePlayConfig, *_userProfile, _messageBrocker, *_preferencesStorage);
     if (!IsMade(_tutorialManager != nullptr, "tutorial manager")) {
         return;
     }
@@ -180,7 +180,7 @@ void GameRoot::Initialize() {
     Tessera::Ads::RegisterStandInTemplates(_runtime.Templates);
     if (_settings.Sprites) {
         Tessera::View::RegisterBoardTemplates(_runtime.Templates, {*_settings.Sprites, _runtime.Tweens});
-        Tessera::UI::RegisterGameWindowTemplates(_runtime.Templates, *_settings.Sprites, _runtime.Tweens);
+        Tessera::UI::RegisterGameWindowTemplates(_runtime.Templates, *_settings.Sprites, _runtime.Tweens, _runtime.Assets);
     } else {
         Engine::Log::Error("No pictures for the board: play sessions cannot show it");
     }

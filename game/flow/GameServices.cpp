@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "game/audio/StandInAudioManager.h"
+#include "game/configs/TutorialConfig.h"
 #include "game/replay/StandInReplayManager.h"
 #include "game/services/AdsConfig.h"
 #include "game/services/AdsManager.h"
@@ -18,7 +19,7 @@
 #include "game/services/LoggedStorePage.h"
 #include "game/services/RateUsManager.h"
 #include "game/services/StoreConfig.h"
-#include "game/tutorial/StandInTutorialManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace FSM {
 
@@ -42,8 +43,11 @@ GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork) {
                                                Ads::AdsConfig::Load(runtime.Assets, Ads::AdsConfig::AndroidPath))
                 .GetHandle<Ads::AdsManager>();
         },
-        .TutorialManager = [](const Configs::IGamePlayConfig&, Profile::IUserProfile&, Engine::MessageBus&, Storages::PreferencesStorage&)
-            -> std::unique_ptr<Tutorial::ITutorialService> { return std::make_unique<Tutorial::StandInTutorialManager>(); },
+        .TutorialManager = [](const Engine::Runtime& runtime, const Configs::IGamePlayConfig& config, Profile::IUserProfile& profile,
+                              Engine::MessageBus& bus, Storages::PreferencesStorage&) -> std::unique_ptr<Tutorial::ITutorialService> {
+            return std::make_unique<Tutorial::TutorialManager>(Configs::TutorialConfig::Load(runtime.Assets), config, profile, bus,
+                                                               runtime.World);
+        },
         .Analytics = [](Engine::IMessageReceiver& receiver, Common::IApplication& application,
                         const Engine::Runtime& runtime) -> std::unique_ptr<Analytics::IAnalytics> {
             return std::make_unique<Analytics::AnalyticsService>(

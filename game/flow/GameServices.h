@@ -64,9 +64,10 @@ struct GameServices {
         ReplayManager;
     // Adds the advertising component to the "AdsManager" object.
     std::function<Engine::Handle<Tessera::Ads::IAdsManager>(Engine::GameObject& object, const Engine::Runtime& runtime)> AdsManager;
-    std::function<std::unique_ptr<Tessera::Tutorial::ITutorialService>(const Tessera::Configs::IGamePlayConfig& config,
-                                                                       Tessera::Profile::IUserProfile& profile, Engine::MessageBus& bus,
-                                                                       Tessera::Storages::PreferencesStorage& preferences)>
+    // The tutorial's script comes from the runtime's assets; its actions look into the runtime's scene.
+    std::function<std::unique_ptr<Tessera::Tutorial::ITutorialService>(
+        const Engine::Runtime& runtime, const Tessera::Configs::IGamePlayConfig& config, Tessera::Profile::IUserProfile& profile,
+        Engine::MessageBus& bus, Tessera::Storages::PreferencesStorage& preferences)>
         TutorialManager;
     std::function<std::unique_ptr<Tessera::Analytics::IAnalytics>(Engine::IMessageReceiver& receiver, Common::IApplication& application,
                                                                   const Engine::Runtime& runtime)>
@@ -83,8 +84,9 @@ struct GameServices {
 };
 
 // The services of this build: house advertising on the given network, the
-// local store, analytics in a file of the data folder, notifications kept
-// there, a logged store page, and the desktop stand-ins for the rest.
+// local store, the scripted tutorial, analytics in a file of the data
+// folder, notifications kept there, a logged store page, and the desktop
+// stand-ins for the rest.
 GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork = Tessera::Ads::AdsNetworkChoice::House);
 
 }  // namespace FSM

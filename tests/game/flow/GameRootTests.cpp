@@ -22,10 +22,10 @@
 #include "game/services/IRateUsManager.h"
 #include "game/services/IStorePage.h"
 #include "game/services/LocalNotificationService.h"
-#include "game/tutorial/StandInTutorialManager.h"
 #include "game/ui/WindowTypes.h"
 #include "tests/common/windows/WindowTestSupport.h"
 #include "tests/game/flow/PlayWorld.h"
+#include "tests/game/ui/FakeTutorial.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +102,7 @@ struct GameRootFixture : ::testing::Test {
     PlayWorld world;
     std::vector<std::string> made;
     FakeAds* ads = nullptr;
-    Tessera::Tutorial::StandInTutorialManager* tutorial = nullptr;
+    Tessera::Tests::FakeTutorial* tutorial = nullptr;
     int analyticsPauses = 0;
     std::vector<bool> musicAtInitialize;
 
@@ -124,10 +124,11 @@ struct GameRootFixture : ::testing::Test {
             ads = &object.AddComponent<FakeAds>();
             return ads->GetHandle<FakeAds>();
         };
-        services.TutorialManager = [this](const Tessera::Configs::IGamePlayConfig&, Tessera::Profile::IUserProfile&, Engine::MessageBus&,
+        services.TutorialManager = [this](const Engine::Runtime&, const Tessera::Configs::IGamePlayConfig&, Tessera::Profile::IUserProfile&,
+                                          Engine::MessageBus&,
                                           Tessera::Storages::PreferencesStorage&) -> std::unique_ptr<Tessera::Tutorial::ITutorialService> {
             made.emplace_back("TutorialManager");
-            auto fake = std::make_unique<Tessera::Tutorial::StandInTutorialManager>();
+            auto fake = std::make_unique<Tessera::Tests::FakeTutorial>();
             tutorial = fake.get();
             return fake;
         };
@@ -179,7 +180,7 @@ TEST_F(GameRootFixture, StartUpMakesEachServiceOnceInItsOrderAndWiresItBeforeThe
     EXPECT_EQ(Inventory().GetConsumableCount("Froze"), 4);
     EXPECT_EQ(musicAtInitialize, std::vector<bool>{false}) << "the audio starts with the saved music switch, once";
     ASSERT_NE(tutorial, nullptr);
-    EXPECT_EQ(tutorial->InitializeCount(), 1);
+    EXPECT_EQ(tutorial->InitializeCount, 1);
     // The periodic save runs on the timers (entered at their next tick).
     world.Seconds(0.1);
     EXPECT_NE(root.TimersManager().GetTimer({Common::TimerType::SaveUser, 0}), nullptr);
@@ -268,17 +269,17 @@ TEST_F(GameRootFixture, RestartingTheTutorialFinishesItOnceWhenItIsCompleteAgain
     ASSERT_NE(tutorial, nullptr);
     const std::string uid = world.Root().GamePlayConfig().TutorialComplete()->Uid();
     Inventory().UpdateConsumables({{uid, 1}});
-    const int initializations = tutorial->InitializeCount();
+    const int initializations = tutorial->InitializeCount;
     world.Bus().Publish<Msg::SystemStartTutotialClickMessage>();
     EXPECT_EQ(Inventory().GetConsumableCount(uid), 0);
-    EXPECT_EQ(tutorial->InitializeCount(), initializations + 1);
+    EXPECT_EQ(tutorial->InitializeCount, initializations + 1);
     Inventory().UpdateConsumables({{uid, 2}});
-    EXPECT_EQ(tutorial->FinishCount(), 0) << "only exactly 1 counts as complete";
+    EXPECT_EQ(tutorial->FinishCount, 0) << "only exactly 1 counts as complete";
     Inventory().UpdateConsumables({{uid, 1}});
-    EXPECT_EQ(tutorial->FinishCount(), 1);
+    EXPECT_EQ(tutorial->FinishCount, 1);
     Inventory().UpdateConsumables({{uid, 0}});
     Inventory().UpdateConsumables({{uid, 1}});
-    EXPECT_EQ(tutorial->FinishCount(), 1) << "the watcher is gone";
+    EXPECT_EQ(tutorial->FinishCount, 1) << "the watcher is gone";
 }
 
 TEST_F(GameRootFixture, ARewardedVideoAddsItsCountOnlyWhenTheRewardWasEarned) {
