@@ -49,10 +49,18 @@ public:
 
     // The font size the last drawing used, in canvas units (the auto-size choice when auto-sizing; 0 before any).
     float ShownFontSize() const { return _shownFontSize; }
+    // The size the text takes in its rectangle, measured now in canvas units
+    // whatever the label's scale on screen: the auto-size choice when
+    // auto-sizing, else the font size. 0 when there is nothing to measure (no
+    // text, no rectangle, or a scene that draws no texts).
+    int FittingFontSize() const;
 
     void Draw(const DrawContext& context) const override;
 
 private:
+    // The style at a scale from canvas units to pixels.
+    TextStyle StyleAt(float scale, const std::string& sceneLanguage) const;
+
     std::string _text;
     int _fontSize = 30;
     bool _isAutoSize = false;
