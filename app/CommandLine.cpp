@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "game/locale/LocaleService.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cctype>
@@ -68,6 +70,13 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
     cli.add_option("--ads", out.Ads, "Advertising: house (our own cards), none (nothing ever fills) or fail (loads, never displays)")
         ->check(CLI::IsMember({"house", "none", "fail"}))
         ->capture_default_str();
+    std::vector<std::string> languages;
+    for (const auto& language : Tessera::Locale::LocaleService::SupportedLanguages) {
+        languages.emplace_back(language.Name);
+    }
+    cli.add_option("--language", out.Language, "Play in this language: " + CLI::detail::join(languages, ", "))
+        ->type_name("NAME")
+        ->check(CLI::IsMember(languages));
     auto* newOption = cli.add_flag("--new", out.IsNewGame, "With --mode: start a new game even when a saved one exists");
     try {
         cli.parse(argc, argv);

@@ -5,6 +5,9 @@ class SpriteLibrary;
 class TemplateRegistry;
 class TweenManager;
 }  // namespace Engine
+namespace Tessera::Locale {
+class TextLocalizer;
+}
 
 namespace Tessera::UI {
 
@@ -12,8 +15,10 @@ namespace Tessera::UI {
 // "prefabs/UIGameView", "prefabs/UIHudView", "prefabs/UIContinueGameView"
 // and the pop-ups around a game (PanelWindowTemplates).
 // Each lays its content out in the design's rectangle inside the safe area.
-// The sprite library and the tween manager must outlive every object built.
-void RegisterGameWindowTemplates(Engine::TemplateRegistry& templates, Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens);
+// Their texts are shown by id. The sprite library, the tween manager and the
+// locale service must outlive every object built.
+void RegisterGameWindowTemplates(Engine::TemplateRegistry& templates, Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens,
+                                 const Locale::TextLocalizer& texts);
 
 // The uids of the boosters the HUD has a group for (consumable asset names).
 inline constexpr const char* FreezeToolUid = "Froze";

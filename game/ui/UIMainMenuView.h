@@ -65,7 +65,7 @@ public:
     void SetBestScores(std::int32_t stage, std::int32_t endless);
     // A new button like the template's, captioned text, beside the ones added
     // before; a click calls onClick with it. Null when the template has none.
-    Engine::Button* AddButton(std::string text, std::function<void(Engine::Button&)> onClick);
+    Engine::Button* AddButton(std::string captionId, std::function<void(Engine::Button&)> onClick);
 
     Engine::Event<const GamePlay::IGameMode&> PlayClick;
     Engine::Event<> SoundClick;

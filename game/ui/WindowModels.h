@@ -148,6 +148,7 @@ private:
     std::function<void()> _callBack;
 };
 
+// The generic message: its header, text and button captions are text ids.
 class MessageWindowModel final : public BaseWindowModel {
 public:
     using ButtonData = std::pair<std::string, std::function<void()>>;
