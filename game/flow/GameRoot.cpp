@@ -192,7 +192,7 @@ void GameRoot::Initialize() {
     // 16.
     const Locale::TextLocalizer texts(*_localeService, _routineRunner);
     Tessera::UI::RegisterWindowTemplates(_runtime.Templates, texts);
-    Tessera::Ads::RegisterStandInTemplates(_runtime.Templates);
+    Tessera::Ads::RegisterStandInTemplates(_runtime.Templates, texts);
     if (_settings.Sprites) {
         Tessera::View::RegisterBoardTemplates(_runtime.Templates, {*_settings.Sprites, _runtime.Tweens});
         Tessera::UI::RegisterGameWindowTemplates(_runtime.Templates, *_settings.Sprites, _runtime.Tweens, texts);
