@@ -46,23 +46,20 @@ TextStyle Label::StyleAt(float scale, const std::string& sceneLanguage) const {
     return style;
 }
 
-int Label::FittingFontSize() const {
-    if (!_isAutoSize) {
-        return _text.empty() ? 0 : _fontSize;
-    }
+std::optional<TextLayout> Label::Measure() const {
     const RenderWorld* world = RenderWorld::Of(GetScene());
     const TextCache* texts = world ? world->Texts() : nullptr;
     const auto* rectTransform = GetGameObject().GetComponent<RectTransform>();
     if (!texts || _text.empty() || !rectTransform) {
-        return 0;
+        return std::nullopt;
     }
     const Rect rect = rectTransform->LocalRect();
     if (rect.Width <= 0.0F && rect.Height <= 0.0F) {
-        return 0;
+        return std::nullopt;
     }
     const TextBox box{rect.Width > 0.0F ? static_cast<int>(std::lround(rect.Width)) : 0,
                       rect.Height > 0.0F ? static_cast<int>(std::lround(rect.Height)) : 0};
-    return texts->Renderer().Layout(_text, StyleAt(1.0F, world->TextLanguage()), box).FontSize;
+    return texts->Renderer().Layout(_text, StyleAt(1.0F, world->TextLanguage()), box);
 }
 
 void Label::Draw(const DrawContext& context) const {

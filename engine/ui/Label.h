@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/text/TextLayout.h"
 #include "engine/text/TextStyle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextSource.h"
 
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -49,11 +51,11 @@ public:
 
     // The font size the last drawing used, in canvas units (the auto-size choice when auto-sizing; 0 before any).
     float ShownFontSize() const { return _shownFontSize; }
-    // The size the text takes in its rectangle, measured now in canvas units
-    // whatever the label's scale on screen: the auto-size choice when
-    // auto-sizing, else the font size. 0 when there is nothing to measure (no
-    // text, no rectangle, or a scene that draws no texts).
-    int FittingFontSize() const;
+    // The text laid out in its rectangle now, in canvas units whatever the
+    // label's scale on screen: the size auto-size picks (FontSize) and whether
+    // it fits. None when there is nothing to measure (no text, no rectangle,
+    // or a scene that draws no texts).
+    std::optional<TextLayout> Measure() const;
 
     void Draw(const DrawContext& context) const override;
 

@@ -306,7 +306,8 @@ void GameRoot::RegisterWindows() {
     _uiManager->AddWindow(std::make_shared<Tessera::UI::UILobbyController>(*_uiAggregator));
     Tessera::UI::RegisterGameWindows(
         *_uiManager, *_uiAggregator,
-        {*_replayManager, *_adsManager, *_gameSettings, *_tutorialManager, *_userProfile, *_gamePlayConfig, _tables.Levels});
+        {*_replayManager, *_adsManager, *_gameSettings, *_tutorialManager, *_userProfile, *_gamePlayConfig, _tables.Levels, *_localeService,
+         *_preferencesStorage});
 }
 
 void GameRoot::Run() {

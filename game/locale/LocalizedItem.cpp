@@ -129,6 +129,9 @@ void LocalizedItem::ShowText() {
     if (!_defaultLinkedSizes.empty() && IsActiveAndEnabled()) {
         StartEqualisation();
     }
+    if (LocalizedItem* owner = _sizeGroupOwner.Get(); owner && owner != this) {
+        owner->UpdateLinkedSizeItems();
+    }
 }
 
 void LocalizedItem::RecordLinkedSizes() {
@@ -140,7 +143,8 @@ void LocalizedItem::RecordLinkedSizes() {
         _defaultLinkedSizes.emplace_back(GetHandle<LocalizedItem>(), MaxFontSizeOf(*label));
     }
     for (const Engine::Handle<LocalizedItem>& item : _linkedFontSizeItems) {
-        if (const LocalizedItem* linked = item.Get(); linked && linked != this) {
+        if (LocalizedItem* linked = item.Get(); linked && linked != this) {
+            linked->_sizeGroupOwner = GetHandle<LocalizedItem>();
             if (const Engine::Label* label = linked->TextField(); label) {
                 _defaultLinkedSizes.emplace_back(item, MaxFontSizeOf(*label));
             }
@@ -176,8 +180,8 @@ void LocalizedItem::Equalise() {
     for (const auto& [item, size] : _defaultLinkedSizes) {
         if (Engine::Label* label = item ? item->TextField() : nullptr) {
             SetMaxFontSizeOf(*label, size);
-            if (const int fitting = label->FittingFontSize(); fitting > 0) {
-                smallest = std::min(smallest, fitting);
+            if (const auto layout = label->Measure(); layout && layout->FontSize > 0) {
+                smallest = std::min(smallest, layout->FontSize);
             }
         }
     }

@@ -77,6 +77,8 @@ private:
     Engine::Handle<Engine::Label> _textField;
     // This item and its linked ones with the largest size each was given; empty until recorded.
     std::vector<std::pair<Engine::Handle<LocalizedItem>, int>> _defaultLinkedSizes;
+    // The item whose group this one belongs to, told when this text changes.
+    Engine::Handle<LocalizedItem> _sizeGroupOwner;
     Common::RoutineHandle _equalisation;
     Engine::Subscription _languageChanged;
 };

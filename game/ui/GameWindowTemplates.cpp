@@ -72,16 +72,19 @@ Engine::GameObject& BuildMainMenu(Engine::Scene& scene, WindowSkin& skin) {
         &skin.CaptionButton(scene, "ButtonPlayTutorial", frame, {0.0F, -20.0F}, {460.0F, 124.0F}, skin.GreenButton(), "menu_play_tutorial", 50);
     parts.ButtonPlayTutorial->GetGameObject().SetActive(false);
 
-    Engine::GameObject& panel = Placed(scene, "ButtonsPanel", frame, Centre, {0.0F, -380.0F}, {560.0F, 120.0F});
+    Engine::GameObject& panel = Placed(scene, "ButtonsPanel", frame, Centre, {0.0F, -380.0F}, {640.0F, 120.0F});
     parts.ButtonsPanel = &panel;
     Engine::GameObject* icon = nullptr;
-    parts.ButtonSound = &skin.IconButton(scene, "ButtonSound", panel, {-210.0F, 0.0F}, 112.0F, "SoundOn", &icon);
+    constexpr float Step = 128.0F;
+    constexpr float Round = 108.0F;
+    parts.ButtonSound = &skin.IconButton(scene, "ButtonSound", panel, {-2.0F * Step, 0.0F}, Round, "SoundOn", &icon);
     parts.SoundBtn = &skin.Switch(*icon, "SoundOn", "SoundOff");
-    parts.ButtonMusic = &skin.IconButton(scene, "ButtonMusic", panel, {-70.0F, 0.0F}, 112.0F, "MusicOn", &icon);
+    parts.ButtonMusic = &skin.IconButton(scene, "ButtonMusic", panel, {-Step, 0.0F}, Round, "MusicOn", &icon);
     parts.MusicBtn = &skin.Switch(*icon, "MusicOn", "MusicOff");
-    parts.ButtonNoAds = &skin.IconButton(scene, "ButtonNoAds", panel, {70.0F, 0.0F}, 112.0F, "NoAds", &icon);
+    parts.ButtonNoAds = &skin.IconButton(scene, "ButtonNoAds", panel, {0.0F, 0.0F}, Round, "NoAds", &icon);
     parts.NoAdsBtn = &skin.Switch(*icon, "NoAds", "Star");
-    parts.ButtonInfo = &skin.IconButton(scene, "ButtonInfo", panel, {210.0F, 0.0F}, 112.0F, "Info");
+    parts.ButtonLanguage = &skin.IconButton(scene, "ButtonLanguage", panel, {Step, 0.0F}, Round, "Language");
+    parts.ButtonInfo = &skin.IconButton(scene, "ButtonInfo", panel, {2.0F * Step, 0.0F}, Round, "Info");
 
     Engine::GameObject& extra = Placed(scene, "ExtraButtons", frame, Centre, {-125.0F, -540.0F}, {10.0F, 10.0F});
     parts.ExtraButtonsParent = &extra;

@@ -9,6 +9,9 @@ class UIManager;
 namespace Tessera::Ads {
 class IAdsManager;
 }
+namespace Tessera::Locale {
+class LocaleService;
+}
 namespace Tessera::Configs {
 class IGamePlayConfig;
 class LevelsConfig;
@@ -19,6 +22,9 @@ class IUserProfile;
 }  // namespace Tessera::Profile
 namespace Tessera::Replay {
 class IReplayService;
+}
+namespace Tessera::Storages {
+class PreferencesStorage;
 }
 namespace Tessera::Tutorial {
 class ITutorialService;
@@ -35,6 +41,8 @@ struct GameWindowServices {
     Profile::IUserProfile& UserProfile;
     const Configs::IGamePlayConfig& GamePlayConfig;
     std::shared_ptr<const Configs::LevelsConfig> Levels;
+    Locale::LocaleService& Locale;
+    Storages::PreferencesStorage& Preferences;
 };
 
 // Registers every window of the game after the loader and the lobby, in

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/locale/LocaleService.h"
 #include "game/ui/ButtonScale.h"
 #include "game/ui/MessagePanel.h"
 #include "game/ui/PopIn.h"
@@ -18,6 +19,7 @@
 #include "game/ui/UIAdsPanelView.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIGameOverView.h"
+#include "game/ui/UILanguageView.h"
 #include "game/ui/UIMessage.h"
 #include "game/ui/UIOfferView.h"
 #include "game/ui/UIPausePanelView.h"
@@ -315,6 +317,33 @@ Engine::GameObject& BuildReplayList(Engine::Scene& scene, WindowSkin& skin) {
     return view.Root;
 }
 
+// Each language's name is written in that language, in its own face, so a
+// player finds theirs whatever language is in effect.
+Engine::GameObject& BuildLanguage(Engine::Scene& scene, WindowSkin& skin) {
+    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UILanguageView");
+    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 1000.0F);
+    UILanguageView::Parts parts;
+    Header(scene, skin, panel, 420.0F, "language_title");
+    constexpr Vector2 Size{268.0F, 100.0F};
+    const auto& languages = Locale::LocaleService::SupportedLanguages;
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        const float x = i % 2 == 0 ? -140.0F : 140.0F;
+        const float y = 290.0F - static_cast<float>(i / 2) * 122.0F;
+        const std::string code(languages[i].Code);
+        Engine::Button& button = skin.CaptionButton(scene, "Language_" + code, panel, {x, y}, Size, skin.OrangeButton(), "", 32);
+        Engine::Label& caption = *button.GetGameObject().FindChild("Text")->GetComponent<Engine::Label>();
+        caption.SetText(std::string(languages[i].NativeName));
+        caption.SetLanguage(code);
+        parts.Choices.push_back({&button, button.GetGameObject().GetComponent<Engine::Image>()});
+    }
+    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 472.0F}, 88.0F, "Close");
+    parts.ChosenFace = skin.GreenButton();
+    parts.OtherFace = skin.OrangeButton();
+    view.Root.AddComponent<UILanguageView>().SetParts(std::move(parts));
+    view.Root.SetActive(true);
+    return view.Root;
+}
+
 // Built for its window's sake, and never opened.
 Engine::GameObject& BuildGetPanel(Engine::Scene& scene, WindowSkin& skin) {
     WindowSkin::ViewRoot view = skin.BuildRoot(scene, "UIGetPanelView");
@@ -340,6 +369,7 @@ void RegisterPanelWindowTemplates(Engine::TemplateRegistry& templates, const std
     add("prefabs/UIPolicy", BuildPolicy);
     add("prefabs/UIReplayView", BuildReplayList);
     add("prefabs/UITournamentView", BuildTournament);
+    add("prefabs/UILanguageView", BuildLanguage);
 }
 
 }  // namespace Tessera::UI

@@ -46,6 +46,8 @@ void UIMainMenuController::OnInitialize(const std::shared_ptr<const Common::Base
     _viewEvents += view->MusicClick.Subscribe([this] { _settings.SetIsMusicOn(!_settings.IsMusicOn()); });
     _viewEvents += view->NoAdsClick.Subscribe([this] { _Aggregator.MessagePublisher().Publish<Msg::PurchaseMessage>(""); });
     _viewEvents += view->InfoClick.Subscribe([this] { OnInfoClick(); });
+    _viewEvents += view->LanguageClick.Subscribe(
+        [this] { _Aggregator.MessagePublisher().Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::LanguageUIModel>()); });
 
     if (_replayManager.IsActive()) {
         view->AddButton("menu_record", [this](Engine::Button& button) {

@@ -47,6 +47,7 @@ void UIMainMenuView::SetParts(Parts parts) {
     wire(parts.ButtonSound, [this] { SoundClick.Raise(); });
     wire(parts.ButtonNoAds, [this] { NoAdsClick.Raise(); });
     wire(parts.ButtonInfo, [this] { InfoClick.Raise(); });
+    wire(parts.ButtonLanguage, [this] { LanguageClick.Raise(); });
 }
 
 void UIMainMenuView::SetActive(const Engine::Handle<Engine::GameObject>& object, bool isActive) {

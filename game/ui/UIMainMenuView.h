@@ -25,7 +25,7 @@ class TwoStateButton;
 
 // The main menu's screen: the play buttons of the two modes (or the one
 // tutorial button), the best score of each mode, and the panel of switches
-// (sound, music, no advertising, info). It only shows and reports.
+// (sound, music, no advertising, info, language). It only shows and reports.
 class UIMainMenuView final : public Common::BaseView {
 public:
     // Builds one more button like the template's own, under parent; answers its button.
@@ -42,6 +42,7 @@ public:
         Engine::Button* ButtonSound = nullptr;
         Engine::Button* ButtonNoAds = nullptr;
         Engine::Button* ButtonInfo = nullptr;
+        Engine::Button* ButtonLanguage = nullptr;
         Engine::GameObject* ButtonsPanel = nullptr;
         TwoStateButton* SoundBtn = nullptr;
         TwoStateButton* MusicBtn = nullptr;
@@ -72,6 +73,7 @@ public:
     Engine::Event<> MusicClick;
     Engine::Event<> NoAdsClick;
     Engine::Event<> InfoClick;
+    Engine::Event<> LanguageClick;
 
 private:
     static void SetActive(const Engine::Handle<Engine::GameObject>& object, bool isActive);

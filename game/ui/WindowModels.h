@@ -138,6 +138,11 @@ public:
     PauseUIModel() : BaseWindowModel(Tessera::UI::WindowTypes::PausePanel(), 0, true) {}
 };
 
+class LanguageUIModel final : public BaseWindowModel {
+public:
+    LanguageUIModel() : BaseWindowModel(Tessera::UI::WindowTypes::Language(), 0, false) {}
+};
+
 class RateUsUiModel final : public BaseWindowModel {
 public:
     explicit RateUsUiModel(std::function<void()> callBack)

@@ -1,0 +1,4 @@
+set(TESSERA_SOURCES
+  LocaleServiceTests.cpp
+  LocalizedItemTests.cpp
+)
