@@ -96,10 +96,7 @@ std::string LocalizedItem::FormattedText() const {
     return _format.empty() ? text : Compose(_format, {text});
 }
 
-void LocalizedItem::Awake() {
-    _textField = Engine::HandleOf(GetGameObject().GetComponent<Engine::Label>());
-    ShowText();
-}
+void LocalizedItem::Awake() { ShowText(); }
 
 void LocalizedItem::OnEnable() {
     _languageChanged = _locale.OnLanguageChanged.Subscribe([this] { ShowText(); });
@@ -117,7 +114,12 @@ void LocalizedItem::OnDestroy() {
     StopEqualisation();
 }
 
-Engine::Label* LocalizedItem::TextField() const { return _textField.Get(); }
+Engine::Label* LocalizedItem::TextField() const {
+    if (_textField.IsEmpty()) {
+        _textField = Engine::HandleOf(GetGameObject().GetComponent<Engine::Label>());
+    }
+    return _textField.Get();
+}
 
 void LocalizedItem::ShowText() {
     if (_stringId.empty()) {

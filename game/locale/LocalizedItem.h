@@ -74,7 +74,8 @@ private:
     std::string _format;
     std::vector<std::string> _values;
     std::vector<Engine::Handle<LocalizedItem>> _linkedFontSizeItems;
-    Engine::Handle<Engine::Label> _textField;
+    // Found on first use: a linked item may be asked before its own object woke.
+    mutable Engine::Handle<Engine::Label> _textField;
     // This item and its linked ones with the largest size each was given; empty until recorded.
     std::vector<std::pair<Engine::Handle<LocalizedItem>, int>> _defaultLinkedSizes;
     // The item whose group this one belongs to, told when this text changes.

@@ -71,6 +71,7 @@ Engine::GameObject& BuildMainMenu(Engine::Scene& scene, WindowSkin& skin) {
     parts.ButtonPlayTutorial =
         &skin.CaptionButton(scene, "ButtonPlayTutorial", frame, {0.0F, -20.0F}, {460.0F, 124.0F}, skin.GreenButton(), "menu_play_tutorial", 50);
     parts.ButtonPlayTutorial->GetGameObject().SetActive(false);
+    skin.LinkCaptionSizes({parts.ButtonPlayStage, parts.ButtonPlayEndless});
 
     Engine::GameObject& panel = Placed(scene, "ButtonsPanel", frame, Centre, {0.0F, -380.0F}, {640.0F, 120.0F});
     parts.ButtonsPanel = &panel;
@@ -221,6 +222,7 @@ Engine::GameObject& BuildContinueGame(Engine::Scene& scene, WindowSkin& skin) {
     parts.ButtonCancel =
         &skin.CaptionButton(scene, "ButtonCancel", panel, {0.0F, -178.0F}, {440.0F, 112.0F}, skin.OrangeButton(), "continue_new_game", 44);
     parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 242.0F}, 88.0F, "Close");
+    skin.LinkCaptionSizes({parts.ButtonYes, parts.ButtonCancel});
     view.Root.AddComponent<UIContinueGameView>().SetParts(parts);
     view.Root.SetActive(true);
     return view.Root;

@@ -125,6 +125,7 @@ Engine::GameObject& BuildGameOver(Engine::Scene& scene, WindowSkin& skin) {
         &skin.CaptionButton(scene, "ButtonRestart", panel, {0.0F, -110.0F}, {WideButton, 112.0F}, skin.GreenButton(), "game_over_play_again", 44);
     parts.ButtonHome =
         &skin.CaptionButton(scene, "ButtonHome", panel, {0.0F, -245.0F}, {WideButton, 112.0F}, skin.OrangeButton(), "button_home", 44);
+    skin.LinkCaptionSizes({parts.ButtonRestart, parts.ButtonHome});
     view.Root.AddComponent<UIGameOverView>().SetParts(parts);
     view.Root.SetActive(true);
     return view.Root;
@@ -209,6 +210,7 @@ Engine::GameObject& BuildPause(Engine::Scene& scene, WindowSkin& skin) {
     parts.SoundBtn = &skin.Switch(*icon, "SoundOn", "SoundOff");
     parts.ButtonMusic = &skin.IconButton(scene, "ButtonMusic", panel, {80.0F, -265.0F}, 112.0F, "MusicOn", &icon);
     parts.MusicBtn = &skin.Switch(*icon, "MusicOn", "MusicOff");
+    skin.LinkCaptionSizes({parts.ButtonResume, parts.ButtonRestart, parts.ButtonHome});
     view.Root.AddComponent<UIPausePanelView>().SetParts(parts);
     view.Root.SetActive(true);
     return view.Root;
@@ -321,22 +323,25 @@ Engine::GameObject& BuildReplayList(Engine::Scene& scene, WindowSkin& skin) {
 // player finds theirs whatever language is in effect.
 Engine::GameObject& BuildLanguage(Engine::Scene& scene, WindowSkin& skin) {
     WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UILanguageView");
-    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 1000.0F);
+    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 920.0F);
     UILanguageView::Parts parts;
-    Header(scene, skin, panel, 420.0F, "language_title");
-    constexpr Vector2 Size{268.0F, 100.0F};
+    Header(scene, skin, panel, 380.0F, "language_title");
+    constexpr Vector2 Size{270.0F, 104.0F};
     const auto& languages = Locale::LocaleService::SupportedLanguages;
     for (std::size_t i = 0; i < languages.size(); ++i) {
         const float x = i % 2 == 0 ? -140.0F : 140.0F;
-        const float y = 290.0F - static_cast<float>(i / 2) * 122.0F;
+        const float y = 250.0F - static_cast<float>(i / 2) * 118.0F;
         const std::string code(languages[i].Code);
         Engine::Button& button = skin.CaptionButton(scene, "Language_" + code, panel, {x, y}, Size, skin.OrangeButton(), "", 32);
         Engine::Label& caption = *button.GetGameObject().FindChild("Text")->GetComponent<Engine::Label>();
         caption.SetText(std::string(languages[i].NativeName));
         caption.SetLanguage(code);
+        // A regional name takes two lines rather than a small size.
+        caption.SetWrapping(true);
+        caption.SetLineSpacing(0.9F);
         parts.Choices.push_back({&button, button.GetGameObject().GetComponent<Engine::Image>()});
     }
-    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 472.0F}, 88.0F, "Close");
+    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 432.0F}, 88.0F, "Close");
     parts.ChosenFace = skin.GreenButton();
     parts.OtherFace = skin.OrangeButton();
     view.Root.AddComponent<UILanguageView>().SetParts(std::move(parts));

@@ -7,12 +7,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/locale/LocalizedItem.h"
 #include "game/ui/ButtonScale.h"
 #include "game/ui/DesignFrame.h"
 #include "game/ui/SafeArea.h"
 #include "game/ui/TemplateParts.h"
 #include "game/ui/TwoStateButton.h"
 #include "game/ui/WindowTemplates.h"
+
+#include <vector>
 
 namespace Tessera::UI {
 
@@ -77,6 +80,20 @@ Engine::Button& WindowSkin::CaptionButton(Engine::Scene& scene, const std::strin
         Texts.Localize(caption, captionId);
     }
     return button;
+}
+
+void WindowSkin::LinkCaptionSizes(std::initializer_list<Engine::Button*> buttons) {
+    std::vector<Engine::Handle<Locale::LocalizedItem>> items;
+    for (Engine::Button* button : buttons) {
+        Engine::GameObject* text = button ? button->GetGameObject().FindChild("Text") : nullptr;
+        if (auto* item = text ? text->GetComponent<Locale::LocalizedItem>() : nullptr) {
+            items.push_back(item->GetHandle<Locale::LocalizedItem>());
+        }
+    }
+    if (items.size() > 1) {
+        Locale::LocalizedItem& first = *items.front().Get();
+        first.SetLinkedFontSizeItems({items.begin() + 1, items.end()});
+    }
 }
 
 Engine::Button& WindowSkin::IconButton(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Vector2 position,
