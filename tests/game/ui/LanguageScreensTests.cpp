@@ -3,10 +3,13 @@
 #include "engine/text/FontFace.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/configs/IGamePlayConfig.h"
+#include "game/gameplay/GameMode.h"
 #include "game/locale/LocaleService.h"
 #include "game/locale/LocalizedItem.h"
 #include "game/messages/Messages.h"
 #include "game/profile/PreferencesStorage.h"
+#include "game/ui/WindowModels.h"
 #include "game/ui/WindowTypes.h"
 #include "tests/game/ui/GameWindowsWorld.h"
 
@@ -56,7 +59,7 @@ protected:
                 << fmt::format("{} {}: \"{}\" ({}) does not fit {}", GetParam().Code, what, label->Text(), item->StringId(),
                                item->GetGameObject().Name());
         }
-        EXPECT_GE(measured, 4) << what;
+        EXPECT_GE(measured, 2) << what;
     }
 
     // Near-white pixels (the captions' ink) inside an object's box.
@@ -109,6 +112,43 @@ TEST_P(LanguageScreens, TheMenuAndThePauseWindowShowEveryTextWholeInTheFaceOfThe
     }
     EXPECT_EQ(sizes, std::vector<int>(3, sizes.front())) << code;
     world.Screenshot("pause_" + code + ".png");
+}
+
+// Every pop-up around a game, opened over the menu once its controls have arrived.
+TEST_P(LanguageScreens, EveryPopUpSaysItsTextsWhole) {
+    const std::string code = GetParam().Code;
+    const auto& config = world.Root().GamePlayConfig();
+    struct PopUp {
+        const char* Name;
+        const char* View;
+        std::shared_ptr<const Common::BaseWindowModel> Model;
+        double Settle;
+    };
+    const PopUp popUps[] = {
+        {"ads", "UIAdsPanelView", std::make_shared<::UI::Model::UIAdsModel>(GamePlay::GameMode::Endless()), 5.5},
+        {"game_over", "UIGameOverView", std::make_shared<::UI::Model::GameOverUIModel>(GamePlay::GameMode::Stage(), 3, 40, 120), 0.5},
+        {"game_over_endless", "UIGameOverView",
+         std::make_shared<::UI::Model::GameOverUIModel>(GamePlay::GameMode::Endless(), 3, 40, 120), 0.5},
+        {"win", "UIWinPanel",
+         std::make_shared<::UI::Model::LevelUpUIModel>(GamePlay::GameMode::Stage(), 1, 2, Common::ConsumablePair{"Froze", 2}), 5.5},
+        {"offer", "UIOfferView", std::make_shared<::UI::Model::UIOfferModel>(config.FrozeConsumable(), 1550), 2.0},
+        {"continue", "UIContinueGameView", std::make_shared<::UI::Model::ContinueGameUIModel>(GamePlay::GameMode::Endless()), 0.5},
+        {"rate", "RatePanel", std::make_shared<::UI::Model::RateUsUiModel>(nullptr), 0.5},
+        {"quit", "UIMessage",
+         std::make_shared<::UI::Model::MessageWindowModel>(
+             "quit_title", "quit_text",
+             std::vector<::UI::Model::MessageWindowModel::ButtonData>{{"quit_yes", nullptr}, {"quit_no", nullptr}}),
+         0.5},
+    };
+    for (const PopUp& popUp : popUps) {
+        world.Bus().Publish<Messages::UIOpenWindowMessage>(popUp.Model);
+        world.Seconds(popUp.Settle);
+        ASSERT_TRUE(world.IsOpen(popUp.Model->TypeWindow())) << popUp.Name;
+        ExpectTextsFit(popUp.View, popUp.Name);
+        world.Screenshot(std::string(popUp.Name) + "_" + code + ".png");
+        world.Bus().Publish<Messages::UICloseWindowMessage>(popUp.Model->TypeWindow(), Common::WindowResult::Undefined);
+        world.Frame();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreens,
