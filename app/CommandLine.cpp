@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <iostream>
@@ -74,9 +75,17 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
     for (const auto& language : Tessera::Locale::LocaleService::SupportedLanguages) {
         languages.emplace_back(language.Name);
     }
+    // The names are listed once, in the help: in every refusal they would bury the one line that matters.
+    const CLI::Validator isLanguage(
+        [languages](const std::string& name) {
+            return std::find(languages.begin(), languages.end(), name) != languages.end()
+                       ? std::string()
+                       : "'" + name + "' is not a language of the game";
+        },
+        "", "language");
     cli.add_option("--language", out.Language, "Play in this language: " + CLI::detail::join(languages, ", "))
         ->type_name("NAME")
-        ->check(CLI::IsMember(languages));
+        ->check(isLanguage);
     auto* newOption = cli.add_flag("--new", out.IsNewGame, "With --mode: start a new game even when a saved one exists");
     try {
         cli.parse(argc, argv);

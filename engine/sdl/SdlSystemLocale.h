@@ -4,8 +4,8 @@
 
 namespace Engine {
 
-// The system's languages as SDL reports them (on Linux from LANGUAGE, then
-// LC_ALL, LC_MESSAGES and LANG). SDL must be started; every call asks anew.
+// The system's languages as SDL reports them (on Linux and the desktop
+// Unixes from LANG, then the list in LANGUAGE). Every call asks anew.
 class SdlSystemLocale final : public ISystemLocale {
 public:
     std::vector<PreferredLocale> PreferredLocales() const override;
