@@ -80,7 +80,7 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
         [languages](const std::string& name) {
             return std::find(languages.begin(), languages.end(), name) != languages.end()
                        ? std::string()
-                       : "'" + name + "' is not a language of the game";
+                       : std::string("'").append(name).append("' is not a language of the game");
         },
         "", "language");
     cli.add_option("--language", out.Language, "Play in this language: " + CLI::detail::join(languages, ", "))

@@ -4,6 +4,7 @@
 #include "engine/scene/Handle.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {

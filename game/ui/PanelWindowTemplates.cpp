@@ -29,6 +29,8 @@
 #include "game/ui/UIWinPanel.h"
 #include "game/ui/WindowSkin.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace Tessera::UI {
@@ -332,7 +334,7 @@ Engine::GameObject& BuildLanguage(Engine::Scene& scene, WindowSkin& skin) {
         const float x = i % 2 == 0 ? -140.0F : 140.0F;
         const float y = 250.0F - static_cast<float>(i / 2) * 118.0F;
         const std::string code(languages[i].Code);
-        Engine::Button& button = skin.CaptionButton(scene, "Language_" + code, panel, {x, y}, Size, skin.OrangeButton(), "", 32);
+        Engine::Button& button = skin.CaptionButton(scene, fmt::format("Language_{}", code), panel, {x, y}, Size, skin.OrangeButton(), "", 32);
         Engine::Label& caption = *button.GetGameObject().FindChild("Text")->GetComponent<Engine::Label>();
         caption.SetText(std::string(languages[i].NativeName));
         caption.SetLanguage(code);

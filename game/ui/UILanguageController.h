@@ -3,6 +3,9 @@
 #include "common/windows/Window.h"
 #include "engine/core/CompositeSubscription.h"
 
+#include <cstddef>
+#include <memory>
+
 namespace Tessera::Locale {
 class LocaleService;
 }

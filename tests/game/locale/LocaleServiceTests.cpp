@@ -5,6 +5,7 @@
 #include "engine/platform/SystemLanguage.h"
 #include "tests/support/TempFolder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,7 +22,7 @@ class LocaleServiceTest : public ::testing::Test {
 protected:
     void Write(const std::string& code, const std::string& json) {
         std::filesystem::create_directories(_folder.Path() / "Localization");
-        std::ofstream(_folder.Path() / "Localization" / ("text_" + code + ".json"), std::ios::binary) << json;
+        std::ofstream(_folder.Path() / "Localization" / fmt::format("text_{}.json", code), std::ios::binary) << json;
     }
     void WriteUsual() {
         Write("EN", R"([{"id": "play", "text": "PLAY"}, {"id": "home", "text": "HOME"}, {"id": "only_english", "text": "Only here"}])");

@@ -83,7 +83,7 @@ TEST_P(LanguageScreens, TheMenuAndThePauseWindowShowEveryTextWholeInTheFaceOfThe
     const std::string code = GetParam().Code;
     world.Seconds(0.5);
     ExpectTextsFit("UIMainMenuView", "main menu");
-    world.Screenshot("main_menu_" + code + ".png");
+    world.Screenshot(fmt::format("main_menu_{}.png", code));
 
     // The play button's caption is drawn, and only by its text.
     Engine::GameObject& caption = *world.Get("ButtonPlayStage").FindChild("Text");
@@ -111,7 +111,7 @@ TEST_P(LanguageScreens, TheMenuAndThePauseWindowShowEveryTextWholeInTheFaceOfThe
         sizes.push_back(world.Get(button).FindChild("Text")->GetComponent<Engine::Label>()->Measure()->FontSize);
     }
     EXPECT_EQ(sizes, std::vector<int>(3, sizes.front())) << code;
-    world.Screenshot("pause_" + code + ".png");
+    world.Screenshot(fmt::format("pause_{}.png", code));
 }
 
 // Every pop-up around a game, opened over the menu once its controls have arrived.
@@ -145,7 +145,7 @@ TEST_P(LanguageScreens, EveryPopUpSaysItsTextsWhole) {
         world.Seconds(popUp.Settle);
         ASSERT_TRUE(world.IsOpen(popUp.Model->TypeWindow())) << popUp.Name;
         ExpectTextsFit(popUp.View, popUp.Name);
-        world.Screenshot(std::string(popUp.Name) + "_" + code + ".png");
+        world.Screenshot(fmt::format("{}_{}.png", popUp.Name, code));
         world.Bus().Publish<Messages::UICloseWindowMessage>(popUp.Model->TypeWindow(), Common::WindowResult::Undefined);
         world.Frame();
     }
