@@ -149,6 +149,14 @@ TEST_P(LanguageScreens, EveryPopUpSaysItsTextsWhole) {
         world.Bus().Publish<Messages::UICloseWindowMessage>(popUp.Model->TypeWindow(), Common::WindowResult::Undefined);
         world.Frame();
     }
+
+    // The house's rewarded video, counting down and then done.
+    world.Bus().Publish<Messages::InsufficientResourcesMessage>("Froze", 1, "get_Froze");
+    world.Seconds(1.0);
+    ExpectTextsFit("HouseRewardedView", "rewarded video");
+    world.Screenshot(fmt::format("rewarded_{}.png", code));
+    world.Seconds(5.0);
+    ExpectTextsFit("HouseRewardedView", "rewarded video earned");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreens,
