@@ -48,9 +48,6 @@ public:
     // Shares the size again, as after a change of the texts' boxes.
     void UpdateLinkedSizeItems();
 
-    // The text with its values and format, as it is set on the control.
-    std::string FormattedText() const;
-
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -58,6 +55,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The text with its values and format, as it is set on the control.
+    std::string FormattedText() const;
     void ShowText();
     void RecordLinkedSizes();
     void StartEqualisation();

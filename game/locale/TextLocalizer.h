@@ -22,8 +22,6 @@ class TextLocalizer final {
 public:
     TextLocalizer(LocaleService& locale, Engine::Handle<Common::IRoutineRunner> routines) : _locale(&locale), _routines(std::move(routines)) {}
 
-    LocaleService& Locale() const { return *_locale; }
-
     // The item that shows the id's text (with its values) on the label from now on; with no id
     // yet, the window names it later (LocalizedItem::SetKey).
     LocalizedItem& Localize(Engine::Label& label, std::string id = {}, std::vector<std::string> values = {}) const;
