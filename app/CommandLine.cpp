@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
+#include "game/locale/LocaleService.h"
+
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <iostream>
@@ -68,6 +71,21 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
     cli.add_option("--ads", out.Ads, "Advertising: house (our own cards), none (nothing ever fills) or fail (loads, never displays)")
         ->check(CLI::IsMember({"house", "none", "fail"}))
         ->capture_default_str();
+    std::vector<std::string> languages;
+    for (const auto& language : Tessera::Locale::LocaleService::SupportedLanguages) {
+        languages.emplace_back(language.Name);
+    }
+    // The names are listed once, in the help: in every refusal they would bury the one line that matters.
+    const CLI::Validator isLanguage(
+        [languages](const std::string& name) {
+            return std::find(languages.begin(), languages.end(), name) != languages.end()
+                       ? std::string()
+                       : std::string("'").append(name).append("' is not a language of the game");
+        },
+        "", "language");
+    cli.add_option("--language", out.Language, "Play in this language: " + CLI::detail::join(languages, ", "))
+        ->type_name("NAME")
+        ->check(isLanguage);
     auto* newOption = cli.add_flag("--new", out.IsNewGame, "With --mode: start a new game even when a saved one exists");
     try {
         cli.parse(argc, argv);

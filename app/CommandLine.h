@@ -27,6 +27,7 @@ struct CommandLine {
     std::string Mode;           // "stage" or "endless": start playing it from the main menu at once
     bool IsNewGame = false;     // with Mode: a new game even when a saved one exists
     std::string Ads = "house";  // "house", "none" or "fail": the advertising of this build
+    std::string Language;       // a language name ("German"); empty: the player's last choice, else the system's
 
     // Parses argv. Returns an exit code when the program should stop right away
     // (help, version, a bad option), having printed what to print.

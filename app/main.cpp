@@ -43,9 +43,12 @@ std::uint64_t ChooseSeed(const Tessera::CommandLine& options) {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-FSM::Bootstrapper::Options GameOptions(const Tessera::CommandLine& options, Engine::Presentation& presentation) {
+FSM::Bootstrapper::Options GameOptions(const Tessera::CommandLine& options, Engine::Presentation& presentation,
+                                       const Engine::ISystemLocale& systemLocale) {
     FSM::Bootstrapper::Options game;
     game.Root.Sprites = &presentation.Sprites();
+    game.Root.Language = options.Language;
+    game.Root.SystemLocale = &systemLocale;
     game.Root.Services =
         FSM::DefaultGameServices(Tessera::Ads::ParseAdsNetworkChoice(options.Ads).value_or(Tessera::Ads::AdsNetworkChoice::House));
     if (options.Seed) {
@@ -95,7 +98,7 @@ int main(int argc, char** argv) {
         gallery = std::make_unique<Engine::Gallery>(presentation, scene);
     } else {
         auto& root = scene.CreateGameObject("Bootstrapper");
-        root.AddComponent<FSM::Bootstrapper>(*host.GetRuntime(), GameOptions(options, presentation));
+        root.AddComponent<FSM::Bootstrapper>(*host.GetRuntime(), GameOptions(options, presentation, host.GetSystemLocale()));
         bootstrapper = root.GetHandle();
     }
 

@@ -1,4 +1,7 @@
 set(TESSERA_SOURCES
+  ISystemLocale.h
+  PreferredLocale.h
   QuitSignals.cpp QuitSignals.h
   Screen.cpp Screen.h
+  SystemLanguage.cpp SystemLanguage.h
 )

@@ -12,6 +12,7 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/sdl/Presentation.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlSystemLocale.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FilePreferences.h"
 #include "engine/tween/TweenManager.h"
@@ -83,6 +84,8 @@ public:
     Engine::Presentation& GetPresentation() { return _presentation; }
     Screen& GetScreen() { return _platform.GetScreen(); }
     Input& GetInput() { return _platform.GetInput(); }
+    // The player's system languages, asked anew at every call.
+    const ISystemLocale& GetSystemLocale() const { return _systemLocale; }
     // Null without a data folder.
     DataFolder* GetData() { return _data ? &*_data : nullptr; }
     FilePreferences* GetPreferences() { return _preferences ? &*_preferences : nullptr; }
@@ -92,6 +95,7 @@ private:
     static IClock& ChooseClock(bool isHeadless, ManualClock& manual, SteadyClock& steady);
 
     SdlPlatform _platform;
+    SdlSystemLocale _systemLocale;
     bool _isStarted = false;
     bool _isLogFileOpen = false;
     Application _application;

@@ -38,7 +38,12 @@ if(NOT TESSERA_FONT_PYTHON)
   endif()
 endif()
 
-set(tessera_font_texts "${PROJECT_SOURCE_DIR}/assets/Resources/Localization")
+# The text tables, and the list of languages, whose choice writes each language's name in that language.
+set(tessera_font_texts "${PROJECT_SOURCE_DIR}/assets/Resources/Localization" "${PROJECT_SOURCE_DIR}/game/locale/LocaleService.h")
+set(tessera_font_text_arguments)
+foreach(tessera_font_text IN LISTS tessera_font_texts)
+  list(APPEND tessera_font_text_arguments --texts "${tessera_font_text}")
+endforeach()
 # Punctuation, kana and full-width forms that Chinese, Japanese and Korean texts use, written or not.
 set(tessera_cjk_extra "U+3000-30FF,U+FF00-FFEF")
 # output file | source | face in the collection | extra code points
@@ -74,7 +79,7 @@ foreach(tessera_font_entry IN LISTS tessera_font_list)
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${TESSERA_FONTS_DIR}" "${PROJECT_BINARY_DIR}/fonts-deps"
     COMMAND "${TESSERA_FONT_PYTHON}" "${PROJECT_SOURCE_DIR}/tools/subset_fonts.py"
       --font "${tessera_font_source}" --font-number "${tessera_font_number}"
-      --output "${tessera_font_output}" --texts "${tessera_font_texts}"
+      --output "${tessera_font_output}" ${tessera_font_text_arguments}
       --unicodes "${tessera_font_unicodes}" --depfile "${tessera_font_depfile}"
     DEPENDS "${tessera_font_source}" "${PROJECT_SOURCE_DIR}/tools/subset_fonts.py"
     DEPFILE "${tessera_font_depfile}"

@@ -48,6 +48,9 @@ public:
     void ReleaseTextures();
     void Clear();
 
+    // Lays texts out without drawing them, for measuring.
+    const TextRenderer& Renderer() const { return _renderer; }
+
     std::size_t Count() const { return _entries.size(); }
     std::size_t Bytes() const { return _bytes; }
     // Lookups answered from the cache, and those that had to render.

@@ -2,7 +2,9 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/scene/GameObject.h"
 #include "engine/text/TextCache.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +26,42 @@ int ScaledSize(int size, float scale) {
 
 }  // namespace
 
+TextStyle Label::StyleAt(float scale, const std::string& sceneLanguage) const {
+    TextStyle style;
+    style.Language = _language.empty() ? sceneLanguage : _language;
+    style.FontSize = ScaledSize(_fontSize, scale);
+    style.IsAutoSize = _isAutoSize;
+    style.MinFontSize = ScaledSize(std::min(_minFontSize, _maxFontSize), scale);
+    style.MaxFontSize = ScaledSize(std::max(_minFontSize, _maxFontSize), scale);
+    style.IsBold = _isBold;
+    // Opacity is applied when drawing, so a fade does not set the text again.
+    const Color color = GetColor();
+    style.TextColor = {color.R, color.G, color.B, 1.0F};
+    style.Horizontal = _horizontal;
+    style.Vertical = _vertical;
+    style.LineSpacing = _lineSpacing;
+    style.IsWrapping = _isWrapping;
+    style.Overflow = _overflow;
+    style.IsRichText = _isRichText;
+    return style;
+}
+
+std::optional<TextLayout> Label::Measure() const {
+    const RenderWorld* world = RenderWorld::Of(GetScene());
+    const TextCache* texts = world ? world->Texts() : nullptr;
+    const auto* rectTransform = GetGameObject().GetComponent<RectTransform>();
+    if (!texts || _text.empty() || !rectTransform) {
+        return std::nullopt;
+    }
+    const Rect rect = rectTransform->LocalRect();
+    if (rect.Width <= 0.0F && rect.Height <= 0.0F) {
+        return std::nullopt;
+    }
+    const TextBox box{rect.Width > 0.0F ? static_cast<int>(std::lround(rect.Width)) : 0,
+                      rect.Height > 0.0F ? static_cast<int>(std::lround(rect.Height)) : 0};
+    return texts->Renderer().Layout(_text, StyleAt(1.0F, world->TextLanguage()), box);
+}
+
 void Label::Draw(const DrawContext& context) const {
     const RenderWorld* world = RenderWorld::Of(GetScene());
     TextCache* texts = world ? world->Texts() : nullptr;
@@ -39,22 +77,7 @@ void Label::Draw(const DrawContext& context) const {
     _lastScale = pixelsPerUnit;
     const float scale = isSteady ? pixelsPerUnit : RoundedScale(pixelsPerUnit);
 
-    TextStyle style;
-    style.Language = _language.empty() ? world->TextLanguage() : _language;
-    style.FontSize = ScaledSize(_fontSize, scale);
-    style.IsAutoSize = _isAutoSize;
-    style.MinFontSize = ScaledSize(std::min(_minFontSize, _maxFontSize), scale);
-    style.MaxFontSize = ScaledSize(std::max(_minFontSize, _maxFontSize), scale);
-    style.IsBold = _isBold;
-    // Opacity is applied when drawing, so a fade does not set the text again.
-    const Color color = GetColor();
-    style.TextColor = {color.R, color.G, color.B, 1.0F};
-    style.Horizontal = _horizontal;
-    style.Vertical = _vertical;
-    style.LineSpacing = _lineSpacing;
-    style.IsWrapping = _isWrapping;
-    style.Overflow = _overflow;
-    style.IsRichText = _isRichText;
+    const TextStyle style = StyleAt(scale, world->TextLanguage());
     const TextBox box{rect.Width > 0.0F ? static_cast<int>(std::lround(rect.Width * scale)) : 0,
                       rect.Height > 0.0F ? static_cast<int>(std::lround(rect.Height * scale)) : 0};
 
@@ -81,7 +104,8 @@ void Label::Draw(const DrawContext& context) const {
         top = rect.Y + rect.Height - (rect.Height - height) * share;
     }
     const Color tint = Tint();
-    context.DrawQuad(&_source, {left, top - height, width, height}, {0.0F, 0.0F, 1.0F, 1.0F}, {tint.R, tint.G, tint.B, tint.A * color.A});
+    const float opacity = GetColor().A;
+    context.DrawQuad(&_source, {left, top - height, width, height}, {0.0F, 0.0F, 1.0F, 1.0F}, {tint.R, tint.G, tint.B, tint.A * opacity});
 }
 
 }  // namespace Engine

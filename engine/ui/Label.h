@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/text/TextLayout.h"
 #include "engine/text/TextStyle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextSource.h"
 
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -49,10 +51,18 @@ public:
 
     // The font size the last drawing used, in canvas units (the auto-size choice when auto-sizing; 0 before any).
     float ShownFontSize() const { return _shownFontSize; }
+    // The text laid out in its rectangle now, in canvas units whatever the
+    // label's scale on screen: the size auto-size picks (FontSize) and whether
+    // it fits. None when there is nothing to measure (no text, no rectangle,
+    // or a scene that draws no texts).
+    std::optional<TextLayout> Measure() const;
 
     void Draw(const DrawContext& context) const override;
 
 private:
+    // The style at a scale from canvas units to pixels.
+    TextStyle StyleAt(float scale, const std::string& sceneLanguage) const;
+
     std::string _text;
     int _fontSize = 30;
     bool _isAutoSize = false;

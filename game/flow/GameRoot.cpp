@@ -11,6 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/platform/ISystemLocale.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -21,6 +24,8 @@
 #include "game/flow/GameFSM.h"
 #include "game/flow/MainMenuFSMObject.h"
 #include "game/flow/MainMenuModel.h"
+#include "game/locale/LocaleService.h"
+#include "game/locale/TextLocalizer.h"
 #include "game/messages/Messages.h"
 #include "game/profile/GameSettings.h"
 #include "game/profile/LocalStorage.h"
@@ -160,6 +165,16 @@ void GameRoot::Initialize() {
     // 12.
     _preferencesStorage = std::make_unique<Storages::PreferencesStorage>(_runtime.Preferences);
 
+    // The texts come before any window: the templates show them by id, in the language's own face.
+    _localeService = std::make_unique<Locale::LocaleService>(_runtime.Assets, StartLanguage());
+    const auto showTextsInLanguage = [this] {
+        if (Engine::RenderWorld* world = Engine::RenderWorld::Of(_runtime.World)) {
+            world->SetTextLanguage(_localeService->CurrentCode());
+        }
+    };
+    showTextsInLanguage();
+    _serviceEvents += _localeService->OnLanguageChanged.Subscribe(showTextsInLanguage);
+
     // 13.
     _tutorialManager = services.TutorialManager(_runtime, *_gamePlayConfig, *_userProfile, _messageBrocker, *_preferencesStorage);
     if (!IsMade(_tutorialManager != nullptr, "tutorial manager")) {
@@ -176,11 +191,12 @@ void GameRoot::Initialize() {
     }
 
     // 16.
-    Tessera::UI::RegisterWindowTemplates(_runtime.Templates);
-    Tessera::Ads::RegisterStandInTemplates(_runtime.Templates);
+    const Locale::TextLocalizer texts(*_localeService, _routineRunner);
+    Tessera::UI::RegisterWindowTemplates(_runtime.Templates, texts);
+    Tessera::Ads::RegisterStandInTemplates(_runtime.Templates, texts);
     if (_settings.Sprites) {
         Tessera::View::RegisterBoardTemplates(_runtime.Templates, {*_settings.Sprites, _runtime.Tweens});
-        Tessera::UI::RegisterGameWindowTemplates(_runtime.Templates, *_settings.Sprites, _runtime.Tweens, _runtime.Assets);
+        Tessera::UI::RegisterGameWindowTemplates(_runtime.Templates, *_settings.Sprites, _runtime.Tweens, texts);
     } else {
         Engine::Log::Error("No pictures for the board: play sessions cannot show it");
     }
@@ -276,6 +292,22 @@ void GameRoot::Initialize() {
     Initialized.Raise();
 }
 
+std::string GameRoot::StartLanguage() const {
+    const std::string chosen = _preferencesStorage->Language();
+    std::vector<std::string_view> languages;
+    for (const std::string_view asked : {std::string_view(_settings.Language), std::string_view(chosen)}) {
+        if (!asked.empty()) {
+            languages.push_back(asked);
+        }
+    }
+    if (_settings.SystemLocale) {
+        for (const std::string_view system : Engine::SystemLanguage::NamesOf(_settings.SystemLocale->PreferredLocales())) {
+            languages.push_back(system);
+        }
+    }
+    return std::string(Tessera::Locale::LocaleService::FirstSupported(languages));
+}
+
 void GameRoot::RegisterWindows() {
     // Only the windows that have been built are registered; requests for the
     // others are logged by the window manager and dropped.
@@ -283,7 +315,8 @@ void GameRoot::RegisterWindows() {
     _uiManager->AddWindow(std::make_shared<Tessera::UI::UILobbyController>(*_uiAggregator));
     Tessera::UI::RegisterGameWindows(
         *_uiManager, *_uiAggregator,
-        {*_replayManager, *_adsManager, *_gameSettings, *_tutorialManager, *_userProfile, *_gamePlayConfig, _tables.Levels, *_storePage});
+        {*_replayManager, *_adsManager, *_gameSettings, *_tutorialManager, *_userProfile, *_gamePlayConfig, _tables.Levels, *_storePage,
+         *_localeService, *_preferencesStorage});
 }
 
 void GameRoot::Run() {

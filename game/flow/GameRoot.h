@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Common {
@@ -26,6 +27,7 @@ class GUILayerHolder;
 namespace Engine {
 struct Runtime;
 class GameObject;
+class ISystemLocale;
 class SpriteLibrary;
 }  // namespace Engine
 namespace Tessera {
@@ -45,6 +47,9 @@ class IAudioManager;
 }
 namespace Tessera::Configs {
 class IGamePlayConfig;
+}
+namespace Tessera::Locale {
+class LocaleService;
 }
 namespace Tessera::Messages {
 class InsufficientResourcesMessage;
@@ -89,6 +94,11 @@ public:
         // The pictures of the board (the presentation's); without them no board can be shown.
         Engine::SpriteLibrary* Sprites = nullptr;
         GameServices Services = DefaultGameServices();
+        // The language to play in, by name ("German"); empty for the one the
+        // player chose last, else the system's (English when neither is
+        // supported). The system is only asked when given.
+        std::string Language;
+        const Engine::ISystemLocale* SystemLocale = nullptr;
     };
 
     // The engine services must outlive the root.
@@ -123,10 +133,12 @@ public:
     Tessera::Storages::ISaveManager& SaveManager() const { return *_saveManager; }
     Common::TimersManager& TimersManager() const { return *_timersManager; }
     Common::RoutineRunner& RoutineRunner() const { return *_routineRunner; }
+    Tessera::Locale::LocaleService& LocaleService() const { return *_localeService; }
 
 private:
     // False, with the refusal logged and the application asked to quit with exit code 1, when a service factory made nothing.
     bool IsMade(bool isMade, std::string_view service);
+    std::string StartLanguage() const;
     void GrantNoAds();
     void RegisterWindows();
     Engine::GameObject& CreateKeptObject(const char* name);
@@ -151,6 +163,7 @@ private:
     Engine::Handle<Tessera::Ads::IAdsManager> _adsManager;
     Engine::Handle<Common::RoutineRunner> _routineRunner;  // on the "App" object
     std::unique_ptr<Tessera::Storages::PreferencesStorage> _preferencesStorage;
+    std::unique_ptr<Tessera::Locale::LocaleService> _localeService;
     std::unique_ptr<Tessera::Tutorial::ITutorialService> _tutorialManager;
     std::unique_ptr<Tessera::Storages::SaveProgress> _saveProgress;
     std::unique_ptr<Tessera::Analytics::IAnalytics> _analytics;

@@ -1,1 +1,5 @@
-set(TESSERA_SOURCES)
+set(TESSERA_SOURCES
+  LocaleService.cpp LocaleService.h
+  LocalizedItem.cpp LocalizedItem.h
+  TextLocalizer.cpp TextLocalizer.h
+)

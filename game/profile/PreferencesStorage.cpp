@@ -37,6 +37,15 @@ void PreferencesStorage::Save(Callback callback) {
     }
 }
 
+std::string PreferencesStorage::Language() const { return _preferences.GetString(LanguageKey, ""); }
+
+void PreferencesStorage::SetLanguage(std::string_view language) {
+    _preferences.SetString(LanguageKey, language);
+    if (!_preferences.Flush()) {
+        Engine::Log::Error("Saving the preferences failed; they are kept in memory and the next save tries again");
+    }
+}
+
 void PreferencesStorage::SetProgressLevel(int /*level*/) { Save(nullptr); }
 
 void PreferencesStorage::SetWin() { Save(nullptr); }

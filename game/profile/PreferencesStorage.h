@@ -3,6 +3,8 @@
 #include "common/storages/IStorage.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace Engine {
 class IPreferences;
@@ -18,6 +20,7 @@ struct LocalData {};
 class PreferencesStorage final : public Common::IStorage {
 public:
     static constexpr const char* Key = "Key";
+    static constexpr const char* LanguageKey = "Language";
 
     // The store must outlive the storage.
     explicit PreferencesStorage(Engine::IPreferences& preferences);
@@ -35,6 +38,11 @@ public:
     void AddLoop() {}
 
     bool HasLocalData() const { return _localData.has_value(); }
+
+    // The language the player chose, by name; empty before any choice.
+    std::string Language() const;
+    // Remembers the choice at once: a language is chosen rarely, and a crash should not forget it.
+    void SetLanguage(std::string_view language);
 
 private:
     Engine::IPreferences& _preferences;

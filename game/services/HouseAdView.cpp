@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/locale/LocalizedItem.h"
 
 #include <cmath>
 #include <type_traits>
@@ -30,20 +31,21 @@ void HouseAdView::Setup(const Parts& parts) {
     }
 }
 
-void HouseAdView::SetContent(const std::string& title, const std::string& text, const std::string& note, const std::string& closeCaption) {
+void HouseAdView::SetContent(const std::string& titleId, const std::string& textId, const std::string& noteId,
+                             const std::string& closeCaptionId) {
     const std::pair<Engine::Label*, const std::string*> texts[] = {
-        {_title.Get(), &title}, {_text.Get(), &text}, {_note.Get(), &note}, {_closeCaption.Get(), &closeCaption}};
-    for (const auto& [label, value] : texts) {
-        if (label) {
-            label->SetText(*value);
+        {_title.Get(), &titleId}, {_text.Get(), &textId}, {_note.Get(), &noteId}, {_closeCaption.Get(), &closeCaptionId}};
+    for (const auto& [label, id] : texts) {
+        if (auto* item = label ? Locale::LocalizedItem::Of(*label) : nullptr) {
+            item->SetKey(*id);
         }
     }
 }
 
-void HouseAdView::Play(double seconds, std::string countdown, std::string finished, bool isCloseShownAtOnce) {
+void HouseAdView::Play(double seconds, std::string countdownId, std::string finishedId, bool isCloseShownAtOnce) {
     _secondsLeft = seconds;
-    _countdownText = std::move(countdown);
-    _finishedText = std::move(finished);
+    _countdownId = std::move(countdownId);
+    _finishedId = std::move(finishedId);
     _isPlaying = true;
     _isFinished = false;
     if (Engine::Button* close = _close.Get()) {
@@ -61,14 +63,6 @@ const std::string& HouseAdView::CountdownText() const {
     static const std::string none;
     const Engine::Label* label = _countdown.Get();
     return label ? label->Text() : none;
-}
-
-std::string HouseAdView::Format(const std::string& text, int value) {
-    std::string result = text;
-    if (const auto at = result.find("{0}"); at != std::string::npos) {
-        result.replace(at, 3, std::to_string(value));
-    }
-    return result;
 }
 
 void HouseAdView::Update() {
@@ -89,8 +83,15 @@ void HouseAdView::Update() {
 }
 
 void HouseAdView::ShowCountdown() {
-    if (Engine::Label* label = _countdown.Get()) {
-        label->SetText(_isFinished ? _finishedText : Format(_countdownText, static_cast<int>(std::ceil(_secondsLeft - 1e-9))));
+    Engine::Label* label = _countdown.Get();
+    auto* item = label ? Locale::LocalizedItem::Of(*label) : nullptr;
+    if (!item) {
+        return;
+    }
+    if (_isFinished) {
+        item->SetKey(_finishedId, {});
+    } else {
+        item->SetKey(_countdownId, {std::to_string(static_cast<int>(std::ceil(_secondsLeft - 1e-9)))});
     }
 }
 

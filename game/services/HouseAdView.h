@@ -37,17 +37,16 @@ public:
 
     // The template's parts; all of them must belong to the view's object tree.
     void Setup(const Parts& parts);
-    void SetContent(const std::string& title, const std::string& text, const std::string& note, const std::string& closeCaption);
-    // Counts `seconds` down, showing `countdown` with "{0}" replaced by the
-    // whole seconds left, then `finished`. The close button shows at once
-    // or only when the count is over.
-    void Play(double seconds, std::string countdown, std::string finished, bool isCloseShownAtOnce);
+    // Text ids of what the card says.
+    void SetContent(const std::string& titleId, const std::string& textId, const std::string& noteId, const std::string& closeCaptionId);
+    // Counts `seconds` down, showing the text of `countdownId` with "{0}" the
+    // whole seconds left, then the text of `finishedId`. The close button
+    // shows at once or only when the count is over.
+    void Play(double seconds, std::string countdownId, std::string finishedId, bool isCloseShownAtOnce);
 
     bool IsFinished() const { return _isFinished; }
     bool IsCloseShown() const;
     const std::string& CountdownText() const;
-    // "{0}" in the text replaced by the value.
-    static std::string Format(const std::string& text, int value);
 
 protected:
     void Update() override;
@@ -63,8 +62,8 @@ private:
     Engine::Handle<Engine::Button> _close;
     Engine::Subscription _closeClicked;
     Engine::Subscription _cardClicked;
-    std::string _countdownText;
-    std::string _finishedText;
+    std::string _countdownId;
+    std::string _finishedId;
     double _secondsLeft = 0.0;
     bool _isPlaying = false;
     bool _isFinished = false;

@@ -12,7 +12,7 @@ namespace Tessera::Ads {
 
 // The house advertisements of desktop and browser builds, asset
 // "Configs/AdsConfig": how often they fill, how long they run, and what they
-// say. Texts with "{0}" show the whole seconds left there.
+// say, as text ids. Texts with "{0}" show the whole seconds left there.
 class HouseAdsConfig final {
 public:
     static constexpr std::string_view ResourcePath = "Configs/AdsConfig";
@@ -49,14 +49,14 @@ private:
     float _interstitialCloseSeconds = 3.0F;
     float _rewardedSeconds = 5.0F;
     float _bannerHeight = 80.0F;
-    std::vector<Card> _interstitialCards{{"Tessera", "Equal pieces merge into the next number."}};
-    Card _rewardedCard{"Your reward is on its way", "Stay until the countdown ends."};
-    std::string _interstitialCountdown = "close in {0} s";
-    std::string _rewardedCountdown = "reward in {0} s";
-    std::string _rewardedEarned = "Reward earned";
-    std::string _closeCaption = "Close";
-    std::string _houseNote = "House advertisement";
-    std::string _bannerText = "Tessera";
+    std::vector<Card> _interstitialCards{{"ad_tip_stack_title", "ad_tip_stack_text"}};
+    Card _rewardedCard{"ad_rewarded_title", "ad_rewarded_text"};
+    std::string _interstitialCountdown = "ad_close_countdown";
+    std::string _rewardedCountdown = "ad_reward_countdown";
+    std::string _rewardedEarned = "ad_reward_earned";
+    std::string _closeCaption = "ad_close";
+    std::string _houseNote = "ad_house_note";
+    std::string _bannerText = "ad_banner";
 };
 
 }  // namespace Tessera::Ads

@@ -2,6 +2,9 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/locale/LocalizedItem.h"
+
+#include <utility>
 
 namespace Tessera::Ads {
 
@@ -11,15 +14,14 @@ void HouseBannerView::Setup(Engine::RectTransform& strip, Engine::Label& text, E
     _note = note.GetHandle<Engine::Label>();
 }
 
-void HouseBannerView::SetContent(float height, const std::string& text, const std::string& note) {
+void HouseBannerView::SetContent(float height, const std::string& textId, const std::string& noteId) {
     if (Engine::RectTransform* strip = _strip.Get()) {
         strip->SetSizeDelta({strip->SizeDelta().X, height});
     }
-    if (Engine::Label* label = _text.Get()) {
-        label->SetText(text);
-    }
-    if (Engine::Label* label = _note.Get()) {
-        label->SetText(note);
+    for (const auto& [label, id] : {std::pair{_text.Get(), &textId}, std::pair{_note.Get(), &noteId}}) {
+        if (auto* item = label ? Locale::LocalizedItem::Of(*label) : nullptr) {
+            item->SetKey(*id);
+        }
     }
 }
 

@@ -19,7 +19,8 @@ class HouseBannerView final : public Engine::Component {
 public:
     // The template's parts; both belong to the view's object tree.
     void Setup(Engine::RectTransform& strip, Engine::Label& text, Engine::Label& note);
-    void SetContent(float height, const std::string& text, const std::string& note);
+    // The strip's height and the text ids of what it says.
+    void SetContent(float height, const std::string& textId, const std::string& noteId);
 
     // The strip's height in canvas units.
     float Height() const;

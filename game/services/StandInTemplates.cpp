@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/locale/TextLocalizer.h"
 #include "game/services/HouseAdView.h"
 #include "game/services/HouseBannerView.h"
 #include "game/services/LocalStoreConfirmView.h"
@@ -42,6 +43,14 @@ Engine::Label& Text(Engine::Scene& scene, const char* name, Engine::GameObject& 
     return label;
 }
 
+// A text by id, which shrinks down to half its size when a language says it at length.
+void Localize(const Locale::TextLocalizer& texts, Engine::Label& label) {
+    label.SetAutoSize(true);
+    label.SetMaxFontSize(label.FontSize());
+    label.SetMinFontSize(label.FontSize() / 2);
+    texts.Localize(label);
+}
+
 Engine::GameObject& FullScreen(Engine::Scene& scene, const char* name) {
     Engine::GameObject& root = scene.CreateGameObject(name);
     root.AddComponent<Engine::RectTransform>().Stretch();
@@ -67,7 +76,7 @@ void Pieces(Engine::Scene& scene, Engine::GameObject& card, float height, const 
     }
 }
 
-Engine::GameObject& BuildAdCard(Engine::Scene& scene, const char* name, const std::string& numbers) {
+Engine::GameObject& BuildAdCard(Engine::Scene& scene, const Locale::TextLocalizer& texts, const char* name, const std::string& numbers) {
     Engine::GameObject& root = FullScreen(scene, name);
     Engine::GameObject& card = Element(scene, "Card", root, {0.5F, 0.5F}, {620.0F, 880.0F});
     card.AddComponent<Engine::Image>().SetColor(CardColor);
@@ -88,12 +97,16 @@ Engine::GameObject& BuildAdCard(Engine::Scene& scene, const char* name, const st
     parts.Close = &close.AddComponent<Engine::Button>();
     parts.CloseCaption = &Text(scene, "Caption", close, {0.5F, 0.5F}, {170.0F, 64.0F}, 28, Ink);
     parts.CloseCaption->SetBold(true);
+    // The network names each text when it shows the card.
+    for (Engine::Label* label : {parts.Note, parts.Title, parts.Text, parts.Countdown, parts.CloseCaption}) {
+        Localize(texts, *label);
+    }
 
     root.AddComponent<HouseAdView>().Setup(parts);
     return root;
 }
 
-Engine::GameObject& BuildBanner(Engine::Scene& scene) {
+Engine::GameObject& BuildBanner(Engine::Scene& scene, const Locale::TextLocalizer& texts) {
     Engine::GameObject& root = scene.CreateGameObject("HouseBannerView");
     root.AddComponent<Engine::RectTransform>().Stretch();
     root.AddComponent<UI::SafeArea>();
@@ -108,6 +121,8 @@ Engine::GameObject& BuildBanner(Engine::Scene& scene) {
     auto& text = Text(scene, "Text", stripObject, {0.5F, 0.58F}, {700.0F, 50.0F}, 30, Ink);
     text.SetBold(true);
     auto& note = Text(scene, "Note", stripObject, {0.5F, 0.2F}, {700.0F, 30.0F}, 18, Ink);
+    Localize(texts, text);
+    Localize(texts, note);
     root.AddComponent<HouseBannerView>().Setup(strip, text, note);
     return root;
 }
@@ -141,12 +156,14 @@ Engine::GameObject& BuildStoreConfirm(Engine::Scene& scene) {
 
 }  // namespace
 
-void RegisterStandInTemplates(Engine::TemplateRegistry& templates) {
-    templates.Register("prefabs/HouseInterstitialView",
-                       [](Engine::Scene& scene) -> Engine::GameObject& { return BuildAdCard(scene, "HouseInterstitialView", "2356"); });
-    templates.Register("prefabs/HouseRewardedView",
-                       [](Engine::Scene& scene) -> Engine::GameObject& { return BuildAdCard(scene, "HouseRewardedView", "5567"); });
-    templates.Register("prefabs/HouseBannerView", BuildBanner);
+void RegisterStandInTemplates(Engine::TemplateRegistry& templates, const Locale::TextLocalizer& texts) {
+    templates.Register("prefabs/HouseInterstitialView", [texts](Engine::Scene& scene) -> Engine::GameObject& {
+        return BuildAdCard(scene, texts, "HouseInterstitialView", "2356");
+    });
+    templates.Register("prefabs/HouseRewardedView", [texts](Engine::Scene& scene) -> Engine::GameObject& {
+        return BuildAdCard(scene, texts, "HouseRewardedView", "5567");
+    });
+    templates.Register("prefabs/HouseBannerView", [texts](Engine::Scene& scene) -> Engine::GameObject& { return BuildBanner(scene, texts); });
     templates.Register("prefabs/LocalStoreConfirmView", BuildStoreConfirm);
 }
 

@@ -4,7 +4,7 @@ set(TESSERA_SOURCES
   TutorialGuidedMoveAction.cpp TutorialGuidedMoveAction.h TutorialManager.cpp TutorialManager.h
   TutorialMergeAction.cpp TutorialMergeAction.h TutorialMessageAction.cpp TutorialMessageAction.h
   TutorialMessageModel.cpp TutorialMessageModel.h TutorialModeModel.cpp TutorialModeModel.h
-  TutorialModelFields.cpp TutorialModelFields.h TutorialStep.cpp TutorialStep.h TutorialTexts.cpp TutorialTexts.h
+  TutorialModelFields.cpp TutorialModelFields.h TutorialStep.cpp TutorialStep.h
   TutorialWaitEventAction.cpp TutorialWaitEventAction.h UITutorial.cpp UITutorial.h UITutorialTemplate.cpp UITutorialTemplate.h
   WaitCloseWindowAction.cpp WaitCloseWindowAction.h WaitOpenWindowAction.cpp WaitOpenWindowAction.h
   WriteFinishTutorialAction.cpp WriteFinishTutorialAction.h

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/tutorial/TutorialTexts.h"
+#include "game/locale/LocalizedItem.h"
 
 #include <fmt/format.h>
 
@@ -26,15 +26,9 @@ void UITutorial::SetParts(Parts parts) {
     _clicks.Dispose();
     if (parts.NextButton) {
         _clicks += parts.NextButton->OnClick().Subscribe([this] { NextClick.Raise(); });
-        if (auto* label = parts.NextButton->GetGameObject().GetComponentInChildren<Engine::Label>(true)) {
-            label->SetText(_texts.Text("tutorial_next"));
-        }
     }
     if (parts.SkipButton) {
         _clicks += parts.SkipButton->OnClick().Subscribe([this] { SkipAllClick.Raise(); });
-        if (auto* label = parts.SkipButton->GetGameObject().GetComponentInChildren<Engine::Label>(true)) {
-            label->SetText(_texts.Text("tutorial_skip"));
-        }
     }
     ShowHand(false);
     ShowBalloon(false);
@@ -90,7 +84,11 @@ void UITutorial::SetMessage(int id) {
         image->SetSprite(message.Picture);
     }
     if (Engine::Label* text = _balloonText.Get()) {
-        text->SetText(_texts.Text(message.TextId));
+        if (Locale::LocalizedItem* item = Locale::LocalizedItem::Of(*text)) {
+            item->SetKey(message.TextId);
+        } else {
+            text->SetText(message.TextId);  // a bare overlay, as in tests: the id is what there is to show
+        }
     }
 }
 

@@ -22,8 +22,6 @@ class TweenManager;
 
 namespace Tessera::Tutorial {
 
-class TutorialTexts;
-
 // The tutorial's overlay over the game screen: a pointing hand that travels
 // along a path of cells, a balloon showing one of the message pictures with
 // its words, a "20" picture, the Next button and the button that skips the
@@ -41,6 +39,7 @@ public:
         std::vector<Message> Messages;
         Engine::GameObject* Balloon = nullptr;
         Engine::Image* BalloonImage = nullptr;
+        // Its words follow the language through the label's LocalizedItem.
         Engine::Label* BalloonText = nullptr;
         Engine::GameObject* Image20 = nullptr;
         Engine::GameObject* HandHolder = nullptr;
@@ -51,8 +50,8 @@ public:
     // One loop of the hand along its path.
     static constexpr double HandPathSeconds = 3.0;
 
-    // The tween manager and the texts must outlive the overlay.
-    UITutorial(Engine::TweenManager& tweens, const TutorialTexts& texts) : _tweens(tweens), _texts(texts) {}
+    // The tween manager must outlive the overlay.
+    explicit UITutorial(Engine::TweenManager& tweens) : _tweens(tweens) {}
 
     // Wires the buttons and hides everything but the skip button; the template calls it once.
     void SetParts(Parts parts);
@@ -94,7 +93,6 @@ private:
     static bool IsActive(const Engine::Handle<Engine::GameObject>& object);
 
     Engine::TweenManager& _tweens;
-    const TutorialTexts& _texts;
     std::vector<Message> _sprites;
     Engine::Handle<Engine::GameObject> _balloon;
     Engine::Handle<Engine::Image> _balloonImage;

@@ -51,7 +51,7 @@ constexpr Vector2 HandFromTip{(64.0F - 58.0F) * HandSize / 128.0F, -(64.0F - 6.0
 
 }  // namespace
 
-UITutorial& BuildTutorialOverlay(Engine::Scene& scene, UI::WindowSkin& skin, const TutorialTexts& texts, Engine::GameObject& frame) {
+UITutorial& BuildTutorialOverlay(Engine::Scene& scene, UI::WindowSkin& skin, Engine::GameObject& frame) {
     Engine::GameObject& root = Stretched(scene, "UITutorial", frame);
     UITutorial::Parts parts;
     for (const auto& message : Messages) {
@@ -64,16 +64,17 @@ UITutorial& BuildTutorialOverlay(Engine::Scene& scene, UI::WindowSkin& skin, con
     parts.BalloonImage = &AddImage(picture, nullptr);
     parts.BalloonImage->SetPreserveAspect(true);
     parts.BalloonImage->SetRaycastTarget(false);
-    Engine::Label& words = skin.TextAt(scene, "Text", balloon, {105.0F, 40.0F}, {420.0F, 200.0F}, "", 34, Theme::Ink, true, 20);
+    // The message names its words when it shows (UITutorial::SetMessage).
+    Engine::Label& words = skin.TextById(scene, "Text", balloon, {105.0F, 40.0F}, {420.0F, 200.0F}, "", 34, Theme::Ink, true, 20);
     words.SetWrapping(true);
     words.SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
     parts.BalloonText = &words;
     parts.Balloon = &balloon;
-    parts.NextButton = &skin.CaptionButton(scene, "ButtonNext", balloon, {215.0F, -110.0F}, {220.0F, 80.0F}, skin.GreenButton(), "", 34);
+    parts.NextButton = &skin.CaptionButton(scene, "ButtonNext", balloon, {215.0F, -110.0F}, {220.0F, 80.0F}, skin.GreenButton(), "tutorial_next", 34);
 
     // In the balloon's free corner, but not part of it: it shows before any message does.
     parts.SkipButton = &skin.CaptionButton(scene, "ButtonSkipAll", root, BalloonCentre + Vector2{-220.0F, -115.0F}, {200.0F, 64.0F},
-                                           skin.OrangeButton(), "", 26);
+                                           skin.OrangeButton(), "tutorial_skip", 26);
 
     Engine::GameObject& image20 = Placed(scene, "Image20", root, Centre, {-300.0F, 440.0F}, {96.0F, 96.0F});
     AddImage(image20, skin.Piece(20)).SetRaycastTarget(false);
@@ -84,7 +85,7 @@ UITutorial& BuildTutorialOverlay(Engine::Scene& scene, UI::WindowSkin& skin, con
     AddImage(handPicture, skin.Load("Sprites/Tutorial/Hand")).SetRaycastTarget(false);
     parts.HandHolder = &hand;
 
-    auto& overlay = root.AddComponent<UITutorial>(skin.Tweens, texts);
+    auto& overlay = root.AddComponent<UITutorial>(skin.Tweens);
     overlay.SetParts(std::move(parts));
     return overlay;
 }

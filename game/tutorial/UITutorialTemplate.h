@@ -10,7 +10,6 @@ class WindowSkin;
 
 namespace Tessera::Tutorial {
 
-class TutorialTexts;
 class UITutorial;
 
 // The tutorial's overlay inside the game screen's design frame: the balloon
@@ -20,7 +19,7 @@ class UITutorial;
 // message ids of the tutorial's script index its pictures:
 // 0 a piece, 1 a drag merge, 2 a piece dropped onto an equal one, 3 a block,
 // 4 the rising lines and their bar, 5 the top row, 6 the boosters, 7 play on.
-// The skin and the texts must outlive the objects built.
-UITutorial& BuildTutorialOverlay(Engine::Scene& scene, UI::WindowSkin& skin, const TutorialTexts& texts, Engine::GameObject& frame);
+// The skin must outlive the objects built.
+UITutorial& BuildTutorialOverlay(Engine::Scene& scene, UI::WindowSkin& skin, Engine::GameObject& frame);
 
 }  // namespace Tessera::Tutorial

@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/tutorial/TutorialTexts.h"
 #include "game/tutorial/UITutorialTemplate.h"
 #include "game/ui/IToolsBase.h"
 #include "game/ui/PanelWindowTemplates.h"
@@ -39,6 +38,8 @@ constexpr Vector2 Centre = WindowSkin::Centre;
 
 Engine::Button& MenuExtraButton(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& parent) {
     Engine::Button& button = skin.CaptionButton(scene, "ExtraButton", parent, {}, {220.0F, 84.0F}, skin.OrangeButton(), "", 30);
+    // The window names the caption's text when it adds the button.
+    skin.Texts.Localize(*button.GetGameObject().FindChild("Text")->GetComponent<Engine::Label>());
     button.GetGameObject().SetActive(false);
     return button;
 }
@@ -48,7 +49,7 @@ Engine::GameObject& BuildMainMenu(Engine::Scene& scene, WindowSkin& skin) {
     Engine::GameObject& frame = view.Frame;
     UIMainMenuView::Parts parts;
 
-    skin.TextAt(scene, "Title", frame, {0.0F, 480.0F}, {700.0F, 150.0F}, "Tessera", 120, Theme::Accent, true, 60);
+    skin.TextById(scene, "Title", frame, {0.0F, 480.0F}, {700.0F, 150.0F}, "menu_title", 120, Theme::Accent, true, 60);
     Engine::GameObject& pieces = Placed(scene, "Pieces", frame, Centre, {0.0F, 355.0F}, {500.0F, 84.0F});
     for (int i = 0; i < 5; ++i) {
         Engine::GameObject& piece =
@@ -58,30 +59,34 @@ Engine::GameObject& BuildMainMenu(Engine::Scene& scene, WindowSkin& skin) {
 
     Engine::GameObject& best = Placed(scene, "BestScores", frame, Centre, {0.0F, 175.0F}, {540.0F, 170.0F});
     AddImage(best, skin.PanelDark(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
-    skin.TextAt(scene, "Caption", best, {0.0F, 52.0F}, {480.0F, 40.0F}, "BEST SCORES", 26, Theme::Muted, true);
-    skin.TextAt(scene, "StageCaption", best, {-130.0F, 8.0F}, {240.0F, 40.0F}, "Stage", 30, Theme::Text);
-    skin.TextAt(scene, "EndlessCaption", best, {130.0F, 8.0F}, {240.0F, 40.0F}, "Endless", 30, Theme::Text);
+    skin.TextById(scene, "Caption", best, {0.0F, 52.0F}, {480.0F, 40.0F}, "menu_best_scores", 26, Theme::Muted, true);
+    skin.TextById(scene, "StageCaption", best, {-130.0F, 8.0F}, {240.0F, 40.0F}, "menu_best_stage", 30, Theme::Text);
+    skin.TextById(scene, "EndlessCaption", best, {130.0F, 8.0F}, {240.0F, 40.0F}, "menu_best_endless", 30, Theme::Text);
     parts.BestStage = &skin.TextAt(scene, "BestStage", best, {-130.0F, -42.0F}, {240.0F, 56.0F}, "0", 46, Theme::Accent, true, 22);
     parts.BestEndless = &skin.TextAt(scene, "BestEndless", best, {130.0F, -42.0F}, {240.0F, 56.0F}, "0", 46, Theme::Accent, true, 22);
 
     parts.ButtonPlayStage =
-        &skin.CaptionButton(scene, "ButtonPlayStage", frame, {0.0F, -20.0F}, {460.0F, 124.0F}, skin.GreenButton(), "STAGE", 50);
+        &skin.CaptionButton(scene, "ButtonPlayStage", frame, {0.0F, -20.0F}, {460.0F, 124.0F}, skin.GreenButton(), "menu_play_stage", 50);
     parts.ButtonPlayEndless =
-        &skin.CaptionButton(scene, "ButtonPlayEndless", frame, {0.0F, -165.0F}, {460.0F, 124.0F}, skin.OrangeButton(), "ENDLESS", 50);
+        &skin.CaptionButton(scene, "ButtonPlayEndless", frame, {0.0F, -165.0F}, {460.0F, 124.0F}, skin.OrangeButton(), "menu_play_endless", 50);
     parts.ButtonPlayTutorial =
-        &skin.CaptionButton(scene, "ButtonPlayTutorial", frame, {0.0F, -20.0F}, {460.0F, 124.0F}, skin.GreenButton(), "TUTORIAL", 50);
+        &skin.CaptionButton(scene, "ButtonPlayTutorial", frame, {0.0F, -20.0F}, {460.0F, 124.0F}, skin.GreenButton(), "menu_play_tutorial", 50);
     parts.ButtonPlayTutorial->GetGameObject().SetActive(false);
+    skin.LinkCaptionSizes({parts.ButtonPlayStage, parts.ButtonPlayEndless});
 
-    Engine::GameObject& panel = Placed(scene, "ButtonsPanel", frame, Centre, {0.0F, -380.0F}, {560.0F, 120.0F});
+    Engine::GameObject& panel = Placed(scene, "ButtonsPanel", frame, Centre, {0.0F, -380.0F}, {640.0F, 120.0F});
     parts.ButtonsPanel = &panel;
     Engine::GameObject* icon = nullptr;
-    parts.ButtonSound = &skin.IconButton(scene, "ButtonSound", panel, {-210.0F, 0.0F}, 112.0F, "SoundOn", &icon);
+    constexpr float Step = 128.0F;
+    constexpr float Round = 108.0F;
+    parts.ButtonSound = &skin.IconButton(scene, "ButtonSound", panel, {-2.0F * Step, 0.0F}, Round, "SoundOn", &icon);
     parts.SoundBtn = &skin.Switch(*icon, "SoundOn", "SoundOff");
-    parts.ButtonMusic = &skin.IconButton(scene, "ButtonMusic", panel, {-70.0F, 0.0F}, 112.0F, "MusicOn", &icon);
+    parts.ButtonMusic = &skin.IconButton(scene, "ButtonMusic", panel, {-Step, 0.0F}, Round, "MusicOn", &icon);
     parts.MusicBtn = &skin.Switch(*icon, "MusicOn", "MusicOff");
-    parts.ButtonNoAds = &skin.IconButton(scene, "ButtonNoAds", panel, {70.0F, 0.0F}, 112.0F, "NoAds", &icon);
+    parts.ButtonNoAds = &skin.IconButton(scene, "ButtonNoAds", panel, {0.0F, 0.0F}, Round, "NoAds", &icon);
     parts.NoAdsBtn = &skin.Switch(*icon, "NoAds", "Star");
-    parts.ButtonInfo = &skin.IconButton(scene, "ButtonInfo", panel, {210.0F, 0.0F}, 112.0F, "Info");
+    parts.ButtonLanguage = &skin.IconButton(scene, "ButtonLanguage", panel, {Step, 0.0F}, Round, "Language");
+    parts.ButtonInfo = &skin.IconButton(scene, "ButtonInfo", panel, {2.0F * Step, 0.0F}, Round, "Info");
 
     Engine::GameObject& extra = Placed(scene, "ExtraButtons", frame, Centre, {-125.0F, -540.0F}, {10.0F, 10.0F});
     parts.ExtraButtonsParent = &extra;
@@ -96,11 +101,13 @@ Engine::GameObject& BuildMainMenu(Engine::Scene& scene, WindowSkin& skin) {
 
 Engine::Button& GameExtraButton(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& parent) {
     Engine::Button& button = skin.CaptionButton(scene, "ExtraButton", parent, {}, {220.0F, 64.0F}, skin.OrangeButton(), "", 26);
+    // The window names the caption's text when it adds the button.
+    skin.Texts.Localize(*button.GetGameObject().FindChild("Text")->GetComponent<Engine::Label>());
     button.GetGameObject().SetActive(false);
     return button;
 }
 
-Engine::GameObject& BuildGameView(Engine::Scene& scene, WindowSkin& skin, const Tutorial::TutorialTexts& texts) {
+Engine::GameObject& BuildGameView(Engine::Scene& scene, WindowSkin& skin) {
     UIGameView::Parts parts;
     // Under the HUD, along the screen's edges.
     WindowSkin::ViewRoot view = skin.BuildRoot(scene, "UIGameView", [&](Engine::GameObject& root) {
@@ -113,13 +120,13 @@ Engine::GameObject& BuildGameView(Engine::Scene& scene, WindowSkin& skin, const 
     parts.SafeArea = &Stretched(scene, "Hud", view.Frame);
     parts.ExtraButtonsParent = &Placed(scene, "ExtraButtons", view.Frame, Centre, {0.0F, -640.0F}, {10.0F, 10.0F});
     parts.Template = [&scene, &skin](Engine::GameObject& parent) -> Engine::Button& { return GameExtraButton(scene, skin, parent); };
-    Tutorial::BuildTutorialOverlay(scene, skin, texts, view.Frame);
+    Tutorial::BuildTutorialOverlay(scene, skin, view.Frame);
     view.Root.AddComponent<UIGameView>().SetParts(std::move(parts));
     view.Root.SetActive(true);
     return view.Root;
 }
 
-IToolsBase& Tool(Engine::Scene& scene, WindowSkin& skin, const char* uid, const char* icon, const char* caption, Engine::GameObject& parent,
+IToolsBase& Tool(Engine::Scene& scene, WindowSkin& skin, const char* uid, const char* icon, const char* captionId, Engine::GameObject& parent,
                  Vector2 position) {
     constexpr float Diameter = 136.0F;
     Engine::GameObject& group = Placed(scene, std::string("Tool_") + uid, parent, Centre, position, {Diameter + 40.0F, Diameter + 70.0F});
@@ -137,7 +144,7 @@ IToolsBase& Tool(Engine::Scene& scene, WindowSkin& skin, const char* uid, const 
     parts.TextCount = &AddText(count, "0", 30, Theme::Ink, true, 14);
 
     parts.ButtonAdd = &skin.IconButton(scene, "ButtonAdd", group, {56.0F, -32.0F}, 56.0F, "Plus");
-    skin.TextAt(scene, "Caption", group, {0.0F, -80.0F}, {Diameter + 40.0F, 36.0F}, caption, 26, Theme::Muted, true);
+    skin.TextById(scene, "Caption", group, {0.0F, -80.0F}, {Diameter + 40.0F, 36.0F}, captionId, 26, Theme::Muted, true);
 
     auto& tool = group.AddComponent<IToolsBase>(uid);
     tool.SetParts(parts);
@@ -172,7 +179,7 @@ Engine::GameObject& BuildHud(Engine::Scene& scene, WindowSkin& skin) {
     AddImage(star, skin.Icon("Star"), Theme::Accent).SetRaycastTarget(false);
     auto& best = skin.TextAt(scene, "EndlessBestScore", endless, {30.0F, -38.0F}, {160.0F, 36.0F}, "0", 30, Theme::Accent, true, 14);
     best.SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
-    skin.TextAt(scene, "BestCaption", endless, {-120.0F, -38.0F}, {70.0F, 36.0F}, "Best", 24, Theme::Muted);
+    skin.TextById(scene, "BestCaption", endless, {-120.0F, -38.0F}, {70.0F, 36.0F}, "hud_best", 24, Theme::Muted);
     parts.EndlessBestScore = &best;
     endless.SetActive(false);
     parts.EndlessPanel = &endless;
@@ -196,8 +203,8 @@ Engine::GameObject& BuildHud(Engine::Scene& scene, WindowSkin& skin) {
     // Between the board's bottom edge and the advertising banner's strip
     // ("_bannerHeight" of Configs/AdsConfig) along the design's bottom.
     constexpr float ToolsRow = -485.0F;
-    parts.Tools.push_back(&Tool(scene, skin, FreezeToolUid, "Freeze", "Freeze", root, {-130.0F, ToolsRow}));
-    parts.Tools.push_back(&Tool(scene, skin, RemoveLinesToolUid, "RemoveLines", "Clear 3", root, {130.0F, ToolsRow}));
+    parts.Tools.push_back(&Tool(scene, skin, FreezeToolUid, "Freeze", "hud_freeze", root, {-130.0F, ToolsRow}));
+    parts.Tools.push_back(&Tool(scene, skin, RemoveLinesToolUid, "RemoveLines", "hud_clear_lines", root, {130.0F, ToolsRow}));
 
     root.AddComponent<UIHudView>(skin.Tweens).SetParts(parts);
     root.SetActive(true);
@@ -211,12 +218,14 @@ Engine::GameObject& BuildContinueGame(Engine::Scene& scene, WindowSkin& skin) {
     UIContinueGameView::Parts parts;
     Engine::GameObject& panel = Placed(scene, "Panel", view.Frame, Centre, {0.0F, 0.0F}, {620.0F, 540.0F});
     AddImage(panel, skin.Panel(), Color::White(), Engine::Image::ImageType::Sliced);
-    skin.TextAt(scene, "Header", panel, {0.0F, 178.0F}, {520.0F, 80.0F}, "Continue?", 60, Theme::Ink, true, 30);
-    parts.Description = &skin.TextAt(scene, "Description", panel, {0.0F, 88.0F}, {520.0F, 90.0F}, "", 32, Theme::Ink);
-    parts.ButtonYes = &skin.CaptionButton(scene, "ButtonYes", panel, {0.0F, -40.0F}, {440.0F, 112.0F}, skin.GreenButton(), "CONTINUE", 44);
+    skin.TextById(scene, "Header", panel, {0.0F, 178.0F}, {520.0F, 80.0F}, "continue_title", 60, Theme::Ink, true, 30);
+    parts.Description = &skin.TextById(scene, "Description", panel, {0.0F, 88.0F}, {520.0F, 90.0F}, "", 32, Theme::Ink, false, 20);
+    parts.Description->SetWrapping(true);
+    parts.ButtonYes = &skin.CaptionButton(scene, "ButtonYes", panel, {0.0F, -40.0F}, {440.0F, 112.0F}, skin.GreenButton(), "continue_yes", 44);
     parts.ButtonCancel =
-        &skin.CaptionButton(scene, "ButtonCancel", panel, {0.0F, -178.0F}, {440.0F, 112.0F}, skin.OrangeButton(), "NEW GAME", 44);
+        &skin.CaptionButton(scene, "ButtonCancel", panel, {0.0F, -178.0F}, {440.0F, 112.0F}, skin.OrangeButton(), "continue_new_game", 44);
     parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 242.0F}, 88.0F, "Close");
+    skin.LinkCaptionSizes({parts.ButtonYes, parts.ButtonCancel});
     view.Root.AddComponent<UIContinueGameView>().SetParts(parts);
     view.Root.SetActive(true);
     return view.Root;
@@ -225,14 +234,13 @@ Engine::GameObject& BuildContinueGame(Engine::Scene& scene, WindowSkin& skin) {
 }  // namespace
 
 void RegisterGameWindowTemplates(Engine::TemplateRegistry& templates, Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens,
-                                 const Engine::Resources& resources) {
+                                 const Locale::TextLocalizer& texts) {
     // One skin for every copy: the templates' builders may run at any time while the game runs.
-    auto skin = std::make_shared<WindowSkin>(sprites, tweens);
-    auto texts = std::make_shared<const Tutorial::TutorialTexts>(resources);
+    auto skin = std::make_shared<WindowSkin>(sprites, tweens, texts);
     templates.Register("prefabs/UIMainMenuView",
                        [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildMainMenu(scene, *skin); });
     templates.Register("prefabs/UIGameView",
-                       [skin, texts](Engine::Scene& scene) -> Engine::GameObject& { return BuildGameView(scene, *skin, *texts); });
+                       [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildGameView(scene, *skin); });
     templates.Register("prefabs/UIHudView", [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildHud(scene, *skin); });
     templates.Register("prefabs/UIContinueGameView",
                        [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildContinueGame(scene, *skin); });

@@ -5,6 +5,7 @@
 #include "game/ui/UIContinueGameController.h"
 #include "game/ui/UIGameController.h"
 #include "game/ui/UIGameOverController.h"
+#include "game/ui/UILanguageController.h"
 #include "game/ui/UIGetPanelController.h"
 #include "game/ui/UIMainMenuController.h"
 #include "game/ui/UIMessageController.h"
@@ -35,6 +36,7 @@ void RegisterGameWindows(Common::UIManager& uiManager, const Common::UIAggregato
         std::make_shared<UIWinPanelController>(aggregator, services.UserProfile, services.AdsManager, services.GamePlayConfig));
     uiManager.AddWindow(std::make_shared<UIRateUsController>(aggregator, services.UserProfile, services.StorePage));
     uiManager.AddWindow(std::make_shared<UIReplayController>(aggregator, services.ReplayManager));
+    uiManager.AddWindow(std::make_shared<UILanguageController>(aggregator, services.Locale, services.Preferences));
 }
 
 }  // namespace Tessera::UI

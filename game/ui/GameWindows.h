@@ -12,6 +12,9 @@ class IStorePage;
 namespace Tessera::Ads {
 class IAdsManager;
 }
+namespace Tessera::Locale {
+class LocaleService;
+}
 namespace Tessera::Configs {
 class IGamePlayConfig;
 class LevelsConfig;
@@ -22,6 +25,9 @@ class IUserProfile;
 }  // namespace Tessera::Profile
 namespace Tessera::Replay {
 class IReplayService;
+}
+namespace Tessera::Storages {
+class PreferencesStorage;
 }
 namespace Tessera::Tutorial {
 class ITutorialService;
@@ -39,6 +45,8 @@ struct GameWindowServices {
     const Configs::IGamePlayConfig& GamePlayConfig;
     std::shared_ptr<const Configs::LevelsConfig> Levels;
     IStorePage& StorePage;
+    Locale::LocaleService& Locale;
+    Storages::PreferencesStorage& Preferences;
 };
 
 // Registers every window of the game after the loader and the lobby, in

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/locale/LocaleService.h"
 #include "game/ui/ButtonScale.h"
 #include "game/ui/MessagePanel.h"
 #include "game/ui/PopIn.h"
@@ -18,6 +19,7 @@
 #include "game/ui/UIAdsPanelView.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIGameOverView.h"
+#include "game/ui/UILanguageView.h"
 #include "game/ui/UIMessage.h"
 #include "game/ui/UIOfferView.h"
 #include "game/ui/UIPausePanelView.h"
@@ -26,6 +28,8 @@
 #include "game/ui/UITournamentView.h"
 #include "game/ui/UIWinPanel.h"
 #include "game/ui/WindowSkin.h"
+
+#include <fmt/format.h>
 
 #include <string>
 
@@ -53,7 +57,7 @@ Engine::GameObject& PopUpPanel(Engine::Scene& scene, WindowSkin& skin, Engine::G
 
 // A caption button with an icon before its caption, for the choices that play a video.
 Engine::Button& VideoButton(Engine::Scene& scene, WindowSkin& skin, const std::string& name, Engine::GameObject& parent, Vector2 position,
-                            const std::string& caption) {
+                            const std::string& captionId) {
     constexpr Vector2 Size{WideButton, 112.0F};
     Engine::Button& button = skin.CaptionButton(scene, name, parent, position, Size, skin.GreenButton(), "", 44);
     Engine::GameObject& object = button.GetGameObject();
@@ -62,7 +66,7 @@ Engine::Button& VideoButton(Engine::Scene& scene, WindowSkin& skin, const std::s
     image.SetRaycastTarget(false);
     image.SetPreserveAspect(true);
     Engine::GameObject& text = *object.FindChild("Text");
-    text.GetComponent<Engine::Label>()->SetText(caption);
+    skin.Texts.Localize(*text.GetComponent<Engine::Label>(), captionId);
     if (auto* rect = text.GetComponent<Engine::RectTransform>()) {
         rect->SetAnchoredPosition({40.0F, 4.0F});
         rect->SetSize({Size.X - 160.0F, Size.Y - 24.0F});
@@ -70,25 +74,25 @@ Engine::Button& VideoButton(Engine::Scene& scene, WindowSkin& skin, const std::s
     return button;
 }
 
-Engine::Label& Header(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& panel, float y, const std::string& text,
+Engine::Label& Header(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& panel, float y, const std::string& textId,
                       Color color = Theme::Ink) {
-    return skin.TextAt(scene, "Header", panel, {0.0F, y}, {PanelWidth - 100.0F, 80.0F}, text, 58, color, true, 30);
+    return skin.TextById(scene, "Header", panel, {0.0F, y}, {PanelWidth - 100.0F, 80.0F}, textId, 58, color, true, 30);
 }
 
 Engine::GameObject& BuildAdsPanel(Engine::Scene& scene, WindowSkin& skin) {
     WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UIAdsPanelView");
     Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 700.0F);
     UIAdsPanelView::Parts parts;
-    Header(scene, skin, panel, 265.0F, "Keep playing?");
-    skin.TextAt(scene, "Description", panel, {0.0F, 175.0F}, {520.0F, 90.0F}, "Watch a video: three bottom lines go and play goes on.", 30,
-                Theme::Ink, false, 18);
+    Header(scene, skin, panel, 265.0F, "keep_playing_title");
+    skin.TextById(scene, "Description", panel, {0.0F, 175.0F}, {520.0F, 90.0F}, "keep_playing_text", 30, Theme::Ink, false, 18)
+        .SetWrapping(true);
     Engine::GameObject& disc = Placed(scene, "Countdown", panel, Centre, {0.0F, 55.0F}, {130.0F, 130.0F});
     AddImage(disc, skin.PanelDark(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
     parts.TextTime = &skin.TextAt(scene, "TextTime", disc, {}, {110.0F, 90.0F}, "10", 68, Theme::Accent, true, 30);
     parts.Bar = &skin.Bar(scene, "Bar", panel, {0.0F, -45.0F}, {480.0F, 26.0F}, Theme::TimerFill);
-    parts.ButtonContinue = &VideoButton(scene, skin, "ButtonContinue", panel, {0.0F, -155.0F}, "CONTINUE");
+    parts.ButtonContinue = &VideoButton(scene, skin, "ButtonContinue", panel, {0.0F, -155.0F}, "keep_playing_yes");
     parts.ButtonSkip =
-        &skin.CaptionButton(scene, "ButtonSkip", panel, {0.0F, -280.0F}, {340.0F, 92.0F}, skin.OrangeButton(), "NO, THANKS", 36);
+        &skin.CaptionButton(scene, "ButtonSkip", panel, {0.0F, -280.0F}, {340.0F, 92.0F}, skin.OrangeButton(), "keep_playing_no", 36);
     view.Root.AddComponent<UIAdsPanelView>(skin.Tweens).SetParts(parts);
     view.Root.SetActive(true);
     return view.Root;
@@ -98,10 +102,10 @@ Engine::GameObject& BuildGameOver(Engine::Scene& scene, WindowSkin& skin) {
     WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UIGameOverView");
     Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 700.0F);
     UIGameOverView::Parts parts;
-    Header(scene, skin, panel, 270.0F, "GAME OVER", Theme::Danger);
+    Header(scene, skin, panel, 270.0F, "game_over_title", Theme::Danger);
 
     Engine::GameObject& stage = Placed(scene, "StageGroup", panel, Centre, {0.0F, 120.0F}, {PanelWidth - 80.0F, 200.0F});
-    skin.TextAt(scene, "Caption", stage, {0.0F, 75.0F}, {400.0F, 40.0F}, "LEVEL", 28, Theme::Ink, true);
+    skin.TextById(scene, "Caption", stage, {0.0F, 75.0F}, {400.0F, 40.0F}, "game_over_level", 28, Theme::Ink, true);
     for (const auto& [name, x] : {std::pair{"TextLevel", -215.0F}, std::pair{"TextNextLevel", 215.0F}}) {
         Engine::GameObject& levelDisc = Placed(scene, std::string(name) + "Disc", stage, Centre, {x, 10.0F}, {84.0F, 84.0F});
         AddImage(levelDisc, skin.PanelDark(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
@@ -113,16 +117,17 @@ Engine::GameObject& BuildGameOver(Engine::Scene& scene, WindowSkin& skin) {
     parts.StageGroup = &stage;
 
     Engine::GameObject& endless = Placed(scene, "EndlessGroup", panel, Centre, {0.0F, 120.0F}, {PanelWidth - 80.0F, 200.0F});
-    skin.TextAt(scene, "Caption", endless, {0.0F, 75.0F}, {400.0F, 40.0F}, "SCORE", 28, Theme::Ink, true);
+    skin.TextById(scene, "Caption", endless, {0.0F, 75.0F}, {400.0F, 40.0F}, "game_over_score", 28, Theme::Ink, true);
     parts.TextScore = &skin.TextAt(scene, "TextScore", endless, {0.0F, 5.0F}, {480.0F, 96.0F}, "0", 84, Theme::Ink, true, 30);
-    parts.TextBest = &skin.TextAt(scene, "TextBest", endless, {0.0F, -68.0F}, {400.0F, 44.0F}, "Best 0", 32, Theme::Ink, false, 16);
+    parts.TextBest = &skin.TextById(scene, "TextBest", endless, {0.0F, -68.0F}, {400.0F, 44.0F}, "game_over_best", 32, Theme::Ink, false, 16);
     endless.SetActive(false);
     parts.EndlessGroup = &endless;
 
     parts.ButtonRestart =
-        &skin.CaptionButton(scene, "ButtonRestart", panel, {0.0F, -110.0F}, {WideButton, 112.0F}, skin.GreenButton(), "PLAY AGAIN", 44);
+        &skin.CaptionButton(scene, "ButtonRestart", panel, {0.0F, -110.0F}, {WideButton, 112.0F}, skin.GreenButton(), "game_over_play_again", 44);
     parts.ButtonHome =
-        &skin.CaptionButton(scene, "ButtonHome", panel, {0.0F, -245.0F}, {WideButton, 112.0F}, skin.OrangeButton(), "HOME", 44);
+        &skin.CaptionButton(scene, "ButtonHome", panel, {0.0F, -245.0F}, {WideButton, 112.0F}, skin.OrangeButton(), "button_home", 44);
+    skin.LinkCaptionSizes({parts.ButtonRestart, parts.ButtonHome});
     view.Root.AddComponent<UIGameOverView>().SetParts(parts);
     view.Root.SetActive(true);
     return view.Root;
@@ -138,7 +143,7 @@ Engine::GameObject& BuildWinPanel(Engine::Scene& scene, WindowSkin& skin) {
     Engine::GameObject& frame = Placed(scene, "Frame", view.Frame, Centre, {}, {PanelWidth, 760.0F});
     AddImage(frame, skin.Panel(), Color::White(), Engine::Image::ImageType::Sliced);
     parts.Frame = &frame;
-    parts.Title = &Header(scene, skin, frame, 310.0F, "LEVEL COMPLETE!").GetGameObject();
+    parts.Title = &Header(scene, skin, frame, 310.0F, "win_title").GetGameObject();
     Engine::GameObject& cup = Placed(scene, "Cup", frame, Centre, {0.0F, 160.0F}, {170.0F, 170.0F});
     AddImage(cup, skin.Icon("Star"), Theme::Accent).SetRaycastTarget(false);
     parts.Cup = &cup;
@@ -147,7 +152,7 @@ Engine::GameObject& BuildWinPanel(Engine::Scene& scene, WindowSkin& skin) {
         AddImage(fire, skin.Icon("Star"), Theme::TimerFill).SetRaycastTarget(false);
         parts.ListFire.push_back(&fire);
     }
-    skin.TextAt(scene, "NextCaption", frame, {-60.0F, 30.0F}, {300.0F, 50.0F}, "NEXT LEVEL", 32, Theme::Ink, true);
+    skin.TextById(scene, "NextCaption", frame, {-60.0F, 30.0F}, {300.0F, 50.0F}, "win_next_level", 32, Theme::Ink, true);
     Engine::GameObject& levelDisc = Placed(scene, "LevelDisc", frame, Centre, {140.0F, 30.0F}, {84.0F, 84.0F});
     AddImage(levelDisc, skin.PanelDark(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
     parts.TextLevel = &skin.TextAt(scene, "TextLevel", levelDisc, {}, {70.0F, 56.0F}, "2", 42, Theme::Accent, true, 16);
@@ -160,9 +165,9 @@ Engine::GameObject& BuildWinPanel(Engine::Scene& scene, WindowSkin& skin) {
     parts.RewardIcon->SetPreserveAspect(true);
     parts.RewardCount = &skin.TextAt(scene, "RewardCount", reward, {50.0F, 0.0F}, {130.0F, 70.0F}, "+1", 52, Theme::Ink, true, 20);
 
-    parts.ButtonX2 = &VideoButton(scene, skin, "ButtonX2", frame, {0.0F, -210.0F}, "TAKE x2");
+    parts.ButtonX2 = &VideoButton(scene, skin, "ButtonX2", frame, {0.0F, -210.0F}, "reward_double");
     parts.ButtonResume =
-        &skin.CaptionButton(scene, "ButtonResume", frame, {0.0F, -318.0F}, {360.0F, 92.0F}, skin.OrangeButton(), "CONTINUE", 38);
+        &skin.CaptionButton(scene, "ButtonResume", frame, {0.0F, -318.0F}, {360.0F, 92.0F}, skin.OrangeButton(), "win_continue", 38);
     parts.LoadIcon = [&skin](const std::string& path) { return skin.Load(path); };
     view.Root.AddComponent<UIWinPanel>(skin.Tweens).SetParts(parts);
     view.Root.SetActive(true);
@@ -173,7 +178,8 @@ Engine::GameObject& BuildOffer(Engine::Scene& scene, WindowSkin& skin) {
     WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UIOfferView");
     Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 760.0F);
     UIOfferView::Parts parts;
-    parts.TextDes = &skin.TextAt(scene, "TextDes", panel, {0.0F, 250.0F}, {520.0F, 170.0F}, "", 34, Theme::Ink, true, 18);
+    parts.TextDes = &skin.TextById(scene, "TextDes", panel, {0.0F, 250.0F}, {520.0F, 170.0F}, "", 34, Theme::Ink, true, 18);
+    parts.TextDes->SetWrapping(true);
     Engine::GameObject& light = Placed(scene, "Light", panel, Centre, {0.0F, 25.0F}, {300.0F, 300.0F});
     AddImage(light, skin.Icon("Star"), Color::FromRgba8(0xFC, 0xEA, 0x7F, 0x90)).SetRaycastTarget(false);
     parts.Light = &light;
@@ -182,8 +188,8 @@ Engine::GameObject& BuildOffer(Engine::Scene& scene, WindowSkin& skin) {
     image.SetRaycastTarget(false);
     image.SetPreserveAspect(true);
     parts.Icon = &image;
-    parts.ButtonX2 = &VideoButton(scene, skin, "ButtonX2", panel, {0.0F, -210.0F}, "TAKE x2");
-    parts.ButtonSkip = &skin.CaptionButton(scene, "ButtonSkip", panel, {0.0F, -318.0F}, {360.0F, 92.0F}, skin.OrangeButton(), "TAKE", 38);
+    parts.ButtonX2 = &VideoButton(scene, skin, "ButtonX2", panel, {0.0F, -210.0F}, "reward_double");
+    parts.ButtonSkip = &skin.CaptionButton(scene, "ButtonSkip", panel, {0.0F, -318.0F}, {360.0F, 92.0F}, skin.OrangeButton(), "offer_take", 38);
     parts.LoadIcon = [&skin](const std::string& path) { return skin.Load(path); };
     view.Root.AddComponent<UIOfferView>(skin.Tweens).SetParts(parts);
     view.Root.SetActive(true);
@@ -194,18 +200,19 @@ Engine::GameObject& BuildPause(Engine::Scene& scene, WindowSkin& skin) {
     WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UIPausePanelView");
     Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 760.0F);
     UIPausePanelView::Parts parts;
-    Header(scene, skin, panel, 295.0F, "PAUSED");
+    Header(scene, skin, panel, 295.0F, "pause_title");
     parts.ButtonResume =
-        &skin.CaptionButton(scene, "ButtonResume", panel, {0.0F, 160.0F}, {WideButton, 112.0F}, skin.GreenButton(), "RESUME", 44);
+        &skin.CaptionButton(scene, "ButtonResume", panel, {0.0F, 160.0F}, {WideButton, 112.0F}, skin.GreenButton(), "pause_resume", 44);
     parts.ButtonRestart =
-        &skin.CaptionButton(scene, "ButtonRestart", panel, {0.0F, 25.0F}, {WideButton, 112.0F}, skin.OrangeButton(), "RESTART", 44);
+        &skin.CaptionButton(scene, "ButtonRestart", panel, {0.0F, 25.0F}, {WideButton, 112.0F}, skin.OrangeButton(), "pause_restart", 44);
     parts.ButtonHome =
-        &skin.CaptionButton(scene, "ButtonHome", panel, {0.0F, -110.0F}, {WideButton, 112.0F}, skin.OrangeButton(), "HOME", 44);
+        &skin.CaptionButton(scene, "ButtonHome", panel, {0.0F, -110.0F}, {WideButton, 112.0F}, skin.OrangeButton(), "button_home", 44);
     Engine::GameObject* icon = nullptr;
     parts.ButtonSound = &skin.IconButton(scene, "ButtonSound", panel, {-80.0F, -265.0F}, 112.0F, "SoundOn", &icon);
     parts.SoundBtn = &skin.Switch(*icon, "SoundOn", "SoundOff");
     parts.ButtonMusic = &skin.IconButton(scene, "ButtonMusic", panel, {80.0F, -265.0F}, 112.0F, "MusicOn", &icon);
     parts.MusicBtn = &skin.Switch(*icon, "MusicOn", "MusicOff");
+    skin.LinkCaptionSizes({parts.ButtonResume, parts.ButtonRestart, parts.ButtonHome});
     view.Root.AddComponent<UIPausePanelView>().SetParts(parts);
     view.Root.SetActive(true);
     return view.Root;
@@ -216,13 +223,16 @@ Engine::GameObject& BuildMessage(Engine::Scene& scene, WindowSkin& skin) {
     Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 480.0F);
     UIMessage::Parts parts;
     parts.Header = &Header(scene, skin, panel, 150.0F, "");
-    parts.Message = &skin.TextAt(scene, "Message", panel, {0.0F, 40.0F}, {520.0F, 120.0F}, "", 32, Theme::Ink, false, 18);
+    parts.Message = &skin.TextById(scene, "Message", panel, {0.0F, 40.0F}, {520.0F, 120.0F}, "", 32, Theme::Ink, false, 18);
+    parts.Message->SetWrapping(true);
     for (int i = 0; i < 3; ++i) {
         Engine::Button& button = skin.CaptionButton(scene, "Button_" + std::to_string(i), panel, {0.0F, -140.0F}, {240.0F, 104.0F},
                                                     i == 0 ? skin.OrangeButton() : skin.GreenButton(), "", 38);
         Engine::GameObject& object = button.GetGameObject();
         auto& face = object.AddComponent<UIButton>();
-        face.SetParts(&button, object.GetComponent<Engine::Image>(), object.FindChild("Text")->GetComponent<Engine::Label>());
+        Engine::Label& caption = *object.FindChild("Text")->GetComponent<Engine::Label>();
+        skin.Texts.Localize(caption);
+        face.SetParts(&button, object.GetComponent<Engine::Image>(), &caption);
         parts.Buttons.push_back(&face);
     }
     parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 212.0F}, 88.0F, "Close");
@@ -235,8 +245,8 @@ Engine::GameObject& BuildRatePanel(Engine::Scene& scene, WindowSkin& skin) {
     WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "RatePanel");
     Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 600.0F);
     RatePanel::Parts parts;
-    Header(scene, skin, panel, 222.0F, "Enjoying Tessera?");
-    skin.TextAt(scene, "Description", panel, {0.0F, 145.0F}, {520.0F, 50.0F}, "Tap the stars to rate it.", 32, Theme::Ink, false, 18);
+    Header(scene, skin, panel, 222.0F, "rate_title");
+    skin.TextById(scene, "Description", panel, {0.0F, 145.0F}, {520.0F, 50.0F}, "rate_text", 32, Theme::Ink, false, 18);
     for (int i = 0; i < 5; ++i) {
         Engine::GameObject& star =
             Placed(scene, "Star_" + std::to_string(i + 1), panel, Centre, {static_cast<float>(i - 2) * 105.0F, 40.0F}, {92.0F, 92.0F});
@@ -249,13 +259,13 @@ Engine::GameObject& BuildRatePanel(Engine::Scene& scene, WindowSkin& skin) {
     Engine::GameObject& notice = Placed(scene, "Notice", panel, Centre, {0.0F, -52.0F}, {440.0F, 56.0F});
     AddImage(notice, skin.PanelDark(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
     notice.AddComponent<Engine::CanvasGroup>();
-    skin.TextAt(scene, "Text", notice, {}, {420.0F, 44.0F}, "Choose the stars first", 28, Theme::Accent, true, 14);
+    skin.TextById(scene, "Text", notice, {}, {420.0F, 44.0F}, "rate_choose_stars", 28, Theme::Accent, true, 14);
     parts.MsgPanel = &notice.AddComponent<MessagePanel>();
     notice.SetActive(false);
     parts.ButtonRate =
-        &skin.CaptionButton(scene, "ButtonRate", panel, {0.0F, -140.0F}, {WideButton, 104.0F}, skin.GreenButton(), "RATE", 42);
+        &skin.CaptionButton(scene, "ButtonRate", panel, {0.0F, -140.0F}, {WideButton, 104.0F}, skin.GreenButton(), "rate_rate", 42);
     parts.ButtonLater =
-        &skin.CaptionButton(scene, "ButtonLater", panel, {0.0F, -240.0F}, {360.0F, 84.0F}, skin.OrangeButton(), "LATER", 36);
+        &skin.CaptionButton(scene, "ButtonLater", panel, {0.0F, -240.0F}, {360.0F, 84.0F}, skin.OrangeButton(), "rate_later", 36);
     view.Root.AddComponent<RatePanel>().SetParts(parts);
     view.Root.SetActive(true);
     return view.Root;
@@ -267,8 +277,8 @@ Engine::GameObject& BuildPolicy(Engine::Scene& scene, WindowSkin& skin) {
     UIPolicy::Parts parts;
     parts.Title = &Header(scene, skin, panel, 420.0F, "");
     parts.Content = &skin.TextAt(scene, "Content", panel, {0.0F, 50.0F}, {560.0F, 620.0F}, "", 30, Theme::Ink);
-    parts.Accept = &skin.CaptionButton(scene, "Accept", panel, {0.0F, -330.0F}, {WideButton, 112.0F}, skin.GreenButton(), "ACCEPT", 44);
-    parts.Decline = &skin.CaptionButton(scene, "Decline", panel, {0.0F, -440.0F}, {360.0F, 84.0F}, skin.OrangeButton(), "DECLINE", 36);
+    parts.Accept = &skin.CaptionButton(scene, "Accept", panel, {0.0F, -330.0F}, {WideButton, 112.0F}, skin.GreenButton(), "policy_accept", 44);
+    parts.Decline = &skin.CaptionButton(scene, "Decline", panel, {0.0F, -440.0F}, {360.0F, 84.0F}, skin.OrangeButton(), "policy_decline", 36);
     view.Root.AddComponent<UIPolicy>().SetParts(parts);
     view.Root.SetActive(true);
     return view.Root;
@@ -277,10 +287,10 @@ Engine::GameObject& BuildPolicy(Engine::Scene& scene, WindowSkin& skin) {
 Engine::GameObject& BuildTournament(Engine::Scene& scene, WindowSkin& skin) {
     WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UITournamentView");
     Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 520.0F);
-    Header(scene, skin, panel, 180.0F, "TOURNAMENT");
+    Header(scene, skin, panel, 180.0F, "tournament_title");
     skin.TextAt(scene, "Opponent", panel, {0.0F, 80.0F}, {520.0F, 50.0F}, "", 34, Theme::Ink, true, 16);
     skin.TextAt(scene, "Stage", panel, {0.0F, 10.0F}, {520.0F, 50.0F}, "", 30, Theme::Ink, false, 16);
-    Engine::Button& next = skin.CaptionButton(scene, "Next", panel, {0.0F, -160.0F}, {WideButton, 112.0F}, skin.GreenButton(), "NEXT", 44);
+    Engine::Button& next = skin.CaptionButton(scene, "Next", panel, {0.0F, -160.0F}, {WideButton, 112.0F}, skin.GreenButton(), "tournament_next", 44);
     view.Root.AddComponent<UITournamentView>().SetParts(&next);
     view.Root.SetActive(true);
     return view.Root;
@@ -300,13 +310,43 @@ Engine::GameObject& BuildReplayList(Engine::Scene& scene, WindowSkin& skin) {
     WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UIReplayView");
     Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 1000.0F);
     UIReplayView::Parts parts;
-    Header(scene, skin, panel, 430.0F, "RECORDS");
+    Header(scene, skin, panel, 430.0F, "records_title");
     parts.Rows = &Placed(scene, "Rows", panel, Centre, {0.0F, -45.0F}, {560.0F, 800.0F});
     parts.Template = [&scene, &skin](Engine::GameObject& parent) -> RecordView& { return ReplayRow(scene, skin, parent); };
     parts.RowHeight = 96.0F;
     parts.MaxRows = 8;
     parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 472.0F}, 88.0F, "Close");
     view.Root.AddComponent<UIReplayView>().SetParts(std::move(parts));
+    view.Root.SetActive(true);
+    return view.Root;
+}
+
+// Each language's name is written in that language, in its own face, so a
+// player finds theirs whatever language is in effect.
+Engine::GameObject& BuildLanguage(Engine::Scene& scene, WindowSkin& skin) {
+    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UILanguageView");
+    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 920.0F);
+    UILanguageView::Parts parts;
+    Header(scene, skin, panel, 380.0F, "language_title");
+    constexpr Vector2 Size{270.0F, 104.0F};
+    const auto& languages = Locale::LocaleService::SupportedLanguages;
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        const float x = i % 2 == 0 ? -140.0F : 140.0F;
+        const float y = 250.0F - static_cast<float>(i / 2) * 118.0F;
+        const std::string code(languages[i].Code);
+        Engine::Button& button = skin.CaptionButton(scene, fmt::format("Language_{}", code), panel, {x, y}, Size, skin.OrangeButton(), "", 32);
+        Engine::Label& caption = *button.GetGameObject().FindChild("Text")->GetComponent<Engine::Label>();
+        caption.SetText(std::string(languages[i].NativeName));
+        caption.SetLanguage(code);
+        // A regional name takes two lines rather than a small size.
+        caption.SetWrapping(true);
+        caption.SetLineSpacing(0.9F);
+        parts.Choices.push_back({&button, button.GetGameObject().GetComponent<Engine::Image>()});
+    }
+    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 432.0F}, 88.0F, "Close");
+    parts.ChosenFace = skin.GreenButton();
+    parts.OtherFace = skin.OrangeButton();
+    view.Root.AddComponent<UILanguageView>().SetParts(std::move(parts));
     view.Root.SetActive(true);
     return view.Root;
 }
@@ -336,6 +376,7 @@ void RegisterPanelWindowTemplates(Engine::TemplateRegistry& templates, const std
     add("prefabs/UIPolicy", BuildPolicy);
     add("prefabs/UIReplayView", BuildReplayList);
     add("prefabs/UITournamentView", BuildTournament);
+    add("prefabs/UILanguageView", BuildLanguage);
 }
 
 }  // namespace Tessera::UI

@@ -32,6 +32,8 @@ set(TESSERA_SOURCES
   UIGameView.cpp UIGameView.h
   UIGetPanelController.cpp UIGetPanelController.h
   UIHudView.cpp UIHudView.h
+  UILanguageController.cpp UILanguageController.h
+  UILanguageView.cpp UILanguageView.h
   UIMainMenuController.cpp UIMainMenuController.h
   UIMainMenuView.cpp UIMainMenuView.h
   UIMessage.cpp UIMessage.h

@@ -1,6 +1,7 @@
 #include "game/ui/UIContinueGameController.h"
 
 #include "engine/core/Log.h"
+#include "game/gameplay/GameMode.h"
 #include "game/gameplay/IGameMode.h"
 #include "game/messages/Messages.h"
 #include "game/ui/UIContinueGameView.h"
@@ -23,7 +24,7 @@ void UIContinueGameController::OnInitialize(const std::shared_ptr<const Common::
     if (!view) {
         return;
     }
-    view->SetDescription("Your " + _model->Mode().Name() + " game is waiting where you left it.");
+    view->SetDescription(&_model->Mode() == &GamePlay::GameMode::Endless() ? "continue_text_endless" : "continue_text_stage");
     _viewEvents += view->YesClick.Subscribe([this] { Answer(false); });
     _viewEvents += view->CancelClick.Subscribe([this] { Answer(true); });
     _viewEvents += view->Close.Subscribe([this] { Close(Common::WindowResult::Undefined); });

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/locale/LocalizedItem.h"
 
 namespace Tessera::UI {
 
@@ -20,9 +21,9 @@ void UIContinueGameView::SetParts(const Parts& parts) {
     _description = parts.Description ? parts.Description->GetHandle<Engine::Label>() : Engine::Handle<Engine::Label>();
 }
 
-void UIContinueGameView::SetDescription(std::string text) {
-    if (Engine::Label* label = _description.Get()) {
-        label->SetText(std::move(text));
+void UIContinueGameView::SetDescription(std::string textId) {
+    if (Engine::Label* label = _description.Get(); auto* item = label ? Locale::LocalizedItem::Of(*label) : nullptr) {
+        item->SetKey(std::move(textId));
     }
 }
 

@@ -28,7 +28,7 @@ public:
     // Wires the buttons; the template calls it once.
     void SetParts(const Parts& parts);
     // What the question is about, in the player's words.
-    void SetDescription(std::string text);
+    void SetDescription(std::string textId);
 
     Engine::Event<> CancelClick;
     Engine::Event<> YesClick;

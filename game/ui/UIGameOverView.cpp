@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/locale/LocalizedItem.h"
 
 #include <algorithm>
 #include <string>
@@ -63,7 +64,9 @@ void UIGameOverView::ShowEndless(std::int32_t score, std::int32_t best) {
     SetActive(_stageGroup, false);
     SetActive(_endlessGroup, true);
     SetText(_textScore, std::to_string(score));
-    SetText(_textBest, "Best " + std::to_string(best));
+    if (Engine::Label* label = _textBest.Get(); auto* item = label ? Locale::LocalizedItem::Of(*label) : nullptr) {
+        item->SetValues({std::to_string(best)});
+    }
 }
 
 }  // namespace Tessera::UI

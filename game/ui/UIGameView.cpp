@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/locale/LocalizedItem.h"
 
 namespace Tessera::UI {
 
@@ -24,14 +25,15 @@ bool UIGameView::IsFrostShown() const {
     return frame && frame->IsActiveSelf();
 }
 
-Engine::Button* UIGameView::AddButton(const std::string& text) {
+Engine::Button* UIGameView::AddButton(const std::string& captionId) {
     Engine::GameObject* parent = _extraButtonsParent.Get();
     if (!_template || !parent) {
         return nullptr;
     }
     Engine::Button& button = _template(*parent);
-    if (auto* label = button.GetGameObject().GetComponentInChildren<Engine::Label>(true)) {
-        label->SetText(text);
+    if (auto* label = button.GetGameObject().GetComponentInChildren<Engine::Label>(true);
+        auto* item = label ? Locale::LocalizedItem::Of(*label) : nullptr) {
+        item->SetKey(captionId);
     }
     button.GetGameObject().SetActive(true);
     return &button;

@@ -34,7 +34,7 @@ public:
     void ShowFrost(bool isShown);
     bool IsFrostShown() const;
     // A button like the template's, captioned text; null without a template.
-    Engine::Button* AddButton(const std::string& text);
+    Engine::Button* AddButton(const std::string& captionId);
 
     Engine::Event<> Tick;
 

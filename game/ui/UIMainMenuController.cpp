@@ -46,15 +46,17 @@ void UIMainMenuController::OnInitialize(const std::shared_ptr<const Common::Base
     _viewEvents += view->MusicClick.Subscribe([this] { _settings.SetIsMusicOn(!_settings.IsMusicOn()); });
     _viewEvents += view->NoAdsClick.Subscribe([this] { _Aggregator.MessagePublisher().Publish<Msg::PurchaseMessage>(""); });
     _viewEvents += view->InfoClick.Subscribe([this] { OnInfoClick(); });
+    _viewEvents += view->LanguageClick.Subscribe(
+        [this] { _Aggregator.MessagePublisher().Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::LanguageUIModel>()); });
 
     if (_replayManager.IsActive()) {
-        view->AddButton("Record", [this](Engine::Button& button) {
+        view->AddButton("menu_record", [this](Engine::Button& button) {
             _replayManager.StartRecord();
             if (Engine::Graphic* image = button.TargetGraphic()) {
                 image->SetColor(Engine::Color::FromRgba8(0xE0, 0x4A, 0x3C));
             }
         });
-        view->AddButton("Show Rec.", [this](Engine::Button&) {
+        view->AddButton("menu_show_records", [this](Engine::Button&) {
             _Aggregator.MessagePublisher().Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::UIReplayModel>());
         });
     }
@@ -89,9 +91,9 @@ bool UIMainMenuController::EscapeClick() {
     }
     Engine::IMessagePublisher& bus = _Aggregator.MessagePublisher();
     bus.Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::MessageWindowModel>(
-        "Quit?", "Leave Tessera now? Your progress is kept.",
-        std::vector<::UI::Model::MessageWindowModel::ButtonData>{{"QUIT", [&bus] { bus.Publish<Msg::CloseApplicationMessage>(0); }},
-                                                                 {"PLAY ON", nullptr}}));
+        "quit_title", "quit_text",
+        std::vector<::UI::Model::MessageWindowModel::ButtonData>{{"quit_yes", [&bus] { bus.Publish<Msg::CloseApplicationMessage>(0); }},
+                                                                 {"quit_no", nullptr}}));
     return true;
 }
 

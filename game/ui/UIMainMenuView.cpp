@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/GameMode.h"
+#include "game/locale/LocalizedItem.h"
 #include "game/ui/TwoStateButton.h"
 
 namespace Tessera::UI {
@@ -46,6 +47,7 @@ void UIMainMenuView::SetParts(Parts parts) {
     wire(parts.ButtonSound, [this] { SoundClick.Raise(); });
     wire(parts.ButtonNoAds, [this] { NoAdsClick.Raise(); });
     wire(parts.ButtonInfo, [this] { InfoClick.Raise(); });
+    wire(parts.ButtonLanguage, [this] { LanguageClick.Raise(); });
 }
 
 void UIMainMenuView::SetActive(const Engine::Handle<Engine::GameObject>& object, bool isActive) {
@@ -100,15 +102,15 @@ void UIMainMenuView::SetBestScores(std::int32_t stage, std::int32_t endless) {
     }
 }
 
-Engine::Button* UIMainMenuView::AddButton(std::string text, std::function<void(Engine::Button&)> onClick) {
+Engine::Button* UIMainMenuView::AddButton(std::string captionId, std::function<void(Engine::Button&)> onClick) {
     Engine::GameObject* parent = _extraButtonsParent.Get();
     if (!_buttonTemplate || !parent) {
         return nullptr;
     }
     Engine::Button& button = _buttonTemplate(*parent);
     Engine::GameObject& object = button.GetGameObject();
-    if (auto* label = object.GetComponentInChildren<Engine::Label>(true)) {
-        label->SetText(std::move(text));
+    if (auto* label = object.GetComponentInChildren<Engine::Label>(true); auto* item = label ? Locale::LocalizedItem::Of(*label) : nullptr) {
+        item->SetKey(std::move(captionId));
     }
     if (auto* rect = object.GetComponent<Engine::RectTransform>()) {
         const Engine::Vector2 at = rect->AnchoredPosition();

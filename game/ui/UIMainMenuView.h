@@ -25,7 +25,7 @@ class TwoStateButton;
 
 // The main menu's screen: the play buttons of the two modes (or the one
 // tutorial button), the best score of each mode, and the panel of switches
-// (sound, music, no advertising, info). It only shows and reports.
+// (sound, music, no advertising, info, language). It only shows and reports.
 class UIMainMenuView final : public Common::BaseView {
 public:
     // Builds one more button like the template's own, under parent; answers its button.
@@ -42,6 +42,7 @@ public:
         Engine::Button* ButtonSound = nullptr;
         Engine::Button* ButtonNoAds = nullptr;
         Engine::Button* ButtonInfo = nullptr;
+        Engine::Button* ButtonLanguage = nullptr;
         Engine::GameObject* ButtonsPanel = nullptr;
         TwoStateButton* SoundBtn = nullptr;
         TwoStateButton* MusicBtn = nullptr;
@@ -65,13 +66,14 @@ public:
     void SetBestScores(std::int32_t stage, std::int32_t endless);
     // A new button like the template's, captioned text, beside the ones added
     // before; a click calls onClick with it. Null when the template has none.
-    Engine::Button* AddButton(std::string text, std::function<void(Engine::Button&)> onClick);
+    Engine::Button* AddButton(std::string captionId, std::function<void(Engine::Button&)> onClick);
 
     Engine::Event<const GamePlay::IGameMode&> PlayClick;
     Engine::Event<> SoundClick;
     Engine::Event<> MusicClick;
     Engine::Event<> NoAdsClick;
     Engine::Event<> InfoClick;
+    Engine::Event<> LanguageClick;
 
 private:
     static void SetActive(const Engine::Handle<Engine::GameObject>& object, bool isActive);

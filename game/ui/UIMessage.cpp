@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/locale/LocalizedItem.h"
 #include "game/ui/UIButton.h"
 
 #include <algorithm>
@@ -27,12 +28,11 @@ void UIMessage::SetParts(const Parts& parts) {
     _rowWidth = parts.RowWidth;
 }
 
-void UIMessage::SetTexts(const std::string& header, const std::string& message) {
-    if (Engine::Label* label = _header.Get()) {
-        label->SetText(header);
-    }
-    if (Engine::Label* label = _message.Get()) {
-        label->SetText(message);
+void UIMessage::SetTexts(const std::string& headerId, const std::string& messageId) {
+    for (const auto& [label, id] : {std::pair{_header.Get(), &headerId}, std::pair{_message.Get(), &messageId}}) {
+        if (auto* item = label ? Locale::LocalizedItem::Of(*label) : nullptr) {
+            item->SetKey(*id);
+        }
     }
 }
 
@@ -50,7 +50,9 @@ std::size_t UIMessage::SetButtons(const std::vector<std::pair<std::string, std::
             continue;
         }
         button->SetColor(Engine::Color::White());
-        button->SetText(buttons[i].first);
+        if (auto* item = button->Text() ? Locale::LocalizedItem::Of(*button->Text()) : nullptr) {
+            item->SetKey(buttons[i].first);
+        }
         if (Engine::Button* control = button->GetButton()) {
             _buttonClicks += control->OnClick().Subscribe(buttons[i].second);
         }

@@ -37,8 +37,9 @@ public:
     // Wires the close button and hides every button; the template calls it once.
     void SetParts(const Parts& parts);
 
-    void SetTexts(const std::string& header, const std::string& message);
-    // Shows the first buttons with these captions and click actions, spread
+    // The header's and the message's text ids.
+    void SetTexts(const std::string& headerId, const std::string& messageId);
+    // Shows the first buttons with these caption ids and click actions, spread
     // evenly across the row; the rest stay hidden. Answers how many were
     // shown: the template's buttons bound the count.
     std::size_t SetButtons(const std::vector<std::pair<std::string, std::function<void()>>>& buttons);

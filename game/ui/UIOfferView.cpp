@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/locale/LocalizedItem.h"
 
-#include <fmt/format.h>
 
 namespace Tessera::UI {
 
@@ -32,16 +32,12 @@ std::int32_t UIOfferView::RoundedScore(std::int32_t score) {
     return score / unit * unit;
 }
 
-std::string UIOfferView::Description(std::int32_t score) {
-    return fmt::format("Congratulations! \n You get {0} points.\n Your reward", RoundedScore(score));
-}
-
 void UIOfferView::ShowPanel(const std::string& icon, std::int32_t score) {
     if (Engine::Image* image = _icon.Get(); image && _loadIcon) {
         image->SetSprite(_loadIcon(icon));
     }
-    if (Engine::Label* text = _textDes.Get()) {
-        text->SetText(Description(score));
+    if (Engine::Label* text = _textDes.Get(); auto* item = text ? Locale::LocalizedItem::Of(*text) : nullptr) {
+        item->SetKey("offer_text", {std::to_string(RoundedScore(score))});
     }
     Show();
     if (Engine::GameObject* light = _light.Get()) {

@@ -52,7 +52,6 @@ public:
 private:
     // The score as the offer says it: cut to hundreds, or to thousands from 1000 on.
     static std::int32_t RoundedScore(std::int32_t score);
-    static std::string Description(std::int32_t score);
     void PopIn(Engine::GameObject& object, double delay);
 
     Engine::TweenManager& _tweens;

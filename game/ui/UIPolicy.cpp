@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/locale/LocalizedItem.h"
 
 namespace Tessera::UI {
 
@@ -16,8 +17,8 @@ void UIPolicy::SetParts(const Parts& parts) {
     }
     _content = parts.Content ? parts.Content->GetHandle<Engine::Label>() : Engine::Handle<Engine::Label>();
     _title = parts.Title ? parts.Title->GetHandle<Engine::Label>() : Engine::Handle<Engine::Label>();
-    if (Engine::Label* title = _title.Get()) {
-        title->SetText("LICENSE");
+    if (Engine::Label* title = _title.Get(); auto* item = title ? Locale::LocalizedItem::Of(*title) : nullptr) {
+        item->SetKey("policy_title");
     }
 }
 

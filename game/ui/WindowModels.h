@@ -138,6 +138,11 @@ public:
     PauseUIModel() : BaseWindowModel(Tessera::UI::WindowTypes::PausePanel(), 0, true) {}
 };
 
+class LanguageUIModel final : public BaseWindowModel {
+public:
+    LanguageUIModel() : BaseWindowModel(Tessera::UI::WindowTypes::Language(), 0, false) {}
+};
+
 class RateUsUiModel final : public BaseWindowModel {
 public:
     explicit RateUsUiModel(std::function<void()> callBack)
@@ -148,6 +153,7 @@ private:
     std::function<void()> _callBack;
 };
 
+// The generic message: its header, text and button captions are text ids.
 class MessageWindowModel final : public BaseWindowModel {
 public:
     using ButtonData = std::pair<std::string, std::function<void()>>;

@@ -7,12 +7,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/locale/LocalizedItem.h"
 #include "game/ui/ButtonScale.h"
 #include "game/ui/DesignFrame.h"
 #include "game/ui/SafeArea.h"
 #include "game/ui/TemplateParts.h"
 #include "game/ui/TwoStateButton.h"
 #include "game/ui/WindowTemplates.h"
+
+#include <vector>
 
 namespace Tessera::UI {
 
@@ -66,14 +69,31 @@ WindowSkin::ViewRoot WindowSkin::BuildDimmedRoot(Engine::Scene& scene, const cha
 }
 
 Engine::Button& WindowSkin::CaptionButton(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Vector2 position,
-                                          Vector2 size, std::shared_ptr<Engine::Sprite> face, const std::string& caption, int fontSize) {
+                                          Vector2 size, std::shared_ptr<Engine::Sprite> face, const std::string& captionId, int fontSize) {
     Engine::GameObject& object = Placed(scene, name, parent, Centre, position, size);
     AddImage(object, std::move(face), Color::White(), Engine::Image::ImageType::Sliced);
     auto& button = object.AddComponent<Engine::Button>();
     object.AddComponent<ButtonScale>();
     Engine::GameObject& text = Placed(scene, "Text", object, Centre, {0.0F, 4.0F}, {size.X - 40.0F, size.Y - 24.0F});
-    AddText(text, caption, fontSize, Color::White(), true, fontSize / 2);
+    Engine::Label& caption = AddText(text, "", fontSize, Color::White(), true, fontSize / 2);
+    if (!captionId.empty()) {
+        Texts.Localize(caption, captionId);
+    }
     return button;
+}
+
+void WindowSkin::LinkCaptionSizes(std::initializer_list<Engine::Button*> buttons) {
+    std::vector<Engine::Handle<Locale::LocalizedItem>> items;
+    for (Engine::Button* button : buttons) {
+        Engine::GameObject* text = button ? button->GetGameObject().FindChild("Text") : nullptr;
+        if (auto* item = text ? text->GetComponent<Locale::LocalizedItem>() : nullptr) {
+            items.push_back(item->GetHandle<Locale::LocalizedItem>());
+        }
+    }
+    if (items.size() > 1) {
+        Locale::LocalizedItem& first = *items.front().Get();
+        first.SetLinkedFontSizeItems({items.begin() + 1, items.end()});
+    }
 }
 
 Engine::Button& WindowSkin::IconButton(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Vector2 position,
@@ -104,6 +124,13 @@ Engine::Label& WindowSkin::TextAt(Engine::Scene& scene, const std::string& name,
                                   std::string text, int fontSize, Color color, bool isBold, int minSize) {
     Engine::GameObject& object = Placed(scene, name, parent, Centre, position, size);
     return AddText(object, std::move(text), fontSize, color, isBold, minSize);
+}
+
+Engine::Label& WindowSkin::TextById(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Vector2 position,
+                                    Vector2 size, std::string id, int fontSize, Color color, bool isBold, int minSize) {
+    Engine::Label& label = TextAt(scene, name, parent, position, size, "", fontSize, color, isBold, minSize > 0 ? minSize : fontSize / 2);
+    Texts.Localize(label, std::move(id));
+    return label;
 }
 
 Engine::Image& WindowSkin::Bar(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Vector2 position, Vector2 size,

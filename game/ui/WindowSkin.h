@@ -3,10 +3,13 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/Sprite.h"
+#include "game/locale/TextLocalizer.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Engine {
 class Button;
@@ -38,8 +41,9 @@ inline constexpr Engine::Color Danger = Engine::Color::FromRgba8(0xE0, 0x5A, 0x4
 // The interface sprites, with the insets that keep their corners whole, and
 // the skinned parts every window template is built of: the full-screen root
 // with the design's rectangle inside the safe area, caption and icon
-// buttons, texts and bars. The sprite library and the tween manager must
-// outlive every object built.
+// buttons, texts and bars. Captions and texts given by id are shown in the
+// player's language. The sprite library, the tween manager and the locale
+// service must outlive every object built.
 class WindowSkin final {
 public:
     // The full-screen root of a view, and inside it the design's rectangle within the safe area.
@@ -51,7 +55,8 @@ public:
 
     static constexpr Engine::Vector2 Centre{0.5F, 0.5F};
 
-    WindowSkin(Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens) : Tweens(tweens), _sprites(sprites) {}
+    WindowSkin(Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens, Locale::TextLocalizer texts)
+        : Tweens(tweens), Texts(std::move(texts)), _sprites(sprites) {}
 
     std::shared_ptr<Engine::Sprite> Sliced(const char* name, float inset);
     std::shared_ptr<Engine::Sprite> Ui(const char* name);
@@ -74,21 +79,29 @@ public:
     ViewRoot BuildRoot(Engine::Scene& scene, const char* name, const std::function<void(Engine::GameObject& root)>& behind = {});
     // A root whose whole screen is dimmed and takes every touch that misses its panel.
     ViewRoot BuildDimmedRoot(Engine::Scene& scene, const char* name);
-    // A sliced button with a caption.
+    // A sliced button with the caption of a text id (none for an empty id).
     Engine::Button& CaptionButton(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Vector2 position,
-                                  Engine::Vector2 size, std::shared_ptr<Engine::Sprite> face, const std::string& caption, int fontSize);
+                                  Engine::Vector2 size, std::shared_ptr<Engine::Sprite> face, const std::string& captionId, int fontSize);
+    // The captions of a column of buttons share one size: the largest at which every one of them fits.
+    void LinkCaptionSizes(std::initializer_list<Engine::Button*> buttons);
     // A round button with an icon; the icon's object is answered through iconObject.
     Engine::Button& IconButton(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Vector2 position,
                                float diameter, const char* icon, Engine::GameObject** iconObject = nullptr);
     // A two-faced icon: the window switches its face.
     TwoStateButton& Switch(Engine::GameObject& icon, const char* on, const char* off);
+    // A text shown as written: numbers, scores.
     Engine::Label& TextAt(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Vector2 position,
                           Engine::Vector2 size, std::string text, int fontSize, Engine::Color color, bool isBold = false, int minSize = 0);
+    // The text of an id, in the player's language. It shrinks to fit (down to
+    // minSize, half its size when none is given): a translation may run longer.
+    Engine::Label& TextById(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Vector2 position,
+                            Engine::Vector2 size, std::string id, int fontSize, Engine::Color color, bool isBold = false, int minSize = 0);
     // A horizontal bar: a rounded track and a plain fill cut by its fill amount.
     Engine::Image& Bar(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Vector2 position,
                        Engine::Vector2 size, Engine::Color fill);
 
     Engine::TweenManager& Tweens;
+    Locale::TextLocalizer Texts;
 
 private:
     Engine::SpriteLibrary& _sprites;

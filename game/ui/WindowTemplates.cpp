@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/locale/TextLocalizer.h"
 #include "game/ui/OrthoCameraSize.h"
 #include "game/ui/SafeAreaRegistry.h"
 #include "game/ui/TemplateParts.h"
@@ -75,23 +76,25 @@ Engine::GameObject& BuildLayers(Engine::Scene& scene) {
     return root;
 }
 
-Engine::GameObject& BuildLoaderView(Engine::Scene& scene) {
+Engine::GameObject& BuildLoaderView(Engine::Scene& scene, const Locale::TextLocalizer& texts) {
     Engine::GameObject& root = scene.CreateGameObject("UILoaderView");
     root.AddComponent<Engine::RectTransform>().Stretch();
     // Opaque and a raycast target: nothing behind the loading screen takes a touch.
     root.AddComponent<Engine::Image>().SetColor(Engine::Color::FromRgba8(0x1F, 0x24, 0x33));
-    AddText(scene, "Title", root, "Tessera", 96, {0.5F, 0.58F}).SetBold(true);
-    AddText(scene, "Loading", root, "Loading…", 40, {0.5F, 0.45F});
+    Engine::Label& title = AddText(scene, "Title", root, {}, 96, {0.5F, 0.58F});
+    title.SetBold(true);
+    texts.Localize(title, "menu_title");
+    texts.Localize(AddText(scene, "Loading", root, {}, 40, {0.5F, 0.45F}), "loading");
     root.AddComponent<UILoaderView>();
     return root;
 }
 
 }  // namespace
 
-void RegisterWindowTemplates(Engine::TemplateRegistry& templates) {
+void RegisterWindowTemplates(Engine::TemplateRegistry& templates, const Locale::TextLocalizer& texts) {
     templates.Register("prefabs/UIRoot", BuildUIRoot);
     templates.Register("prefabs/layers", BuildLayers);
-    templates.Register("prefabs/UILoaderView", BuildLoaderView);
+    templates.Register("prefabs/UILoaderView", [texts](Engine::Scene& scene) -> Engine::GameObject& { return BuildLoaderView(scene, texts); });
 }
 
 }  // namespace Tessera::UI

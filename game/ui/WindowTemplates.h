@@ -5,14 +5,18 @@
 namespace Engine {
 class TemplateRegistry;
 }
+namespace Tessera::Locale {
+class TextLocalizer;
+}
 
 namespace Tessera::UI {
 
 // The templates of the window framework: "prefabs/UIRoot" (the main camera,
 // the canvas and the busy notice), "prefabs/layers" (one container per
 // layer, in drawing order: windows, loader, top windows, modal) and the
-// loading screen "prefabs/UILoaderView".
-void RegisterWindowTemplates(Engine::TemplateRegistry& templates);
+// loading screen "prefabs/UILoaderView". The locale service behind the texts
+// must outlive every object built.
+void RegisterWindowTemplates(Engine::TemplateRegistry& templates, const Locale::TextLocalizer& texts);
 
 // The design, 750 × 1334 at 100 pixels per world unit: 7.5 units across,
 // the width the board is scaled to fill with a margin, and 13.34 units high.

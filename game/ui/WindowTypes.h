@@ -54,5 +54,8 @@ inline Common::WindowType Policy() {
 inline Common::WindowType Tournament() {
     return Common::WindowType("Tessera::UI::UITournamentController");
 }
+inline Common::WindowType Language() {
+    return Common::WindowType("Tessera::UI::UILanguageController");
+}
 
 }  // namespace Tessera::UI::WindowTypes

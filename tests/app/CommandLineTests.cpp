@@ -102,6 +102,10 @@ TEST(CommandLineTests, OptionsOutOfRangeOrEmptyAreRefusedWithOneClearLine) {
              Case{{"--new"}, "--new: only together with --mode"},
              Case{{"--software-renderer", "--gpu-renderer"}, "--software-renderer excludes --gpu-renderer"},
              Case{{"--mode", "arcade"}, "--mode"},
+             Case{{"--language", "Klingon"}, "--language"},
+             Case{{"--language", "german"}, "--language"},
+             Case{{"--language", "DE"}, "--language"},
+             Case{{"--language"}, "--language"},
              Case{{"--frames"}, "--frames"},
              Case{{"--no-such-option"}, "--no-such-option"},
          }) {
@@ -129,6 +133,15 @@ TEST(CommandLineTests, TheRendererIsChosenByTheMachineUnlessForced) {
         const std::string line = c.Arguments.size() > 0 ? *c.Arguments.begin() : "(none)";
         ASSERT_FALSE(parsed.ExitCode) << line << ": " << parsed.Errors;
         EXPECT_EQ(parsed.Options.Renderer, c.Renderer) << line;
+    }
+}
+
+TEST(CommandLineTests, ALanguageIsNamedAsTheGameListsIt) {
+    EXPECT_EQ(Parse({}).Options.Language, "") << "none asked: the player's choice or the system's";
+    for (const char* name : {"German", "Spanish(LATAM)", "Portuguese(BR)", "ChineseTraditional"}) {
+        const auto parsed = Parse({"--language", name});
+        ASSERT_FALSE(parsed.ExitCode) << name << ": " << parsed.Errors;
+        EXPECT_EQ(parsed.Options.Language, name);
     }
 }
 

@@ -211,6 +211,32 @@ TEST_F(MainTests, AGameThatCannotStartSaysWhyAndExitsWithAnError) {
     }
 }
 
+// The system's language as the process's environment says it, unless the command line names another.
+TEST_F(MainTests, TheGameSpeaksTheSystemsLanguageOrTheOneAskedFor) {
+    struct Case {
+        std::vector<std::string> Arguments;
+        const char* Logged;
+    };
+    const Case cases[] = {
+        {{}, "Language changed: Japanese, result: Japanese"},
+        {{"--language", "Portuguese(BR)"}, "Language changed: Portuguese(BR), result: Portuguese(BR)"},
+    };
+    ::setenv("LANG", "ja_JP.UTF-8", 1);
+    ::unsetenv("LANGUAGE");
+    int run = 0;
+    for (const Case& test : cases) {
+        const auto data = folder.Path() / std::to_string(++run);
+        std::filesystem::create_directories(data);
+        std::vector<std::string> arguments{"--frames", "10"};
+        arguments.insert(arguments.end(), test.Arguments.begin(), test.Arguments.end());
+        GameRun game(data, {.Arguments = arguments, .BlockedSignals = {}});
+        ASSERT_TRUE(game.IsStarted());
+        const auto status = game.Wait();
+        EXPECT_TRUE(IsCleanExit(status)) << Describe(status) << "\n" << game.Console();
+        EXPECT_NE(game.Console().find(test.Logged), std::string::npos) << game.Console();
+    }
+}
+
 TEST_F(MainTests, ABrokenLevelTableIsReportedOnceAndTheStageModeIsPlayedOnTheBuiltInOne) {
     const auto assets = folder.Path() / "assets";
     std::filesystem::copy(Tessera::Tests::AssetsFolder(), assets, std::filesystem::copy_options::recursive);

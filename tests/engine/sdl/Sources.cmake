@@ -4,4 +4,5 @@ set(TESSERA_SOURCES
   HeadlessFixture.h
   PresentationTests.cpp
   RendererSelectionTests.cpp
+  SdlSystemLocaleTests.cpp
 )

@@ -15,7 +15,6 @@
 #include "game/configs/TutorialConfig.h"
 #include "game/profile/MemoryUserProfile.h"
 #include "game/tutorial/TutorialManager.h"
-#include "game/tutorial/TutorialTexts.h"
 #include "game/tutorial/UITutorial.h"
 #include "tests/game/gameplay/RulesTestSupport.h"
 
@@ -45,7 +44,7 @@ struct TutorialWorld {
         parts.HandHolder = &scene.CreateGameObject("Hand", &root);
         parts.NextButton = &scene.CreateGameObject("ButtonNext", &root).AddComponent<Engine::Button>();
         parts.SkipButton = &scene.CreateGameObject("ButtonSkipAll", &root).AddComponent<Engine::Button>();
-        Overlay = &root.AddComponent<Tutorial::UITutorial>(tweens, texts);
+        Overlay = &root.AddComponent<Tutorial::UITutorial>(tweens);
         Overlay->SetParts(std::move(parts));
         Next = Overlay->HandHolder()->Parent()->FindChild("ButtonNext")->GetComponent<Engine::Button>();
     }
@@ -58,7 +57,6 @@ struct TutorialWorld {
     Engine::Application app;
     Engine::Scene scene{app};
     Engine::TweenManager tweens;
-    Tutorial::TutorialTexts texts;
     Engine::MessageBus bus;
     Profile::MemoryUserProfile profile{bus};
     std::shared_ptr<const Configs::GamePlayConfig> config = MakeGamePlayConfig();

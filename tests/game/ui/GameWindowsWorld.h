@@ -46,11 +46,13 @@ public:
     GameWindowsWorld(int width, int height, bool isNotchSimulated = false)
         : PlayWorld({.IsHeadless = true, .Width = width, .Height = height, .IsNotchSimulated = isNotchSimulated}) {}
 
-    // Starts the game as a plain start does: it opens on the main menu.
-    void Boot(Ads::AdsNetworkChoice ads = Ads::AdsNetworkChoice::House) {
+    // Starts the game as a plain start does: it opens on the main menu, in
+    // English unless a language is named.
+    void Boot(Ads::AdsNetworkChoice ads = Ads::AdsNetworkChoice::House, std::string language = {}) {
         FSM::Bootstrapper::Options options;
         options.Root.Services = FSM::DefaultGameServices(ads);
         options.Root.FixedSeed = 7;
+        options.Root.Language = std::move(language);
         PlayWorld::Boot(std::move(options));
         Frame();
     }

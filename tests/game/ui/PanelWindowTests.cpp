@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -207,7 +208,7 @@ TEST_F(PanelWindowTest, TheOfferRoundsTheScoreAndAsksOnceOrTwice) {
     const auto booster = Config().Remove3LineConsumable();
     for (const auto& [score, shown] : {std::pair{1550, "1000"}, std::pair{950, "900"}}) {
         Open(std::make_shared<::UI::Model::UIOfferModel>(booster, score));
-        EXPECT_NE(Text("TextDes").find(std::string("You get ") + shown + " points."), std::string::npos) << score;
+        EXPECT_NE(Text("TextDes").find(std::string("You scored ") + shown + " points."), std::string::npos) << score;
         world.Bus().Publish<Msg::UICloseWindowMessage>(Offer(), Common::WindowResult::Undefined);
     }
     Open(std::make_shared<::UI::Model::UIOfferModel>(booster, 600));
@@ -289,9 +290,9 @@ TEST_F(PanelWindowTest, TheBackKeyOnTheMenuAsksBeforeQuitting) {
     int clicked = -1;
     std::vector<::UI::Model::MessageWindowModel::ButtonData> buttons;
     for (int i = 0; i < 4; ++i) {
-        buttons.emplace_back("B" + std::to_string(i), [&clicked, i] { clicked = i; });
+        buttons.emplace_back(std::array{"quit_yes", "quit_no", "rate_later", "offer_take"}.at(i), [&clicked, i] { clicked = i; });
     }
-    Open(std::make_shared<::UI::Model::MessageWindowModel>("Four", "Too many", buttons));
+    Open(std::make_shared<::UI::Model::MessageWindowModel>("quit_title", "quit_text", buttons));
     EXPECT_NE(world.Find("Button_2"), nullptr);
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1U);
     world.Click("Button_2");

@@ -168,8 +168,8 @@ TEST_P(ScreenLayoutTest, EveryPopUpFitsTheSafeArea) {
          {"Panel", "Light", "Icon", "TextDes", "ButtonX2", "ButtonSkip"}},
         {"message",
          std::make_shared<::UI::Model::MessageWindowModel>(
-             "Quit?", "Leave Tessera now?",
-             std::vector<::UI::Model::MessageWindowModel::ButtonData>{{"QUIT", nullptr}, {"PLAY ON", nullptr}}),
+             "quit_title", "quit_text",
+             std::vector<::UI::Model::MessageWindowModel::ButtonData>{{"quit_yes", nullptr}, {"quit_no", nullptr}}),
          0.5,
          {"Panel", "Header", "Message", "Button_0", "Button_1", "ButtonClose"}},
     };

@@ -3,6 +3,7 @@ set(TESSERA_SOURCES
   FakeTutorial.h
   GameWindowsWorld.h
   HudWindowTests.cpp
+  LanguageScreensTests.cpp
   MainMenuWindowTests.cpp
   PanelWindowTests.cpp
   PlayThroughTests.cpp

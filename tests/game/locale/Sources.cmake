@@ -1,0 +1,5 @@
+set(TESSERA_SOURCES
+  LocaleServiceTests.cpp
+  LocalizedItemTests.cpp
+  TextTablesTests.cpp
+)
