@@ -1,4 +1,12 @@
 set(TESSERA_SOURCES
+  HttpForm.cpp HttpForm.h
+  IHttpClient.h
+  IHttpRequest.h
   QuitSignals.cpp QuitSignals.h
   Screen.cpp Screen.h
 )
+# libcurl is the desktop's and the phones' HTTP; a build without it (the
+# browser's) leaves the client out and gives the game none.
+if(TESSERA_CURL)
+  list(APPEND TESSERA_SOURCES CurlHttpClient.cpp CurlHttpClient.h)
+endif()
