@@ -1,9 +1,11 @@
 set(TESSERA_SOURCES
+  FatalErrorHook.cpp FatalErrorHook.h
   HttpForm.cpp HttpForm.h
   IHttpClient.h
   IHttpRequest.h
   QuitSignals.cpp QuitSignals.h
   Screen.cpp Screen.h
+  StackTrace.cpp StackTrace.h
 )
 # libcurl is the desktop's and the phones' HTTP; a build without it (the
 # browser's) leaves the client out and gives the game none.
