@@ -6,6 +6,7 @@ set(TESSERA_SOURCES
   QuitSignals.cpp QuitSignals.h
   Screen.cpp Screen.h
   StackTrace.cpp StackTrace.h
+  SystemInfo.h
 )
 # libcurl is the desktop's and the phones' HTTP; a build without it (the
 # browser's) leaves the client out and gives the game none.

@@ -5,12 +5,14 @@ namespace Engine {
 class Application;
 class DataFolder;
 class FrameDriver;
+class IHttpClient;
 class IPreferences;
 class IRandom;
 class Resources;
 class Scene;
 class TemplateRegistry;
 class TweenManager;
+struct SystemInfo;
 
 // The engine services a game is started with. The engine owns them and they
 // outlive the game; the game receives them once, at start-up, and passes on
@@ -25,6 +27,10 @@ struct Runtime {
     IPreferences& Preferences;
     IRandom& Random;
     TweenManager& Tweens;
+    // The device, as read when the engine started.
+    const SystemInfo& System;
+    // HTTP for the game's services; null in a build without it.
+    IHttpClient* Http;
     bool IsHeadless;
 };
 

@@ -1,17 +1,26 @@
 #include "engine/sdl/Host.h"
 
 #include "engine/core/Log.h"
+#include "engine/sdl/SdlSystemInfo.h"
+
+#ifdef TESSERA_HAS_CURL
+#include "engine/platform/CurlHttpClient.h"
+#endif
 
 namespace Engine {
 
 Host::Host(const Definition& definition)
     : _isStarted(_platform.Start(definition.Platform)),
+      _system(SdlSystemInfo::Read(_platform)),
       _application(definition.Version),
       _resources(definition.Assets),
       _random(definition.Seed),
       _scene(std::make_unique<Scene>(_application)),
       _frames(*_scene, ChooseClock(definition.Platform.IsHeadless, _manualClock, _steadyClock)),
       _presentation(_platform, *_scene, _frames, _resources, definition.Fonts) {
+#ifdef TESSERA_HAS_CURL
+    _http = std::make_unique<CurlHttpClient>();
+#endif
     if (definition.Data) {
         _data.emplace(*definition.Data);
         if (!definition.LogFile.empty()) {
@@ -19,8 +28,8 @@ Host::Host(const Definition& definition)
             _isLogFileOpen = true;
         }
         _preferences.emplace(*_data);
-        _runtime.emplace(Runtime{_application, *_scene, _frames, _resources, _templates, *_data, *_preferences, _random, _tweens,
-                                 definition.Platform.IsHeadless});
+        _runtime.emplace(Runtime{_application, *_scene, _frames, _resources, _templates, *_data, *_preferences, _random, _tweens, _system,
+                                 _http.get(), definition.Platform.IsHeadless});
     }
 }
 

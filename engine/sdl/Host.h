@@ -5,6 +5,8 @@
 #include "engine/core/ManualClock.h"
 #include "engine/core/RandomGenerator.h"
 #include "engine/core/SteadyClock.h"
+#include "engine/platform/IHttpClient.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -78,6 +80,9 @@ public:
     Engine::Presentation& GetPresentation() { return _presentation; }
     Screen& GetScreen() { return _platform.GetScreen(); }
     Input& GetInput() { return _platform.GetInput(); }
+    const SystemInfo& GetSystemInfo() const { return _system; }
+    // Null in a build without HTTP.
+    IHttpClient* GetHttp() { return _http.get(); }
     // Null without a data folder.
     DataFolder* GetData() { return _data ? &*_data : nullptr; }
     FilePreferences* GetPreferences() { return _preferences ? &*_preferences : nullptr; }
@@ -89,6 +94,8 @@ private:
     SdlPlatform _platform;
     bool _isStarted = false;
     bool _isLogFileOpen = false;
+    SystemInfo _system;
+    std::unique_ptr<IHttpClient> _http;
     Application _application;
     Resources _resources;
     TemplateRegistry _templates;

@@ -8,4 +8,5 @@ set(TESSERA_SOURCES
   SdlImageDecoder.cpp SdlImageDecoder.h
   SdlPlatform.cpp SdlPlatform.h
   SdlRenderBackend.cpp SdlRenderBackend.h
+  SdlSystemInfo.cpp SdlSystemInfo.h
 )
