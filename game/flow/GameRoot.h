@@ -31,6 +31,7 @@ class SpriteLibrary;
 namespace Tessera {
 class IInAppManager;
 class IRateUsManager;
+class Logging;
 }  // namespace Tessera
 namespace Tessera::Ads {
 class IAdsManager;
@@ -139,6 +140,7 @@ private:
     Engine::Runtime& _runtime;
     Settings _settings;
 
+    Engine::Handle<Tessera::Logging> _exceptionLog;
     std::shared_ptr<const Tessera::Configs::IGamePlayConfig> _gamePlayConfig;
     Tessera::GamePlay::GamePlayTables _tables;
     Engine::Handle<Tessera::IInAppManager> _inAppManager;

@@ -4,5 +4,5 @@ set(TESSERA_SOURCES
   HouseBannerView.cpp HouseBannerView.h IAdsConfig.h IAdsManager.h IAdsNetwork.h IAnalytics.h IAttribution.h IInAppManager.h
   IRateUsManager.h IStoreBackend.h InAppManager.cpp InAppManager.h LevelEvents.cpp LevelEvents.h LocalNotificationService.cpp
   LocalNotificationService.h LocalStoreBackend.cpp LocalStoreBackend.h LocalStoreConfirmView.cpp LocalStoreConfirmView.h
-  LoggedAttribution.cpp LoggedAttribution.h ProductDefinition.h RateUsEvent.h StandInAnalytics.cpp StandInAnalytics.h StandInRateUsManager.cpp
+  LoggedAttribution.cpp LoggedAttribution.h Logging.cpp Logging.h ProductDefinition.h RateUsEvent.h StandInAnalytics.cpp StandInAnalytics.h StandInRateUsManager.cpp
   StandInRateUsManager.h StandInTemplates.cpp StandInTemplates.h StoreConfig.cpp StoreConfig.h StoreNotifications.h UserAction.h)

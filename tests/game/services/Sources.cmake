@@ -3,5 +3,6 @@ set(TESSERA_SOURCES
   AdsWorld.h
   HouseAdsTests.cpp
   InAppManagerTests.cpp
+  LoggingTests.cpp
   ScriptedAdsNetwork.h
 )
