@@ -28,32 +28,33 @@ TEST(BuildConfigTests, TheShippedBuildSendsNoExceptionReportAndTakesItsVersionFr
 
 TEST(BuildConfigTests, ABrokenFieldIsReportedAndFallsBackWithoutTheAddressInTheLog) {
     struct Case {
-        const char* Asset;
+        const char* Fields;  // the environment and the address; the rest is whole
         EEnvironment Environment;
         const char* Url;
         const char* Report;  // empty for none
     };
     for (const auto c : {
-             Case{R"({"Environment": "Production", "ExceptionLogUrl": "https://logs.example/inputs/secret-token/tag/t"})",
+             Case{R"("Environment": "Production", "ExceptionLogUrl": "https://logs.example/inputs/secret-token/tag/t")",
                   EEnvironment::Production, "https://logs.example/inputs/secret-token/tag/t", ""},
-             Case{R"({"Environment": "Test", "ExceptionLogUrl": "http://127.0.0.1:8080/inputs/secret-token"})", EEnvironment::Test,
+             Case{R"("Environment": "Test", "ExceptionLogUrl": "http://127.0.0.1:8080/inputs/secret-token")", EEnvironment::Test,
                   "http://127.0.0.1:8080/inputs/secret-token", ""},
-             Case{R"({"Environment": "production", "ExceptionLogUrl": ""})", EEnvironment::Development, "", "\"Environment\""},
-             Case{R"({"Environment": "Test", "ExceptionLogUrl": "file:///secret-token"})", EEnvironment::Test, "", "\"ExceptionLogUrl\""},
-             Case{R"({"Environment": "Test", "ExceptionLogUrl": 7})", EEnvironment::Test, "", "\"ExceptionLogUrl\""},
+             Case{R"("Environment": "production", "ExceptionLogUrl": "")", EEnvironment::Development, "", "\"Environment\""},
+             Case{R"("Environment": "Test", "ExceptionLogUrl": "file:///secret-token")", EEnvironment::Test, "", "\"ExceptionLogUrl\""},
+             Case{R"("Environment": "Test", "ExceptionLogUrl": 7)", EEnvironment::Test, "", "\"ExceptionLogUrl\""},
          }) {
         Tessera::Tests::TempFolder folder;
         std::filesystem::create_directories(folder.Path() / "Configs");
-        std::ofstream(folder.Path() / "Configs/BuildConfig.json") << c.Asset;
+        const std::string asset = std::string(R"({"BundleID": "org.tessera.game", "UseTutorial": true, "UseServer": false, )") + c.Fields + "}";
+        std::ofstream(folder.Path() / "Configs/BuildConfig.json") << asset;
         const Engine::Resources resources(folder.Path());
         Engine::LogCapture log;
         const auto config = BuildConfig::Load(resources, "9.9");
-        EXPECT_EQ(config.Environment(), c.Environment) << c.Asset;
-        EXPECT_EQ(config.ExceptionLogUrl(), c.Url) << c.Asset;
+        EXPECT_EQ(config.Environment(), c.Environment) << asset;
+        EXPECT_EQ(config.ExceptionLogUrl(), c.Url) << asset;
         if (*c.Report == '\0') {
-            EXPECT_TRUE(log.Lines().empty()) << c.Asset;
+            EXPECT_TRUE(log.Lines().empty()) << asset;
         } else {
-            ASSERT_EQ(log.Lines().size(), 1U) << c.Asset;
+            ASSERT_EQ(log.Lines().size(), 1U) << asset;
             EXPECT_NE(log.Lines()[0].Text.find(c.Report), std::string::npos) << log.Lines()[0].Text;
         }
         for (const auto& line : log.Lines()) {
