@@ -69,6 +69,7 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
         ->check(CLI::IsMember({"house", "none", "fail"}))
         ->capture_default_str();
     auto* newOption = cli.add_flag("--new", out.IsNewGame, "With --mode: start a new game even when a saved one exists");
+    cli.add_flag("--raise-exception", out.IsExceptionRaised, "A component throws in its first frame")->group("");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& failure) {

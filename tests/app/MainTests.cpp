@@ -283,3 +283,33 @@ TEST_F(MainTests, ARunKilledByAFatalSignalIsReportedByTheNextStart) {
         EXPECT_EQ(field.Value.find(folder.Path().string()), std::string::npos) << field.Name << ": " << field.Value;
     }
 }
+
+// The first exception of a run goes to the configured log while the game goes
+// on; --raise-exception makes one, as nothing the player does can.
+TEST_F(MainTests, AnExceptionIsReportedWhileTheGamePlaysOn) {
+    Tessera::Tests::FormServer server;
+    const auto assets = folder.Path() / "assets";
+    std::filesystem::copy(Tessera::Tests::AssetsFolder(), assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "Configs/BuildConfig.json", std::ios::trunc)
+        << R"({"Environment": "Production", "BundleID": "org.tessera.game", "UseTutorial": true, "UseServer": false, "ExceptionLogUrl": ")"
+        << server.Url() << "\"}";
+    const auto data = folder.Path() / "data";
+    std::filesystem::create_directories(data);
+
+    GameRun game(data, {.Arguments = {"--assets", assets.string(), "--raise-exception", "--mode", "endless", "--new"}, .BlockedSignals = {}});
+    ASSERT_TRUE(game.IsStarted());
+    ASSERT_TRUE(server.WaitForRequests(1)) << game.Console();
+    ASSERT_TRUE(game.WaitForConsole("OPEN === Tessera::UI::UIGameController")) << game.Console();
+    game.Send(SIGTERM);
+    const auto status = game.Wait();
+    EXPECT_TRUE(IsCleanExit(status)) << Describe(status) << "\n" << game.Console();
+
+    const auto received = server.Requests();
+    ASSERT_EQ(received.size(), 1U);
+    const Engine::HttpForm& form = received[0].Form;
+    ASSERT_GE(form.Fields().size(), 5U) << received[0].Body;
+    EXPECT_EQ(form.Fields()[0].Name, "environment");
+    EXPECT_EQ(*form.Find("environment"), "Production");
+    EXPECT_NE(form.Find("condition")->find("Raised on request (--raise-exception)"), std::string::npos) << *form.Find("condition");
+    EXPECT_FALSE(std::filesystem::exists(data / "exception_report.txt"));
+}
