@@ -62,7 +62,7 @@ void Logging::SetDependencies(std::shared_ptr<const Configs::IBuildConfig> build
 void Logging::Awake() {
     _logSubscription = Engine::Log::Listen([this](Engine::LogLevel level, std::string_view text) { OnLogged(level, text); });
     if (!CanSend()) {
-        Engine::Log::Info("The exception log has no address: exceptions are not reported");
+        Engine::Log::Info("The exception log has no address, or this build no HTTP: exceptions are not reported");
     } else {
         ArmFatalErrorHook();
     }

@@ -175,7 +175,8 @@ public:
 
     // Frames until no request is under way; false when one is still going after a generous while.
     bool FinishRequests() {
-        for (int frame = 0; frame < 60 * 60; ++frame) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline) {
             _host.Step();
             if (_routines->RunningCount() == 0) {
                 return true;
@@ -254,7 +255,7 @@ TEST_F(LoggingTests, WithoutAnEndpointOrAClientNothingIsSentAndNoCrashReportIsPr
         Engine::Log::Exception("boom");
         ASSERT_TRUE(run.FinishRequests());
         EXPECT_TRUE(http.Posted.empty()) << c.What;
-        EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "The exception log has no address")) << c.What;
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "The exception log has no address, or this build no HTTP")) << c.What;
     }
     // With both, a crash is ready to be written until the run's one report has gone.
     RecordingHttpClient http;
@@ -335,11 +336,13 @@ TEST_F(LoggingTests, ARefusedConnectionLogsOneErrorAndTheGameGoesOn) {
     world.Boot(std::move(options));
     Engine::GameObject& broken = world.World().CreateGameObject("Broken");
     broken.AddComponent<Throwing>();
-    // Long enough for the refusal to arrive while the component keeps throwing.
-    for (int frame = 0; frame < 600 && !log.Contains(Engine::LogLevel::Error, "Error: "); ++frame) {
+    // As long as the refusal takes to arrive, while the component keeps throwing.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline && !log.Contains(Engine::LogLevel::Error, "Error: ")) {
         world.Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    ASSERT_TRUE(log.Contains(Engine::LogLevel::Error, "Error: "));
     world.World().Destroy(broken);
     world.Frames(5);
 
