@@ -33,7 +33,7 @@ struct FatalSignal {
 };
 
 constexpr std::array FatalSignals{
-    FatalSignal{SIGSEGV, "SIGSEGV"}, FatalSignal{SIGBUS, "SIGBUS"}, FatalSignal{SIGFPE, "SIGFPE"},
+    FatalSignal{SIGSEGV, "SIGSEGV"}, FatalSignal{SIGBUS, "SIGBUS"},   FatalSignal{SIGFPE, "SIGFPE"},
     FatalSignal{SIGILL, "SIGILL"},   FatalSignal{SIGABRT, "SIGABRT"},
 };
 

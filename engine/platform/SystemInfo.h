@@ -8,10 +8,10 @@ namespace Engine {
 // start-up. A value the platform cannot tell is empty, 0 or false: a desktop
 // has no accelerometer, and SDL's renderer reports no graphics memory.
 struct SystemInfo {
-    std::string Platform;      // SDL's platform name: "Linux", "Android", "iOS", ...
+    std::string Platform;  // SDL's platform name: "Linux", "Android", "iOS", ...
     std::string DeviceModel;
-    std::string DeviceName;    // the name the user gave the device (the host name on a desktop)
-    std::string DeviceType;    // "Desktop", "Handheld" or "Unknown"
+    std::string DeviceName;  // the name the user gave the device (the host name on a desktop)
+    std::string DeviceType;  // "Desktop", "Handheld" or "Unknown"
     int GraphicsDeviceId = 0;
     std::string GraphicsDeviceName;
     std::string GraphicsDeviceType;  // the renderer's API: "opengl", "opengles2", "software", ...

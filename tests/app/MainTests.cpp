@@ -296,7 +296,8 @@ TEST_F(MainTests, AnExceptionIsReportedWhileTheGamePlaysOn) {
     const auto data = folder.Path() / "data";
     std::filesystem::create_directories(data);
 
-    GameRun game(data, {.Arguments = {"--assets", assets.string(), "--raise-exception", "--mode", "endless", "--new"}, .BlockedSignals = {}});
+    GameRun game(data,
+                 {.Arguments = {"--assets", assets.string(), "--raise-exception", "--mode", "endless", "--new"}, .BlockedSignals = {}});
     ASSERT_TRUE(game.IsStarted());
     ASSERT_TRUE(server.WaitForRequests(1)) << game.Console();
     ASSERT_TRUE(game.WaitForConsole("OPEN === Tessera::UI::UIGameController")) << game.Console();

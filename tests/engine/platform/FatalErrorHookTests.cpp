@@ -54,7 +54,8 @@ TEST_F(FatalErrorHookTests, TheFirstFatalErrorLeavesOneWholeFormAndTheProcessSti
         {"a bus error signal", [] { std::raise(SIGBUS); }, "Fatal signal SIGBUS"},
         {"abort", [] { std::abort(); }, "Fatal signal SIGABRT"},
         // terminate aborts in its turn: the report stays the terminate's.
-        {"terminate in a handler", [] {
+        {"terminate in a handler",
+         [] {
              try {
                  throw std::runtime_error("board & pieces: 100%");
              } catch (...) {

@@ -13,7 +13,9 @@ TEST(HttpFormTests, EncodesFieldsInOrderByteByByte) {
     };
     for (const auto c : {Case{"", ""}, Case{"Linux", "Linux"}, Case{"a b", "a+b"}, Case{"-._~", "-._~"},
                          Case{"a=b&c+d%", "a%3Db%26c%2Bd%25"}, Case{"#0 tessera+0x1f\n", "%230+tessera%2B0x1f%0A"},
-                         Case{"Gr\xC3\xBC\xC3\x9F" "e", "Gr%C3%BC%C3%9Fe"}}) {
+                         Case{"Gr\xC3\xBC\xC3\x9F"
+                              "e",
+                              "Gr%C3%BC%C3%9Fe"}}) {
         Engine::HttpForm form;
         form.Add("condition", c.Value);
         form.Add("stack Trace", "x");

@@ -44,7 +44,8 @@ TEST(BuildConfigTests, ABrokenFieldIsReportedAndFallsBackWithoutTheAddressInTheL
          }) {
         Tessera::Tests::TempFolder folder;
         std::filesystem::create_directories(folder.Path() / "Configs");
-        const std::string asset = std::string(R"({"BundleID": "org.tessera.game", "UseTutorial": true, "UseServer": false, )") + c.Fields + "}";
+        const std::string asset =
+            std::string(R"({"BundleID": "org.tessera.game", "UseTutorial": true, "UseServer": false, )") + c.Fields + "}";
         std::ofstream(folder.Path() / "Configs/BuildConfig.json") << asset;
         const Engine::Resources resources(folder.Path());
         Engine::LogCapture log;

@@ -157,8 +157,8 @@ public:
         : _host({.Platform = {.IsHeadless = true}, .Assets = Tessera::Tests::AssetsFolder(), .Seed = 1, .Version = "test", .Data = data}) {
         Engine::GameObject& object = _host.GetScene().CreateGameObject("Logging");
         _routines = &object.AddComponent<Common::RoutineRunner>();
-        Tessera::Logging& logging =
-            object.AddComponent<Tessera::Logging>(*_routines, http.value_or(_host.GetHttp()), std::move(endpoint), Device(), *_host.GetData());
+        Tessera::Logging& logging = object.AddComponent<Tessera::Logging>(*_routines, http.value_or(_host.GetHttp()), std::move(endpoint),
+                                                                          Device(), *_host.GetData());
         if (buildConfig) {
             logging.SetDependencies(std::move(buildConfig));
         }
@@ -305,7 +305,7 @@ TEST_F(LoggingTests, TheReportOfARunThatDiedIsSentOnceAtTheNextStartAndThenRemov
 
 TEST_F(LoggingTests, AnUnreadableSavedReportIsRemovedWithOneWarningAndNotSent) {
     for (const std::string& text : {std::string("not a form"), std::string("condition=%zz"), std::string("platform=Linux"),
-                                   "condition=" + std::string(Tessera::Logging::MaxSavedReportBytes, 'x')}) {
+                                    "condition=" + std::string(Tessera::Logging::MaxSavedReportBytes, 'x')}) {
         std::ofstream(data.Path() / Tessera::Logging::SavedReportName, std::ios::binary) << text;
         log.Clear();
         RecordingHttpClient http;
