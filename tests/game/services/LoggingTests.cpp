@@ -156,8 +156,9 @@ public:
                 std::shared_ptr<const Tessera::Configs::IBuildConfig> buildConfig = std::make_shared<TestBuildConfig>())
         : _host({.Platform = {.IsHeadless = true}, .Assets = Tessera::Tests::AssetsFolder(), .Seed = 1, .Version = "test", .Data = data}) {
         Engine::GameObject& object = _host.GetScene().CreateGameObject("Logging");
-        _routines = &object.AddComponent<Common::RoutineRunner>();
-        Tessera::Logging& logging = object.AddComponent<Tessera::Logging>(*_routines, http.value_or(_host.GetHttp()), std::move(endpoint),
+        auto& routines = object.AddComponent<Common::RoutineRunner>();
+        _routines = routines.GetHandle<Common::RoutineRunner>();
+        Tessera::Logging& logging = object.AddComponent<Tessera::Logging>(routines, http.value_or(_host.GetHttp()), std::move(endpoint),
                                                                           Device(), *_host.GetData());
         if (buildConfig) {
             logging.SetDependencies(std::move(buildConfig));
@@ -190,7 +191,7 @@ public:
 
 private:
     Engine::Host _host;
-    Common::RoutineRunner* _routines = nullptr;
+    Engine::Handle<Common::RoutineRunner> _routines;
     Engine::Handle<Engine::GameObject> _object;
 };
 
