@@ -87,6 +87,7 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
         ->type_name("NAME")
         ->check(isLanguage);
     auto* newOption = cli.add_flag("--new", out.IsNewGame, "With --mode: start a new game even when a saved one exists");
+    cli.add_flag("--raise-exception", out.IsExceptionRaised, "A component throws in its first frame")->group("");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& failure) {

@@ -28,6 +28,9 @@ struct CommandLine {
     bool IsNewGame = false;     // with Mode: a new game even when a saved one exists
     std::string Ads = "house";  // "house", "none" or "fail": the advertising of this build
     std::string Language;       // a language name ("German"); empty: the player's last choice, else the system's
+    // Not in the help: a component throws in its first frame, so the exception log can be tried on a
+    // build whose own code throws nothing.
+    bool IsExceptionRaised = false;
 
     // Parses argv. Returns an exit code when the program should stop right away
     // (help, version, a bad option), having printed what to print.

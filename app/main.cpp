@@ -16,8 +16,15 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 
 namespace {
+
+// What --raise-exception adds: a broken component, as the frame driver meets one.
+class ExceptionRaiser final : public Engine::Component {
+protected:
+    void Start() override { throw std::runtime_error("Raised on request (--raise-exception)"); }
+};
 
 std::filesystem::path ChooseDataFolder(const Tessera::CommandLine& options) {
     if (!options.DataDir.empty()) {
@@ -100,6 +107,9 @@ int main(int argc, char** argv) {
         auto& root = scene.CreateGameObject("Bootstrapper");
         root.AddComponent<FSM::Bootstrapper>(*host.GetRuntime(), GameOptions(options, presentation, host.GetSystemLocale()));
         bootstrapper = root.GetHandle();
+        if (options.IsExceptionRaised) {
+            scene.CreateGameObject("ExceptionRaiser").AddComponent<ExceptionRaiser>();
+        }
     }
 
     long long frameCount = 0;

@@ -5,12 +5,14 @@ namespace Engine {
 class Application;
 class DataFolder;
 class FrameDriver;
+class IHttpClient;
 class IPreferences;
 class IRandom;
 class Resources;
 class Scene;
 class TemplateRegistry;
 class TweenManager;
+struct SystemInfo;
 class WallClock;
 
 // The engine services a game is started with. The engine owns them and they
@@ -27,6 +29,10 @@ struct Runtime {
     IRandom& Random;
     TweenManager& Tweens;
     const WallClock& Calendar;
+    // The device, as read when the engine started.
+    const SystemInfo& System;
+    // HTTP for the game's services; null in a build without it.
+    IHttpClient* Http;
     bool IsHeadless;
 };
 

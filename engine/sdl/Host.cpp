@@ -1,11 +1,17 @@
 #include "engine/sdl/Host.h"
 
 #include "engine/core/Log.h"
+#include "engine/sdl/SdlSystemInfo.h"
+
+#ifdef TESSERA_HAS_CURL
+#include "engine/platform/CurlHttpClient.h"
+#endif
 
 namespace Engine {
 
 Host::Host(const Definition& definition)
     : _isStarted(_platform.Start(definition.Platform)),
+      _system(SdlSystemInfo::Read(_platform)),
       _application(definition.Version),
       _resources(definition.Assets),
       _random(definition.Seed),
@@ -13,6 +19,9 @@ Host::Host(const Definition& definition)
       _frames(*_scene, ChooseClock(definition.Platform.IsHeadless, _manualClock, _steadyClock)),
       _calendar(definition.StartUnixSeconds.value_or(WallClock::SystemUnixSeconds()), _scene->GetTime()),
       _presentation(_platform, *_scene, _frames, _resources, definition.Fonts) {
+#ifdef TESSERA_HAS_CURL
+    _http = std::make_unique<CurlHttpClient>();
+#endif
     if (definition.Data) {
         _data.emplace(*definition.Data);
         if (!definition.LogFile.empty()) {
@@ -21,7 +30,7 @@ Host::Host(const Definition& definition)
         }
         _preferences.emplace(*_data);
         _runtime.emplace(Runtime{_application, *_scene, _frames, _resources, _templates, *_data, *_preferences, _random, _tweens, _calendar,
-                                 definition.Platform.IsHeadless});
+                                 _system, _http.get(), definition.Platform.IsHeadless});
     }
 }
 

@@ -6,6 +6,8 @@
 #include "engine/core/RandomGenerator.h"
 #include "engine/core/SteadyClock.h"
 #include "engine/core/WallClock.h"
+#include "engine/platform/IHttpClient.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -86,6 +88,9 @@ public:
     Input& GetInput() { return _platform.GetInput(); }
     // The player's system languages, asked anew at every call.
     const ISystemLocale& GetSystemLocale() const { return _systemLocale; }
+    const SystemInfo& GetSystemInfo() const { return _system; }
+    // Null in a build without HTTP.
+    IHttpClient* GetHttp() { return _http.get(); }
     // Null without a data folder.
     DataFolder* GetData() { return _data ? &*_data : nullptr; }
     FilePreferences* GetPreferences() { return _preferences ? &*_preferences : nullptr; }
@@ -98,6 +103,8 @@ private:
     SdlSystemLocale _systemLocale;
     bool _isStarted = false;
     bool _isLogFileOpen = false;
+    SystemInfo _system;
+    std::unique_ptr<IHttpClient> _http;
     Application _application;
     Resources _resources;
     TemplateRegistry _templates;

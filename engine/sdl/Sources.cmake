@@ -9,4 +9,5 @@ set(TESSERA_SOURCES
   SdlPlatform.cpp SdlPlatform.h
   SdlRenderBackend.cpp SdlRenderBackend.h
   SdlSystemLocale.cpp SdlSystemLocale.h
+  SdlSystemInfo.cpp SdlSystemInfo.h
 )

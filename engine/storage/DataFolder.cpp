@@ -133,8 +133,8 @@ std::filesystem::path DataFolder::DefaultRoot() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
         return std::filesystem::path(xdg) / "tessera";
     }
-    if (const char* home = std::getenv("HOME"); home && *home == '/') {
-        return std::filesystem::path(home) / ".local" / "share" / "tessera";
+    if (const auto home = HomeFolder()) {
+        return *home / ".local" / "share" / "tessera";
     }
     std::error_code error;
     auto temporary = std::filesystem::temp_directory_path(error);
@@ -142,6 +142,13 @@ std::filesystem::path DataFolder::DefaultRoot() {
         temporary = "/tmp";
     }
     return temporary / ("tessera-" + std::to_string(::getuid()));
+}
+
+std::optional<std::filesystem::path> DataFolder::HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home == '/') {
+        return std::filesystem::path(home);
+    }
+    return std::nullopt;
 }
 
 }  // namespace Engine

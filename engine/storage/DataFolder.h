@@ -40,6 +40,8 @@ public:
     // $HOME/.local/share/tessera, else a per-user folder under the system's
     // temporary directory (HOME may be unset in services and CI).
     static std::filesystem::path DefaultRoot();
+    // $HOME when it is an absolute path: what a text that leaves the device must not show.
+    static std::optional<std::filesystem::path> HomeFolder();
 
     static bool IsValidName(std::string_view name);
     static bool MatchesPattern(std::string_view name, std::string_view pattern);

@@ -41,6 +41,7 @@
 #include "game/services/ILocalNotifications.h"
 #include "game/services/IRateUsManager.h"
 #include "game/services/IStorePage.h"
+#include "game/services/Logging.h"
 #include "game/services/StandInTemplates.h"
 #include "game/tutorial/ITutorialService.h"
 #include "game/ui/EscapeEventsManager.h"
@@ -90,6 +91,13 @@ bool GameRoot::IsMade(bool isMade, std::string_view service) {
 void GameRoot::Initialize() {
     using namespace Tessera;
     Engine::Scene& scene = _runtime.World;
+    GameServices& services = _settings.Services;
+
+    // The exception log listens from before anything else can fail.
+    _exceptionLog = services.ExceptionLog(CreateKeptObject("Logging"), _runtime);
+    if (!IsMade(!_exceptionLog.IsEmpty(), "exception log")) {
+        return;
+    }
 
     // 1. The gameplay configuration: without it no counter of the game has a name.
     auto gamePlayConfig = Configs::GamePlayConfig::Load(_runtime.Assets);
@@ -102,7 +110,6 @@ void GameRoot::Initialize() {
     _tables = GamePlay::GamePlayTables::Load(_runtime.Assets);
 
     // 2. The store.
-    GameServices& services = _settings.Services;
     _inAppManager = services.InAppManager(CreateKeptObject("InAppManager"), _runtime);
     if (!IsMade(!_inAppManager.IsEmpty(), "store")) {
         return;

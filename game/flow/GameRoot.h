@@ -35,6 +35,7 @@ class IInAppManager;
 class ILocalNotifications;
 class IRateUsManager;
 class IStorePage;
+class Logging;
 }  // namespace Tessera
 namespace Tessera::Ads {
 class IAdsManager;
@@ -153,6 +154,7 @@ private:
     Engine::Runtime& _runtime;
     Settings _settings;
 
+    Engine::Handle<Tessera::Logging> _exceptionLog;
     std::shared_ptr<const Tessera::Configs::IGamePlayConfig> _gamePlayConfig;
     Tessera::GamePlay::GamePlayTables _tables;
     Engine::Handle<Tessera::IInAppManager> _inAppManager;

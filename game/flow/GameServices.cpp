@@ -1,9 +1,12 @@
 #include "game/flow/GameServices.h"
 
+#include "common/routines/RoutineRunner.h"
+#include "engine/core/Application.h"
 #include "engine/core/MessageBus.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "game/audio/StandInAudioManager.h"
+#include "game/configs/BuildConfig.h"
 #include "game/configs/TutorialConfig.h"
 #include "game/replay/StandInReplayManager.h"
 #include "game/services/AdsConfig.h"
@@ -17,6 +20,7 @@
 #include "game/services/LocalStoreBackend.h"
 #include "game/services/LoggedAttribution.h"
 #include "game/services/LoggedStorePage.h"
+#include "game/services/Logging.h"
 #include "game/services/RateUsManager.h"
 #include "game/services/StoreConfig.h"
 #include "game/tutorial/TutorialManager.h"
@@ -26,6 +30,13 @@ namespace FSM {
 GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork) {
     using namespace Tessera;
     return {
+        .ExceptionLog = [](Engine::GameObject& object, const Engine::Runtime& runtime) -> Engine::Handle<Logging> {
+            auto buildConfig = std::make_shared<Configs::BuildConfig>(Configs::BuildConfig::Load(runtime.Assets, runtime.App.Version()));
+            auto& routines = object.AddComponent<Common::RoutineRunner>();
+            auto& logging = object.AddComponent<Logging>(routines, runtime.Http, buildConfig->ExceptionLogUrl(), runtime.System, runtime.Data);
+            logging.SetDependencies(buildConfig);
+            return logging.GetHandle<Logging>();
+        },
         .InAppManager = [](Engine::GameObject& object, const Engine::Runtime& runtime) -> Engine::Handle<IInAppManager> {
             const StoreConfig config = StoreConfig::Load(runtime.Assets);
             auto backend = std::make_unique<LocalStoreBackend>(runtime.World, runtime.Templates, runtime.Data, config);

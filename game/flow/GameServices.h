@@ -22,6 +22,7 @@ class IInAppManager;
 class ILocalNotifications;
 class IRateUsManager;
 class IStorePage;
+class Logging;
 }  // namespace Tessera
 namespace Tessera::Ads {
 class IAdsManager;
@@ -52,12 +53,15 @@ class ITutorialService;
 namespace FSM {
 
 // How the composition root makes the services that a build may swap: the
-// store, advertising, replays, the tutorial, analytics, audio, the rate-us
-// flow, the store page and notifications. Each factory is called once, at the service's own step of start-up,
+// remote exception log, the store, advertising, replays, the tutorial,
+// analytics, audio, the rate-us flow, the store page and notifications. Each factory is called once, at the service's own step of start-up,
 // with what the service is built from; the root owns what it returns (a
 // component belongs to the object it was added to). Start from
 // DefaultGameServices() and replace what differs.
 struct GameServices {
+    // Adds the remote exception log's component to the "Logging" object. Made
+    // first, so that it hears an exception of the start-up itself.
+    std::function<Engine::Handle<Tessera::Logging>(Engine::GameObject& object, const Engine::Runtime& runtime)> ExceptionLog;
     // Adds the store's component to the "InAppManager" object.
     std::function<Engine::Handle<Tessera::IInAppManager>(Engine::GameObject& object, const Engine::Runtime& runtime)> InAppManager;
     std::function<std::unique_ptr<Tessera::Replay::IReplayService>(Engine::MessageBus& bus, Tessera::Profile::IUserProfile& profile)>

@@ -1,4 +1,5 @@
 #include "tests/support/AssetsFolder.h"
+#include "tests/support/FormServer.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -257,4 +258,85 @@ TEST_F(MainTests, ABrokenLevelTableIsReportedOnceAndTheStageModeIsPlayedOnTheBui
     EXPECT_NE(console.find("[error] Config asset is not valid JSON: Configs/LevelsConfig"), std::string::npos) << console;
     // The play session got as far as asking for its window.
     EXPECT_NE(console.find("OPEN === Tessera::UI::UIGameController"), std::string::npos) << console;
+}
+
+// A run that dies of a fatal signal leaves its exception report in the data
+// folder; the next start sends it to the configured log and removes it.
+TEST_F(MainTests, ARunKilledByAFatalSignalIsReportedByTheNextStart) {
+    Tessera::Tests::FormServer server;
+    const auto assets = folder.Path() / "assets";
+    std::filesystem::copy(Tessera::Tests::AssetsFolder(), assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "Configs/BuildConfig.json", std::ios::trunc)
+        << R"({"Environment": "Test", "BundleID": "org.tessera.game", "UseTutorial": true, "UseServer": false, "ExceptionLogUrl": ")"
+        << server.Url() << "\"}";
+    const auto data = folder.Path() / "data";
+    std::filesystem::create_directories(data);
+    const auto report = data / "exception_report.txt";
+    {
+        GameRun game(data, {.Arguments = {"--assets", assets.string()}, .BlockedSignals = {}});
+        ASSERT_TRUE(game.IsStarted());
+        ASSERT_TRUE(game.WaitForConsole("First frame presented")) << game.Console();
+        game.Send(SIGSEGV);
+        const auto status = game.Wait();
+        EXPECT_FALSE(IsCleanExit(status)) << Describe(status);
+    }
+    ASSERT_TRUE(std::filesystem::exists(report)) << ReadFile(data / "tessera.log");
+    EXPECT_TRUE(server.Requests().empty());
+
+    GameRun next(data, {.Arguments = {"--assets", assets.string()}, .BlockedSignals = {}});
+    ASSERT_TRUE(next.IsStarted());
+    ASSERT_TRUE(server.WaitForRequests(1)) << next.Console();
+    // Removed once the request completed, a frame or so after the server had it.
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (std::filesystem::exists(report) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);
+    }
+    next.Send(SIGTERM);
+    const auto status = next.Wait();
+    EXPECT_TRUE(IsCleanExit(status)) << Describe(status) << "\n" << next.Console();
+    EXPECT_FALSE(std::filesystem::exists(report));
+
+    const auto received = server.Requests();
+    ASSERT_EQ(received.size(), 1U);
+    const Engine::HttpForm& form = received[0].Form;
+    ASSERT_GE(form.Fields().size(), 5U) << received[0].Body;
+    EXPECT_EQ(form.Fields()[0].Name, "environment");
+    EXPECT_EQ(*form.Find("environment"), "Test");
+    EXPECT_EQ(*form.Find("version"), TESSERA_VERSION);
+    EXPECT_EQ(*form.Find("condition"), "Fatal signal SIGSEGV");
+    EXPECT_EQ(form.Fields().back().Name, "systemMemorySize");
+    for (const auto& field : form.Fields()) {
+        EXPECT_EQ(field.Value.find(folder.Path().string()), std::string::npos) << field.Name << ": " << field.Value;
+    }
+}
+
+// The first exception of a run goes to the configured log while the game goes
+// on; --raise-exception makes one, as nothing the player does can.
+TEST_F(MainTests, AnExceptionIsReportedWhileTheGamePlaysOn) {
+    Tessera::Tests::FormServer server;
+    const auto assets = folder.Path() / "assets";
+    std::filesystem::copy(Tessera::Tests::AssetsFolder(), assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "Configs/BuildConfig.json", std::ios::trunc)
+        << R"({"Environment": "Production", "BundleID": "org.tessera.game", "UseTutorial": true, "UseServer": false, "ExceptionLogUrl": ")"
+        << server.Url() << "\"}";
+    const auto data = folder.Path() / "data";
+    std::filesystem::create_directories(data);
+
+    GameRun game(data,
+                 {.Arguments = {"--assets", assets.string(), "--raise-exception", "--mode", "endless", "--new"}, .BlockedSignals = {}});
+    ASSERT_TRUE(game.IsStarted());
+    ASSERT_TRUE(server.WaitForRequests(1)) << game.Console();
+    ASSERT_TRUE(game.WaitForConsole("OPEN === Tessera::UI::UIGameController")) << game.Console();
+    game.Send(SIGTERM);
+    const auto status = game.Wait();
+    EXPECT_TRUE(IsCleanExit(status)) << Describe(status) << "\n" << game.Console();
+
+    const auto received = server.Requests();
+    ASSERT_EQ(received.size(), 1U);
+    const Engine::HttpForm& form = received[0].Form;
+    ASSERT_GE(form.Fields().size(), 5U) << received[0].Body;
+    EXPECT_EQ(form.Fields()[0].Name, "environment");
+    EXPECT_EQ(*form.Find("environment"), "Production");
+    EXPECT_NE(form.Find("condition")->find("Raised on request (--raise-exception)"), std::string::npos) << *form.Find("condition");
+    EXPECT_FALSE(std::filesystem::exists(data / "exception_report.txt"));
 }

@@ -6,6 +6,7 @@ set(TESSERA_SOURCES
   InAppManagerTests.cpp
   JsonLinesAnalyticsSinkTests.cpp
   LocalNotificationServiceTests.cpp
+  LoggingTests.cpp
   RateUsManagerTests.cpp
   ScriptedAdsNetwork.h
 )
