@@ -27,6 +27,8 @@ struct CommandLine {
     std::string Mode;           // "stage" or "endless": start playing it from the main menu at once
     bool IsNewGame = false;     // with Mode: a new game even when a saved one exists
     std::string Ads = "house";  // "house", "none" or "fail": the advertising of this build
+    bool IsReplayRecorderOn = false;  // the menus offer to record games and list the recordings
+    std::string Replay;               // a replay file to play from start-up
 
     // Parses argv. Returns an exit code when the program should stop right away
     // (help, version, a bad option), having printed what to print.

@@ -119,12 +119,6 @@ void GameRoot::Initialize() {
     // 5.
     _userProfile = std::make_unique<Profile::UserProfile>(_messageBrocker, _runtime.Assets, _runtime.Preferences);
 
-    // 6.
-    _replayManager = services.ReplayManager(_messageBrocker, *_userProfile);
-    if (!IsMade(_replayManager != nullptr, "replay manager")) {
-        return;
-    }
-
     // 7.
     store.SetBroadcaster(_messageBrocker);
 
@@ -155,6 +149,13 @@ void GameRoot::Initialize() {
     // 11.
     auto& routineRunner = appObject.AddComponent<Common::RoutineRunner>();
     _routineRunner = routineRunner.GetHandle<Common::RoutineRunner>();
+
+    // 6, made once the routine runner exists: playback runs on it. Nothing
+    // before this step asks for replays.
+    _replayManager = services.ReplayManager(_messageBrocker, *_userProfile, routineRunner, _runtime);
+    if (!IsMade(_replayManager != nullptr, "replay manager")) {
+        return;
+    }
 
     // 12.
     _preferencesStorage = std::make_unique<Storages::PreferencesStorage>(_runtime.Preferences);

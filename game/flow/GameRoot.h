@@ -121,6 +121,7 @@ public:
     Tessera::Storages::ISaveManager& SaveManager() const { return *_saveManager; }
     Common::TimersManager& TimersManager() const { return *_timersManager; }
     Common::RoutineRunner& RoutineRunner() const { return *_routineRunner; }
+    Tessera::Replay::IReplayService& ReplayManager() const { return *_replayManager; }
 
 private:
     // False, with the refusal logged and the application asked to quit with exit code 1, when a service factory made nothing.

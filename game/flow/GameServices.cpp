@@ -1,10 +1,12 @@
 #include "game/flow/GameServices.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/MessageBus.h"
 #include "engine/scene/GameObject.h"
-#include "game/audio/StandInAudioManager.h"
-#include "game/replay/StandInReplayManager.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "game/audio/StandInAudioManager.h"
+#include "game/replay/ReplayManager.h"
 #include "game/services/AdsConfig.h"
 #include "game/services/AdsManager.h"
 #include "game/services/HouseAdsConfig.h"
@@ -19,7 +21,7 @@
 
 namespace FSM {
 
-GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork) {
+GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork, bool isReplayRecorderOn) {
     using namespace Tessera;
     return {
         .InAppManager = [](Engine::GameObject& object, const Engine::Runtime& runtime) -> Engine::Handle<IInAppManager> {
@@ -28,8 +30,12 @@ GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork) {
             return object.AddComponent<InAppManager>(std::move(backend), std::make_unique<Analytics::LoggedAttribution>(), config)
                 .GetHandle<InAppManager>();
         },
-        .ReplayManager = [](Engine::MessageBus&, Profile::IUserProfile&) -> std::unique_ptr<Replay::IReplayService> {
-            return std::make_unique<Replay::StandInReplayManager>();
+        .ReplayManager = [isReplayRecorderOn](Engine::MessageBus& bus, Profile::IUserProfile& profile, Common::IRoutineRunner& routines,
+                                              const Engine::Runtime& runtime) -> std::unique_ptr<Replay::IReplayService> {
+            return std::make_unique<Replay::ReplayManager>(bus, profile, routines, runtime.Data, runtime.World.GetTime(),
+                                                           Replay::ReplayManager::Settings{.IsActive = isReplayRecorderOn,
+                                                                                           .GameVersion = runtime.App.Version(),
+                                                                                           .LocalTime = {}});
         },
         .AdsManager = [adsNetwork](Engine::GameObject& object, const Engine::Runtime& runtime) -> Engine::Handle<Ads::IAdsManager> {
             auto network = std::make_unique<Ads::HouseAdsNetwork>(runtime.World, runtime.Templates, Ads::HouseAdsConfig::Load(runtime.Assets),

@@ -61,6 +61,8 @@ struct FakeTutorial final : Tessera::Tutorial::ITutorialManager {
 struct FakeReplay final : Tessera::Replay::IReplayManager {
     bool Playing = false;
     bool IsPlaying() const override { return Playing; }
+    bool IsRecord() const override { return false; }
+    std::int32_t SessionSeed(std::int32_t proposed) override { return proposed; }
 };
 
 // A board that hands out a fixed saved form and keeps what it is given.
