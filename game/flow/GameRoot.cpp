@@ -44,6 +44,7 @@
 #include "game/ui/UIRoot.h"
 #include "game/ui/WindowTemplates.h"
 #include "game/view/BoardTemplates.h"
+#include "game/view/InputController.h"
 
 namespace FSM {
 
@@ -109,10 +110,11 @@ void GameRoot::Initialize() {
         }
     });
 
-    // 3. One touch only.
+    // 3. One touch only. The touch recogniser stays off: the board is played through its cell views.
     if (Engine::EventSystem* events = Engine::EventSystem::Of(scene)) {
         events->GetInput().SetMultiTouchEnabled(false);
     }
+    _inputController = CreateKeptObject("InputController").AddComponent<Tessera::View::InputController>().GetHandle<Tessera::View::InputController>();
 
     // 4. The game's bus is a member: it exists from here on for everyone.
 

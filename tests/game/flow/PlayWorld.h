@@ -31,8 +31,10 @@ public:
 
     // The default screen is the game's default window; a test of the windows
     // chooses a phone's shape and notch instead.
-    explicit PlayWorld(Engine::SdlPlatform::Settings screen = {.IsHeadless = true, .Width = 450, .Height = 800})
-        : _host({.Platform = screen, .Assets = AssetsFolder(), .Seed = 1, .Version = "test", .Data = _folder.Path()}) {}
+    // A test of tuning values chooses its own copy of the assets.
+    explicit PlayWorld(Engine::SdlPlatform::Settings screen = {.IsHeadless = true, .Width = 450, .Height = 800},
+                       const std::filesystem::path& assets = AssetsFolder())
+        : _host({.Platform = screen, .Assets = assets, .Seed = 1, .Version = "test", .Data = _folder.Path()}) {}
     ~PlayWorld() {
         // The game first, while every object it made is still there.
         if (Engine::GameObject* root = _bootstrapObject.Get()) {
