@@ -308,8 +308,15 @@ void BaseGameFSMObject::OnSpawned(const Model::Field::CellLines& lines) {
     for (const auto& line : lines) {
         Model::Field::CellList copied;
         for (const auto& piece : line) {
+            // Links by index, as a copy carries them: the placed piece keeps only live ones.
+            Model::Field::CellData::LinkIndices linked{};
+            for (int side = 0; side < Model::Field::CellData::CountLinkedCells; ++side) {
+                if (const auto neighbour = piece->GetLinkedCell(side)) {
+                    linked[static_cast<std::size_t>(side)] = Model::Field::CellLinkData{neighbour->Index()};
+                }
+            }
             auto copy = std::make_shared<Model::Field::CellData>(piece->Index(), piece->Value());
-            copy->SetLinked(piece->Linked());
+            copy->SetLinked(linked);
             copied.push_back(std::move(copy));
         }
         copies.push_back(std::move(copied));

@@ -127,7 +127,9 @@ TEST(RecordedGame, PlaysBackToTheSameBoardScoreAndInventory) {
         game.world.Seconds(1.0);
         game.world.Bus().Publish<Msg::UseBoosterRecord>("Remove3Line", 1);  // the game window's booster
         game.world.Seconds(1.0);
-        for (int move = 0; move < 3; ++move) {
+        // Lines on the spawn timer, with drags between them.
+        for (int turn = 0; turn < 3; ++turn) {
+            game.world.Seconds(9.0);
             game.Merge();
         }
         game.world.Seconds(0.5);

@@ -1,3 +1,4 @@
+#include "common/routines/RoutineRunner.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/flow/GameServices.h"
@@ -108,7 +109,17 @@ TEST_F(ReplayManagerTest, PlaybackPublishesTheSecondRecordTwoFramesAfterTheFirst
     bool isFinished = false;
     auto finished = Replays().PlaybackFinished().Subscribe([&] { isFinished = true; });
 
-    ASSERT_TRUE(Replays().Play(file));
+    // From inside a frame, as the replay list's button and the command line start it.
+    bool isPlayed = false;
+    auto playInFrame = [&]() -> Common::Routine {
+        co_await Common::WaitForNextFrame{};
+        isPlayed = Replays().Play(file);
+    };
+    world.Root().RoutineRunner().StartRoutine(playInFrame());
+    for (int frame = 0; frame < 3 && !isPlayed; ++frame) {
+        world.Frame();
+    }
+    ASSERT_TRUE(isPlayed);
     EXPECT_TRUE(Replays().IsPlaying());
     ASSERT_EQ(published.size(), 1U) << "the first record goes out at once";
     world.Seconds(1.0);
