@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
+#include "game/messages/ApplicationMessages.h"
 #include "game/messages/PlayMessages.h"
 #include "game/messages/Records.h"
 #include "game/profile/IUserProfile.h"
@@ -34,9 +35,16 @@ ReplayManager::ReplayManager(Engine::MessageBus& messageBroker, Profile::IUserPr
       _time(time),
       _settings(std::move(settings)) {
     _container.GameVersion = _settings.GameVersion;
+    // A recording still running when the game quits is kept, as if stopped.
+    _quit = _messageBroker.Receive<Msg::ApplicationQuitMessage>([this](const Msg::ApplicationQuitMessage&) {
+        if (_isRecord) {
+            StopRecord();
+        }
+    });
 }
 
 ReplayManager::~ReplayManager() {
+    _quit.Dispose();
     _composite.Dispose();
     _routineRunner.StopRoutine(_playback);
 }

@@ -3,6 +3,7 @@
 #include "common/routines/IRoutineRunner.h"
 #include "engine/core/CompositeSubscription.h"
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "game/replay/IReplayService.h"
 #include "game/replay/Recording.h"
 
@@ -27,7 +28,8 @@ namespace Tessera::Replay {
 
 // Records a game as the stream of record messages passing over the bus and
 // plays a recording back by publishing the same messages with the spacing
-// they had. A recording is written to the data folder when it stops, named
+// they had. A recording is written to the data folder when it stops (or the
+// game quits while it runs), named
 // after the local time of writing ("7_3_02_05.rec" on 3 July at 14:05).
 //
 // The recorder is a development facility: while it is switched off nothing
@@ -82,6 +84,7 @@ private:
     const Engine::Time& _time;
     Settings _settings;
     Engine::CompositeSubscription _composite;
+    Engine::Subscription _quit;
     double _timeRecord = 0.0;
     bool _hasSeed = false;
     bool _isRecord = false;

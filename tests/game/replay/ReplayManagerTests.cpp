@@ -100,6 +100,16 @@ TEST_F(ReplayManagerTest, RecordsAreStampedWithTheSecondsSinceThePreviousOne) {
     EXPECT_FALSE(decoded.Content->Profile.empty()) << "the profile at the play click heads the file";
 }
 
+TEST_F(ReplayManagerTest, ARecordingStillRunningWhenTheGameQuitsIsWritten) {
+    Boot(true);
+    Replays().StartRecord();
+    world.Bus().Publish<Msg::ButtonPlayClickMessage>(GamePlay::GameMode::Endless(), false);
+    world.Seconds(0.5);
+    world.App().NotifyQuit();
+    EXPECT_FALSE(Replays().IsRecord());
+    EXPECT_EQ(Replays().GetSaves().size(), 1U);
+}
+
 TEST_F(ReplayManagerTest, PlaybackPublishesTheSecondRecordTwoFramesAfterTheFirstThenKeepsTheRecordedSpacing) {
     Boot(false);
     const auto file = WriteFile("spacing.rec", {Drop(1, 0.0F), Drop(2, 0.0F), Drop(3, 0.5F), Drop(4, 0.0F)});
