@@ -63,8 +63,9 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
     cli.add_flag("--gpu-renderer", isGpuRenderer, "Draw with the GPU renderer even where its OpenGL is a software rasterizer")
         ->excludes(softwareOption);
     auto* sizeOption = cli.add_option("--size", size, "Window size WIDTHxHEIGHT (headless: the frame's pixels)");
-    auto* modeOption = cli.add_option("--mode", out.Mode, "Start playing this mode at once: stage or endless (continues a saved game unless --new)")
-        ->check(CLI::IsMember({"stage", "endless"}, CLI::ignore_case));
+    auto* modeOption =
+        cli.add_option("--mode", out.Mode, "Start playing this mode at once: stage or endless (continues a saved game unless --new)")
+            ->check(CLI::IsMember({"stage", "endless"}, CLI::ignore_case));
     cli.add_option("--ads", out.Ads, "Advertising: house (our own cards), none (nothing ever fills) or fail (loads, never displays)")
         ->check(CLI::IsMember({"house", "none", "fail"}))
         ->capture_default_str();

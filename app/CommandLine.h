@@ -24,9 +24,9 @@ struct CommandLine {
     Engine::RendererChoice Renderer = Engine::RendererChoice::Automatic;
     int Width = 450;  // window points (headless: pixels)
     int Height = 800;
-    std::string Mode;           // "stage" or "endless": start playing it from the main menu at once
-    bool IsNewGame = false;     // with Mode: a new game even when a saved one exists
-    std::string Ads = "house";  // "house", "none" or "fail": the advertising of this build
+    std::string Mode;                 // "stage" or "endless": start playing it from the main menu at once
+    bool IsNewGame = false;           // with Mode: a new game even when a saved one exists
+    std::string Ads = "house";        // "house", "none" or "fail": the advertising of this build
     bool IsReplayRecorderOn = false;  // the menus offer to record games and list the recordings
     std::string Replay;               // a replay file to play from start-up
 

@@ -12,9 +12,9 @@
 #include "game/gameplay/GameMode.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/messages/Messages.h"
+#include "game/model/BoardHash.h"
 #include "game/model/Field.h"
 #include "game/model/FieldConfig.h"
-#include "game/model/BoardHash.h"
 #include "game/model/GameField.h"
 #include "game/model/ReplayBlockGenerator.h"
 #include "game/profile/IReplayManager.h"
@@ -136,8 +136,8 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
     });
     _compositeDisposable += bus.Receive<ReplayReportMessage>([this](const ReplayReportMessage& message) {
         if (_gameField) {
-            Engine::Log::Info(fmt::format("{}: board hash {:016x}, score {}", message.Heading(), Model::Field::BoardHash(_gameField->Field()),
-                                          _gamePlayConfig ? Count(ScoreUid()) : 0));
+            Engine::Log::Info(fmt::format("{}: board hash {:016x}, score {}", message.Heading(),
+                                          Model::Field::BoardHash(_gameField->Field()), _gamePlayConfig ? Count(ScoreUid()) : 0));
         }
     });
     _compositeDisposable += bus.Receive<UIClosedWindowMessage>([this](const UIClosedWindowMessage& message) {
@@ -286,7 +286,8 @@ void BaseGameFSMObject::OnTimeToSpawn() {
 
 void BaseGameFSMObject::OnCheckSpawn() {
     // A playback spawns only where the recording did: its spawn records come in its own order and time.
-    if (_replayManager.IsPlaying() || !_gamePlayManager || !_gameView || _gamePlayManager->ExistMoves() || _model->TutorialManager().IsActiveTutorial()) {
+    if (_replayManager.IsPlaying() || !_gamePlayManager || !_gameView || _gamePlayManager->ExistMoves() ||
+        _model->TutorialManager().IsActiveTutorial()) {
         return;
     }
     if (!_gamePlayManager->IsFrozeTimer()) {

@@ -114,7 +114,8 @@ void GameRoot::Initialize() {
     if (Engine::EventSystem* events = Engine::EventSystem::Of(scene)) {
         events->GetInput().SetMultiTouchEnabled(false);
     }
-    _inputController = CreateKeptObject("InputController").AddComponent<Tessera::View::InputController>().GetHandle<Tessera::View::InputController>();
+    _inputController =
+        CreateKeptObject("InputController").AddComponent<Tessera::View::InputController>().GetHandle<Tessera::View::InputController>();
 
     // 4. The game's bus is a member: it exists from here on for everyone.
 

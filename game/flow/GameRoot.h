@@ -125,8 +125,6 @@ public:
     Common::TimersManager& TimersManager() const { return *_timersManager; }
     Common::RoutineRunner& RoutineRunner() const { return *_routineRunner; }
     Tessera::Replay::IReplayService& ReplayManager() const { return *_replayManager; }
-    // Off, and heard by no one in the game; empty once its object is gone.
-    Engine::Handle<Tessera::View::InputController> InputController() const { return _inputController; }
 
 private:
     // False, with the refusal logged and the application asked to quit with exit code 1, when a service factory made nothing.
@@ -148,7 +146,7 @@ private:
     std::shared_ptr<const Tessera::Configs::IGamePlayConfig> _gamePlayConfig;
     Tessera::GamePlay::GamePlayTables _tables;
     Engine::Handle<Tessera::IInAppManager> _inAppManager;
-    Engine::Handle<Tessera::View::InputController> _inputController;
+    Engine::Handle<Tessera::View::InputController> _inputController;  // off, and heard by no one in the game
     Engine::MessageBus _messageBrocker;
     std::unique_ptr<Tessera::Profile::IUserProfile> _userProfile;
     std::unique_ptr<Tessera::Replay::IReplayService> _replayManager;

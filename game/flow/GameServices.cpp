@@ -32,10 +32,11 @@ GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork, bool
         },
         .ReplayManager = [isReplayRecorderOn](Engine::MessageBus& bus, Profile::IUserProfile& profile, Common::IRoutineRunner& routines,
                                               const Engine::Runtime& runtime) -> std::unique_ptr<Replay::IReplayService> {
+            Replay::ReplayManager::Settings settings;
+            settings.IsActive = isReplayRecorderOn;
+            settings.GameVersion = runtime.App.Version();
             return std::make_unique<Replay::ReplayManager>(bus, profile, routines, runtime.Data, runtime.World.GetTime(),
-                                                           Replay::ReplayManager::Settings{.IsActive = isReplayRecorderOn,
-                                                                                           .GameVersion = runtime.App.Version(),
-                                                                                           .LocalTime = {}});
+                                                           std::move(settings));
         },
         .AdsManager = [adsNetwork](Engine::GameObject& object, const Engine::Runtime& runtime) -> Engine::Handle<Ads::IAdsManager> {
             auto network = std::make_unique<Ads::HouseAdsNetwork>(runtime.World, runtime.Templates, Ads::HouseAdsConfig::Load(runtime.Assets),

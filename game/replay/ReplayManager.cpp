@@ -53,10 +53,7 @@ double ReplayManager::Now() const {
     return _time.RealtimeSinceStartup();
 }
 
-std::tm ReplayManager::LocalTime() const {
-    if (_settings.LocalTime) {
-        return _settings.LocalTime();
-    }
+std::tm ReplayManager::LocalTime() {
     const std::time_t now = std::time(nullptr);
     // The game has one thread, so the shared result of localtime is safe to copy.
     const std::tm* local = std::localtime(&now);
@@ -100,8 +97,8 @@ void ReplayManager::StartRecord() {
     Subscribe<Msg::CaptureCellRecord>();
     Subscribe<Msg::DropCellRecord>();
     Subscribe<Msg::MoveCellRecord>();
-    _composite += _messageBroker.Receive<Msg::ButtonPlayClickMessage>(
-        [this](const Msg::ButtonPlayClickMessage& message) { OnPlayClick(message); });
+    _composite +=
+        _messageBroker.Receive<Msg::ButtonPlayClickMessage>([this](const Msg::ButtonPlayClickMessage& message) { OnPlayClick(message); });
     Subscribe<Msg::SpawnRecord>();
     Subscribe<Msg::UseBoosterRecord>();
     Subscribe<Msg::LevelUpRecord>();
@@ -169,8 +166,8 @@ bool ReplayManager::Play(const std::filesystem::path& fileName) {
     _isRecord = false;
     _composite.Dispose();
     _container = std::move(*decoded.Content);
-    Engine::Log::Info(fmt::format("Playing the replay {} ({} records, {})", fileName.string(), _container.Records.size(),
-                                  _container.Mode->Name()));
+    Engine::Log::Info(
+        fmt::format("Playing the replay {} ({} records, {})", fileName.string(), _container.Records.size(), _container.Mode->Name()));
     _userProfile.Update(_container.Profile);
     _playback = _routineRunner.StartRoutine(PlayRecords());
     return true;

@@ -8,7 +8,6 @@
 #include "game/replay/Recording.h"
 
 #include <ctime>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,8 +40,6 @@ public:
         bool IsActive = false;
         // Written into each file; a file of another version is refused.
         std::string GameVersion;
-        // The local date and time a file is named after; the system's when empty.
-        std::function<std::tm()> LocalTime;
     };
 
     // Everything given must outlive the manager. Times are the engine's real
@@ -74,7 +71,7 @@ private:
     void OnPlayClick(const Messages::ButtonPlayClickMessage& message);
     Common::Routine PlayRecords();
     double Now() const;
-    std::tm LocalTime() const;
+    static std::tm LocalTime();
 
     Recording _container;
     Common::IRoutineRunner& _routineRunner;

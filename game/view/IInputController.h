@@ -18,7 +18,6 @@ public:
     virtual ~IInputController() = default;
 
     virtual void EnableInput(bool isEnable) = 0;
-    virtual bool IsInputEnabled() const = 0;
     // A touch held still past a moment (every frame it stays still), and every touch that ended or was cancelled.
     virtual PressEvent& Press() = 0;
     // A touch that ended moving away from straight up; raised before its Press.

@@ -26,7 +26,6 @@ public:
     static constexpr double StationaryPressSeconds = 0.05;
 
     void EnableInput(bool isEnable) override { _isEnabled = isEnable; }
-    bool IsInputEnabled() const override { return _isEnabled; }
     PressEvent& Press() override { return _press; }
     SwipeEvent& Swipe() override { return _swipe; }
 

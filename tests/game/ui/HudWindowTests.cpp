@@ -57,8 +57,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(world.IsStarted()) << "the headless platform did not start (its reason is on the log)";
         world.Boot();
-        world.Windows().AddWindow(std::make_shared<UI::UIGameController>(world.Root().UIAggregator(), world.Root().ReplayManager(), Profile(), ads, tutorial,
-                                                                         world.Root().GamePlayConfig(), levels));
+        world.Windows().AddWindow(std::make_shared<UI::UIGameController>(world.Root().UIAggregator(), world.Root().ReplayManager(),
+                                                                         Profile(), ads, tutorial, world.Root().GamePlayConfig(), levels));
     }
     template <class T>
     T* Start(const GamePlay::IGameMode& mode) {

@@ -65,11 +65,11 @@ TEST_F(InputControllerTest, AnEndingTouchSwipesByItsLastMovementThenPresses) {
         std::optional<SwipeDirection> Swipe;
     };
     const std::vector<Case> cases = {
-        {{-60.0F, 5.0F}, SwipeDirection::Left},  {{60.0F, -5.0F}, SwipeDirection::Right}, {{5.0F, -60.0F}, SwipeDirection::Down},
-        {{40.0F, 50.0F}, SwipeDirection::Up},    // 39 degrees from up: a swipe, mostly upward
-        {{20.0F, 50.0F}, std::nullopt},          // 22 degrees: under the minimum angle
-        {{0.0F, 60.0F}, std::nullopt},           // straight up
-        {{0.0F, 0.0F}, std::nullopt},            // no movement at all
+        {{-60.0F, 5.0F}, SwipeDirection::Left}, {{60.0F, -5.0F}, SwipeDirection::Right},
+        {{5.0F, -60.0F}, SwipeDirection::Down}, {{40.0F, 50.0F}, SwipeDirection::Up},  // 39 degrees from up: a swipe, mostly upward
+        {{20.0F, 50.0F}, std::nullopt},                                                // 22 degrees: under the minimum angle
+        {{0.0F, 60.0F}, std::nullopt},                                                 // straight up
+        {{0.0F, 0.0F}, std::nullopt},                                                  // no movement at all
     };
     for (const Case& flick : cases) {
         SCOPED_TRACE(std::to_string(flick.Movement.X) + "," + std::to_string(flick.Movement.Y));
