@@ -3,14 +3,11 @@
 #include "engine/storage/AtomicFile.h"
 #include "game/flow/GameServices.h"
 #include "game/flow/GameStageFsmObject.h"
-#include "game/gameplay/GameMode.h"
-#include "game/messages/PlayMessages.h"
-#include "game/messages/Records.h"
 #include "game/model/BoardHash.h"
 #include "game/profile/IUserProfile.h"
 #include "game/replay/IReplayService.h"
 #include "tests/game/flow/BotSupport.h"
-#include "tests/game/flow/PlayWorld.h"
+#include "tests/game/ui/GameWindowsWorld.h"
 #include "tests/support/AssetsFolder.h"
 #include "tests/support/TempFolder.h"
 
@@ -23,9 +20,7 @@
 namespace {
 
 using namespace Tessera;
-namespace Msg = Tessera::Messages;
 using Tessera::Tests::MergeBot;
-using Tessera::Tests::PlayWorld;
 
 // The shipped assets with a first stage level won at 12 points, so that a few
 // scripted merges reach a level-up.
@@ -54,11 +49,8 @@ struct Outcome {
 // One game world with the recorder switched as asked, its log lines kept.
 class Game {
 public:
-    Game(const std::filesystem::path& assets, bool isRecorderOn) : world({.IsHeadless = true, .Width = 450, .Height = 800}, assets) {
-        FSM::Bootstrapper::Options options;
-        options.Root.FixedSeed = 5;
-        options.Root.Services = FSM::DefaultGameServices(Ads::AdsNetworkChoice::None, isRecorderOn);
-        world.Boot(options);
+    Game(const std::filesystem::path& assets, bool isRecorderOn) : world(450, 800, false, assets) {
+        world.Boot(Ads::AdsNetworkChoice::None, isRecorderOn);
         _log = Engine::Log::Listen([this](Engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
     }
 
@@ -93,16 +85,17 @@ public:
         return true;
     }
 
-    PlayWorld world;
+    Tessera::Tests::GameWindowsWorld world;
     std::vector<std::string> lines;
 
 private:
     Engine::Subscription _log;
 };
 
-// A scripted stage game, recorded over pointer drags and the game's buttons'
-// records, is played back from its file in a fresh world: the board, the
-// score and the inventory come out exactly as the live game left them.
+// A scripted stage game, recorded over pointer events (the play button,
+// drags, the win panel's continue and a booster button), is played back
+// from its file in a fresh world: the board, the score and the inventory
+// come out exactly as the live game left them.
 TEST(RecordedGame, PlaysBackToTheSameBoardScoreAndInventory) {
     const LowTargetAssets assets;
     std::string file;
@@ -112,7 +105,7 @@ TEST(RecordedGame, PlaysBackToTheSameBoardScoreAndInventory) {
         ASSERT_TRUE(game.world.IsStarted());
         game.Inventory().UpdateConsumables({{"Remove3Line", 2}, {"Level", 1}});
         game.Replays().StartRecord();
-        game.world.Bus().Publish<Msg::ButtonPlayClickMessage>(GamePlay::GameMode::Stage(), false);
+        game.world.Click("ButtonPlayStage");
         game.world.Seconds(0.5);
         ASSERT_NE(game.Stage(), nullptr);
 
@@ -122,10 +115,10 @@ TEST(RecordedGame, PlaysBackToTheSameBoardScoreAndInventory) {
             }
         }
         ASSERT_EQ(game.Inventory().GetConsumableCount("Level"), 2) << "the script reaches a level-up";
+        game.world.Seconds(5.5);           // the win panel offers its continue after a while
+        game.world.Click("ButtonResume");
         game.world.Seconds(1.0);
-        game.world.Bus().Publish<Msg::ContinueGameRecord>();  // the win panel's continue
-        game.world.Seconds(1.0);
-        game.world.Bus().Publish<Msg::UseBoosterRecord>("Remove3Line", 1);  // the game window's booster
+        game.world.Click(game.world.ScreenCentre(*game.world.Get("Tool_Remove3Line").FindChild("ButtonUse")));
         game.world.Seconds(1.0);
         // Lines on the spawn timer, with drags between them.
         for (int turn = 0; turn < 3; ++turn) {
@@ -141,7 +134,7 @@ TEST(RecordedGame, PlaysBackToTheSameBoardScoreAndInventory) {
         file = *Engine::AtomicFile::Read(saves[0]);
     }
     ASSERT_FALSE(live.Line.empty());
-    EXPECT_GE(live.Counts["Remove3Line"], 1) << "the booster was used and the level's reward granted";
+    EXPECT_EQ(live.Counts["Remove3Line"], 2) << "two held, one used, one the level's reward";
 
     Game replay(assets.Path(), false);
     const auto path = replay.world.DataPath() / "recorded.rec";

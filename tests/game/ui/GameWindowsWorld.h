@@ -43,13 +43,13 @@ struct PixelBox {
 // the pixels and keep a picture.
 class GameWindowsWorld final : public PlayWorld {
 public:
-    GameWindowsWorld(int width, int height, bool isNotchSimulated = false)
-        : PlayWorld({.IsHeadless = true, .Width = width, .Height = height, .IsNotchSimulated = isNotchSimulated}) {}
+    GameWindowsWorld(int width, int height, bool isNotchSimulated = false, const std::filesystem::path& assets = AssetsFolder())
+        : PlayWorld({.IsHeadless = true, .Width = width, .Height = height, .IsNotchSimulated = isNotchSimulated}, assets) {}
 
     // Starts the game as a plain start does: it opens on the main menu.
-    void Boot(Ads::AdsNetworkChoice ads = Ads::AdsNetworkChoice::House) {
+    void Boot(Ads::AdsNetworkChoice ads = Ads::AdsNetworkChoice::House, bool isReplayRecorderOn = false) {
         FSM::Bootstrapper::Options options;
-        options.Root.Services = FSM::DefaultGameServices(ads);
+        options.Root.Services = FSM::DefaultGameServices(ads, isReplayRecorderOn);
         options.Root.FixedSeed = 7;
         PlayWorld::Boot(std::move(options));
         Frame();
