@@ -170,7 +170,8 @@ void GameRoot::Initialize() {
     }
 
     // 14.
-    _saveProgress = std::make_unique<Storages::SaveProgress>(application, *_tutorialManager, *_preferencesStorage, _runtime.Data);
+    _saveProgress =
+        std::make_unique<Storages::SaveProgress>(application, *_tutorialManager, *_replayManager, *_preferencesStorage, _runtime.Data);
 
     // 15.
     _analytics = services.Analytics(_messageBrocker, application);

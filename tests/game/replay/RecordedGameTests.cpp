@@ -115,7 +115,7 @@ TEST(RecordedGame, PlaysBackToTheSameBoardScoreAndInventory) {
             }
         }
         ASSERT_EQ(game.Inventory().GetConsumableCount("Level"), 2) << "the script reaches a level-up";
-        game.world.Seconds(5.5);           // the win panel offers its continue after a while
+        game.world.Seconds(5.5);  // the win panel offers its continue after a while
         game.world.Click("ButtonResume");
         game.world.Seconds(1.0);
         game.world.Click(game.world.ScreenCentre(*game.world.Get("Tool_Remove3Line").FindChild("ButtonUse")));
