@@ -66,8 +66,9 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
     cli.add_flag("--gpu-renderer", isGpuRenderer, "Draw with the GPU renderer even where its OpenGL is a software rasterizer")
         ->excludes(softwareOption);
     auto* sizeOption = cli.add_option("--size", size, "Window size WIDTHxHEIGHT (headless: the frame's pixels)");
-    cli.add_option("--mode", out.Mode, "Start playing this mode at once: stage or endless (continues a saved game unless --new)")
-        ->check(CLI::IsMember({"stage", "endless"}, CLI::ignore_case));
+    auto* modeOption =
+        cli.add_option("--mode", out.Mode, "Start playing this mode at once: stage or endless (continues a saved game unless --new)")
+            ->check(CLI::IsMember({"stage", "endless"}, CLI::ignore_case));
     cli.add_option("--ads", out.Ads, "Advertising: house (our own cards), none (nothing ever fills) or fail (loads, never displays)")
         ->check(CLI::IsMember({"house", "none", "fail"}))
         ->capture_default_str();
@@ -87,6 +88,12 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
         ->type_name("NAME")
         ->check(isLanguage);
     auto* newOption = cli.add_flag("--new", out.IsNewGame, "With --mode: start a new game even when a saved one exists");
+    cli.add_flag("--replay-recorder", out.IsReplayRecorderOn,
+                 "Switch the replay recorder on: Record and Show Rec. on the main menu, Stop Rec. in the game");
+    auto* replayOption =
+        cli.add_option("--replay", out.Replay, "Play a recorded game from start-up; headless, as fast as frames allow, then quit")
+            ->type_name("FILE")
+            ->excludes(modeOption);
     cli.add_flag("--raise-exception", out.IsExceptionRaised, "A component throws in its first frame")->group("");
     try {
         cli.parse(argc, argv);
@@ -137,7 +144,7 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
     }
     // An empty value would silently mean the default: the player's own saves instead of the folder asked for.
     if (IsEmptyRefused(*dataDirOption, out.DataDir, "a folder") || IsEmptyRefused(*assetsOption, out.AssetsDir, "a folder") ||
-        IsEmptyRefused(*screenshotOption, out.Screenshot, "a file")) {
+        IsEmptyRefused(*screenshotOption, out.Screenshot, "a file") || IsEmptyRefused(*replayOption, out.Replay, "a file")) {
         return 2;
     }
     return std::nullopt;

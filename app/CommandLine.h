@@ -24,10 +24,12 @@ struct CommandLine {
     Engine::RendererChoice Renderer = Engine::RendererChoice::Automatic;
     int Width = 450;  // window points (headless: pixels)
     int Height = 800;
-    std::string Mode;           // "stage" or "endless": start playing it from the main menu at once
-    bool IsNewGame = false;     // with Mode: a new game even when a saved one exists
-    std::string Ads = "house";  // "house", "none" or "fail": the advertising of this build
-    std::string Language;       // a language name ("German"); empty: the player's last choice, else the system's
+    std::string Mode;                 // "stage" or "endless": start playing it from the main menu at once
+    bool IsNewGame = false;           // with Mode: a new game even when a saved one exists
+    std::string Ads = "house";        // "house", "none" or "fail": the advertising of this build
+    std::string Language;             // a language name ("German"); empty: the player's last choice, else the system's
+    bool IsReplayRecorderOn = false;  // the menus offer to record games and list the recordings
+    std::string Replay;               // a replay file to play from start-up
     // Not in the help: a component throws in its first frame, so the exception log can be tried on a
     // build whose own code throws nothing.
     bool IsExceptionRaised = false;

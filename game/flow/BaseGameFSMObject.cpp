@@ -12,9 +12,11 @@
 #include "game/gameplay/GameMode.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/messages/Messages.h"
+#include "game/model/BoardHash.h"
 #include "game/model/Field.h"
 #include "game/model/FieldConfig.h"
 #include "game/model/GameField.h"
+#include "game/model/ReplayBlockGenerator.h"
 #include "game/profile/IReplayManager.h"
 #include "game/profile/ISaveProgress.h"
 #include "game/profile/IUserProfile.h"
@@ -24,6 +26,8 @@
 #include "game/ui/WindowModels.h"
 #include "game/view/GameView.h"
 #include "game/view/IFieldAreaView.h"
+
+#include <fmt/format.h>
 
 #include <chrono>
 #include <cmath>
@@ -57,8 +61,8 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
       _preferencesStorage(preferencesStorage),
       _services(services),
       _model(std::dynamic_pointer_cast<StartGameModel>(model)) {
-    // 1.
-    _seed = _services.FixedSeed ? *_services.FixedSeed : ClockSeed();
+    // 1. A recording keeps the seed; a playback brings the recorded one.
+    _seed = _replayManager.SessionSeed(_services.FixedSeed ? *_services.FixedSeed : ClockSeed());
     _services.Random.Seed(static_cast<std::uint64_t>(static_cast<std::uint32_t>(_seed)));
     Engine::Log::Info("SEED = " + std::to_string(_seed));
 
@@ -86,7 +90,11 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
     _compositeDisposable += bus.Receive<AdsSkipMessage>([this](const AdsSkipMessage& message) { OnAdsSkipMessage(message); });
     _compositeDisposable += bus.Receive<UseBoosterMessage>([this](const UseBoosterMessage& message) { OnUseBooster(message); });
     _compositeDisposable += bus.Receive<AddBoosterMessage>([this](const AddBoosterMessage& message) { OnAddBooster(message); });
-    _compositeDisposable += bus.Receive<SpawnRecord>([](const SpawnRecord&) {});
+    _compositeDisposable += bus.Receive<SpawnRecord>([this](const SpawnRecord& record) {
+        if (_replayManager.IsPlaying()) {
+            OnRecordedSpawn(record.Lines());
+        }
+    });
     _compositeDisposable += bus.Receive<CaptureCellRecord>([this](const CaptureCellRecord& record) {
         if (_gameView) {
             _gameView->CaptureCell(record.Index(), record.Position());
@@ -97,7 +105,8 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
             return;
         }
         if (_replayManager.IsPlaying()) {
-            _gameView->ResetPosition(record.Index(), nullptr);
+            // No finger let go here: the block is released as the recorded one was.
+            _gameView->LetGo(record.Index());
         }
         _gameView->DropCell(record.Index());
     });
@@ -125,6 +134,12 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
             Common::Add(_gameView->Timeline(), [this] { Pause(); });
         }
     });
+    _compositeDisposable += bus.Receive<ReplayReportMessage>([this](const ReplayReportMessage& message) {
+        if (_gameField) {
+            Engine::Log::Info(fmt::format("{}: board hash {:016x}, score {}", message.Heading(),
+                                          Model::Field::BoardHash(_gameField->Field()), _gamePlayConfig ? Count(ScoreUid()) : 0));
+        }
+    });
     _compositeDisposable += bus.Receive<UIClosedWindowMessage>([this](const UIClosedWindowMessage& message) {
         if (message.Window().TypeWindow() == Tessera::UI::WindowTypes::RateUs()) {
             Resume();
@@ -146,9 +161,17 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
     Tutorial::ITutorialService& tutorial = _model->TutorialManager();
     _gameField = std::make_shared<Model::Field::GameField>(*_field, tutorial.IsActiveTutorial());
 
-    _gamePlayManager =
-        std::make_unique<GamePlay::GamePlayManager>(_replayManager, _model->Mode(), *_gamePlayConfig, &_preferencesStorage, tutorial,
-                                                    *_gameField, _messageBroker, _profile, _services.Random, _services.Tables);
+    // During playback the lines come from the recording, fed in as its spawn records arrive.
+    auto replayGenerator = [this](GamePlay::GamePlayManager::GeneratorKind kind) -> std::unique_ptr<Model::Field::IBlockGenerator> {
+        if (kind != GamePlay::GamePlayManager::GeneratorKind::Replay) {
+            return nullptr;
+        }
+        return std::make_unique<Model::Field::ReplayBlockGenerator>(*_gameField, *_gamePlayConfig, _messageBroker, _recordedLines);
+    };
+    _gamePlayManager = std::make_unique<GamePlay::GamePlayManager>(_replayManager, _model->Mode(), *_gamePlayConfig, &_preferencesStorage,
+                                                                   tutorial, *_gameField, _messageBroker, _profile, _services.Random,
+                                                                   _services.Tables, replayGenerator);
+    _viewEvents += _gameField->Spawned().Subscribe([this](const Model::Field::CellLines& lines) { OnSpawned(lines); });
     _viewEvents += _gamePlayManager->GameOver().Subscribe([this] { OnGameOver(); });
     _viewEvents += _gamePlayManager->Spawning().Subscribe([this] { OnSpawning(); });
 
@@ -160,11 +183,22 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
     _viewEvents += _gameView->CheckSpawn().Subscribe([this] { OnCheckSpawn(); });
     _viewEvents += _gameView->TickUpdate().Subscribe([this](float time) { OnTick(time); });
     _viewEvents += _gameView->FrozeCompleted().Subscribe([this] { OnFrozeCompleted(); });
-    _viewEvents += _gameView->Captured().Subscribe(
-        [this](int index, Engine::Vector3 position) { _messageBroker.Publish<Msg::CaptureCellRecord>(index, position); });
-    _viewEvents += _gameView->Dropped().Subscribe([this](int index) { _messageBroker.Publish<Msg::DropCellRecord>(index); });
+    // While a recording plays, the board is the recording's: touches on it
+    // (and the drops the view raises after a merge) are not the player's to make.
+    _viewEvents += _gameView->Captured().Subscribe([this](int index, Engine::Vector3 position) {
+        if (!_replayManager.IsPlaying()) {
+            _messageBroker.Publish<Msg::CaptureCellRecord>(index, position);
+        }
+    });
+    _viewEvents += _gameView->Dropped().Subscribe([this](int index) {
+        if (!_replayManager.IsPlaying()) {
+            _messageBroker.Publish<Msg::DropCellRecord>(index);
+        }
+    });
     _viewEvents += _gameView->Dragg().Subscribe([this](int index, Engine::Vector3 position, View::DragDirection direction) {
-        _messageBroker.Publish<Msg::MoveCellRecord>(index, position, Model::Field::CellCoords{direction.X, direction.Y});
+        if (!_replayManager.IsPlaying()) {
+            _messageBroker.Publish<Msg::MoveCellRecord>(index, position, Model::Field::CellCoords{direction.X, direction.Y});
+        }
     });
 }
 
@@ -202,6 +236,7 @@ void BaseGameFSMObject::ResumeSpawn() {
 
 void BaseGameFSMObject::OnViewInitialized() {
     Tutorial::ITutorialService& tutorial = _model->TutorialManager();
+    _isViewReady = true;
     // 1.
     tutorial.Setup(_gameView.get());
     // 2.
@@ -213,7 +248,13 @@ void BaseGameFSMObject::OnViewInitialized() {
     if (!isLoaded) {
         _profile.Inventory().Inventory().UpdateConsumables(
             {{_gamePlayConfig->MaxValueConsumable()->Uid(), _gamePlayConfig->MinNumberValue()}, {ScoreUid(), 0}});
-        _gamePlayManager->NewGame();
+        if (_replayManager.IsPlaying()) {
+            // The recorded game's first lines start it, whenever they arrive.
+            _isStartAwaitingLines = true;
+            SpawnRecordedLines();
+        } else {
+            _gamePlayManager->NewGame();
+        }
     }
     // 4.
     _timeStamp = Now();
@@ -245,7 +286,9 @@ void BaseGameFSMObject::OnTimeToSpawn() {
 }
 
 void BaseGameFSMObject::OnCheckSpawn() {
-    if (!_gamePlayManager || !_gameView || _gamePlayManager->ExistMoves() || _model->TutorialManager().IsActiveTutorial()) {
+    // A playback spawns only where the recording did: its spawn records come in its own order and time.
+    if (_replayManager.IsPlaying() || !_gamePlayManager || !_gameView || _gamePlayManager->ExistMoves() ||
+        _model->TutorialManager().IsActiveTutorial()) {
         return;
     }
     if (!_gamePlayManager->IsFrozeTimer()) {
@@ -256,6 +299,64 @@ void BaseGameFSMObject::OnCheckSpawn() {
     spawn.IsSpawn = true;
     _gamePlayManager->UpdateGamePlay(std::move(spawn));
     _gamePlayManager->UpdateGravity();
+}
+
+void BaseGameFSMObject::OnSpawned(const Model::Field::CellLines& lines) {
+    if (!_replayManager.IsRecord() || _replayManager.IsPlaying()) {
+        return;
+    }
+    // The placed pieces move and merge from now on; the record keeps them as they came in.
+    Model::Field::CellLines copies;
+    for (const auto& line : lines) {
+        Model::Field::CellList copied;
+        for (const auto& piece : line) {
+            // Links by index, as a copy carries them: the placed piece keeps only live ones.
+            Model::Field::CellData::LinkIndices linked{};
+            for (int side = 0; side < Model::Field::CellData::CountLinkedCells; ++side) {
+                if (const auto neighbour = piece->GetLinkedCell(side)) {
+                    linked[static_cast<std::size_t>(side)] = Model::Field::CellLinkData{neighbour->Index()};
+                }
+            }
+            auto copy = std::make_shared<Model::Field::CellData>(piece->Index(), piece->Value());
+            copy->SetLinked(linked);
+            copied.push_back(std::move(copy));
+        }
+        copies.push_back(std::move(copied));
+    }
+    _messageBroker.Publish<Msg::SpawnRecord>(std::move(copies));
+}
+
+void BaseGameFSMObject::OnRecordedSpawn(const Model::Field::CellLines& lines) {
+    if (!_gamePlayManager) {
+        return;
+    }
+    _recordedLines->push_back(lines);
+    SpawnRecordedLines();
+}
+
+void BaseGameFSMObject::SpawnRecordedLines() {
+    // Lines that arrive before the board is laid out wait for it.
+    if (!_isViewReady) {
+        return;
+    }
+    while (!_recordedLines->empty()) {
+        const std::size_t waiting = _recordedLines->size();
+        if (_isStartAwaitingLines) {
+            _isStartAwaitingLines = false;
+            _gamePlayManager->NewGame();
+        } else {
+            GamePlay::UpdateData spawn;
+            spawn.IsSpawn = true;
+            _gamePlayManager->UpdateGamePlay(std::move(spawn));
+        }
+        if (!_gameView) {
+            return;  // a handler of the spawn ended the session
+        }
+        // Lines a lost board refused must not slip into the next spawn.
+        if (_recordedLines->size() == waiting) {
+            _recordedLines->pop_front();
+        }
+    }
 }
 
 void BaseGameFSMObject::OnTick(float time) {
@@ -271,6 +372,11 @@ void BaseGameFSMObject::ApplyBestScore() {
 }
 
 void BaseGameFSMObject::OnGameOver() {
+    // The spawn that lost the game generated no lines; an empty spawn record
+    // lets the playback ask for it at the same moment and lose there too.
+    if (_replayManager.IsRecord() && !_replayManager.IsPlaying()) {
+        _messageBroker.Publish<Msg::SpawnRecord>(Model::Field::CellLines{});
+    }
     PauseSpawn();
     ApplyBestScore();
     UpdateTimeInGame();

@@ -6,6 +6,8 @@
 #include "game/flow/BaseFiniteStateMachineObject.h"
 #include "game/flow/PlaySessionServices.h"
 #include "game/flow/StartGameModel.h"
+#include "game/model/CellData.h"
+#include "game/model/ReplayBlockGenerator.h"
 
 #include <cstdint>
 #include <memory>
@@ -134,6 +136,11 @@ private:
     void OnViewInitialized();
     void OnTimeToSpawn();
     void OnCheckSpawn();
+    // Recording: the lines that entered the board become a spawn record.
+    void OnSpawned(const Tessera::Model::Field::CellLines& lines);
+    // Playback: a recorded spawn (or the game's start) with these lines.
+    void OnRecordedSpawn(const Tessera::Model::Field::CellLines& lines);
+    void SpawnRecordedLines();
     void OnTick(float time);
     void OnGameOver();
     void OnPause(const Tessera::Messages::PauseMessage& message);
@@ -157,6 +164,12 @@ private:
 
     Engine::Subscription _tutorialCompleted;
     Engine::CompositeSubscription _viewEvents;
+    std::shared_ptr<Tessera::Model::Field::ReplayBlockGenerator::RecordedLines> _recordedLines =
+        std::make_shared<Tessera::Model::Field::ReplayBlockGenerator::RecordedLines>();
+    // The board is laid out; before that, recorded lines wait.
+    bool _isViewReady = false;
+    // A played-back new game starts with the recording's first lines.
+    bool _isStartAwaitingLines = false;
     std::int32_t _seed = 0;
     int _numContinue = 0;
     bool _isLost = false;

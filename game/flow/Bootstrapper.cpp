@@ -8,6 +8,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenRunner.h"
 #include "game/flow/GameFSM.h"
+#include "game/replay/IReplayService.h"
 
 namespace FSM {
 
@@ -25,9 +26,23 @@ void Bootstrapper::Start() {
         _commandLineStart = std::make_unique<CommandLineStart>(_gameRoot->MessageBroker(), *_options.Start);
         _commandLineStart->Start();
     }
+    if (_gameRoot->IsRunning() && _options.Replay) {
+        PlayReplay(*_options.Replay);
+    }
+}
+
+void Bootstrapper::PlayReplay(const ReplayRequest& request) {
+    Tessera::Replay::IReplayService& replays = _gameRoot->ReplayManager();
+    if (request.IsQuitAtEnd) {
+        _replayFinished = replays.PlaybackFinished().Subscribe([this] { _runtime.App.Quit(0); });
+    }
+    if (!replays.Play(request.File) && request.IsQuitAtEnd) {
+        _runtime.App.Quit(1);
+    }
 }
 
 void Bootstrapper::OnDestroy() {
+    _replayFinished.Dispose();
     _commandLineStart.reset();
     _initialized.Dispose();
     _gameRoot.reset();

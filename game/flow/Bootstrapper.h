@@ -5,6 +5,7 @@
 #include "game/flow/CommandLineStart.h"
 #include "game/flow/GameRoot.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -20,10 +21,18 @@ public:
     static constexpr int TweenCapacity = 1000;
     static constexpr int SequenceCapacity = 1000;
 
+    // A recorded game to play from the main menu at once.
+    struct ReplayRequest {
+        std::filesystem::path File;
+        // Quit when it has played (exit code 0) or cannot be played (1).
+        bool IsQuitAtEnd = false;
+    };
+
     struct Options {
         GameRoot::Settings Root;
         // A play session to start from the main menu at once.
         std::optional<CommandLineStart::Request> Start;
+        std::optional<ReplayRequest> Replay;
     };
 
     explicit Bootstrapper(Engine::Runtime& runtime, Options options = {}) : _runtime(runtime), _options(options) {}
@@ -37,11 +46,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    void PlayReplay(const ReplayRequest& request);
+
     Engine::Runtime& _runtime;
     Options _options;
     std::unique_ptr<GameRoot> _gameRoot;
     std::unique_ptr<CommandLineStart> _commandLineStart;
     Engine::Subscription _initialized;
+    Engine::Subscription _replayFinished;
 };
 
 }  // namespace FSM

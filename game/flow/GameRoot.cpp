@@ -51,6 +51,7 @@
 #include "game/ui/UIRoot.h"
 #include "game/ui/WindowTemplates.h"
 #include "game/view/BoardTemplates.h"
+#include "game/view/InputController.h"
 
 namespace FSM {
 
@@ -122,21 +123,17 @@ void GameRoot::Initialize() {
         }
     });
 
-    // 3. One touch only.
+    // 3. One touch only. The touch recogniser stays off: the board is played through its cell views.
     if (Engine::EventSystem* events = Engine::EventSystem::Of(scene)) {
         events->GetInput().SetMultiTouchEnabled(false);
     }
+    _inputController =
+        CreateKeptObject("InputController").AddComponent<Tessera::View::InputController>().GetHandle<Tessera::View::InputController>();
 
     // 4. The game's bus is a member: it exists from here on for everyone.
 
     // 5.
     _userProfile = std::make_unique<Profile::UserProfile>(_messageBrocker, _runtime.Assets, _runtime.Preferences);
-
-    // 6.
-    _replayManager = services.ReplayManager(_messageBrocker, *_userProfile);
-    if (!IsMade(_replayManager != nullptr, "replay manager")) {
-        return;
-    }
 
     // 7.
     store.SetBroadcaster(_messageBrocker);
@@ -169,6 +166,13 @@ void GameRoot::Initialize() {
     auto& routineRunner = appObject.AddComponent<Common::RoutineRunner>();
     _routineRunner = routineRunner.GetHandle<Common::RoutineRunner>();
 
+    // 6, made once the routine runner exists: playback runs on it. Nothing
+    // before this step asks for replays.
+    _replayManager = services.ReplayManager(_messageBrocker, *_userProfile, routineRunner, _runtime);
+    if (!IsMade(_replayManager != nullptr, "replay manager")) {
+        return;
+    }
+
     // 12.
     _preferencesStorage = std::make_unique<Storages::PreferencesStorage>(_runtime.Preferences);
 
@@ -189,7 +193,8 @@ void GameRoot::Initialize() {
     }
 
     // 14.
-    _saveProgress = std::make_unique<Storages::SaveProgress>(application, *_tutorialManager, *_preferencesStorage, _runtime.Data);
+    _saveProgress =
+        std::make_unique<Storages::SaveProgress>(application, *_tutorialManager, *_replayManager, *_preferencesStorage, _runtime.Data);
 
     // 15.
     _analytics = services.Analytics(_messageBrocker, application, _runtime);

@@ -77,6 +77,9 @@ class ITutorialService;
 namespace Tessera::UI {
 class UIRoot;
 }  // namespace Tessera::UI
+namespace Tessera::View {
+class InputController;
+}
 
 namespace FSM {
 
@@ -135,6 +138,7 @@ public:
     Common::TimersManager& TimersManager() const { return *_timersManager; }
     Common::RoutineRunner& RoutineRunner() const { return *_routineRunner; }
     Tessera::Locale::LocaleService& LocaleService() const { return *_localeService; }
+    Tessera::Replay::IReplayService& ReplayManager() const { return *_replayManager; }
 
 private:
     // False, with the refusal logged and the application asked to quit with exit code 1, when a service factory made nothing.
@@ -158,6 +162,7 @@ private:
     std::shared_ptr<const Tessera::Configs::IGamePlayConfig> _gamePlayConfig;
     Tessera::GamePlay::GamePlayTables _tables;
     Engine::Handle<Tessera::IInAppManager> _inAppManager;
+    Engine::Handle<Tessera::View::InputController> _inputController;  // off, and heard by no one in the game
     Engine::MessageBus _messageBrocker;
     std::unique_ptr<Tessera::Profile::IUserProfile> _userProfile;
     std::unique_ptr<Tessera::Replay::IReplayService> _replayManager;

@@ -5,10 +5,11 @@
 #include "engine/core/MessageBus.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
 #include "game/audio/StandInAudioManager.h"
 #include "game/configs/BuildConfig.h"
 #include "game/configs/TutorialConfig.h"
-#include "game/replay/StandInReplayManager.h"
+#include "game/replay/ReplayManager.h"
 #include "game/services/AdsConfig.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsService.h"
@@ -27,7 +28,7 @@
 
 namespace FSM {
 
-GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork) {
+GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork, bool isReplayRecorderOn) {
     using namespace Tessera;
     return {
         .ExceptionLog = [](Engine::GameObject& object, const Engine::Runtime& runtime) -> Engine::Handle<Logging> {
@@ -43,8 +44,13 @@ GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork) {
             return object.AddComponent<InAppManager>(std::move(backend), std::make_unique<Analytics::LoggedAttribution>(), config)
                 .GetHandle<InAppManager>();
         },
-        .ReplayManager = [](Engine::MessageBus&, Profile::IUserProfile&) -> std::unique_ptr<Replay::IReplayService> {
-            return std::make_unique<Replay::StandInReplayManager>();
+        .ReplayManager = [isReplayRecorderOn](Engine::MessageBus& bus, Profile::IUserProfile& profile, Common::IRoutineRunner& routines,
+                                              const Engine::Runtime& runtime) -> std::unique_ptr<Replay::IReplayService> {
+            Replay::ReplayManager::Settings settings;
+            settings.IsActive = isReplayRecorderOn;
+            settings.GameVersion = runtime.App.Version();
+            return std::make_unique<Replay::ReplayManager>(bus, profile, routines, runtime.Data, runtime.World.GetTime(),
+                                                           std::move(settings));
         },
         .AdsManager = [adsNetwork](Engine::GameObject& object, const Engine::Runtime& runtime) -> Engine::Handle<Ads::IAdsManager> {
             auto network = std::make_unique<Ads::HouseAdsNetwork>(runtime.World, runtime.Templates, Ads::HouseAdsConfig::Load(runtime.Assets),

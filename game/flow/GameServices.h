@@ -8,6 +8,7 @@
 
 namespace Common {
 class IApplication;
+class IRoutineRunner;
 class ResourcesManager;
 class RoutineRunner;
 }  // namespace Common
@@ -64,7 +65,9 @@ struct GameServices {
     std::function<Engine::Handle<Tessera::Logging>(Engine::GameObject& object, const Engine::Runtime& runtime)> ExceptionLog;
     // Adds the store's component to the "InAppManager" object.
     std::function<Engine::Handle<Tessera::IInAppManager>(Engine::GameObject& object, const Engine::Runtime& runtime)> InAppManager;
-    std::function<std::unique_ptr<Tessera::Replay::IReplayService>(Engine::MessageBus& bus, Tessera::Profile::IUserProfile& profile)>
+    // Plays its recordings back on the routine runner and keeps them in the runtime's data folder.
+    std::function<std::unique_ptr<Tessera::Replay::IReplayService>(Engine::MessageBus& bus, Tessera::Profile::IUserProfile& profile,
+                                                                   Common::IRoutineRunner& routines, const Engine::Runtime& runtime)>
         ReplayManager;
     // Adds the advertising component to the "AdsManager" object.
     std::function<Engine::Handle<Tessera::Ads::IAdsManager>(Engine::GameObject& object, const Engine::Runtime& runtime)> AdsManager;
@@ -89,8 +92,10 @@ struct GameServices {
 
 // The services of this build: house advertising on the given network, the
 // local store, the scripted tutorial, analytics in a file of the data
-// folder, notifications kept there, a logged store page, and the desktop
-// stand-ins for the rest.
-GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork = Tessera::Ads::AdsNetworkChoice::House);
+// folder, notifications kept there, a logged store page, the replay facility
+// (its recorder switched off unless asked for: a development tool) and the
+// desktop stand-ins for the rest.
+GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork = Tessera::Ads::AdsNetworkChoice::House,
+                                 bool isReplayRecorderOn = false);
 
 }  // namespace FSM

@@ -82,11 +82,10 @@ std::unique_ptr<Model::Field::IBlockGenerator> GamePlayManager::MakeGenerator(Ge
         if (auto generator = _generatorFactory(kind)) {
             return generator;
         }
-        Engine::Log::Error("The generator factory made no generator; the game's own is used");
     }
     switch (kind) {
     case GeneratorKind::Replay:
-        return std::make_unique<Model::Field::ReplayBlockGenerator>(_gameField, _gamePlayConfig, _messageBroker);
+        return std::make_unique<Model::Field::ReplayBlockGenerator>(_gameField, _gamePlayConfig, _messageBroker, nullptr);
     case GeneratorKind::Tutorial:
         return std::make_unique<Model::Field::TutorialBlockGenerator>(_gameField, _gamePlayConfig, _messageBroker, *_tables.TutorialField);
     case GeneratorKind::Bottom:

@@ -49,9 +49,10 @@ public:
     enum class GeneratorKind {
         Bottom,    // normal play: random lines from the line table
         Tutorial,  // the tutorial's fixed board
-        Replay,    // a recording plays back: no lines at all
+        Replay,    // a recording plays back: its own lines, in order
     };
-    // Makes the generator for a situation; the default makes the game's own.
+    // Makes the generator for a situation, or none to leave that situation
+    // to the game's own (a replay's own generator has no lines to give).
     using GeneratorFactory = std::function<std::unique_ptr<Model::Field::IBlockGenerator>(GeneratorKind)>;
 
     // Everything given must outlive the manager. The preferences storage is

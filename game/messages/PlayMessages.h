@@ -3,6 +3,9 @@
 #include "game/gameplay/IGameMode.h"
 #include "game/messages/BaseMessage.h"
 
+#include <string>
+#include <utility>
+
 namespace Tessera::Messages {
 
 // A play button: start that mode, or offer to continue its saved game unless
@@ -47,6 +50,18 @@ public:
 
 private:
     bool _isRestart;
+};
+
+// Asks the play session to log its board's hash and the score under a
+// heading, in one greppable line, so a recorded game and its playback can be
+// compared for an exact reproduction.
+class ReplayReportMessage final : public IMessage {
+public:
+    explicit ReplayReportMessage(std::string heading) : _heading(std::move(heading)) {}
+    const std::string& Heading() const { return _heading; }
+
+private:
+    std::string _heading;
 };
 
 // A tick of the spawn timer.

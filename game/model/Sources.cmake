@@ -1,5 +1,6 @@
 set(TESSERA_SOURCES
   BaseBlockGenerator.h
+  BoardHash.cpp BoardHash.h
   BottomBlockGenerator.cpp BottomBlockGenerator.h
   BoardPoint.h
   CellCoords.h

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/gameplay/IGameMode.h"
 #include "game/model/ILevelDataHolder.h"
+#include "game/profile/IReplayManager.h"
 #include "game/profile/ITutorialManager.h"
 #include "game/profile/PreferencesStorage.h"
 
@@ -12,8 +13,9 @@
 namespace Tessera::Storages {
 
 SaveProgress::SaveProgress(Common::IApplication& application, const Tutorial::ITutorialManager& tutorialManager,
-                           PreferencesStorage& preferencesStorage, const Engine::DataFolder& folder)
-    : _tutorialManager(tutorialManager), _preferencesStorage(preferencesStorage), _folder(folder) {
+                           const Replay::IReplayManager& replayManager, PreferencesStorage& preferencesStorage,
+                           const Engine::DataFolder& folder)
+    : _tutorialManager(tutorialManager), _replayManager(replayManager), _preferencesStorage(preferencesStorage), _folder(folder) {
     // Only going to the background saves the board; coming back changes nothing on it.
     _subscriptions += application.ApplicationPause().Subscribe([this](Common::IApplication&, bool isPause) {
         if (isPause) {
@@ -53,7 +55,7 @@ void SaveProgress::Setup(std::shared_ptr<Model::Field::ILevelDataHolder> gameFie
 
 void SaveProgress::Save() {
     const auto gameField = _gameField.lock();
-    if (!gameField || !_mode || _tutorialManager.IsActiveTutorial()) {
+    if (!gameField || !_mode || _tutorialManager.IsActiveTutorial() || _replayManager.IsPlaying()) {
         return;
     }
     FileOf(*_mode, gameField).Write(gameField->GetLevelData());
@@ -80,6 +82,9 @@ bool SaveProgress::IsExistProgress(const GamePlay::IGameMode& mode) const {
 }
 
 void SaveProgress::Clear(const GamePlay::IGameMode& mode) {
+    if (_replayManager.IsPlaying()) {
+        return;
+    }
     FileOf(mode).Delete();
 }
 

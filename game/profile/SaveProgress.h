@@ -12,6 +12,9 @@
 namespace Engine {
 class DataFolder;
 }
+namespace Tessera::Replay {
+class IReplayManager;
+}
 namespace Tessera::Tutorial {
 class ITutorialManager;
 }
@@ -22,7 +25,8 @@ class PreferencesStorage;
 
 // Saves the board of the current game when the application goes to the
 // background, when it quits and when the play state asks, except while the
-// tutorial runs. Files are "progress_" + mode name + "_v1.txt", each with a
+// tutorial runs or a replay plays: a played-back board is someone else's
+// game and must neither overwrite nor delete the player's saved one. Files are "progress_" + mode name + "_v1.txt", each with a
 // backup of its last good version: one the set-up game field would load.
 class SaveProgress final : public ISaveProgress {
 public:
@@ -35,7 +39,7 @@ public:
 
     // Everything given must outlive the saver.
     SaveProgress(Common::IApplication& application, const Tutorial::ITutorialManager& tutorialManager,
-                 PreferencesStorage& preferencesStorage, const Engine::DataFolder& folder);
+                 const Replay::IReplayManager& replayManager, PreferencesStorage& preferencesStorage, const Engine::DataFolder& folder);
     SaveProgress(const SaveProgress&) = delete;
     SaveProgress& operator=(const SaveProgress&) = delete;
 
@@ -58,6 +62,7 @@ private:
                                 std::shared_ptr<const Model::Field::ILevelDataHolder> board = nullptr) const;
 
     const Tutorial::ITutorialManager& _tutorialManager;
+    const Replay::IReplayManager& _replayManager;
     PreferencesStorage& _preferencesStorage;
     const Engine::DataFolder& _folder;
     std::weak_ptr<Model::Field::ILevelDataHolder> _gameField;

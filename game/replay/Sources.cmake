@@ -1,1 +1,6 @@
-set(TESSERA_SOURCES IReplayService.h StandInReplayManager.h)
+set(TESSERA_SOURCES
+  IReplayService.h
+  Recording.h
+  ReplayFile.cpp ReplayFile.h
+  ReplayManager.cpp ReplayManager.h
+)

@@ -627,6 +627,19 @@ void GameView::ResetPosition(int index, std::function<void()> completed) {
     _placementCompleted = nullptr;
 }
 
+void GameView::LetGo(int index) {
+    if (!_dragSession.IsHolding()) {
+        return;
+    }
+    // The finger's release either landed on a free cell it could not reach,
+    // where the block stayed, or sent the block back onto its own cell.
+    if (index != _dragSession.IndexRootCell()) {
+        Release();
+        return;
+    }
+    ResetPosition(index, Guarded([this] { Release(); }));
+}
+
 void GameView::DraggCell(int /*index*/, Engine::Vector3 position, DragDirection /*direction*/) {
     if (_dragSession.IsHolding() && FieldAreaView()) {
         _dragSession.MoveTo(ToBoard(position));

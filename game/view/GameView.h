@@ -78,6 +78,7 @@ public:
     void CaptureCell(int index, Engine::Vector3 position) override;
     void DropCell(int index) override;
     void ResetPosition(int index, std::function<void()> completed) override;
+    void LetGo(int index) override;
     void DraggCell(int index, Engine::Vector3 position, DragDirection direction) override;
     void Dispose() override;
 

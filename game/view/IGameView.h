@@ -76,6 +76,10 @@ public:
     virtual void DropCell(int index) = 0;
     // Glides the held block back to the cell index, then completed.
     virtual void ResetPosition(int index, std::function<void()> completed) = 0;
+    // A release no finger made here (a played-back drop at index): the held
+    // block is let go as the finger's release that was recorded let it go,
+    // gliding back first when index is its own cell; nothing without a hold.
+    virtual void LetGo(int index) = 0;
     virtual void DraggCell(int index, Engine::Vector3 position, DragDirection direction) = 0;
     // Ends the screen: board, timeline, timers and the view's object go.
     virtual void Dispose() = 0;

@@ -8,6 +8,8 @@ set(TESSERA_SOURCES
   FxController.cpp FxController.h
   GameView.cpp GameView.h
   ICellView.h
+  IInputController.h
+  InputController.cpp InputController.h
   IFieldAreaView.h
   IGameView.h
   InfinityRotations.cpp InfinityRotations.h
@@ -19,6 +21,7 @@ set(TESSERA_SOURCES
   RowEffect.cpp RowEffect.h
   SlicedMesh.cpp SlicedMesh.h
   StretchSprite.cpp StretchSprite.h
+  SwipeDirection.h
   Timer.cpp Timer.h
   TypeTimer.h
   UISkinElement.cpp UISkinElement.h

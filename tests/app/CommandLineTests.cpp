@@ -94,6 +94,8 @@ TEST(CommandLineTests, OptionsOutOfRangeOrEmptyAreRefusedWithOneClearLine) {
              Case{{"--data-dir", ""}, "--data-dir must name a folder"},
              Case{{"--assets", ""}, "--assets must name a folder"},
              Case{{"--screenshot", ""}, "--screenshot must name a file"},
+             Case{{"--replay", ""}, "--replay must name a file"},
+             Case{{"--replay", "game.rec", "--mode", "stage"}, "--mode excludes --replay"},
              Case{{"--size", "0x800"}, "--size: expected WIDTHxHEIGHT between 1 and 8192, got '0x800'"},
              Case{{"--size", "450x"}, "--size: expected WIDTHxHEIGHT between 1 and 8192, got '450x'"},
              Case{{"--size", "450 x 800"}, "--size: expected WIDTHxHEIGHT between 1 and 8192, got '450 x 800'"},

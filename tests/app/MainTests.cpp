@@ -340,3 +340,39 @@ TEST_F(MainTests, AnExceptionIsReportedWhileTheGamePlaysOn) {
     EXPECT_NE(form.Find("condition")->find("Raised on request (--raise-exception)"), std::string::npos) << *form.Find("condition");
     EXPECT_FALSE(std::filesystem::exists(data / "exception_report.txt"));
 }
+
+// A recording played from the command line, headless: it plays as fast as
+// frames allow, logs the board it ends on and quits; a file that is no
+// recording of this game is refused with one line and an error status.
+// Either way the player's own saved game is left as it was.
+TEST_F(MainTests, AReplayFromTheCommandLinePlaysAndQuitsOrIsRefused) {
+    struct Case {
+        const char* Name;
+        std::string Text;
+        int ExitStatus;
+        const char* Line;
+    };
+    const std::string header =
+        std::string(R"({"$type":"Tessera.Replay.Recording","Format":1,"GameVersion":")") + TESSERA_VERSION +
+        R"(","Mode":{"$type":"Tessera.GamePlay.GameMode","Name":"Endless"},"Seed":3,"Profile":{},"TailSeconds":0.5,)";
+    const std::string click =
+        R"({"$type":"Tessera.Messages.ButtonPlayClickMessage","Mode":{"$type":"Tessera.GamePlay.GameMode","Name":"Endless"},)"
+        R"("ForceStart":true,"TimeStamp":0.0})";
+    for (const auto& c : {Case{"played.rec", header + R"("$values":[)" + click + "]}", 0, "Replay finished: board hash "},
+                          Case{"cut.rec", header + R"("$values":[)" + click, 1, "cut.rec is not played: it is no complete JSON text"},
+                          Case{"other.rec", R"({"$type":"Tessera.Replay.Recording","Format":7})", 1,
+                               "other.rec is not played: it is in replay format 7"}}) {
+        Tessera::Tests::TempFolder data;
+        const auto file = data.Path() / c.Name;
+        std::ofstream(file) << c.Text;
+        const std::string savedBoard = R"({"field":[{"Index":79,"Value":3,"Linked":[-1,-1,-1,-1]}]})";
+        std::ofstream(data.Path() / "progress_Endless_v1.txt") << savedBoard;
+        GameRun game(data.Path(), {.Arguments = {"--replay", file.string()}, .BlockedSignals = {}});
+        ASSERT_TRUE(game.IsStarted()) << c.Name;
+        const auto status = game.Wait();
+        ASSERT_TRUE(status && WIFEXITED(*status)) << c.Name << ": " << Describe(status) << "\n" << game.Console();
+        EXPECT_EQ(WEXITSTATUS(*status), c.ExitStatus) << c.Name << ":\n" << game.Console();
+        EXPECT_NE(game.Console().find(c.Line), std::string::npos) << c.Name << ":\n" << game.Console();
+        EXPECT_EQ(ReadFile(data.Path() / "progress_Endless_v1.txt"), savedBoard) << c.Name << ": the player's own game is kept";
+    }
+}

@@ -19,6 +19,8 @@ public:
 class NoReplay final : public Replay::IReplayManager {
 public:
     bool IsPlaying() const override { return false; }
+    bool IsRecord() const override { return false; }
+    std::int32_t SessionSeed(std::int32_t proposed) override { return proposed; }
 };
 
 using MemoryProfile = Profile::MemoryUserProfile;

@@ -39,11 +39,14 @@ public:
     bool IsRecord() const override { return false; }
     void StartRecord() override {}
     void StopRecord() override {}
-    void Play(const std::filesystem::path&) override {}
+    bool Play(const std::filesystem::path&) override { return false; }
+    std::int32_t SessionSeed(std::int32_t proposed) override { return proposed; }
+    Engine::Event<>& PlaybackFinished() override { return finished; }
     std::vector<std::filesystem::path> GetSaves() const override { return {}; }
 
 private:
     bool& _isPlaying;
+    Engine::Event<> finished;
 };
 
 enum class Video { None, Watched, ClosedEarly };
@@ -58,7 +61,8 @@ struct BoostersAndContinue : ::testing::Test {
         FSM::Bootstrapper::Options options;
         options.Root.FixedSeed = 99;
         options.Root.Services = FSM::DefaultGameServices(Tessera::Ads::AdsNetworkChoice::House);
-        options.Root.Services.ReplayManager = [this](Engine::MessageBus&, Tessera::Profile::IUserProfile&) {
+        options.Root.Services.ReplayManager = [this](Engine::MessageBus&, Tessera::Profile::IUserProfile&, Common::IRoutineRunner&,
+                                                     const Engine::Runtime&) {
             return std::make_unique<SwitchableReplay>(isReplayPlaying);
         };
         world.Boot(options);

@@ -115,9 +115,10 @@ struct GameRootFixture : ::testing::Test {
             made.emplace_back("InAppManager");
             return make(object, runtime);
         };
-        services.ReplayManager = [this, make = services.ReplayManager](Engine::MessageBus& bus, Tessera::Profile::IUserProfile& profile) {
+        services.ReplayManager = [this, make = services.ReplayManager](Engine::MessageBus& bus, Tessera::Profile::IUserProfile& profile,
+                                                                       Common::IRoutineRunner& routines, const Engine::Runtime& runtime) {
             made.emplace_back("ReplayManager");
-            return make(bus, profile);
+            return make(bus, profile, routines, runtime);
         };
         services.AdsManager = [this](Engine::GameObject& object, const Engine::Runtime&) -> Engine::Handle<Tessera::Ads::IAdsManager> {
             made.emplace_back("AdsManager");
@@ -173,7 +174,7 @@ TEST_F(GameRootFixture, StartUpMakesEachServiceOnceInItsOrderAndWiresItBeforeThe
     world.Boot(WithFakes());
     FSM::GameRoot& root = world.Root();
     ASSERT_TRUE(root.IsRunning());
-    EXPECT_EQ(made, (std::vector<std::string>{"InAppManager", "ReplayManager", "AdsManager", "TutorialManager", "Analytics", "AudioManager",
+    EXPECT_EQ(made, (std::vector<std::string>{"InAppManager", "AdsManager", "ReplayManager", "TutorialManager", "Analytics", "AudioManager",
                                               "StorePage", "RateUsManager", "LocalNotifications"}));
 
     // The profile was read from the data folder before the audio and the tutorial were initialised.

@@ -40,9 +40,11 @@ public:
 
     // The default screen is the game's default window; a test of the windows
     // chooses a phone's shape and notch instead.
-    explicit PlayWorld(Engine::SdlPlatform::Settings screen = {.IsHeadless = true, .Width = 450, .Height = 800})
+    // A test of tuning values chooses its own copy of the assets.
+    explicit PlayWorld(Engine::SdlPlatform::Settings screen = {.IsHeadless = true, .Width = 450, .Height = 800},
+                       const std::filesystem::path& assets = AssetsFolder())
         : _host({.Platform = screen,
-                 .Assets = AssetsFolder(),
+                 .Assets = assets,
                  .Seed = 1,
                  .Version = "test",
                  .Data = _folder.Path(),

@@ -207,7 +207,7 @@ TEST_F(GamePlayManagerTests, DuringTheTutorialMergesDoNotScoreAndTheBoardDoesNot
     EXPECT_EQ(generatorKinds, (std::vector<Kind>{Kind::Tutorial, Kind::Bottom}));
 }
 
-TEST_F(GamePlayManagerTests, ReplayPlaybackTakesNoLinesFromTheGenerator) {
+TEST_F(GamePlayManagerTests, ReplayPlaybackTakesItsLinesFromTheReplayGeneratorEvenInTheTutorial) {
     replay.Playing = true;
     tutorial.IsActive = true;
     Make();

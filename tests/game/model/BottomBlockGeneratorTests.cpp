@@ -7,7 +7,6 @@
 #include "game/model/Field.h"
 #include "game/model/FieldConfig.h"
 #include "game/model/GameField.h"
-#include "game/model/ReplayBlockGenerator.h"
 #include "tests/game/model/BoardText.h"
 #include "tests/game/model/FakeGamePlayConfig.h"
 #include "tests/game/model/ScriptedRandom.h"
@@ -228,10 +227,4 @@ TEST(BottomBlockGeneratorTests, GeneratedLinesEnterTheBoardAsLinkedCopies) {
     EXPECT_EQ(rows[8], LineText(lines[0]));
     EXPECT_EQ(rows[9], LineText(lines[1]));
     EXPECT_EQ(records.Data().size(), 16U);
-}
-
-TEST(ReplayBlockGeneratorTests, MakesNoLines) {
-    Rig setup(8, 10, LinesConfig::DefaultTable());
-    Tessera::Model::Field::ReplayBlockGenerator generator(setup.gameField, setup.gamePlayConfig, setup.bus);
-    EXPECT_TRUE(generator.Generate(10, 3).empty());
 }

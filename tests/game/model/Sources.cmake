@@ -9,6 +9,7 @@ set(TESSERA_SOURCES
   FakeGamePlayConfig.h
   GameFieldTests.cpp
   LineDataTests.cpp
+  ReplayBlockGeneratorTests.cpp
   ScriptedRandom.h
   TutorialBlockGeneratorTests.cpp
   AutoMergeUpDownTests.cpp

@@ -61,6 +61,8 @@ struct FakeTutorial final : Tessera::Tutorial::ITutorialManager {
 struct FakeReplay final : Tessera::Replay::IReplayManager {
     bool Playing = false;
     bool IsPlaying() const override { return Playing; }
+    bool IsRecord() const override { return false; }
+    std::int32_t SessionSeed(std::int32_t proposed) override { return proposed; }
 };
 
 // A board that hands out a fixed saved form and keeps what it is given.
@@ -102,8 +104,9 @@ struct SaveProgressFixture : ::testing::Test {
     Engine::FilePreferences preferences{folder};
     FakeApplication app;
     FakeTutorial tutorial;
+    FakeReplay replay;
     Tessera::Storages::PreferencesStorage preferencesStorage{preferences};
-    SaveProgress saveProgress{app, tutorial, preferencesStorage, folder};
+    SaveProgress saveProgress{app, tutorial, replay, preferencesStorage, folder};
     std::shared_ptr<FakeBoard> board = std::make_shared<FakeBoard>();
 };
 
@@ -125,7 +128,6 @@ struct SavingFixture : SaveProgressFixture {
     Engine::FrameDriver frames{scene, clock};
     Common::GameLoop& loop = scene.CreateGameObject("App").AddComponent<Common::GameLoop>();
     Common::TimersManager timers{loop};
-    FakeReplay replay;
     Engine::MessageBus bus;
     Tessera::Profile::UserProfile profile{bus, Common::StarterSetConsumablesConfig({}), preferences};
     Tessera::Storages::LocalStorage localStorage{profile, folder};
@@ -185,8 +187,8 @@ TEST_F(SavingFixture, TutorialAndReplayDecideWhatEachEventSaves) {
         {"timer", false, false, Trigger::Timer, true, false},
         {"pause in the tutorial", true, false, Trigger::Pause, true, false},
         {"quit in the tutorial", true, false, Trigger::Quit, true, false},
-        {"pause during a replay", false, true, Trigger::Pause, false, true},
-        {"quit during a replay", false, true, Trigger::Quit, false, true},
+        {"pause during a replay", false, true, Trigger::Pause, false, false},
+        {"quit during a replay", false, true, Trigger::Quit, false, false},
         {"timer during a replay", false, true, Trigger::Timer, false, false},
         {"pause in a replayed tutorial", true, true, Trigger::Pause, false, false},
     };
@@ -219,8 +221,14 @@ TEST_F(SavingFixture, TutorialAndReplayDecideWhatEachEventSaves) {
         EXPECT_EQ(board->Reads - readsBefore, test.SavesBoard ? 1 : 0) << test.Name;
     }
     // The board was saved while neither the tutorial nor a replay ran; a tutorial
-    // board never overwrote it.
+    // board never overwrote it, and a replay's new game does not delete it.
     EXPECT_EQ(folder.ReadText("progress_Stage_v1.txt"), board->Data);
+    replay.Playing = true;
+    saveProgress.Clear(GameMode::Stage());
+    EXPECT_TRUE(saveProgress.IsExistProgress(GameMode::Stage()));
+    replay.Playing = false;
+    saveProgress.Clear(GameMode::Stage());
+    EXPECT_FALSE(saveProgress.IsExistProgress(GameMode::Stage()));
 }
 
 TEST_F(SavingFixture, TheProfileIsSavedRightAfterStartUpAndThenEveryFiveMinutes) {

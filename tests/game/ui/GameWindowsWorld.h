@@ -43,14 +43,14 @@ struct PixelBox {
 // the pixels and keep a picture.
 class GameWindowsWorld final : public PlayWorld {
 public:
-    GameWindowsWorld(int width, int height, bool isNotchSimulated = false)
-        : PlayWorld({.IsHeadless = true, .Width = width, .Height = height, .IsNotchSimulated = isNotchSimulated}) {}
+    GameWindowsWorld(int width, int height, bool isNotchSimulated = false, const std::filesystem::path& assets = AssetsFolder())
+        : PlayWorld({.IsHeadless = true, .Width = width, .Height = height, .IsNotchSimulated = isNotchSimulated}, assets) {}
 
     // Starts the game as a plain start does: it opens on the main menu, in
     // English unless a language is named.
-    void Boot(Ads::AdsNetworkChoice ads = Ads::AdsNetworkChoice::House, std::string language = {}) {
+    void Boot(Ads::AdsNetworkChoice ads = Ads::AdsNetworkChoice::House, std::string language = {}, bool isReplayRecorderOn = false) {
         FSM::Bootstrapper::Options options;
-        options.Root.Services = FSM::DefaultGameServices(ads);
+        options.Root.Services = FSM::DefaultGameServices(ads, isReplayRecorderOn);
         options.Root.FixedSeed = 7;
         options.Root.Language = std::move(language);
         PlayWorld::Boot(std::move(options));

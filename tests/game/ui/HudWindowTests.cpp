@@ -9,7 +9,7 @@
 #include "game/gameplay/GameMode.h"
 #include "game/messages/Messages.h"
 #include "game/profile/IUserProfile.h"
-#include "game/replay/StandInReplayManager.h"
+#include "game/replay/IReplayService.h"
 #include "game/services/IAdsManager.h"
 #include "game/ui/GameWindowTemplates.h"
 #include "game/ui/IToolsBase.h"
@@ -57,8 +57,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(world.IsStarted()) << "the headless platform did not start (its reason is on the log)";
         world.Boot();
-        world.Windows().AddWindow(std::make_shared<UI::UIGameController>(world.Root().UIAggregator(), replay, Profile(), ads, tutorial,
-                                                                         world.Root().GamePlayConfig(), levels));
+        world.Windows().AddWindow(std::make_shared<UI::UIGameController>(world.Root().UIAggregator(), world.Root().ReplayManager(),
+                                                                         Profile(), ads, tutorial, world.Root().GamePlayConfig(), levels));
     }
     template <class T>
     T* Start(const GamePlay::IGameMode& mode) {
@@ -86,7 +86,6 @@ protected:
     Engine::Resources assets{AssetsFolder()};
     std::shared_ptr<const Configs::LevelsConfig> levels =
         std::make_shared<const Configs::LevelsConfig>(Configs::LevelsConfig::Load(assets));
-    Replay::StandInReplayManager replay;
     FakeAds ads;
     FakeTutorial tutorial;
     UI::UIGameController* controller = nullptr;

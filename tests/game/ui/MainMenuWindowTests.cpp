@@ -32,10 +32,13 @@ public:
     bool IsRecord() const override { return Recording; }
     void StartRecord() override { Recording = true; }
     void StopRecord() override { Recording = false; }
-    void Play(const std::filesystem::path&) override {}
+    bool Play(const std::filesystem::path&) override { return false; }
+    std::int32_t SessionSeed(std::int32_t proposed) override { return proposed; }
+    Engine::Event<>& PlaybackFinished() override { return finished; }
     std::vector<std::filesystem::path> GetSaves() const override { return {}; }
     bool IsPlaying() const override { return false; }
     bool Active = false;
+    Engine::Event<> finished;
     bool Recording = false;
 };
 

@@ -367,7 +367,12 @@ public:
     bool IsRecord() const override { return false; }
     void StartRecord() override {}
     void StopRecord() override {}
-    void Play(const std::filesystem::path& fileName) override { played.push_back(fileName); }
+    bool Play(const std::filesystem::path& fileName) override {
+        played.push_back(fileName);
+        return true;
+    }
+    std::int32_t SessionSeed(std::int32_t proposed) override { return proposed; }
+    Engine::Event<>& PlaybackFinished() override { return finished; }
     std::vector<std::filesystem::path> GetSaves() const override {
         std::vector<std::filesystem::path> existing;
         for (const auto& file : files) {
@@ -381,6 +386,7 @@ public:
     TempFolder folder;
     std::vector<std::filesystem::path> files;
     std::vector<std::filesystem::path> played;
+    Engine::Event<> finished;
 };
 
 TEST_F(PanelWindowTest, TheReplayListShowsEachRecordDeletesOneAndPlaysAnother) {

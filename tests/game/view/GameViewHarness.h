@@ -422,6 +422,8 @@ struct NoTutorial final : Tutorial::ITutorialManager {
 
 struct NoReplay final : Replay::IReplayManager {
     bool IsPlaying() const override { return false; }
+    bool IsRecord() const override { return false; }
+    std::int32_t SessionSeed(std::int32_t proposed) override { return proposed; }
 };
 
 // Durations of the test config, in seconds.

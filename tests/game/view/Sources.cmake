@@ -7,5 +7,6 @@ set(TESSERA_SOURCES
   FieldAreaViewTests.cpp
   GameViewHarness.h
   GameViewTests.cpp
+  InputControllerTests.cpp
   TimerTests.cpp
 )

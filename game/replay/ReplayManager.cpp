@@ -1,0 +1,220 @@
+#include "game/replay/ReplayManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MessageBus.h"
+#include "engine/core/Time.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolder.h"
+#include "game/messages/ApplicationMessages.h"
+#include "game/messages/PlayMessages.h"
+#include "game/messages/Records.h"
+#include "game/profile/IUserProfile.h"
+#include "game/replay/ReplayFile.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+namespace Tessera::Replay {
+
+namespace Msg = Tessera::Messages;
+
+namespace {
+
+// A record due this close to now is due now: accumulated frame times drift by a few ulps.
+constexpr double DueEpsilon = 1e-6;
+
+}  // namespace
+
+ReplayManager::ReplayManager(Engine::MessageBus& messageBroker, Profile::IUserProfile& userProfile, Common::IRoutineRunner& routineRunner,
+                             const Engine::DataFolder& dataFolder, const Engine::Time& time, Settings settings)
+    : _routineRunner(routineRunner),
+      _messageBroker(messageBroker),
+      _userProfile(userProfile),
+      _dataFolder(dataFolder),
+      _time(time),
+      _settings(std::move(settings)) {
+    _container.GameVersion = _settings.GameVersion;
+    // A recording still running when the game quits is kept, as if stopped.
+    _quit = _messageBroker.Receive<Msg::ApplicationQuitMessage>([this](const Msg::ApplicationQuitMessage&) {
+        if (_isRecord) {
+            StopRecord();
+        }
+    });
+}
+
+ReplayManager::~ReplayManager() {
+    _quit.Dispose();
+    _composite.Dispose();
+    _routineRunner.StopRoutine(_playback);
+}
+
+double ReplayManager::Now() const {
+    return _time.RealtimeSinceStartup();
+}
+
+std::tm ReplayManager::LocalTime() {
+    const std::time_t now = std::time(nullptr);
+    // The game has one thread, so the shared result of localtime is safe to copy.
+    const std::tm* local = std::localtime(&now);
+    return local ? *local : std::tm{};
+}
+
+std::string ReplayManager::FileName(const std::tm& local) {
+    const int hour = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
+    return fmt::format("{}_{}_{:02}_{:02}.rec", local.tm_mon + 1, local.tm_mday, hour, local.tm_min);
+}
+
+std::int32_t ReplayManager::SessionSeed(std::int32_t proposed) {
+    if (_isPlaying) {
+        return _container.Seed;
+    }
+    if (_isRecord && !_hasSeed) {
+        _container.Seed = proposed;
+        _hasSeed = true;
+    }
+    return proposed;
+}
+
+template <class T>
+void ReplayManager::Subscribe() {
+    _composite += _messageBroker.Receive<T>([this](const std::shared_ptr<T>& record) { Record(record); });
+}
+
+void ReplayManager::StartRecord() {
+    if (!_settings.IsActive || _isRecord) {
+        return;
+    }
+    Engine::Log::Info("STAR REC");
+    _timeRecord = Now();
+    _isRecord = true;
+    _container = Recording{};
+    _container.GameVersion = _settings.GameVersion;
+    _hasSeed = false;
+
+    _composite.Dispose();
+    Subscribe<Msg::UserProfileRecord>();
+    Subscribe<Msg::CaptureCellRecord>();
+    Subscribe<Msg::DropCellRecord>();
+    Subscribe<Msg::MoveCellRecord>();
+    _composite +=
+        _messageBroker.Receive<Msg::ButtonPlayClickMessage>([this](const Msg::ButtonPlayClickMessage& message) { OnPlayClick(message); });
+    Subscribe<Msg::SpawnRecord>();
+    Subscribe<Msg::UseBoosterRecord>();
+    Subscribe<Msg::LevelUpRecord>();
+    Subscribe<Msg::ContinueGameRecord>();
+}
+
+void ReplayManager::Record(const std::shared_ptr<Msg::BaseRecordMessage>& record) {
+    const double now = Now();
+    record->SetTimeStamp(static_cast<float>(now - _timeRecord));
+    _timeRecord = now;
+    _container.Records.push_back(record);
+}
+
+void ReplayManager::OnPlayClick(const Msg::ButtonPlayClickMessage& message) {
+    // Played back, the click must start a new game even where this profile
+    // keeps a saved one.
+    Record(std::make_shared<Msg::ButtonPlayClickMessage>(message.Mode(), true));
+    Common::JsonValue profile = Common::JsonValue::object();
+    _userProfile.FillData(profile);
+    // The first game's profile goes into the header, to be in place before
+    // anything is played back; a later game's travels as a record.
+    if (!_container.Mode) {
+        _container.Mode = &message.Mode();
+        _container.Profile = std::move(profile);
+        return;
+    }
+    Record(std::make_shared<Msg::UserProfileRecord>(std::move(profile)));
+}
+
+void ReplayManager::StopRecord() {
+    Engine::Log::Info(std::string("STOP REC = ") + (_isRecord ? "True" : "False"));
+    if (!_isRecord) {
+        return;
+    }
+    _isRecord = false;
+    _composite.Dispose();
+    _container.TailSeconds = static_cast<float>(Now() - _timeRecord);
+    _messageBroker.Publish<Msg::ReplayReportMessage>("Recording stopped");
+    if (!_container.Mode) {
+        Engine::Log::Info("Nothing was played while recording: no replay written");
+        return;
+    }
+    const std::string name = FileName(LocalTime());
+    if (_dataFolder.WriteText(name, ReplayFile::Encode(_container))) {
+        Engine::Log::Info(fmt::format("Replay written to {} ({} records)", name, _container.Records.size()));
+    }
+}
+
+bool ReplayManager::Play(const std::filesystem::path& fileName) {
+    if (_isPlaying) {
+        Engine::Log::Warning("A replay is playing already; " + fileName.string() + " is not played");
+        return false;
+    }
+    const std::optional<std::string> text = Engine::AtomicFile::Read(fileName);
+    if (!text) {
+        Engine::Log::Warning("The replay " + fileName.string() + " cannot be read");
+        return false;
+    }
+    ReplayFile::Decoded decoded = ReplayFile::Decode(*text, _settings.GameVersion);
+    if (!decoded.Content) {
+        Engine::Log::Warning("The replay " + fileName.string() + " is not played: " + decoded.Refusal);
+        return false;
+    }
+    _isPlaying = true;
+    _isRecord = false;
+    _composite.Dispose();
+    _container = std::move(*decoded.Content);
+    Engine::Log::Info(
+        fmt::format("Playing the replay {} ({} records, {})", fileName.string(), _container.Records.size(), _container.Mode->Name()));
+    _userProfile.Update(_container.Profile);
+    _playback = _routineRunner.StartRoutine(PlayRecords());
+    return true;
+}
+
+Common::Routine ReplayManager::PlayRecords() {
+    // Records are published on the recorded schedule, not one wait after
+    // another: a frame spent per record would pile up and make play drift
+    // ever further from the game time that animations and glides run on.
+    // Records that came in one frame come in one frame again.
+    const auto& records = _container.Records;
+    double due = 0.0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i == 1) {
+            // The play click switches the state; what follows waits two frames for it.
+            co_await Common::WaitForNextFrame{};
+            co_await Common::WaitForNextFrame{};
+            due = Now();
+        } else if (i > 1) {
+            due += records[i]->TimeStamp();
+            if (const double wait = due - Now(); wait > DueEpsilon) {
+                co_await Common::WaitForSecondsRealtime{wait};
+            }
+        }
+        // A level-up follows from the score: the stage mode raises it again
+        // at the very merge that passed the target, where the recorded one
+        // would come a frame late and miss the merges after it.
+        if (!std::dynamic_pointer_cast<Msg::LevelUpRecord>(records[i])) {
+            _messageBroker.Publish(std::static_pointer_cast<Engine::IMessage>(records[i]));
+        }
+    }
+    due = (records.size() > 1 ? due : Now()) + _container.TailSeconds;
+    if (const double wait = due - Now(); wait > DueEpsilon) {
+        co_await Common::WaitForSecondsRealtime{wait};
+    }
+    _messageBroker.Publish<Msg::ReplayReportMessage>("Replay finished");
+    _playbackFinished.Raise();
+}
+
+std::vector<std::filesystem::path> ReplayManager::GetSaves() const {
+    std::vector<std::filesystem::path> saves;
+    for (const std::string& name : _dataFolder.ListFiles("*.rec")) {
+        if (auto path = _dataFolder.PathOf(name)) {
+            saves.push_back(std::move(*path));
+        }
+    }
+    return saves;
+}
+
+}  // namespace Tessera::Replay

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "common/routines/IRoutineRunner.h"
+#include "engine/core/CompositeSubscription.h"
+#include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
+#include "game/replay/IReplayService.h"
+#include "game/replay/Recording.h"
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+namespace Engine {
+class DataFolder;
+class MessageBus;
+class Time;
+}  // namespace Engine
+namespace Tessera::Messages {
+class ButtonPlayClickMessage;
+}
+namespace Tessera::Profile {
+class IUserProfile;
+}
+
+namespace Tessera::Replay {
+
+// Records a game as the stream of record messages passing over the bus and
+// plays a recording back by publishing the same messages with the spacing
+// they had. A recording is written to the data folder when it stops (or the
+// game quits while it runs), named
+// after the local time of writing ("7_3_02_05.rec" on 3 July at 14:05).
+//
+// The recorder is a development facility: while it is switched off nothing
+// ever starts recording. Playback is possible either way.
+class ReplayManager final : public IReplayService {
+public:
+    struct Settings {
+        // The recorder's master switch.
+        bool IsActive = false;
+        // Written into each file; a file of another version is refused.
+        std::string GameVersion;
+    };
+
+    // Everything given must outlive the manager. Times are the engine's real
+    // seconds since start-up: playback waits in real time, so a recording
+    // keeps its real spacing even across a paused game.
+    ReplayManager(Engine::MessageBus& messageBroker, Profile::IUserProfile& userProfile, Common::IRoutineRunner& routineRunner,
+                  const Engine::DataFolder& dataFolder, const Engine::Time& time, Settings settings);
+    ~ReplayManager() override;
+    ReplayManager(const ReplayManager&) = delete;
+    ReplayManager& operator=(const ReplayManager&) = delete;
+
+    bool IsActive() const override { return _settings.IsActive; }
+    bool IsRecord() const override { return _isRecord; }
+    bool IsPlaying() const override { return _isPlaying; }
+    std::int32_t SessionSeed(std::int32_t proposed) override;
+    void StartRecord() override;
+    void StopRecord() override;
+    bool Play(const std::filesystem::path& fileName) override;
+    std::vector<std::filesystem::path> GetSaves() const override;
+    Engine::Event<>& PlaybackFinished() override { return _playbackFinished; }
+
+    // The name a recording written at that local time gets.
+    static std::string FileName(const std::tm& local);
+
+private:
+    template <class T>
+    void Subscribe();
+    void Record(const std::shared_ptr<Messages::BaseRecordMessage>& record);
+    void OnPlayClick(const Messages::ButtonPlayClickMessage& message);
+    Common::Routine PlayRecords();
+    double Now() const;
+    static std::tm LocalTime();
+
+    Recording _container;
+    Common::IRoutineRunner& _routineRunner;
+    Engine::MessageBus& _messageBroker;
+    Profile::IUserProfile& _userProfile;
+    const Engine::DataFolder& _dataFolder;
+    const Engine::Time& _time;
+    Settings _settings;
+    Engine::CompositeSubscription _composite;
+    Engine::Subscription _quit;
+    double _timeRecord = 0.0;
+    bool _hasSeed = false;
+    bool _isRecord = false;
+    bool _isPlaying = false;
+    Common::RoutineHandle _playback;
+    Engine::Event<> _playbackFinished;
+};
+
+}  // namespace Tessera::Replay

@@ -1,0 +1,263 @@
+#include "common/routines/RoutineRunner.h"
+#include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
+#include "game/flow/GameServices.h"
+#include "game/gameplay/GameMode.h"
+#include "game/messages/PlayMessages.h"
+#include "game/messages/Records.h"
+#include "game/replay/IReplayService.h"
+#include "game/replay/ReplayFile.h"
+#include "game/replay/ReplayManager.h"
+#include "tests/game/flow/PlayWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Tessera;
+namespace Msg = Tessera::Messages;
+using Tessera::Tests::MessageRecorder;
+using Tessera::Tests::PlayWorld;
+
+// The booted game with the recorder's master switch as asked.
+class ReplayManagerTest : public ::testing::Test {
+protected:
+    void Boot(bool isRecorderOn) {
+        ASSERT_TRUE(world.IsStarted());
+        FSM::Bootstrapper::Options options;
+        options.Root.Services = FSM::DefaultGameServices(Ads::AdsNetworkChoice::None, isRecorderOn);
+        world.Boot(options);
+    }
+    Replay::IReplayService& Replays() { return world.Root().ReplayManager(); }
+
+    // A file of this game's version with these records, in the data folder.
+    std::filesystem::path WriteFile(const std::string& name, std::vector<std::shared_ptr<Msg::BaseRecordMessage>> records,
+                                    const std::string& version = "test") {
+        Replay::Recording recording;
+        recording.GameVersion = version;
+        recording.Mode = &GamePlay::GameMode::Stage();
+        recording.Records = std::move(records);
+        const auto path = world.DataPath() / name;
+        EXPECT_TRUE(Engine::AtomicFile::Write(path, Replay::ReplayFile::Encode(recording)));
+        return path;
+    }
+
+    static std::shared_ptr<Msg::BaseRecordMessage> Drop(int index, float timeStamp) {
+        auto drop = std::make_shared<Msg::DropCellRecord>(index);
+        drop->SetTimeStamp(timeStamp);
+        return drop;
+    }
+
+    PlayWorld world;
+};
+
+TEST_F(ReplayManagerTest, WithTheMasterSwitchOffNothingIsRecordedOrWritten) {
+    Boot(false);
+    Replays().StartRecord();
+    EXPECT_FALSE(Replays().IsRecord());
+    world.Bus().Publish<Msg::ButtonPlayClickMessage>(GamePlay::GameMode::Stage(), false);
+    world.Seconds(0.5);
+    Replays().StopRecord();
+    EXPECT_TRUE(Replays().GetSaves().empty());
+    EXPECT_TRUE(world.Data().ListFiles("*.rec").empty());
+}
+
+TEST_F(ReplayManagerTest, RecordsAreStampedWithTheSecondsSinceThePreviousOne) {
+    Boot(true);
+    Replays().StartRecord();
+    ASSERT_TRUE(Replays().IsRecord());
+    world.Bus().Publish<Msg::ButtonPlayClickMessage>(GamePlay::GameMode::Stage(), false);
+    world.Seconds(0.5);
+    world.Bus().Publish<Msg::DropCellRecord>(3);
+    world.Seconds(1.25);
+    world.Bus().Publish<Msg::DropCellRecord>(4);
+    world.Seconds(0.25);
+    Replays().StopRecord();
+    EXPECT_FALSE(Replays().IsRecord());
+
+    const auto saves = Replays().GetSaves();
+    ASSERT_EQ(saves.size(), 1U);
+    const auto text = Engine::AtomicFile::Read(saves[0]);
+    ASSERT_TRUE(text);
+    const auto decoded = Replay::ReplayFile::Decode(*text, "test");
+    ASSERT_TRUE(decoded.Content) << decoded.Refusal;
+    const auto& records = decoded.Content->Records;
+    ASSERT_EQ(records.size(), 4U);  // the play click, the lines the new game started with, two drops
+    EXPECT_EQ(&decoded.Content->Mode->Name(), &GamePlay::GameMode::Stage().Name());
+    const auto click = std::dynamic_pointer_cast<Msg::ButtonPlayClickMessage>(records[0]);
+    ASSERT_TRUE(click);
+    EXPECT_TRUE(click->ForceStart()) << "a replay must start a new game even where a saved one waits";
+    EXPECT_NEAR(records[0]->TimeStamp(), 0.0, 1e-6);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Msg::SpawnRecord>(records[1]));
+    EXPECT_NEAR(records[1]->TimeStamp() + records[2]->TimeStamp(), 0.5, 0.02);
+    EXPECT_NEAR(records[3]->TimeStamp(), 1.25, 0.02);
+    EXPECT_NEAR(decoded.Content->TailSeconds, 0.25, 0.02);
+    EXPECT_FALSE(decoded.Content->Profile.empty()) << "the profile at the play click heads the file";
+}
+
+TEST_F(ReplayManagerTest, ARecordingStillRunningWhenTheGameQuitsIsWritten) {
+    Boot(true);
+    Replays().StartRecord();
+    world.Bus().Publish<Msg::ButtonPlayClickMessage>(GamePlay::GameMode::Endless(), false);
+    world.Seconds(0.5);
+    world.App().NotifyQuit();
+    EXPECT_FALSE(Replays().IsRecord());
+    EXPECT_EQ(Replays().GetSaves().size(), 1U);
+}
+
+TEST_F(ReplayManagerTest, PlaybackPublishesTheSecondRecordTwoFramesAfterTheFirstThenKeepsTheRecordedSpacing) {
+    Boot(false);
+    const auto file = WriteFile("spacing.rec", {Drop(1, 0.0F), Drop(2, 0.0F), Drop(3, 0.5F), Drop(4, 0.0F)});
+    std::vector<std::pair<int, double>> published;
+    auto heard = world.Bus().Receive<Msg::DropCellRecord>(
+        [&](const Msg::DropCellRecord& record) { published.emplace_back(record.Index(), world.World().GetTime().RealtimeSinceStartup()); });
+    bool isFinished = false;
+    auto finished = Replays().PlaybackFinished().Subscribe([&] { isFinished = true; });
+
+    // From inside a frame, as the replay list's button and the command line start it.
+    bool isPlayed = false;
+    auto playInFrame = [&]() -> Common::Routine {
+        co_await Common::WaitForNextFrame{};
+        isPlayed = Replays().Play(file);
+    };
+    world.Root().RoutineRunner().StartRoutine(playInFrame());
+    for (int frame = 0; frame < 3 && !isPlayed; ++frame) {
+        world.Frame();
+    }
+    ASSERT_TRUE(isPlayed);
+    EXPECT_TRUE(Replays().IsPlaying());
+    ASSERT_EQ(published.size(), 1U) << "the first record goes out at once";
+    world.Seconds(1.0);
+    ASSERT_EQ(published.size(), 4U);
+    EXPECT_NEAR(published[1].second - published[0].second, 2 * PlayWorld::FrameSeconds, 1e-6);
+    EXPECT_NEAR(published[2].second - published[1].second, 0.5, PlayWorld::FrameSeconds);
+    EXPECT_EQ(published[3].second, published[2].second) << "records of one recorded frame come in one frame";
+    EXPECT_TRUE(isFinished);
+    EXPECT_FALSE(Replays().Play(file)) << "one playback per run";
+}
+
+TEST_F(ReplayManagerTest, SavedRecordsAreTheRecFilesOfTheDataFolderItself) {
+    Boot(false);
+    std::filesystem::create_directories(world.DataPath() / "old");
+    std::filesystem::create_directories(world.DataPath() / "folder.rec");
+    for (const char* name : {"7_3_02_05.rec", "notes.txt", "7_3_02_05.rec.bak", "old/1_1_01_01.rec"}) {
+        std::ofstream(world.DataPath() / name) << "{}";
+    }
+    EXPECT_EQ(Replays().GetSaves(), (std::vector<std::filesystem::path>{world.DataPath() / "7_3_02_05.rec"}));
+}
+
+TEST(ReplayFileName, IsMonthDayTwelveHourClockAndMinute) {
+    const auto at = [](int month, int day, int hour, int minute) {
+        std::tm local{};
+        local.tm_mon = month - 1;
+        local.tm_mday = day;
+        local.tm_hour = hour;
+        local.tm_min = minute;
+        return Replay::ReplayManager::FileName(local);
+    };
+    EXPECT_EQ(at(7, 3, 14, 5), "7_3_02_05.rec");
+    EXPECT_EQ(at(12, 25, 0, 7), "12_25_12_07.rec");
+    EXPECT_EQ(at(1, 31, 12, 59), "1_31_12_59.rec");
+    EXPECT_EQ(at(10, 1, 9, 0), "10_1_09_00.rec");
+}
+
+TEST(ReplayFileForm, EveryRecordKindComesBackAsItWent) {
+    auto piece = std::make_shared<Model::Field::CellData>(72, 5);
+    piece->SetLinked({Model::Field::CellLinkData{71}, std::nullopt, std::nullopt, std::nullopt});
+    Replay::Recording recording;
+    recording.GameVersion = "1.2";
+    recording.Mode = &GamePlay::GameMode::Endless();
+    recording.Seed = -12345;
+    recording.Profile = Common::JsonValue{{"Score", 7}};
+    recording.TailSeconds = 0.75F;
+    recording.Records = {std::make_shared<Msg::ButtonPlayClickMessage>(GamePlay::GameMode::Endless(), true),
+                         std::make_shared<Msg::CaptureCellRecord>(12, Engine::Vector3{0.1F, -2.5F, 0.0F}),
+                         std::make_shared<Msg::MoveCellRecord>(12, Engine::Vector3{1.1F, -2.5F, 0.0F}, Model::Field::CellCoords{1, 0}),
+                         std::make_shared<Msg::DropCellRecord>(13),
+                         std::make_shared<Msg::SpawnRecord>(Model::Field::CellLines{{piece}}),
+                         std::make_shared<Msg::UseBoosterRecord>("Froze", 1),
+                         std::make_shared<Msg::LevelUpRecord>(4, 230),
+                         std::make_shared<Msg::ContinueGameRecord>(),
+                         std::make_shared<Msg::UserProfileRecord>(Common::JsonValue{{"Level", 2}})};
+    recording.Records[3]->SetTimeStamp(0.125F);
+
+    const std::string text = Replay::ReplayFile::Encode(recording);
+    const auto decoded = Replay::ReplayFile::Decode(text, "1.2");
+    ASSERT_TRUE(decoded.Content) << decoded.Refusal;
+    EXPECT_EQ(Replay::ReplayFile::Encode(*decoded.Content), text);
+    const auto& back = *decoded.Content;
+    EXPECT_EQ(back.Mode, &GamePlay::GameMode::Endless());
+    EXPECT_EQ(back.Seed, -12345);
+    const auto spawn = std::dynamic_pointer_cast<Msg::SpawnRecord>(back.Records[4]);
+    ASSERT_TRUE(spawn);
+    const auto& spawned = *spawn->Lines().at(0).at(0);
+    EXPECT_EQ(spawned.Index(), 72);
+    EXPECT_EQ(spawned.Value(), 5);
+    EXPECT_EQ(spawned.Linked()[0], Model::Field::CellLinkData{71});
+    EXPECT_FALSE(spawned.Linked()[1]);
+    const auto move = std::dynamic_pointer_cast<Msg::MoveCellRecord>(back.Records[2]);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->Position().Y, -2.5F);
+    EXPECT_EQ(move->Direction(), (Model::Field::CellCoords{1, 0}));
+    EXPECT_EQ(back.Records[3]->TimeStamp(), 0.125F);
+}
+
+// Each bad file is refused with one warning naming it, and nothing is played.
+TEST_F(ReplayManagerTest, ForeignTruncatedAndRandomFilesAreRefusedWithOneLineAndNothingPlayed) {
+    Boot(false);
+    const auto good = WriteFile("good.rec", {Drop(1, 0.0F), Drop(2, 0.0F)});
+    const std::string goodText = *Engine::AtomicFile::Read(good);
+    std::string random;
+    std::uint32_t state = 12345;
+    for (int i = 0; i < 4096; ++i) {
+        state = state * 1664525U + 1013904223U;
+        random.push_back(static_cast<char>(state >> 24));
+    }
+    std::string otherFormat = goodText;
+    otherFormat.replace(otherFormat.find("\"Format\":1"), 10, "\"Format\":2");
+    std::string damagedRecord = goodText;
+    damagedRecord.replace(damagedRecord.find("\"Index\":2"), 9, "\"Index\":\"two\"");
+    struct Case {
+        const char* Name;
+        std::string Text;
+        const char* Reason;
+    };
+    const std::vector<Case> cases = {
+        {"version.rec", *Engine::AtomicFile::Read(WriteFile("version.rec", {Drop(1, 0.0F)}, "0.0.9")), "version 0.0.9"},
+        {"format.rec", otherFormat, "format 2"},
+        {"truncated.rec", goodText.substr(0, goodText.size() / 2), "no complete JSON"},
+        {"random.rec", random, "no complete JSON"},
+        {"foreign.rec", R"({"$type":"Elsewhere.Save","$values":[]})", "no replay of this game"},
+        {"damaged.rec", damagedRecord, "record 1 is damaged"},
+        {"empty.rec", "", "no complete JSON"},
+    };
+    MessageRecorder played(world.Bus());
+    played.Record<Msg::DropCellRecord>();
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.Name);
+        const auto path = world.DataPath() / bad.Name;
+        ASSERT_TRUE(Engine::AtomicFile::Write(path, bad.Text));
+        std::vector<std::string> warnings;
+        auto listening = Engine::Log::Listen([&](Engine::LogLevel level, std::string_view text) {
+            if (level >= Engine::LogLevel::Warning) {
+                warnings.emplace_back(text);
+            }
+        });
+        EXPECT_FALSE(Replays().Play(path));
+        world.Frames(3);
+        ASSERT_EQ(warnings.size(), 1U);
+        EXPECT_NE(warnings[0].find(bad.Name), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find(bad.Reason), std::string::npos) << warnings[0];
+        EXPECT_FALSE(Replays().IsPlaying());
+    }
+    EXPECT_TRUE(played.Messages().empty());
+    EXPECT_FALSE(Replays().Play(world.DataPath() / "missing.rec"));
+    EXPECT_TRUE(Replays().Play(good)) << "a sound file still plays after the refusals";
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+set(TESSERA_SOURCES
+  RecordedGameTests.cpp
+  ReplayManagerTests.cpp
+)
