@@ -17,7 +17,7 @@
 // Included with --pre-js: runs inside the module, where FS and IDBFS are.
 
 var tesseraData = '/data';
-var tesseraSync = { running: false, again: false, done: 0, journalAt: 0 };
+var tesseraSync = { running: false, again: false, journalAt: 0 };
 var tesseraJournalKey = 'tessera-data-journal';
 // The log is rewritten all the time and can reach a megabyte: IndexedDB keeps it, the journal does not.
 var tesseraJournalSkips = /\.log$/;
@@ -38,7 +38,6 @@ Module['tesseraPersist'] = function () {
     if (error) {
       tesseraLog('the data folder could not be written to IndexedDB: ' + error);
     } else {
-      tesseraSync.done += 1;
       if (tesseraSync.journalAt !== 0 && startedAt >= tesseraSync.journalAt) {
         tesseraSync.journalAt = 0;
         try {
@@ -53,9 +52,6 @@ Module['tesseraPersist'] = function () {
     }
   });
 };
-// How many syncs have completed: the page's test driver waits on it.
-Module['tesseraSyncCount'] = function () { return tesseraSync.done; };
-Module['tesseraSyncIdle'] = function () { return !tesseraSync.running && !tesseraSync.again; };
 
 // Every file of the folder but the logs: { 'relative/path': base64 }.
 function tesseraListFiles(folder, prefix, files) {
