@@ -84,8 +84,10 @@ const watchdog = setTimeout(() => {
 }, 300000);
 
 // Everything a page said: console lines, uncaught errors, failed requests.
+const watched = [];
 function watch(page, name) {
   const seen = { errors: [], lines: [], firstFrameAt: null, navigatedAt: Date.now() };
+  watched.push({ name, seen });
   page.on('console', (message) => {
     const text = message.text();
     seen.lines.push(text);
@@ -289,6 +291,12 @@ for (const file of ['index.html', 'tessera.js', 'tessera.wasm', 'tessera.data'])
 report.unshift(`download: ${sizes.join(', ')}; in all gzip ${(gzipTotal / 1024).toFixed(0)} KiB, brotli ${(brotliTotal / 1024).toFixed(0)} KiB`);
 for (const line of report) {
   console.log(`measured: ${line}`);
+}
+// Warnings do not fail the run, but whoever reads it should see them.
+for (const { name, seen } of watched) {
+  for (const line of new Set(seen.lines.filter((text) => /\[warning\]|^tessera: /.test(text)))) {
+    console.log(`note: ${name}: ${line}`);
+  }
 }
 console.log(`screenshots: ${out}`);
 console.log(`${passed} passed, ${failed} failed`);
