@@ -146,6 +146,15 @@ int Finish(Run& run) {
     return application.ExitCode();
 }
 
+// The exit code of a game that ends before its first frame. The page has no terminal: it is told,
+// and says so where the game would have been (web/index.html).
+int EndBeforeStart(int exitCode) {
+#if defined(__EMSCRIPTEN__)
+    EM_ASM({ if (Module['onGameEnded']) { Module['onGameEnded']($0); } }, exitCode);
+#endif
+    return exitCode;
+}
+
 #if defined(__EMSCRIPTEN__)
 // The one run of the page; the page's lifetime is the process's.
 Run* pageRun = nullptr;
@@ -183,13 +192,13 @@ int main(int argc, char** argv) {
     const auto processStart = std::chrono::steady_clock::now();
     Tessera::CommandLine options;
     if (const auto exitCode = Tessera::CommandLine::Parse(argc, argv, options)) {
-        return *exitCode;
+        return EndBeforeStart(*exitCode);
     }
     Engine::Log::SetConsoleLevel(options.Level);
 
     auto run = std::make_unique<Run>(options, processStart);
     if (!run->Host.IsStarted()) {
-        return 1;
+        return EndBeforeStart(1);
     }
     Begin(*run);
 

@@ -237,7 +237,19 @@ try {
   const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
   const phonePage = await phone.newPage();
   const phoneSeen = watch(phonePage, 'phone');
+  // A slow line (2 MB/s) for the first visit: the bar fills while the data arrives.
+  const phoneCdp = await phone.newCDPSession(phonePage);
+  await phoneCdp.send('Network.emulateNetworkConditions', { offline: false, latency: 40, downloadThroughput: 2e6, uploadThroughput: 2e6 });
+  const progress = [];
+  const sampling = setInterval(() => {
+    phonePage.evaluate(() => (document.getElementById('loading').classList.contains('done') ? 'done' : document.getElementById('fill').style.width))
+      .then((width) => progress.push(width)).catch(() => {});
+  }, 100);
   await openGame(phonePage, phoneSeen, '--mode stage --new --seed 11 --ads none');
+  clearInterval(sampling);
+  await phoneCdp.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  const partial = progress.filter((width) => /%$/.test(width) && parseFloat(width) > 0 && parseFloat(width) < 100);
+  check('a progress bar fills while the data loads', partial.length > 0 && progress.includes('done'), [...new Set(progress)].slice(0, 12).join(' '));
   const phoneBoard = await settledBoard(phonePage, 'phone-first-frame');
   check('on the phone the canvas fills the screen at its full pixel density', await phonePage.evaluate(() => {
     const c = document.getElementById('canvas');
@@ -266,6 +278,14 @@ try {
   await phonePage.waitForTimeout(1000);
   await shoot(phonePage, 'phone-after-drop');
   check('no console error, page error or failed request on the phone', phoneSeen.errors.length === 0, phoneSeen.errors.join(' | '));
+  // Options the game refuses: one line on the console, and the page says the game did not start.
+  const refusedLines = phoneSeen.lines.length;
+  await phonePage.goto(`${origin}/index.html?args=--frames+0`);
+  const said = await waitFor(() => phonePage.evaluate(() =>
+    !document.getElementById('loading').classList.contains('done') && /ended before it started/.test(document.getElementById('message').textContent) &&
+    document.getElementById('message').textContent), 30000, 'the page to say the game did not start');
+  check('refused options end the game with a line and a message on the page',
+    phoneSeen.lines.slice(refusedLines).some((line) => /frames/.test(line)), said);
   await phone.close();
 } catch (error) {
   check('the run completes', false, error.stack || String(error));
