@@ -22,4 +22,5 @@ set(TESSERA_SOURCES
   Time.h
   Vector2.h
   Vector3.h
+  WallClock.cpp WallClock.h
 )

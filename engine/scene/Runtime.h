@@ -11,6 +11,7 @@ class Resources;
 class Scene;
 class TemplateRegistry;
 class TweenManager;
+class WallClock;
 
 // The engine services a game is started with. The engine owns them and they
 // outlive the game; the game receives them once, at start-up, and passes on
@@ -25,6 +26,7 @@ struct Runtime {
     IPreferences& Preferences;
     IRandom& Random;
     TweenManager& Tweens;
+    const WallClock& Calendar;
     bool IsHeadless;
 };
 

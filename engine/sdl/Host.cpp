@@ -11,6 +11,7 @@ Host::Host(const Definition& definition)
       _random(definition.Seed),
       _scene(std::make_unique<Scene>(_application)),
       _frames(*_scene, ChooseClock(definition.Platform.IsHeadless, _manualClock, _steadyClock)),
+      _calendar(definition.StartUnixSeconds.value_or(WallClock::SystemUnixSeconds()), _scene->GetTime()),
       _presentation(_platform, *_scene, _frames, _resources, definition.Fonts) {
     if (definition.Data) {
         _data.emplace(*definition.Data);
@@ -19,7 +20,7 @@ Host::Host(const Definition& definition)
             _isLogFileOpen = true;
         }
         _preferences.emplace(*_data);
-        _runtime.emplace(Runtime{_application, *_scene, _frames, _resources, _templates, *_data, *_preferences, _random, _tweens,
+        _runtime.emplace(Runtime{_application, *_scene, _frames, _resources, _templates, *_data, *_preferences, _random, _tweens, _calendar,
                                  definition.Platform.IsHeadless});
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/core/ManualClock.h"
 #include "engine/core/RandomGenerator.h"
 #include "engine/core/SteadyClock.h"
+#include "engine/core/WallClock.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -49,6 +50,9 @@ public:
         std::string LogFile{};
         // The fonts' folder; none for the game's (FontRegistry::DefaultFolder()).
         std::optional<std::filesystem::path> Fonts{};
+        // The calendar time of the start, in seconds since 1970 UTC; none reads the system's. Tests fix it
+        // to know every time stamp the game writes.
+        std::optional<double> StartUnixSeconds{};
     };
 
     // A platform that cannot start is logged; IsStarted() then answers false and no frame runs.
@@ -75,6 +79,7 @@ public:
     TweenManager& GetTweens() { return _tweens; }
     Scene& GetScene() { return *_scene; }
     FrameDriver& GetFrameDriver() { return _frames; }
+    const WallClock& GetCalendar() const { return _calendar; }
     Engine::Presentation& GetPresentation() { return _presentation; }
     Screen& GetScreen() { return _platform.GetScreen(); }
     Input& GetInput() { return _platform.GetInput(); }
@@ -100,6 +105,7 @@ private:
     TweenManager _tweens;  // before the scene: tweens may point into it until it is gone
     std::unique_ptr<Scene> _scene;
     FrameDriver _frames;
+    WallClock _calendar;  // reads the scene's real time
     // Before any scene object: components find the presentation of their scene when they are enabled.
     Engine::Presentation _presentation;
     std::optional<Runtime> _runtime;

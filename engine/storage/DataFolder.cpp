@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <system_error>
 
 namespace Engine {
@@ -72,6 +73,17 @@ std::optional<std::string> DataFolder::ReadText(std::string_view name) const {
 bool DataFolder::WriteText(std::string_view name, std::string_view text) const {
     const auto file = PathOf(name);
     return file && AtomicFile::Write(*file, text);
+}
+
+bool DataFolder::AppendText(std::string_view name, std::string_view text) const {
+    const auto file = PathOf(name);
+    if (!file) {
+        return false;
+    }
+    std::ofstream stream(*file, std::ios::binary | std::ios::app);
+    stream.write(text.data(), static_cast<std::streamsize>(text.size()));
+    stream.flush();
+    return static_cast<bool>(stream);
 }
 
 bool DataFolder::Delete(std::string_view name) const {

@@ -11,7 +11,8 @@ namespace Engine {
 
 // The persistent data folder. Files are addressed by plain names ("save",
 // "progress_Stage_v1.txt"); a name that could reach outside the folder is
-// refused with an error line. Every write is atomic.
+// refused with an error line. Every whole-file write is atomic; appends are
+// for files read line by line, where a crash can tear only the last line.
 class DataFolder final {
 public:
     // Creates the folder when missing (an error line when it cannot).
@@ -22,6 +23,9 @@ public:
     bool Exists(std::string_view name) const;
     std::optional<std::string> ReadText(std::string_view name) const;
     bool WriteText(std::string_view name, std::string_view text) const;
+    // Adds text at the end, creating the file when missing. False when it fails, without a line: the
+    // caller knows what the loss costs and says so once.
+    bool AppendText(std::string_view name, std::string_view text) const;
     bool Delete(std::string_view name) const;
     // Replaces `to` when it exists. False, with an error line, when it fails.
     bool Rename(std::string_view from, std::string_view to) const;

@@ -1,5 +1,5 @@
 set(TESSERA_SOURCES
-  AudioClipConfig.cpp AudioClipConfig.h ConfigLoad.h FieldData.cpp FieldData.h GamePlayConfig.cpp GamePlayConfig.h IGamePlayConfig.h
+  ActionData.h ActionType.cpp ActionType.h AudioClipConfig.cpp AudioClipConfig.h ConfigLoad.h FieldData.cpp FieldData.h GamePlayConfig.cpp GamePlayConfig.h IGamePlayConfig.h
   LevelsConfig.cpp LevelsConfig.h OfferConfig.cpp OfferConfig.h ScoreThreshold.h
-  LinesConfig.cpp LinesConfig.h TutorialFieldConfig.cpp TutorialFieldConfig.h
+  LinesConfig.cpp LinesConfig.h TutorialConfig.cpp TutorialConfig.h TutorialFieldConfig.cpp TutorialFieldConfig.h TutorialStepData.h
 )

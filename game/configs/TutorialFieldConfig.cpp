@@ -9,12 +9,14 @@ namespace Tessera::Configs {
 TutorialFieldConfig::TutorialFieldConfig(std::vector<FieldData> fields) : _fields(std::move(fields)) {}
 
 std::vector<FieldData> TutorialFieldConfig::DefaultFields() {
-    // On the 8 x 10 grid: a full bottom row with no two equal neighbours, and
-    // one 3 on top of it at column 2. Dragging that 3 right to column 4 drops
-    // it onto the 3 below, which merges it into a 4: one drag, one merge.
+    // On the 8 x 10 grid, the tutorial's script board: a full bottom row and a
+    // few pieces on it, no two equal pieces stacked. The two 3s side by side
+    // (cells 74 and 75) merge by a drag; the 2 at cell 70, moved one cell
+    // left, stands on the 2 at cell 77 and merges with it on its own. The top
+    // rows stay empty for the tutorial's balloon.
     return {
-        {66, 3},
-        {72, 1}, {73, 2}, {74, 4}, {75, 5}, {76, 3}, {77, 1}, {78, 2}, {79, 5},
+        {64, 6}, {65, 2}, {67, 5}, {70, 2}, {71, 7},
+        {72, 1}, {73, 5}, {74, 3}, {75, 3}, {76, 6}, {77, 2}, {78, 4}, {79, 1},
     };
 }
 

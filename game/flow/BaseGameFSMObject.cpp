@@ -207,8 +207,9 @@ void BaseGameFSMObject::OnViewInitialized() {
     // 2.
     _messageBroker.Publish<Msg::UIOpenWindowMessage>(
         std::make_shared<::UI::Model::GameWindowModel>(*_gameView, _gamePlayManager->GameField(), *_gamePlayManager, _profile, 0, false));
-    // 3. A saved game that cannot be read leaves a new game.
-    const bool isLoaded = !_model->IsNewGame() && _model->SaveProgress().Load();
+    // 3. A saved game that cannot be read leaves a new game. The tutorial
+    // teaches on its own board: a saved game waits, untouched, until after it.
+    const bool isLoaded = !_model->IsNewGame() && !tutorial.IsActiveTutorial() && _model->SaveProgress().Load();
     if (!isLoaded) {
         _profile.Inventory().Inventory().UpdateConsumables(
             {{_gamePlayConfig->MaxValueConsumable()->Uid(), _gamePlayConfig->MinNumberValue()}, {ScoreUid(), 0}});

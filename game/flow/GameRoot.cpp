@@ -33,8 +33,9 @@
 #include "game/services/IAdsManager.h"
 #include "game/services/IAnalytics.h"
 #include "game/services/IInAppManager.h"
+#include "game/services/ILocalNotifications.h"
 #include "game/services/IRateUsManager.h"
-#include "game/services/LocalNotificationService.h"
+#include "game/services/IStorePage.h"
 #include "game/services/StandInTemplates.h"
 #include "game/tutorial/ITutorialService.h"
 #include "game/ui/EscapeEventsManager.h"
@@ -160,7 +161,7 @@ void GameRoot::Initialize() {
     _preferencesStorage = std::make_unique<Storages::PreferencesStorage>(_runtime.Preferences);
 
     // 13.
-    _tutorialManager = services.TutorialManager(*_gamePlayConfig, *_userProfile, _messageBrocker, *_preferencesStorage);
+    _tutorialManager = services.TutorialManager(_runtime, *_gamePlayConfig, *_userProfile, _messageBrocker, *_preferencesStorage);
     if (!IsMade(_tutorialManager != nullptr, "tutorial manager")) {
         return;
     }
@@ -169,7 +170,7 @@ void GameRoot::Initialize() {
     _saveProgress = std::make_unique<Storages::SaveProgress>(application, *_tutorialManager, *_preferencesStorage, _runtime.Data);
 
     // 15.
-    _analytics = services.Analytics(_messageBrocker, application);
+    _analytics = services.Analytics(_messageBrocker, application, _runtime);
     if (!IsMade(_analytics != nullptr, "analytics")) {
         return;
     }
@@ -179,7 +180,7 @@ void GameRoot::Initialize() {
     Tessera::Ads::RegisterStandInTemplates(_runtime.Templates);
     if (_settings.Sprites) {
         Tessera::View::RegisterBoardTemplates(_runtime.Templates, {*_settings.Sprites, _runtime.Tweens});
-        Tessera::UI::RegisterGameWindowTemplates(_runtime.Templates, *_settings.Sprites, _runtime.Tweens);
+        Tessera::UI::RegisterGameWindowTemplates(_runtime.Templates, *_settings.Sprites, _runtime.Tweens, _runtime.Assets);
     } else {
         Engine::Log::Error("No pictures for the board: play sessions cannot show it");
     }
@@ -240,6 +241,10 @@ void GameRoot::Initialize() {
     _uiAggregator = std::make_unique<Common::UIAggregator>(_messageBrocker, _messageBrocker, *uiRoot, *_resourcesManager, *layers);
 
     // 27.
+    _storePage = services.StorePage();
+    if (!IsMade(_storePage != nullptr, "store page")) {
+        return;
+    }
     RegisterWindows();
     _serviceEvents +=
         appObject.AddComponent<Tessera::UI::EscapeEventsManager>().EscapeClick.Subscribe([this] { _uiManager->OnEscapeClick(); });
@@ -257,8 +262,12 @@ void GameRoot::Initialize() {
         [this](const Tessera::Messages::PurchaseResultMessage& message) { OnPurchased(message); });
 
     // 31.
-    _rateUsManager = services.RateUsManager(_messageBrocker, *_userProfile, ads);
+    _rateUsManager = services.RateUsManager(_messageBrocker, *_userProfile, *_gamePlayConfig, ads);
     if (!IsMade(_rateUsManager != nullptr, "rate-us manager")) {
+        return;
+    }
+    _localNotifications = services.LocalNotifications(_runtime);
+    if (!IsMade(_localNotifications != nullptr, "local notifications")) {
         return;
     }
 
@@ -274,7 +283,7 @@ void GameRoot::RegisterWindows() {
     _uiManager->AddWindow(std::make_shared<Tessera::UI::UILobbyController>(*_uiAggregator));
     Tessera::UI::RegisterGameWindows(
         *_uiManager, *_uiAggregator,
-        {*_replayManager, *_adsManager, *_gameSettings, *_tutorialManager, *_userProfile, *_gamePlayConfig, _tables.Levels});
+        {*_replayManager, *_adsManager, *_gameSettings, *_tutorialManager, *_userProfile, *_gamePlayConfig, _tables.Levels, *_storePage});
 }
 
 void GameRoot::Run() {
@@ -285,9 +294,9 @@ void GameRoot::Run() {
     _isRunning = true;
 
     // 1.
-    LocalNotificationService::CancelAllLocalNotification();
-    LocalNotificationService::AddNotification(1, "Can you solve it?", "New Levels are waiting for you to start!", OneDaySeconds,
-                                              Engine::Color::White(), "");
+    _localNotifications->CancelAllLocalNotification();
+    _localNotifications->AddNotification(1, "Can you solve it?", "New Levels are waiting for you to start!", OneDaySeconds,
+                                         Engine::Color::White(), "");
 
     // 2.
     _adsManager->ShowBanner(true, "start");

@@ -30,7 +30,9 @@ class SpriteLibrary;
 }  // namespace Engine
 namespace Tessera {
 class IInAppManager;
+class ILocalNotifications;
 class IRateUsManager;
+class IStorePage;
 }  // namespace Tessera
 namespace Tessera::Ads {
 class IAdsManager;
@@ -152,6 +154,7 @@ private:
     std::unique_ptr<Tessera::Tutorial::ITutorialService> _tutorialManager;
     std::unique_ptr<Tessera::Storages::SaveProgress> _saveProgress;
     std::unique_ptr<Tessera::Analytics::IAnalytics> _analytics;
+    std::unique_ptr<Tessera::IStorePage> _storePage;
     std::unique_ptr<Common::ResourcesManager> _resourcesManager;
     Engine::Handle<Common::GameLoop> _gameLoop;  // on the "App" object
     std::unique_ptr<Common::TimersManager> _timersManager;
@@ -166,6 +169,7 @@ private:
     std::unique_ptr<Common::UIAggregator> _uiAggregator;
     std::unique_ptr<GameFSM> _fsm;
     std::unique_ptr<Tessera::IRateUsManager> _rateUsManager;
+    std::unique_ptr<Tessera::ILocalNotifications> _localNotifications;
 
     Engine::CompositeSubscription _serviceEvents;
     Engine::CompositeSubscription _runSubscriptions;

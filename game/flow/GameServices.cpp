@@ -2,20 +2,24 @@
 
 #include "engine/core/MessageBus.h"
 #include "engine/scene/GameObject.h"
-#include "game/audio/StandInAudioManager.h"
-#include "game/replay/StandInReplayManager.h"
 #include "engine/scene/Runtime.h"
+#include "game/audio/StandInAudioManager.h"
+#include "game/configs/TutorialConfig.h"
+#include "game/replay/StandInReplayManager.h"
 #include "game/services/AdsConfig.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AnalyticsService.h"
 #include "game/services/HouseAdsConfig.h"
 #include "game/services/HouseAdsNetwork.h"
 #include "game/services/InAppManager.h"
+#include "game/services/JsonLinesAnalyticsSink.h"
+#include "game/services/LocalNotificationService.h"
 #include "game/services/LocalStoreBackend.h"
 #include "game/services/LoggedAttribution.h"
-#include "game/services/StandInAnalytics.h"
+#include "game/services/LoggedStorePage.h"
+#include "game/services/RateUsManager.h"
 #include "game/services/StoreConfig.h"
-#include "game/services/StandInRateUsManager.h"
-#include "game/tutorial/StandInTutorialManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace FSM {
 
@@ -39,15 +43,25 @@ GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork) {
                                                Ads::AdsConfig::Load(runtime.Assets, Ads::AdsConfig::AndroidPath))
                 .GetHandle<Ads::AdsManager>();
         },
-        .TutorialManager = [](const Configs::IGamePlayConfig&, Profile::IUserProfile&, Engine::MessageBus&, Storages::PreferencesStorage&)
-            -> std::unique_ptr<Tutorial::ITutorialService> { return std::make_unique<Tutorial::StandInTutorialManager>(); },
-        .Analytics = [](Engine::IMessageReceiver& receiver, Common::IApplication& application) -> std::unique_ptr<Analytics::IAnalytics> {
-            return std::make_unique<Analytics::StandInAnalytics>(receiver, application);
+        .TutorialManager = [](const Engine::Runtime& runtime, const Configs::IGamePlayConfig& config, Profile::IUserProfile& profile,
+                              Engine::MessageBus& bus, Storages::PreferencesStorage&) -> std::unique_ptr<Tutorial::ITutorialService> {
+            return std::make_unique<Tutorial::TutorialManager>(Configs::TutorialConfig::Load(runtime.Assets), config, profile, bus,
+                                                               runtime.World);
+        },
+        .Analytics = [](Engine::IMessageReceiver& receiver, Common::IApplication& application,
+                        const Engine::Runtime& runtime) -> std::unique_ptr<Analytics::IAnalytics> {
+            return std::make_unique<Analytics::AnalyticsService>(
+                receiver, application, std::make_unique<Analytics::JsonLinesAnalyticsSink>(runtime.Data, runtime.Calendar));
         },
         .AudioManager = [](Common::RoutineRunner&, Common::ResourcesManager&, Profile::IGameSettings& settings)
             -> std::unique_ptr<Audio::IAudioManager> { return std::make_unique<Audio::StandInAudioManager>(settings); },
-        .RateUsManager = [](Engine::MessageBus& bus, Profile::IUserProfile&, Ads::IAdsManager&) -> std::unique_ptr<IRateUsManager> {
-            return std::make_unique<StandInRateUsManager>(bus);
+        .RateUsManager = [](Engine::MessageBus& bus, Profile::IUserProfile& profile, const Configs::IGamePlayConfig& config,
+                            Ads::IAdsManager& ads) -> std::unique_ptr<IRateUsManager> {
+            return std::make_unique<RateUsManager>(bus, profile, config, ads);
+        },
+        .StorePage = []() -> std::unique_ptr<IStorePage> { return std::make_unique<LoggedStorePage>(); },
+        .LocalNotifications = [](const Engine::Runtime& runtime) -> std::unique_ptr<ILocalNotifications> {
+            return std::make_unique<LocalNotificationService>(runtime.Data, runtime.Calendar);
         },
     };
 }

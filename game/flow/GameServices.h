@@ -19,7 +19,9 @@ struct Runtime;
 }  // namespace Engine
 namespace Tessera {
 class IInAppManager;
+class ILocalNotifications;
 class IRateUsManager;
+class IStorePage;
 }  // namespace Tessera
 namespace Tessera::Ads {
 class IAdsManager;
@@ -50,8 +52,8 @@ class ITutorialService;
 namespace FSM {
 
 // How the composition root makes the services that a build may swap: the
-// store, advertising, replays, the tutorial, analytics, audio and the rate-us
-// flow. Each factory is called once, at the service's own step of start-up,
+// store, advertising, replays, the tutorial, analytics, audio, the rate-us
+// flow, the store page and notifications. Each factory is called once, at the service's own step of start-up,
 // with what the service is built from; the root owns what it returns (a
 // component belongs to the object it was added to). Start from
 // DefaultGameServices() and replace what differs.
@@ -62,22 +64,29 @@ struct GameServices {
         ReplayManager;
     // Adds the advertising component to the "AdsManager" object.
     std::function<Engine::Handle<Tessera::Ads::IAdsManager>(Engine::GameObject& object, const Engine::Runtime& runtime)> AdsManager;
-    std::function<std::unique_ptr<Tessera::Tutorial::ITutorialService>(const Tessera::Configs::IGamePlayConfig& config,
-                                                                       Tessera::Profile::IUserProfile& profile, Engine::MessageBus& bus,
-                                                                       Tessera::Storages::PreferencesStorage& preferences)>
+    // The tutorial's script comes from the runtime's assets; its actions look into the runtime's scene.
+    std::function<std::unique_ptr<Tessera::Tutorial::ITutorialService>(
+        const Engine::Runtime& runtime, const Tessera::Configs::IGamePlayConfig& config, Tessera::Profile::IUserProfile& profile,
+        Engine::MessageBus& bus, Tessera::Storages::PreferencesStorage& preferences)>
         TutorialManager;
-    std::function<std::unique_ptr<Tessera::Analytics::IAnalytics>(Engine::IMessageReceiver& receiver, Common::IApplication& application)>
+    std::function<std::unique_ptr<Tessera::Analytics::IAnalytics>(Engine::IMessageReceiver& receiver, Common::IApplication& application,
+                                                                  const Engine::Runtime& runtime)>
         Analytics;
     std::function<std::unique_ptr<Tessera::Audio::IAudioManager>(Common::RoutineRunner& routines, Common::ResourcesManager& resources,
                                                                  Tessera::Profile::IGameSettings& settings)>
         AudioManager;
     std::function<std::unique_ptr<Tessera::IRateUsManager>(Engine::MessageBus& bus, Tessera::Profile::IUserProfile& profile,
-                                                           Tessera::Ads::IAdsManager& ads)>
+                                                           const Tessera::Configs::IGamePlayConfig& config, Tessera::Ads::IAdsManager& ads)>
         RateUsManager;
+    // What the rate-us window opens for a five-star rating.
+    std::function<std::unique_ptr<Tessera::IStorePage>()> StorePage;
+    std::function<std::unique_ptr<Tessera::ILocalNotifications>(const Engine::Runtime& runtime)> LocalNotifications;
 };
 
 // The services of this build: house advertising on the given network, the
-// local store, and the desktop stand-ins for the rest.
+// local store, the scripted tutorial, analytics in a file of the data
+// folder, notifications kept there, a logged store page, and the desktop
+// stand-ins for the rest.
 GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork = Tessera::Ads::AdsNetworkChoice::House);
 
 }  // namespace FSM

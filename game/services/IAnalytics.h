@@ -4,12 +4,13 @@ namespace Tessera::Analytics {
 
 class BaseAnalyticsEvent;
 
-// Where the game's analytics events end up. The service hears them on the
-// bus by itself; Report is for an event that did not travel there.
+// Turns the game's analytics events into reports of its sink. The service
+// hears the events on the bus by itself; SendEvent reports one without
+// flushing.
 class IAnalytics {
 public:
     virtual ~IAnalytics() = default;
-    virtual void Report(const BaseAnalyticsEvent& event) = 0;
+    virtual void SendEvent(const BaseAnalyticsEvent& event) = 0;
 };
 
 }  // namespace Tessera::Analytics

@@ -7,14 +7,6 @@
 
 namespace Tessera::Analytics {
 
-std::string BaseAnalyticsEvent::GetDebugMessage() const {
-    std::string text = _eventName + " - ";
-    for (const auto& [key, value] : _data.items()) {
-        text += key + ":" + (value.is_string() ? value.get<std::string>() : Common::Json::Encode(value)) + " , ";
-    }
-    return text;
-}
-
 std::string GameModeParameter(const GamePlay::IGameMode& mode) {
     return &mode == &GamePlay::GameMode::Stage() ? "stage" : "infinity";
 }

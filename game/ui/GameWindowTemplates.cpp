@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/tutorial/TutorialTexts.h"
+#include "game/tutorial/UITutorialTemplate.h"
 #include "game/ui/IToolsBase.h"
 #include "game/ui/PanelWindowTemplates.h"
 #include "game/ui/TemplateParts.h"
@@ -98,7 +100,7 @@ Engine::Button& GameExtraButton(Engine::Scene& scene, WindowSkin& skin, Engine::
     return button;
 }
 
-Engine::GameObject& BuildGameView(Engine::Scene& scene, WindowSkin& skin) {
+Engine::GameObject& BuildGameView(Engine::Scene& scene, WindowSkin& skin, const Tutorial::TutorialTexts& texts) {
     UIGameView::Parts parts;
     // Under the HUD, along the screen's edges.
     WindowSkin::ViewRoot view = skin.BuildRoot(scene, "UIGameView", [&](Engine::GameObject& root) {
@@ -107,9 +109,11 @@ Engine::GameObject& BuildGameView(Engine::Scene& scene, WindowSkin& skin) {
         frost.SetActive(false);
         parts.FreezonFrame = &frost;
     });
-    parts.SafeArea = &view.Frame;
+    // The HUD's place comes first, so the tutorial's overlay is drawn over it.
+    parts.SafeArea = &Stretched(scene, "Hud", view.Frame);
     parts.ExtraButtonsParent = &Placed(scene, "ExtraButtons", view.Frame, Centre, {0.0F, -640.0F}, {10.0F, 10.0F});
     parts.Template = [&scene, &skin](Engine::GameObject& parent) -> Engine::Button& { return GameExtraButton(scene, skin, parent); };
+    Tutorial::BuildTutorialOverlay(scene, skin, texts, view.Frame);
     view.Root.AddComponent<UIGameView>().SetParts(std::move(parts));
     view.Root.SetActive(true);
     return view.Root;
@@ -220,12 +224,15 @@ Engine::GameObject& BuildContinueGame(Engine::Scene& scene, WindowSkin& skin) {
 
 }  // namespace
 
-void RegisterGameWindowTemplates(Engine::TemplateRegistry& templates, Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens) {
+void RegisterGameWindowTemplates(Engine::TemplateRegistry& templates, Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens,
+                                 const Engine::Resources& resources) {
     // One skin for every copy: the templates' builders may run at any time while the game runs.
     auto skin = std::make_shared<WindowSkin>(sprites, tweens);
+    auto texts = std::make_shared<const Tutorial::TutorialTexts>(resources);
     templates.Register("prefabs/UIMainMenuView",
                        [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildMainMenu(scene, *skin); });
-    templates.Register("prefabs/UIGameView", [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildGameView(scene, *skin); });
+    templates.Register("prefabs/UIGameView",
+                       [skin, texts](Engine::Scene& scene) -> Engine::GameObject& { return BuildGameView(scene, *skin, *texts); });
     templates.Register("prefabs/UIHudView", [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildHud(scene, *skin); });
     templates.Register("prefabs/UIContinueGameView",
                        [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildContinueGame(scene, *skin); });

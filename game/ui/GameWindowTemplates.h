@@ -1,6 +1,7 @@
 #pragma once
 
 namespace Engine {
+class Resources;
 class SpriteLibrary;
 class TemplateRegistry;
 class TweenManager;
@@ -12,8 +13,10 @@ namespace Tessera::UI {
 // "prefabs/UIGameView", "prefabs/UIHudView", "prefabs/UIContinueGameView"
 // and the pop-ups around a game (PanelWindowTemplates).
 // Each lays its content out in the design's rectangle inside the safe area.
-// The sprite library and the tween manager must outlive every object built.
-void RegisterGameWindowTemplates(Engine::TemplateRegistry& templates, Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens);
+// The game screen holds the tutorial's overlay, whose words come from the
+// resources. The sprite library and the tween manager must outlive every object built.
+void RegisterGameWindowTemplates(Engine::TemplateRegistry& templates, Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens,
+                                 const Engine::Resources& resources);
 
 // The uids of the boosters the HUD has a group for (consumable asset names).
 inline constexpr const char* FreezeToolUid = "Froze";

@@ -33,7 +33,7 @@ void RegisterGameWindows(Common::UIManager& uiManager, const Common::UIAggregato
     uiManager.AddWindow(std::make_shared<UIOfferController>(aggregator, services.AdsManager));
     uiManager.AddWindow(
         std::make_shared<UIWinPanelController>(aggregator, services.UserProfile, services.AdsManager, services.GamePlayConfig));
-    uiManager.AddWindow(std::make_shared<UIRateUsController>(aggregator, services.UserProfile));
+    uiManager.AddWindow(std::make_shared<UIRateUsController>(aggregator, services.UserProfile, services.StorePage));
     uiManager.AddWindow(std::make_shared<UIReplayController>(aggregator, services.ReplayManager));
 }
 

@@ -6,6 +6,9 @@ namespace Common {
 class UIAggregator;
 class UIManager;
 }  // namespace Common
+namespace Tessera {
+class IStorePage;
+}
 namespace Tessera::Ads {
 class IAdsManager;
 }
@@ -35,6 +38,7 @@ struct GameWindowServices {
     Profile::IUserProfile& UserProfile;
     const Configs::IGamePlayConfig& GamePlayConfig;
     std::shared_ptr<const Configs::LevelsConfig> Levels;
+    IStorePage& StorePage;
 };
 
 // Registers every window of the game after the loader and the lobby, in

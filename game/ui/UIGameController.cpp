@@ -14,7 +14,13 @@
 #include "game/profile/IUserProfile.h"
 #include "game/replay/IReplayService.h"
 #include "game/services/IAdsManager.h"
+#include "common/timeline/ITimeline.h"
 #include "game/tutorial/ITutorialService.h"
+#include "game/tutorial/UITutorial.h"
+#include "game/view/IFieldAreaView.h"
+#include "game/view/IGameView.h"
+#include "game/model/IField.h"
+#include "game/model/IGameField.h"
 #include "game/ui/UIGameView.h"
 #include "game/ui/UIHudView.h"
 #include "game/ui/WindowModels.h"
@@ -36,7 +42,13 @@ UIGameController::UIGameController(const Common::UIAggregator& aggregator, Repla
       _levelConfig(std::move(levels)),
       _tutorialManager(tutorialManager),
       _userProfile(userProfile),
-      _replayManager(replayManager) {}
+      _replayManager(replayManager) {
+    _tutorialCompleted = _tutorialManager.Completed().Subscribe([this] {
+        if (Tutorial::UITutorial* overlay = _uiTutorial.Get()) {
+            overlay->GetGameObject().SetActive(false);
+        }
+    });
+}
 
 UIGameController::~UIGameController() = default;
 
@@ -88,6 +100,7 @@ void UIGameController::OnInitialize(const std::shared_ptr<const Common::BaseWind
             hud->GetGameObject().SetParent(&view->GetGameObject(), false);
         }
     }
+    ShowTutorial(*view);
     Subscribe();
     if (hud) {
         if (IsEndless()) {
@@ -104,6 +117,44 @@ void UIGameController::OnInitialize(const std::shared_ptr<const Common::BaseWind
     RefreshTools(view->GetTime().TimeSinceStart());
 }
 
+void UIGameController::ShowTutorial(UIGameView& view) {
+    Tutorial::UITutorial* overlay = view.GetGameObject().GetComponentInChildren<Tutorial::UITutorial>(true);
+    if (!overlay) {
+        return;
+    }
+    if (!_tutorialManager.IsActiveTutorial()) {
+        // Outside the tutorial nothing of it shows, its skip button least of all.
+        overlay->GetGameObject().SetActive(false);
+        return;
+    }
+    _uiTutorial = overlay->GetHandle<Tutorial::UITutorial>();
+    _compositeDisposable += overlay->SkipAllClick.Subscribe([this] {
+        _userProfile.Inventory().Inventory().UpdateConsumables({{_gamePlayConfig.TutorialComplete()->Uid(), 1}});
+    });
+}
+
+void UIGameController::AnimateHand(const std::vector<int>& cells) {
+    if (!_model || !_uiTutorial.Get() || cells.empty()) {
+        return;
+    }
+    View::IGameView& gameView = _model->GameView();
+    // After the board's animations already queued, so the hand points at where the pieces have come to rest.
+    Common::Add(gameView.Timeline(), [this, cells, &gameView] {
+        Tutorial::UITutorial* overlay = _uiTutorial.Get();
+        View::IFieldAreaView* area = gameView.FieldAreaView();
+        if (!overlay || !area) {
+            return;
+        }
+        const int width = gameView.GamePlayManager().GameField().Field().Config().CountColumns();
+        std::vector<Engine::Vector3> positions;
+        positions.reserve(cells.size());
+        for (const int cell : cells) {
+            positions.push_back(area->GetPos(cell / width, cell % width));
+        }
+        overlay->MoveHandByPath(std::move(positions));
+    });
+}
+
 void UIGameController::Subscribe() {
     Engine::IMessageReceiver& bus = _Aggregator.MessageReceiver();
     _compositeDisposable += bus.Receive<Msg::UpdateConsumablesMessage>([this](const Msg::UpdateConsumablesMessage&) { Refresh(); });
@@ -113,6 +164,8 @@ void UIGameController::Subscribe() {
             hud->SetTimer(period - message.Time(), period);
         }
     });
+    _compositeDisposable += bus.Receive<Msg::TutorialHandAnimateMessage>(
+        [this](const Msg::TutorialHandAnimateMessage& message) { AnimateHand(message.PathByCells()); });
     _compositeDisposable += bus.Receive<Msg::Merge20Message>([this](const Msg::Merge20Message&) {
         ++_value20Count;
         if (UIHudView* hud = _hud.Get()) {

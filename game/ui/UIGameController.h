@@ -2,6 +2,7 @@
 
 #include "common/windows/Window.h"
 #include "engine/core/CompositeSubscription.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/Handle.h"
 #include "game/configs/LevelsConfig.h"
 #include "game/ui/UIGameView.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class Resources;
@@ -28,7 +30,8 @@ class IReplayService;
 }
 namespace Tessera::Tutorial {
 class ITutorialService;
-}
+class UITutorial;
+}  // namespace Tessera::Tutorial
 namespace UI::Model {
 class GameWindowModel;
 }
@@ -38,7 +41,10 @@ namespace Tessera::UI {
 // The game window over the board for a whole play session: it shows the
 // HUD, keeps it up to date from the inventory, the spawn timer and the
 // freeze booster, and turns the HUD's buttons into messages for the play
-// session. The back key pauses, as the pause button does.
+// session. The back key pauses, as the pause button does. During the
+// tutorial it hosts the tutorial's overlay: it moves the hand along the cells
+// the tutorial asks for, and the overlay's skip button completes the
+// tutorial; outside it, and once it is complete, the overlay is hidden.
 class UIGameController final : public Common::Window {
 public:
     // Boosters' availability is asked at most this often (seconds of game time).
@@ -66,6 +72,8 @@ private:
     void OnTick();
     void RefreshTools(double now);
     void OnFreeze(bool isApplied, const std::string& uid);
+    void ShowTutorial(UIGameView& view);
+    void AnimateHand(const std::vector<int>& cells);
     std::int32_t Count(const std::string& uid) const;
     bool IsEndless() const;
 
@@ -79,9 +87,11 @@ private:
     Engine::Handle<UIHudView> _hud;
     std::shared_ptr<const ::UI::Model::GameWindowModel> _model;
     double _time = 0.0;
+    Engine::Handle<Tutorial::UITutorial> _uiTutorial;
     Engine::Handle<UIGameView> _view;
     std::int32_t _value20Count = 0;
     Replay::IReplayService& _replayManager;
+    Engine::Subscription _tutorialCompleted;
 };
 
 }  // namespace Tessera::UI

@@ -1,7 +1,7 @@
 #include "game/ui/UIRateUsController.h"
 
-#include "engine/core/Log.h"
 #include "game/profile/IUserProfile.h"
+#include "game/services/IStorePage.h"
 #include "game/services/RateUsEvent.h"
 #include "game/ui/RatePanel.h"
 #include "game/ui/WindowModels.h"
@@ -9,8 +9,8 @@
 
 namespace Tessera::UI {
 
-UIRateUsController::UIRateUsController(const Common::UIAggregator& aggregator, Profile::IUserProfile& profile)
-    : Window(aggregator, WindowTypes::RateUs(), false), _profile(profile) {}
+UIRateUsController::UIRateUsController(const Common::UIAggregator& aggregator, Profile::IUserProfile& profile, IStorePage& storePage)
+    : Window(aggregator, WindowTypes::RateUs(), false), _profile(profile), _storePage(storePage) {}
 
 void UIRateUsController::OnInitialize(const std::shared_ptr<const Common::BaseWindowModel>& model) {
     _model = std::dynamic_pointer_cast<const ::UI::Model::RateUsUiModel>(model);
@@ -28,7 +28,10 @@ void UIRateUsController::OnInitialize(const std::shared_ptr<const Common::BaseWi
         }
         OnRated(stars);
     });
-    _viewEvents += view->Close.Subscribe([this] { Finish(0); });
+    _viewEvents += view->Close.Subscribe([this] {
+        _Aggregator.MessagePublisher().Publish<Analytics::RateUsEvent>(0);
+        Finish();
+    });
     view->ClearStars();
     CountView();
 }
@@ -39,17 +42,16 @@ void UIRateUsController::CountView() {
 }
 
 void UIRateUsController::OnRated(int stars) {
+    _Aggregator.MessagePublisher().Publish<Analytics::RateUsEvent>(stars);
     if (stars == 5) {
-        // The store page is a platform facility this build does not have yet.
-        Engine::Log::Info("Rate us: five stars; the store page is not available in this build");
+        _storePage.Open();
     } else {
         CountView();
     }
-    Finish(stars);
+    Finish();
 }
 
-void UIRateUsController::Finish(int result) {
-    _Aggregator.MessagePublisher().Publish<Analytics::RateUsEvent>(result);
+void UIRateUsController::Finish() {
     const auto model = _model;
     Close(Common::WindowResult::Undefined);
     if (model && model->CallBack()) {

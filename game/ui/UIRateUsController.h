@@ -5,6 +5,9 @@
 
 #include <memory>
 
+namespace Tessera {
+class IStorePage;
+}
 namespace Tessera::Profile {
 class IUserProfile;
 }
@@ -14,16 +17,16 @@ class RateUsUiModel;
 
 namespace Tessera::UI {
 
-// Asks the player to rate the game with one to five stars, or later. Every
-// opening, and every rating below five, counts in the consumable "RateUs"
-// for the rate-us flow; once closed the window hands back to that flow (the
-// model's callback).
+// Asks the player to rate the game with one to five stars, or later. Five
+// stars open the game's store page, where a rating counts. Every opening, and
+// every rating below five, counts in the consumable "RateUs" for the rate-us
+// flow; once closed the window hands back to that flow (the model's callback).
 class UIRateUsController final : public Common::Window {
 public:
     static constexpr const char* RateUsUid = "RateUs";
 
-    // The profile outlives the window.
-    UIRateUsController(const Common::UIAggregator& aggregator, Profile::IUserProfile& profile);
+    // The profile and the store page outlive the window.
+    UIRateUsController(const Common::UIAggregator& aggregator, Profile::IUserProfile& profile, IStorePage& storePage);
 
 protected:
     void OnInitialize(const std::shared_ptr<const Common::BaseWindowModel>& model) override;
@@ -31,10 +34,12 @@ protected:
 
 private:
     void OnRated(int stars);
-    void Finish(int result);
+    // Closes the window and hands back to the rate-us flow.
+    void Finish();
     void CountView();
 
     Profile::IUserProfile& _profile;
+    IStorePage& _storePage;
     std::shared_ptr<const ::UI::Model::RateUsUiModel> _model;
     Engine::CompositeSubscription _viewEvents;
 };

@@ -11,7 +11,9 @@
 
 #include <csignal>
 
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -173,4 +175,16 @@ TEST(DataFolderTests, NamesCannotLeaveTheFolderAndPatternsMatch) {
     EXPECT_TRUE(Engine::DataFolder::MatchesPattern("progress_Stage_v1.txt", "progress_*_v?.txt"));
     EXPECT_FALSE(Engine::DataFolder::MatchesPattern("progress_Stage_v1.txt.bak", "progress_*_v?.txt"));
     EXPECT_FALSE(Engine::DataFolder::MatchesPattern(std::string(200, 'a'), std::string(50, '*') + "b"));
+}
+
+TEST(DataFolderTests, AppendingCreatesTheFileThenAddsAtItsEndAndRefusesWhatCannotBeAFile) {
+    Tessera::Tests::TempFolder temp;
+    Engine::DataFolder folder(temp.Path());
+    Engine::LogCapture capture;
+    ASSERT_TRUE(folder.AppendText("events.jsonl", "{\"n\":1}\n"));
+    ASSERT_TRUE(folder.AppendText("events.jsonl", "{\"n\":2}\n"));
+    EXPECT_EQ(folder.ReadText("events.jsonl"), std::optional<std::string>("{\"n\":1}\n{\"n\":2}\n"));
+    EXPECT_FALSE(folder.AppendText("../escape", "x"));
+    std::filesystem::create_directories(temp.Path() / "taken");
+    EXPECT_FALSE(folder.AppendText("taken", "x")) << "a folder of that name";
 }

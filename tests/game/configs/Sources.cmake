@@ -1,3 +1,3 @@
 set(TESSERA_SOURCES
-  GamePlayConfigTests.cpp LevelsConfigTests.cpp OfferConfigTests.cpp
+  GamePlayConfigTests.cpp LevelsConfigTests.cpp OfferConfigTests.cpp TutorialConfigTests.cpp
 )

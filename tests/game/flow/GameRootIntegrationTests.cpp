@@ -9,6 +9,7 @@
 #include "game/profile/IUserProfile.h"
 #include "game/profile/LocalStorage.h"
 #include "game/profile/SaveProgress.h"
+#include "game/services/JsonLinesAnalyticsSink.h"
 #include "game/services/LevelEvents.h"
 #include "game/ui/UIWinPanel.h"
 #include "game/ui/WindowModels.h"
@@ -16,8 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -176,6 +181,27 @@ TEST_F(GameRootIntegration, AStageGameFromTheCommandLinePlaysByDragsUntilALevelU
     EXPECT_EQ(profile->at("UserInfo").at("CountStartLevel").at("2"), 1);
     const std::string progress = ReadFile(world.DataPath() / Storages::SaveProgress::ProgressFileName(GamePlay::GameMode::Stage()));
     EXPECT_TRUE(Storages::SaveProgress::IsBoardText(progress)) << progress;
+
+    // The level's story is in the analytics file, each line stamped with the run's calendar time.
+    std::vector<std::string> levelEvents;
+    std::istringstream analytics(ReadFile(world.DataPath() / Tessera::Analytics::JsonLinesAnalyticsSink::FileName));
+    for (std::string line; std::getline(analytics, line);) {
+        const auto event = Common::Json::Decode(line);
+        ASSERT_TRUE(event && event->contains("time")) << line;
+        EXPECT_EQ(event->at("time").get<std::string>().rfind("2027-01-15T08:0", 0), 0U) << line;
+        const std::string name = event->value("event", "");
+        if (name.rfind("level_", 0) == 0) {
+            levelEvents.push_back(name + " " + Common::Json::Encode(event->at("parameters")));
+        }
+    }
+    EXPECT_EQ(levelEvents,
+              (std::vector<std::string>{
+                  R"(level_start {"game_mode":"stage","level_count":1})",
+                  R"(level_up {"level":2})",
+                  fmt::format(R"(level_finish {{"game_mode":"stage","result":"win","time":{},"progress":{},"continue":0,"level_count":1}})",
+                              finished->Time(), finished->Score()),
+                  R"(level_start {"game_mode":"stage","level_count":1})",
+              }));
 }
 
 }  // namespace

@@ -18,11 +18,14 @@
 #include "game/replay/IReplayService.h"
 #include "game/services/IAdsManager.h"
 #include "game/services/IAnalytics.h"
+#include "game/services/ILocalNotifications.h"
 #include "game/services/IRateUsManager.h"
-#include "game/tutorial/StandInTutorialManager.h"
+#include "game/services/IStorePage.h"
+#include "game/services/LocalNotificationService.h"
 #include "game/ui/WindowTypes.h"
 #include "tests/common/windows/WindowTestSupport.h"
 #include "tests/game/flow/PlayWorld.h"
+#include "tests/game/ui/FakeTutorial.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +78,7 @@ class FakeAnalytics final : public Tessera::Analytics::IAnalytics {
 public:
     explicit FakeAnalytics(Engine::IMessageReceiver& receiver, int& pauses)
         : _pauses(receiver.Receive<Msg::ApplicationPauseMessage>([&pauses](const Msg::ApplicationPauseMessage&) { ++pauses; })) {}
-    void Report(const Tessera::Analytics::BaseAnalyticsEvent& /*event*/) override {}
+    void SendEvent(const Tessera::Analytics::BaseAnalyticsEvent& /*event*/) override {}
 
 private:
     Engine::Subscription _pauses;
@@ -99,7 +102,7 @@ struct GameRootFixture : ::testing::Test {
     PlayWorld world;
     std::vector<std::string> made;
     FakeAds* ads = nullptr;
-    Tessera::Tutorial::StandInTutorialManager* tutorial = nullptr;
+    Tessera::Tests::FakeTutorial* tutorial = nullptr;
     int analyticsPauses = 0;
     std::vector<bool> musicAtInitialize;
 
@@ -121,14 +124,15 @@ struct GameRootFixture : ::testing::Test {
             ads = &object.AddComponent<FakeAds>();
             return ads->GetHandle<FakeAds>();
         };
-        services.TutorialManager = [this](const Tessera::Configs::IGamePlayConfig&, Tessera::Profile::IUserProfile&, Engine::MessageBus&,
+        services.TutorialManager = [this](const Engine::Runtime&, const Tessera::Configs::IGamePlayConfig&, Tessera::Profile::IUserProfile&,
+                                          Engine::MessageBus&,
                                           Tessera::Storages::PreferencesStorage&) -> std::unique_ptr<Tessera::Tutorial::ITutorialService> {
             made.emplace_back("TutorialManager");
-            auto fake = std::make_unique<Tessera::Tutorial::StandInTutorialManager>();
+            auto fake = std::make_unique<Tessera::Tests::FakeTutorial>();
             tutorial = fake.get();
             return fake;
         };
-        services.Analytics = [this](Engine::IMessageReceiver& receiver, Common::IApplication&) {
+        services.Analytics = [this](Engine::IMessageReceiver& receiver, Common::IApplication&, const Engine::Runtime&) {
             made.emplace_back("Analytics");
             return std::make_unique<FakeAnalytics>(receiver, analyticsPauses);
         };
@@ -136,11 +140,20 @@ struct GameRootFixture : ::testing::Test {
             made.emplace_back("AudioManager");
             return std::make_unique<FakeAudio>(settings, musicAtInitialize);
         };
+        services.StorePage = [this, make = services.StorePage] {
+            made.emplace_back("StorePage");
+            return make();
+        };
         services.RateUsManager = [this, make = services.RateUsManager](Engine::MessageBus& bus, Tessera::Profile::IUserProfile& profile,
+                                                                       const Tessera::Configs::IGamePlayConfig& config,
                                                                        Tessera::Ads::IAdsManager& advertising) {
             made.emplace_back("RateUsManager");
             EXPECT_EQ(&advertising, static_cast<Tessera::Ads::IAdsManager*>(ads)) << "the rate-us flow asks the advertising in use";
-            return make(bus, profile, advertising);
+            return make(bus, profile, config, advertising);
+        };
+        services.LocalNotifications = [this, make = services.LocalNotifications](const Engine::Runtime& runtime) {
+            made.emplace_back("LocalNotifications");
+            return make(runtime);
         };
         return options;
     }
@@ -161,16 +174,22 @@ TEST_F(GameRootFixture, StartUpMakesEachServiceOnceInItsOrderAndWiresItBeforeThe
     FSM::GameRoot& root = world.Root();
     ASSERT_TRUE(root.IsRunning());
     EXPECT_EQ(made, (std::vector<std::string>{"InAppManager", "ReplayManager", "AdsManager", "TutorialManager", "Analytics", "AudioManager",
-                                              "RateUsManager"}));
+                                              "StorePage", "RateUsManager", "LocalNotifications"}));
 
     // The profile was read from the data folder before the audio and the tutorial were initialised.
     EXPECT_EQ(Inventory().GetConsumableCount("Froze"), 4);
     EXPECT_EQ(musicAtInitialize, std::vector<bool>{false}) << "the audio starts with the saved music switch, once";
     ASSERT_NE(tutorial, nullptr);
-    EXPECT_EQ(tutorial->InitializeCount(), 1);
+    EXPECT_EQ(tutorial->InitializeCount, 1);
     // The periodic save runs on the timers (entered at their next tick).
     world.Seconds(0.1);
     EXPECT_NE(root.TimersManager().GetTimer({Common::TimerType::SaveUser, 0}), nullptr);
+    // Tomorrow's reminder is kept in the data folder, the only one scheduled.
+    const auto reminders = Common::Json::Decode(world.Data().ReadText(Tessera::LocalNotificationService::FileName).value_or(""));
+    ASSERT_TRUE(reminders && reminders->is_array() && reminders->size() == 1U);
+    EXPECT_EQ((*reminders)[0]["Id"], 1);
+    EXPECT_EQ((*reminders)[0]["Title"], "Can you solve it?");
+    EXPECT_NEAR((*reminders)[0]["DueUnixSeconds"].get<double>(), PlayWorld::StartUnixSeconds + 24 * 60 * 60, 1.0);
 
     // Advertising publishes on the game's bus and showed the start banner.
     ASSERT_NE(ads, nullptr);
@@ -201,7 +220,7 @@ TEST_F(GameRootFixture, StartUpMakesEachServiceOnceInItsOrderAndWiresItBeforeThe
 
 TEST_F(GameRootFixture, AServiceFactoryThatMakesNothingStopsStartUpBeforeTheMainMenu) {
     FSM::Bootstrapper::Options options = WithFakes();
-    options.Root.Services.Analytics = [](Engine::IMessageReceiver&, Common::IApplication&) {
+    options.Root.Services.Analytics = [](Engine::IMessageReceiver&, Common::IApplication&, const Engine::Runtime&) {
         return std::unique_ptr<Tessera::Analytics::IAnalytics>();
     };
     Engine::LogCapture log;
@@ -250,17 +269,17 @@ TEST_F(GameRootFixture, RestartingTheTutorialFinishesItOnceWhenItIsCompleteAgain
     ASSERT_NE(tutorial, nullptr);
     const std::string uid = world.Root().GamePlayConfig().TutorialComplete()->Uid();
     Inventory().UpdateConsumables({{uid, 1}});
-    const int initializations = tutorial->InitializeCount();
+    const int initializations = tutorial->InitializeCount;
     world.Bus().Publish<Msg::SystemStartTutotialClickMessage>();
     EXPECT_EQ(Inventory().GetConsumableCount(uid), 0);
-    EXPECT_EQ(tutorial->InitializeCount(), initializations + 1);
+    EXPECT_EQ(tutorial->InitializeCount, initializations + 1);
     Inventory().UpdateConsumables({{uid, 2}});
-    EXPECT_EQ(tutorial->FinishCount(), 0) << "only exactly 1 counts as complete";
+    EXPECT_EQ(tutorial->FinishCount, 0) << "only exactly 1 counts as complete";
     Inventory().UpdateConsumables({{uid, 1}});
-    EXPECT_EQ(tutorial->FinishCount(), 1);
+    EXPECT_EQ(tutorial->FinishCount, 1);
     Inventory().UpdateConsumables({{uid, 0}});
     Inventory().UpdateConsumables({{uid, 1}});
-    EXPECT_EQ(tutorial->FinishCount(), 1) << "the watcher is gone";
+    EXPECT_EQ(tutorial->FinishCount, 1) << "the watcher is gone";
 }
 
 TEST_F(GameRootFixture, ARewardedVideoAddsItsCountOnlyWhenTheRewardWasEarned) {

@@ -10,6 +10,13 @@
 #include "game/flow/Bootstrapper.h"
 #include "game/flow/GameFSM.h"
 #include "game/flow/GameRoot.h"
+#include "game/flow/GameServices.h"
+#include "common/inventory/BaseConsumableItemConfig.h"
+#include "common/inventory/IInventory.h"
+#include "game/configs/IGamePlayConfig.h"
+#include "game/profile/IUserProfile.h"
+#include "game/profile/PreferencesStorage.h"
+#include "game/tutorial/ITutorialService.h"
 #include "game/messages/PlayMessages.h"
 #include "tests/support/AssetsFolder.h"
 #include "tests/support/TempFolder.h"
@@ -28,11 +35,18 @@ namespace Tessera::Tests {
 class PlayWorld {
 public:
     static constexpr double FrameSeconds = Engine::Host::DefaultFrameSeconds;
+    // The calendar time the game starts at (2027-01-15 08:00 UTC), so that every time stamp it writes is known.
+    static constexpr double StartUnixSeconds = 1'800'000'000.0;
 
     // The default screen is the game's default window; a test of the windows
     // chooses a phone's shape and notch instead.
     explicit PlayWorld(Engine::SdlPlatform::Settings screen = {.IsHeadless = true, .Width = 450, .Height = 800})
-        : _host({.Platform = screen, .Assets = AssetsFolder(), .Seed = 1, .Version = "test", .Data = _folder.Path()}) {}
+        : _host({.Platform = screen,
+                 .Assets = AssetsFolder(),
+                 .Seed = 1,
+                 .Version = "test",
+                 .Data = _folder.Path(),
+                 .StartUnixSeconds = StartUnixSeconds}) {}
     ~PlayWorld() {
         // The game first, while every object it made is still there.
         if (Engine::GameObject* root = _bootstrapObject.Get()) {
@@ -45,9 +59,21 @@ public:
 
     bool IsStarted() const { return _host.IsStarted(); }
 
-    // Adds the Bootstrapper; it starts the game on the first frame.
+    // Adds the Bootstrapper; it starts the game on the first frame. Unless
+    // the world plays a new player, the player finished the tutorial in an
+    // earlier run, as most tests want: the menu shows the modes and games
+    // have lines.
     void Boot(FSM::Bootstrapper::Options options = {}) {
         options.Root.Sprites = &Presentation().Sprites();
+        if (!IsNewPlayer) {
+            options.Root.Services.TutorialManager = [make = std::move(options.Root.Services.TutorialManager)](
+                                                        const Engine::Runtime& runtime, const Configs::IGamePlayConfig& config,
+                                                        Profile::IUserProfile& profile, Engine::MessageBus& bus,
+                                                        Storages::PreferencesStorage& preferences) {
+                profile.Inventory().Inventory().UpdateConsumables({{config.TutorialComplete()->Uid(), 1}});
+                return make(runtime, config, profile, bus, preferences);
+            };
+        }
         auto& object = World().CreateGameObject("Bootstrapper");
         _bootstrapper = object.AddComponent<FSM::Bootstrapper>(*_host.GetRuntime(), std::move(options)).GetHandle<FSM::Bootstrapper>();
         _bootstrapObject = object.GetHandle();
@@ -112,6 +138,9 @@ public:
         Frame();
     }
     void Drag(Engine::Vector3 from, Engine::Vector3 to, int steps = 8) { Drag({from, to}, steps); }
+
+    // Boots with a fresh profile that has not seen the tutorial.
+    bool IsNewPlayer = false;
 
 private:
     TempFolder _folder;

@@ -63,15 +63,16 @@ TEST_F(TutorialFixture, EveryRowFromTheTopWithThePreparedValuesAndNoBlocks) {
     EXPECT_EQ(records.Data().size(), 3U);
 }
 
-TEST(TutorialFieldConfigTests, TheShippedBoardTeachesADragAndAMerge) {
+TEST(TutorialFieldConfigTests, TheShippedBoardTeachesADragMergeAndADropMerge) {
     Engine::Resources resources(Tessera::Tests::AssetsFolder());
     Engine::LogCapture log;
     const auto board = TutorialFieldConfig::Load(resources);
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(board.Fields(), TutorialFieldConfig::DefaultFields());
 
-    // On the game's grid, nothing merges by itself, and one piece can be
-    // dragged along its row until it stands on an equal piece.
+    // On the game's grid nothing merges or falls by itself; two equal pieces
+    // stand side by side (a drag merges them), and a piece has a free cell
+    // beside it over an equal piece (a drop there merges it).
     const FieldConfig grid(FieldConfig::DefaultColumns, FieldConfig::DefaultRows);
     Field field(grid);
     GameField gameField(field, true);
@@ -80,25 +81,29 @@ TEST(TutorialFieldConfigTests, TheShippedBoardTeachesADragAndAMerge) {
     TutorialBlockGenerator generator(gameField, gamePlayConfig, bus, board);
     Tessera::GamePlay::MovingData records;
     gameField.Spawn(records, generator.Generate(0, 0));
-    int teachable = 0;
+    int sideBySide = 0;
+    int dropOnto = 0;
     for (int index = 0; index < grid.Dimensions(); ++index) {
         const auto piece = field.GetCell(index);
         if (!piece) {
             continue;
         }
         const auto at = field.GetIndices(index);
-        const int right = grid.GetIndex(at.X + 1, at.Y);
         const int below = grid.GetIndex(at.X, at.Y + 1);
-        EXPECT_FALSE(field.IsEqualValues(index, right)) << index;
         EXPECT_FALSE(field.IsEqualValues(index, below)) << index;
         if (below != -1 && field.IsEmpty(below)) {
             ADD_FAILURE() << "cell " << index << " would fall at the start";
         }
-        for (int x = at.X + 1; x < grid.CountColumns() && field.IsEmpty(grid.GetIndex(x, at.Y)); ++x) {
-            teachable += field.IsEqualValues(index, grid.GetIndex(x, at.Y + 1)) ? 1 : 0;
+        sideBySide += field.IsEqualValues(index, grid.GetIndex(at.X + 1, at.Y)) ? 1 : 0;
+        for (const int side : {at.X - 1, at.X + 1}) {
+            const int beside = grid.GetIndex(side, at.Y);
+            if (beside != -1 && field.IsEmpty(beside)) {
+                dropOnto += field.IsEqualValues(index, grid.GetIndex(side, at.Y + 1)) ? 1 : 0;
+            }
         }
     }
-    EXPECT_GE(teachable, 1);
+    EXPECT_GE(sideBySide, 1);
+    EXPECT_GE(dropOnto, 1);
 }
 
 TEST(TutorialFieldConfigTests, ABrokenBoardIsReportedAndReplaced) {

@@ -1,7 +1,11 @@
 set(TESSERA_SOURCES
   AdsManagerTests.cpp
   AdsWorld.h
+  AnalyticsServiceTests.cpp
   HouseAdsTests.cpp
   InAppManagerTests.cpp
+  JsonLinesAnalyticsSinkTests.cpp
+  LocalNotificationServiceTests.cpp
+  RateUsManagerTests.cpp
   ScriptedAdsNetwork.h
 )

@@ -336,6 +336,7 @@ TEST_F(PanelWindowTest, RateUsLightsTheStarsUpToTheClickedOneAndCountsItsViews) 
     };
     for (const Case& c : {Case{"Star_5", 5}, Case{nullptr, 0}}) {
         const int had = views();
+        Engine::LogCapture log;
         Open(model);
         if (c.Star) {
             world.Click(c.Star);
@@ -344,6 +345,7 @@ TEST_F(PanelWindowTest, RateUsLightsTheStarsUpToTheClickedOneAndCountsItsViews) 
             world.PressBack();
         }
         EXPECT_EQ(rated.Last<Analytics::RateUsEvent>()->Result(), c.Result);
+        EXPECT_EQ(log.Contains(Engine::LogLevel::Info, "Store page:"), c.Result == 5) << "only five stars open the store page";
         EXPECT_EQ(views(), had + 1);
         EXPECT_FALSE(world.IsOpen(RateUs()));
     }

@@ -1,0 +1,128 @@
+#include "game/tutorial/UITutorial.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/tutorial/TutorialTexts.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+namespace Tessera::Tutorial {
+
+void UITutorial::SetParts(Parts parts) {
+    _sprites = std::move(parts.Messages);
+    _balloon = Engine::HandleOf(parts.Balloon);
+    _balloonImage = Engine::HandleOf(parts.BalloonImage);
+    _balloonText = Engine::HandleOf(parts.BalloonText);
+    _image20 = Engine::HandleOf(parts.Image20);
+    _handHolder = Engine::HandleOf(parts.HandHolder);
+    _nextButton = parts.NextButton ? parts.NextButton->GetGameObject().GetHandle() : Engine::Handle<Engine::GameObject>();
+    _skipButton = parts.SkipButton ? parts.SkipButton->GetGameObject().GetHandle() : Engine::Handle<Engine::GameObject>();
+    _clicks.Dispose();
+    if (parts.NextButton) {
+        _clicks += parts.NextButton->OnClick().Subscribe([this] { NextClick.Raise(); });
+        if (auto* label = parts.NextButton->GetGameObject().GetComponentInChildren<Engine::Label>(true)) {
+            label->SetText(_texts.Text("tutorial_next"));
+        }
+    }
+    if (parts.SkipButton) {
+        _clicks += parts.SkipButton->OnClick().Subscribe([this] { SkipAllClick.Raise(); });
+        if (auto* label = parts.SkipButton->GetGameObject().GetComponentInChildren<Engine::Label>(true)) {
+            label->SetText(_texts.Text("tutorial_skip"));
+        }
+    }
+    ShowHand(false);
+    ShowBalloon(false);
+    ShowNextButton(false);
+    ShowImage20(false);
+}
+
+void UITutorial::SetActive(const Engine::Handle<Engine::GameObject>& object, bool isActive) {
+    if (Engine::GameObject* found = object.Get()) {
+        found->SetActive(isActive);
+    }
+}
+
+bool UITutorial::IsActive(const Engine::Handle<Engine::GameObject>& object) {
+    const Engine::GameObject* found = object.Get();
+    return found && found->IsActiveSelf();
+}
+
+void UITutorial::ShowHand(bool isShown) {
+    SetActive(_handHolder, isShown);
+}
+void UITutorial::ShowBalloon(bool isShown) {
+    SetActive(_balloon, isShown);
+}
+void UITutorial::ShowImage20(bool isShown) {
+    SetActive(_image20, isShown);
+}
+void UITutorial::ShowNextButton(bool isShown) {
+    SetActive(_nextButton, isShown);
+}
+
+bool UITutorial::IsHandShown() const {
+    return IsActive(_handHolder);
+}
+bool UITutorial::IsBalloonShown() const {
+    return IsActive(_balloon);
+}
+bool UITutorial::IsNextButtonShown() const {
+    return IsActive(_nextButton);
+}
+bool UITutorial::IsImage20Shown() const {
+    return IsActive(_image20);
+}
+
+void UITutorial::SetMessage(int id) {
+    if (id < 0 || static_cast<std::size_t>(id) >= _sprites.size()) {
+        Engine::Log::Error(fmt::format("Tutorial message {} does not exist; the balloon keeps its message", id));
+        return;
+    }
+    _messageId = id;
+    const Message& message = _sprites[static_cast<std::size_t>(id)];
+    if (Engine::Image* image = _balloonImage.Get()) {
+        image->SetSprite(message.Picture);
+    }
+    if (Engine::Label* text = _balloonText.Get()) {
+        text->SetText(_texts.Text(message.TextId));
+    }
+}
+
+void UITutorial::MoveHandByPath(std::vector<Engine::Vector3> positions) {
+    KillMoveHand();
+    _path = std::move(positions);
+    Engine::GameObject* hand = _handHolder.Get();
+    if (!hand || _path.empty()) {
+        return;
+    }
+    ShowHand(true);
+    const Engine::Vector3 first = _path.front();
+    _sequence = _tweens.CreateSequence();
+    _sequence
+        .AppendCallback([handle = _handHolder, first] {
+            if (Engine::GameObject* held = handle.Get()) {
+                held->GetTransform().SetPosition(first);
+            }
+        })
+        .Append(_tweens.Path(*hand, _path, HandPathSeconds).SetEase(Engine::Ease::Linear))
+        .SetLoops(-1, Engine::LoopType::Restart)
+        .SetLink(*hand);
+}
+
+void UITutorial::KillMoveHand() {
+    _sequence.Kill();
+    _sequence = {};
+}
+
+void UITutorial::OnDestroy() {
+    KillMoveHand();
+    _clicks.Dispose();
+}
+
+}  // namespace Tessera::Tutorial

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/core/CompositeSubscription.h"
+#include "engine/core/Event.h"
+#include "engine/core/Vector3.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/tween/TweenHandle.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class Label;
+class TweenManager;
+}  // namespace Engine
+
+namespace Tessera::Tutorial {
+
+class TutorialTexts;
+
+// The tutorial's overlay over the game screen: a pointing hand that travels
+// along a path of cells, a balloon showing one of the message pictures with
+// its words, a "20" picture, the Next button and the button that skips the
+// whole tutorial. It shows what the tutorial's actions tell it and reports
+// its two buttons; nothing of it takes a touch meant for the board.
+class UITutorial final : public Engine::Component {
+public:
+    // One message: its picture and the id of its words.
+    struct Message {
+        std::shared_ptr<Engine::Sprite> Picture;
+        std::string TextId;
+    };
+
+    struct Parts {
+        std::vector<Message> Messages;
+        Engine::GameObject* Balloon = nullptr;
+        Engine::Image* BalloonImage = nullptr;
+        Engine::Label* BalloonText = nullptr;
+        Engine::GameObject* Image20 = nullptr;
+        Engine::GameObject* HandHolder = nullptr;
+        Engine::Button* NextButton = nullptr;
+        Engine::Button* SkipButton = nullptr;
+    };
+
+    // One loop of the hand along its path.
+    static constexpr double HandPathSeconds = 3.0;
+
+    // The tween manager and the texts must outlive the overlay.
+    UITutorial(Engine::TweenManager& tweens, const TutorialTexts& texts) : _tweens(tweens), _texts(texts) {}
+
+    // Wires the buttons and hides everything but the skip button; the template calls it once.
+    void SetParts(Parts parts);
+
+    void ShowHand(bool isShown);
+    void ShowBalloon(bool isShown);
+    void ShowImage20(bool isShown);
+    void ShowNextButton(bool isShown);
+    // The balloon shows message `id` (an index into the messages); an id
+    // with no message is logged and leaves the balloon as it is.
+    void SetMessage(int id);
+    // Shows the hand and moves it through the world positions, in order, at
+    // constant speed, HandPathSeconds a loop, again and again from the first
+    // one. A new path replaces the one running.
+    void MoveHandByPath(std::vector<Engine::Vector3> positions);
+    // Stops the hand where it is.
+    void KillMoveHand();
+
+    bool IsHandShown() const;
+    bool IsBalloonShown() const;
+    bool IsNextButtonShown() const;
+    bool IsImage20Shown() const;
+    bool IsHandMoving() const { return _sequence.IsActive(); }
+    // The message the balloon shows, -1 before the first.
+    int MessageId() const { return _messageId; }
+    const std::vector<Engine::Vector3>& Path() const { return _path; }
+    Engine::GameObject* HandHolder() const { return _handHolder.Get(); }
+
+    Engine::Event<> SkipAllClick;
+    Engine::Event<> NextClick;
+
+protected:
+    // A hidden overlay (the tutorial is over) moves no hand.
+    void OnDisable() override { KillMoveHand(); }
+    void OnDestroy() override;
+
+private:
+    static void SetActive(const Engine::Handle<Engine::GameObject>& object, bool isActive);
+    static bool IsActive(const Engine::Handle<Engine::GameObject>& object);
+
+    Engine::TweenManager& _tweens;
+    const TutorialTexts& _texts;
+    std::vector<Message> _sprites;
+    Engine::Handle<Engine::GameObject> _balloon;
+    Engine::Handle<Engine::Image> _balloonImage;
+    Engine::Handle<Engine::Label> _balloonText;
+    Engine::Handle<Engine::GameObject> _image20;
+    Engine::Handle<Engine::GameObject> _handHolder;
+    Engine::Handle<Engine::GameObject> _nextButton;
+    Engine::Handle<Engine::GameObject> _skipButton;
+    std::vector<Engine::Vector3> _path;
+    Engine::SequenceHandle _sequence;
+    int _messageId = -1;
+    Engine::CompositeSubscription _clicks;
+};
+
+}  // namespace Tessera::Tutorial

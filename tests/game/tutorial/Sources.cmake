@@ -1,0 +1,6 @@
+set(TESSERA_SOURCES
+  TutorialActionsTests.cpp
+  TutorialManagerTests.cpp
+  TutorialPlayThroughTests.cpp
+  TutorialWorld.h
+)

@@ -1,0 +1,271 @@
+#include "common/inventory/BaseConsumableItemConfig.h"
+#include "common/inventory/IInventory.h"
+#include "engine/render/PixelImage.h"
+#include "engine/ui/Label.h"
+#include "game/configs/IGamePlayConfig.h"
+#include "game/configs/TutorialFieldConfig.h"
+#include "game/flow/GameStageFsmObject.h"
+#include "game/gameplay/GameMode.h"
+#include "game/gameplay/IGamePlayManager.h"
+#include "game/messages/Messages.h"
+#include "game/model/IField.h"
+#include "game/model/IGameField.h"
+#include "game/profile/IUserProfile.h"
+#include "game/profile/SaveProgress.h"
+#include "game/tutorial/ITutorialService.h"
+#include "game/tutorial/UITutorial.h"
+#include "game/tutorial/WriteFinishTutorialAction.h"
+#include "game/ui/WindowTypes.h"
+#include "game/view/GameView.h"
+#include "game/view/IFieldAreaView.h"
+#include "game/view/Timer.h"
+#include "tests/game/ui/GameWindowsWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// A new player's first game, from a fresh profile to the first regular line,
+// played through the shipped script with pointer events only: the menu
+// offers nothing but the tutorial, each message shows in the balloon, the
+// locked pieces refuse to be picked up, the guided moves are made by
+// following the hand, and the end leaves the profile marked and a normal
+// game running.
+
+namespace Tessera::Tests {
+namespace {
+
+namespace Msg = Tessera::Messages;
+
+class TutorialPlayThrough : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.IsStarted()) << "the headless platform did not start (its reason is on the log)";
+        world.IsNewPlayer = true;
+        world.Boot();
+        recorder = std::make_unique<MessageRecorder>(world.Bus());
+        recorder->Record<Msg::CaptureCellRecord>().Record<Msg::TutorialHandAnimateMessage>();
+    }
+
+    Common::IInventory& Inventory() { return world.Root().UserProfile().Inventory().Inventory(); }
+    const Configs::IGamePlayConfig& Config() { return world.Root().GamePlayConfig(); }
+    int Count(const std::string& uid) { return Inventory().GetConsumableCount(uid); }
+    Tutorial::UITutorial* Overlay() { return world.World().FindObjectOfType<Tutorial::UITutorial>(); }
+    std::string BalloonText() {
+        Engine::GameObject* balloon = world.Find("Balloon");
+        return balloon ? balloon->FindChild("Text")->GetComponent<Engine::Label>()->Text() : std::string("(no balloon)");
+    }
+    Engine::Vector3 CellPosition(int index) {
+        const int columns = stage->GamePlayManager()->GameField().Field().Config().CountColumns();
+        return stage->GameView()->FieldAreaView()->GetPos(index / columns, index % columns);
+    }
+    int ValueAt(int index) {
+        const auto cell = stage->GamePlayManager()->GameField().Field().GetCell(index);
+        return cell ? cell->Value() : 0;
+    }
+    int SpawnPauses() {
+        auto* view = dynamic_cast<View::GameView*>(stage->GameView());
+        const View::Timer* timer = view ? view->GetTimer(View::TypeTimer::SpawnTimer) : nullptr;
+        return timer ? timer->IsPause() : -1;
+    }
+    // The drag a player makes following the hand: from its first cell through the others.
+    void FollowHand() {
+        Tutorial::UITutorial* overlay = Overlay();
+        ASSERT_NE(overlay, nullptr);
+        ASSERT_TRUE(overlay->IsHandShown());
+        ASSERT_TRUE(overlay->IsHandMoving());
+        world.Drag(overlay->Path(), 10);
+        world.Seconds(1.0);
+    }
+
+    GameWindowsWorld world{750, 1334};
+    std::unique_ptr<MessageRecorder> recorder;
+    FSM::GameStageFsmObject* stage = nullptr;
+};
+
+TEST_F(TutorialPlayThrough, ANewPlayerIsTaughtOnThePreparedBoardAndPlaysOn) {
+    // The menu has one way in.
+    EXPECT_NE(world.Find("ButtonPlayTutorial"), nullptr);
+    EXPECT_EQ(world.Find("ButtonPlayStage"), nullptr);
+    EXPECT_EQ(world.Find("ButtonPlayEndless"), nullptr);
+    EXPECT_EQ(world.Find("ButtonsPanel"), nullptr);
+    world.Click("ButtonPlayTutorial");
+    world.Seconds(0.5);
+    stage = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_TRUE(world.IsOpen(UI::WindowTypes::Game()));
+    EXPECT_GT(SpawnPauses(), 0) << "no line rises during the tutorial";
+
+    // 1: what a piece is.
+    Tutorial::UITutorial* overlay = Overlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(BalloonText(), "Welcome to Tessera! Every piece carries a number.");
+    EXPECT_TRUE(overlay->IsNextButtonShown());
+    EXPECT_FALSE(overlay->IsHandShown());
+    world.Seconds(0.5);
+    world.Screenshot("tutorial_1_welcome.png");
+    {
+        // The balloon is drawn: its middle is the light panel, not the dark board under it.
+        const Engine::PixelImage pixels = world.Pixels();
+        const PixelBox box = world.Box(world.Get("Balloon"));
+        const auto x = static_cast<int>((box.Left + box.Right) / 2.0F);
+        const auto y = pixels.Height - 1 - static_cast<int>(box.Bottom + 12.0F);
+        const std::uint32_t inside = pixels.At(x, y);
+        const int brightness = static_cast<int>(((inside >> 16) & 0xFF) + ((inside >> 8) & 0xFF) + (inside & 0xFF));
+        EXPECT_GT(brightness, 600) << "balloon pixel " << x << "," << y;
+        world.ExpectInSafeArea({"Balloon", "ButtonNext", "ButtonSkipAll"}, "tutorial overlay");
+    }
+    world.Click("ButtonNext");
+
+    // 2: a drag merge; every other piece is locked.
+    EXPECT_EQ(BalloonText(), "Drag a piece onto an equal one: the two merge into the next number.");
+    EXPECT_FALSE(overlay->IsNextButtonShown());
+    world.Seconds(3.5);
+    ASSERT_TRUE(overlay->IsHandShown());
+    ASSERT_EQ(overlay->Path().size(), 2U);
+    EXPECT_NEAR(overlay->Path()[0].X, CellPosition(74).X, 0.01F);
+    EXPECT_NEAR(overlay->Path()[1].X, CellPosition(75).X, 0.01F);
+    world.Screenshot("tutorial_2_merge.png");
+    recorder->Clear();
+    world.Drag(CellPosition(73), CellPosition(74), 10);
+    world.Seconds(0.5);
+    EXPECT_TRUE(recorder->All<Msg::CaptureCellRecord>().empty()) << "a locked piece is not picked up";
+    EXPECT_EQ(ValueAt(73), 5);
+    EXPECT_EQ(ValueAt(74), 3);
+    FollowHand();
+    EXPECT_EQ(ValueAt(75), 4) << "the two 3s made a 4";
+    EXPECT_EQ(ValueAt(74), 0);
+
+    // 3: a drop onto an equal piece below.
+    EXPECT_EQ(BalloonText(), "Drop a piece onto an equal one below it: they merge on their own.");
+    world.Seconds(3.5);
+    // Let go two cells along instead of one: the piece goes back and the hand shows the way again.
+    world.Drag(CellPosition(70), CellPosition(68), 10);
+    world.Seconds(1.0);
+    EXPECT_EQ(ValueAt(70), 2);
+    EXPECT_EQ(ValueAt(68), 0);
+    EXPECT_EQ(ValueAt(77), 2);
+    EXPECT_TRUE(overlay->IsHandShown());
+    EXPECT_EQ(BalloonText(), "Drop a piece onto an equal one below it: they merge on their own.");
+    FollowHand();
+    EXPECT_EQ(ValueAt(77), 3) << "the 2 dropped onto the 2";
+    EXPECT_EQ(ValueAt(70), 0);
+
+    // 4 to 8: blocks, the rising lines, the top row, the boosters, play on.
+    for (const char* words :
+         {"Linked pieces form a block and always move together.", "New lines rise from the bottom. The bar shows when the next one comes.",
+          "Keep the top row clear: a piece pushed over the top ends the game."}) {
+        EXPECT_EQ(BalloonText(), words);
+        EXPECT_TRUE(overlay->IsNextButtonShown());
+        world.Click("ButtonNext");
+    }
+    EXPECT_EQ(BalloonText(), "Stuck? Use a booster: one freezes the rising lines, the other clears the three bottom lines.");
+    world.Seconds(0.5);
+    world.Screenshot("tutorial_7_boosters.png");
+    world.Click("ButtonNext");
+    EXPECT_EQ(BalloonText(), "You're ready. Play on!");
+    const int beforeEnd = ValueAt(72);
+    world.Click("ButtonNext");
+    world.Seconds(1.0);
+
+    // The tutorial is over: the overlay is gone, a regular line came at once, and the timer runs.
+    EXPECT_FALSE(world.Root().TutorialManager().IsActiveTutorial());
+    EXPECT_EQ(Overlay(), nullptr);
+    EXPECT_EQ(ValueAt(64), beforeEnd) << "the board rose by one line";
+    EXPECT_EQ(SpawnPauses(), 0);
+    EXPECT_EQ(world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>(), stage);
+
+    EXPECT_EQ(Count(Config().TutorialComplete()->Uid()), 1);
+    EXPECT_EQ(Count(Tutorial::WriteFinishTutorialAction::PassedUid), 1);
+    EXPECT_EQ(Count(Config().ScoreConsumable()->Uid()), 0) << "tutorial merges score nothing";
+    EXPECT_EQ(Count(Config().FrozeConsumable()->Uid()), 2) << "the boosters were explained, not spent";
+    EXPECT_EQ(Count(Config().Remove3LineConsumable()->Uid()), 2);
+}
+
+TEST_F(TutorialPlayThrough, SkippingEndsTheTutorialAndTheGameGoesOnWithItsLines) {
+    world.Click("ButtonPlayTutorial");
+    world.Seconds(0.5);
+    stage = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
+    ASSERT_NE(stage, nullptr);
+    world.ExpectInSafeArea({"Balloon", "ButtonNext", "ButtonSkipAll"}, "tutorial overlay");
+    world.Click("ButtonNext");
+    world.Seconds(3.5);
+    Tutorial::UITutorial* overlay = Overlay();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->IsHandMoving());
+    const int bottomLeft = ValueAt(72);
+    world.Click("ButtonSkipAll");
+    world.Seconds(1.0);
+    EXPECT_FALSE(world.Root().TutorialManager().IsActiveTutorial());
+    EXPECT_EQ(Overlay(), nullptr);
+    EXPECT_FALSE(overlay->IsHandMoving()) << "a hidden hand does not go on moving";
+    EXPECT_EQ(Count(Config().TutorialComplete()->Uid()), 1);
+    EXPECT_EQ(Count(Tutorial::WriteFinishTutorialAction::PassedUid), 0) << "skipped, not passed";
+    EXPECT_EQ(ValueAt(64), bottomLeft) << "the first regular line came at once";
+    EXPECT_EQ(SpawnPauses(), 0);
+
+    // Back in the menu, the modes are offered.
+    world.Bus().Publish<Msg::GameOverMessage>(false);
+    world.Seconds(0.5);
+    EXPECT_NE(world.Find("ButtonPlayStage"), nullptr);
+    EXPECT_EQ(world.Find("ButtonPlayTutorial"), nullptr);
+}
+
+TEST_F(TutorialPlayThrough, AGameLeftBeforeTheEndStartsTheTutorialAgainWithTheNextGame) {
+    world.Click("ButtonPlayTutorial");
+    world.Seconds(0.5);
+    world.Click("ButtonNext");
+    ASSERT_EQ(world.Root().TutorialManager().IsActiveTutorial(), true);
+    EXPECT_EQ(BalloonText(), "Drag a piece onto an equal one: the two merge into the next number.");
+
+    world.Bus().Publish<Msg::GameOverMessage>(false);
+    world.Seconds(0.5);
+    ASSERT_NE(world.Find("ButtonPlayTutorial"), nullptr) << "still a new player";
+    world.Click("ButtonPlayTutorial");
+    world.Seconds(0.5);
+    stage = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(BalloonText(), "Welcome to Tessera! Every piece carries a number.");
+    EXPECT_EQ(ValueAt(74), 3) << "on a fresh tutorial board";
+    world.Click("ButtonNext");
+    world.Seconds(3.5);
+    FollowHand();
+    EXPECT_EQ(ValueAt(75), 4);
+}
+
+// A returning player asks for the tutorial again from the menu's info button,
+// with a stage game saved: the saved game waits, and the tutorial is played
+// on its own board.
+TEST(TutorialReplay, TheInfoButtonPlaysTheTutorialAgainOnItsOwnBoard) {
+    GameWindowsWorld world{750, 1334};
+    ASSERT_TRUE(world.IsStarted());
+    world.Boot();
+    world.Click("ButtonPlayStage");
+    world.Seconds(0.5);
+    world.Bus().Publish<Msg::GameOverMessage>(false);
+    world.Seconds(0.5);
+    ASSERT_TRUE(world.Root().SaveProgress().IsExistProgress(GamePlay::GameMode::Stage())) << "a stage game waits to be continued";
+
+    world.Click("ButtonInfo");
+    world.Seconds(0.3);
+    EXPECT_TRUE(world.Root().TutorialManager().IsActiveTutorial());
+    ASSERT_TRUE(world.IsOpen(UI::WindowTypes::ContinueGame()));
+    world.Click("ButtonYes");
+    world.Seconds(0.5);
+    auto* stage = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
+    ASSERT_NE(stage, nullptr);
+    auto* overlay = world.World().FindObjectOfType<Tutorial::UITutorial>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->MessageId(), 0);
+    const auto& field = stage->GamePlayManager()->GameField().Field();
+    for (const auto& cell : Configs::TutorialFieldConfig::DefaultFields()) {
+        const auto piece = field.GetCell(cell.Index);
+        EXPECT_EQ(piece ? piece->Value() : 0, cell.Value) << "cell " << cell.Index;
+    }
+    world.Click("ButtonSkipAll");
+    EXPECT_FALSE(world.Root().TutorialManager().IsActiveTutorial());
+}
+
+}  // namespace
+}  // namespace Tessera::Tests
