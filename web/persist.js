@@ -17,7 +17,7 @@
 // Included with --pre-js: runs inside the module, where FS and IDBFS are.
 
 var tesseraData = '/data';
-var tesseraSync = { running: false, again: false, journalAt: 0 };
+var tesseraSync = { running: false, again: false, failures: 0, journalAt: 0 };
 var tesseraJournalKey = 'tessera-data-journal';
 // The log is rewritten all the time and can reach a megabyte: IndexedDB keeps it, the journal does not.
 var tesseraJournalSkips = /\.log$/;
@@ -36,8 +36,16 @@ Module['tesseraPersist'] = function () {
   FS.syncfs(false, function (error) {
     tesseraSync.running = false;
     if (error) {
-      tesseraLog('the data folder could not be written to IndexedDB: ' + error);
+      // A file the game renamed or deleted while the sync was reading the folder: the next try sees
+      // the folder as it is now. A fault that stays is told once and left to the next save.
+      tesseraSync.failures += 1;
+      if (tesseraSync.failures < 3) {
+        tesseraSync.again = true;
+      } else if (tesseraSync.failures === 3) {
+        tesseraLog('the data folder could not be written to IndexedDB: ' + error);
+      }
     } else {
+      tesseraSync.failures = 0;
       if (tesseraSync.journalAt !== 0 && startedAt >= tesseraSync.journalAt) {
         tesseraSync.journalAt = 0;
         try {

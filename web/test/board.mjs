@@ -171,3 +171,26 @@ export function showsMove(before, after, move) {
   }
   return after.cells[move.to.y][move.to.x] !== null || after.pieces < before.pieces;
 }
+
+// The tutorial's "Skip all" button (its orange, which nothing else on the game screen has): its
+// centre in screenshot pixels, or null when it is not in sight.
+export function findSkipButton(image) {
+  const orange = [0xff, 0x9a, 0x1f];
+  let count = 0;
+  let sumX = 0;
+  let sumY = 0;
+  for (let y = 0; y < image.height; y += 2) {
+    for (let x = 0; x < image.width; x += 2) {
+      if (near(pixel(image, x, y), orange, 8)) {
+        count += 1;
+        sumX += x;
+        sumY += y;
+      }
+    }
+  }
+  // A button: a few thousandths of the screen at least, not a stray edge.
+  if (count < (image.width * image.height) / 4 / 1000) {
+    return null;
+  }
+  return { x: sumX / count, y: sumY / count };
+}

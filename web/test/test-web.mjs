@@ -14,7 +14,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 
 import { decodePng } from './png.mjs';
-import { readBoard, sameBoard, describeBoard, findMove, showsMove } from './board.mjs';
+import { readBoard, sameBoard, describeBoard, findMove, showsMove, findSkipButton } from './board.mjs';
 
 const options = { site: 'build/web', out: 'build/web-test', chromium: '/usr/bin/chromium' };
 for (let i = 2; i < process.argv.length; i += 2) {
@@ -167,6 +167,29 @@ function summary(times) {
   return `${times.length} frames, median ${at(0.5).toFixed(2)} ms, 95th percentile ${at(0.95).toFixed(2)} ms, max ${sorted[sorted.length - 1].toFixed(2)} ms`;
 }
 
+// A new player's first game is the tutorial: leave it as a player does, with "Skip all". True when
+// there was one and it went.
+async function skipTutorial(page, name, isTouch) {
+  let isSkipped = false;
+  for (let attempt = 0; attempt < 5; attempt += 1) {
+    await page.waitForTimeout(500);
+    const image = await shoot(page, name);
+    const button = findSkipButton(image);
+    if (!button) {
+      return isSkipped;
+    }
+    const x = button.x / image.scale;
+    const y = button.y / image.scale;
+    if (isTouch) {
+      await page.touchscreen.tap(x, y);
+    } else {
+      await page.mouse.click(x, y);
+    }
+    isSkipped = true;
+  }
+  return false;
+}
+
 function pointOf(board, cell) {  // screenshot pixels to page coordinates
   return { x: (board.left + (cell.x + 0.5) * board.cell) / board.scale, y: (board.top + (cell.y + 0.5) * board.cell) / board.scale };
 }
@@ -180,6 +203,12 @@ try {
   const firstFrame = await openGame(page, seen, '--mode stage --new --seed 7 --ads none');
   const gameCount = seen.lines.map((line) => /First frame presented (\d+) ms/.exec(line)).find(Boolean);
   report.push(`time to the first frame: ${firstFrame} ms from navigation (the game counts ${gameCount ? gameCount[1] : '?'} ms from its own start)`);
+  check('a new player meets the tutorial and leaves it with Skip all', await skipTutorial(page, 'desktop-tutorial', false));
+  // The profile now says the tutorial is done: a fresh game opens straight on a board, and only if
+  // the profile outlived the page.
+  await page.waitForTimeout(500);
+  await openGame(page, seen, '--mode stage --new --seed 7 --ads none');
+  check('opening the page again skips the finished tutorial', !(await skipTutorial(page, 'desktop-no-tutorial', false)));
   const board = await settledBoard(page, 'desktop-first-frame');
   check('the first frame shows the board in its colours', board.pieces >= 8 && board.empties >= 8, describeBoard(board));
   check('the page keeps its portrait aspect on a wide window', await page.evaluate(() => {
@@ -250,6 +279,9 @@ try {
   await phoneCdp.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
   const partial = progress.filter((width) => /%$/.test(width) && parseFloat(width) > 0 && parseFloat(width) < 100);
   check('a progress bar fills while the data loads', partial.length > 0 && progress.includes('done'), [...new Set(progress)].slice(0, 12).join(' '));
+  check('on the phone too a tap on Skip all leaves the tutorial', await skipTutorial(phonePage, 'phone-tutorial', true));
+  await phonePage.waitForTimeout(500);
+  await openGame(phonePage, phoneSeen, '--mode stage --new --seed 11 --ads none');
   const phoneBoard = await settledBoard(phonePage, 'phone-first-frame');
   check('on the phone the canvas fills the screen at its full pixel density', await phonePage.evaluate(() => {
     const c = document.getElementById('canvas');
