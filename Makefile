@@ -4,16 +4,19 @@
 
 SHELL := /bin/bash
 PACKAGES := $(shell sed -e 's/\#.*//' -e '/^[[:space:]]*$$/d' apt-packages.txt)
+# The web build's own: only `make web` and `make test-web` install them.
+WEB_PACKAGES := $(shell sed -e 's/\#.*//' -e '/^[[:space:]]*$$/d' web/apt-packages.txt)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 # Extra cache settings for the configure step (CI passes -DTESSERA_WERROR=ON).
 CMAKE_ARGS ?=
 GAME_ARGS ?=
 
-.PHONY: deps play test build-release build-asan build-debug bench fuzz format lint clean
+.PHONY: deps web-deps play test web test-web build-release build-asan build-debug bench fuzz format lint clean
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do \
+# Installs the missing packages of the list $(1).
+define install_missing
+	@missing=$$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' "$$p" 2>/dev/null | grep -q '^install ok installed$$' || echo "$$p"; \
 	  done); \
 	if [ -n "$$missing" ]; then \
@@ -23,6 +26,14 @@ deps:
 	else \
 	  echo "tessera: all Debian packages present"; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES))
+
+# npm comes with the machine's Node.js; Debian's npm only where there is none.
+web-deps: deps
+	$(call install_missing,$(WEB_PACKAGES) $(if $(shell command -v npm),,npm))
 
 build-release: deps
 	cmake --preset release $(CMAKE_ARGS)
@@ -47,6 +58,19 @@ play: build-release
 
 test: build-asan
 	ctest --preset asan -j $(JOBS)
+
+# The game as a web page in build/web/: the libraries come from web/build-libraries.sh, cached
+# outside the build folder, then the same tree is built with Emscripten.
+web: web-deps
+	@prefix=$$(web/build-libraries.sh $(JOBS) | tail -n 1) && \
+	  cmake --preset web -DTESSERA_WEB_PREFIX="$$prefix" $(CMAKE_ARGS) && \
+	  cmake --build --preset web -j $(JOBS)
+	@echo "tessera: the page is in build/web/ (serve it, e.g. python3 -m http.server -d build/web -b 127.0.0.1)"
+
+# The page in headless Chromium: loads, draws, drags with mouse and finger, saves, works offline.
+test-web: web
+	@cd web && { [ -d node_modules/playwright-core ] && [ node_modules/.package-lock.json -nt package-lock.json ]; } || npm ci --no-audit --no-fund
+	node web/test/test-web.mjs --site build/web --out build/web-test
 
 bench: build-release
 	@for b in build/release/bench/tessera-bench-*; do echo "== $$b"; "$$b" --benchmark_min_time=0.2; done

@@ -18,6 +18,10 @@
 #include <memory>
 #include <stdexcept>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace {
 
 // What --raise-exception adds: a broken component, as the frame driver meets one.
@@ -30,10 +34,15 @@ std::filesystem::path ChooseDataFolder(const Tessera::CommandLine& options) {
     if (!options.DataDir.empty()) {
         return options.DataDir;
     }
+#if defined(__EMSCRIPTEN__)
+    // The page mounts this folder on IndexedDB before main runs (web/persist.js).
+    return "/data";
+#else
     if (auto path = Engine::SdlPlatform::PreferencesPath()) {
         return *path;
     }
     return Engine::DataFolder::DefaultRoot();
+#endif
 }
 
 std::filesystem::path ChooseAssets(const Tessera::CommandLine& options) {
@@ -71,7 +80,127 @@ FSM::Bootstrapper::Options GameOptions(const Tessera::CommandLine& options, Engi
     return game;
 }
 
+// Everything a running game holds, on the heap: the browser's frame loop calls back into it after main
+// has returned.
+struct Run {
+    Run(const Tessera::CommandLine& parsed, std::chrono::steady_clock::time_point started)
+        : Options(parsed),
+          ProcessStart(started),
+          DataFolder(ChooseDataFolder(parsed)),
+          Host({.Platform = {.IsHeadless = parsed.IsHeadless,
+                             .Width = parsed.Width,
+                             .Height = parsed.Height,
+                             .Title = parsed.IsGallery ? "Tessera gallery" : "Tessera",
+                             .IsNotchSimulated = parsed.IsSafeAreaSimulated,
+                             .Renderer = parsed.Renderer},
+                .Assets = ChooseAssets(parsed),
+                .Seed = ChooseSeed(parsed),
+                .Version = TESSERA_VERSION,
+                .Data = DataFolder,
+                .LogFile = "tessera.log"}) {}
+
+    Tessera::CommandLine Options;
+    std::chrono::steady_clock::time_point ProcessStart;
+    std::filesystem::path DataFolder;
+    Engine::Host Host;
+    std::unique_ptr<Engine::Gallery> Gallery;
+    Engine::Handle<Engine::GameObject> Bootstrapper;
+    long long FrameCount = 0;
+    bool IsFirstFrameReported = false;
+};
+
+void Begin(Run& run) {
+    Engine::Log::Info("Tessera " TESSERA_VERSION " starting; data folder " + run.DataFolder.string());
+#if defined(__EMSCRIPTEN__)
+    Engine::Log::Info("In the browser: no libcurl and no threads, so services that need them stay off");
+#endif
+    Engine::Scene& scene = run.Host.GetScene();
+    Engine::Presentation& presentation = run.Host.GetPresentation();
+    if (run.Options.IsGallery) {
+        run.Gallery = std::make_unique<Engine::Gallery>(presentation, scene);
+    } else {
+        auto& root = scene.CreateGameObject("Bootstrapper");
+        root.AddComponent<FSM::Bootstrapper>(*run.Host.GetRuntime(), GameOptions(run.Options, presentation, run.Host.GetSystemLocale()));
+        run.Bootstrapper = root.GetHandle();
+        if (run.Options.IsExceptionRaised) {
+            scene.CreateGameObject("ExceptionRaiser").AddComponent<ExceptionRaiser>();
+        }
+    }
+}
+
+void RunFrame(Run& run) {
+    run.Host.RunFrame();
+    if (!run.IsFirstFrameReported && run.Host.GetPresentation().Stats().DrawnFrames > 0) {
+        run.IsFirstFrameReported = true;
+        const auto startUp =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - run.ProcessStart);
+        Engine::Log::Info("First frame presented " + std::to_string(startUp.count()) + " ms after start");
+    }
+    ++run.FrameCount;
+    if (run.Options.Frames && run.FrameCount >= *run.Options.Frames) {
+        run.Host.GetApplication().Quit(0);
+    }
+}
+
+int Finish(Run& run) {
+    Engine::Application& application = run.Host.GetApplication();
+    if (!run.Options.Screenshot.empty()) {
+        run.Host.GetPresentation().SaveScreenshot(run.Options.Screenshot);
+    }
+
+    // A normal quit: everything that saves on quit saves before the process ends.
+    application.NotifyQuit();
+    // The game goes first, while every object it made is still there.
+    Engine::Scene& scene = run.Host.GetScene();
+    if (Engine::GameObject* root = run.Bootstrapper.Get()) {
+        scene.Destroy(*root);
+        scene.EndFrame();
+    }
+    run.Host.GetPreferences()->Flush();
+    run.Gallery.reset();
+    Engine::Log::Info("Tessera stopped after " + std::to_string(run.FrameCount) + " frames");
+    return application.ExitCode();
+}
+
+// The exit code of a game that ends before its first frame. The page has no terminal: it is told,
+// and says so where the game would have been (web/index.html).
+int EndBeforeStart(int exitCode) {
+#if defined(__EMSCRIPTEN__)
+    EM_ASM({ if (Module['onGameEnded']) { Module['onGameEnded']($0); } }, exitCode);
+#endif
+    return exitCode;
+}
+
+#if defined(__EMSCRIPTEN__)
+// The one run of the page; the page's lifetime is the process's.
+Run* pageRun = nullptr;
+
+void RunBrowserFrame(void* argument) {
+    Run& run = *static_cast<Run*>(argument);
+    RunFrame(run);
+    if (run.Host.GetApplication().IsQuitRequested()) {
+        emscripten_cancel_main_loop();
+        Finish(run);
+    }
+}
+#endif
+
 }  // namespace
+
+#if defined(__EMSCRIPTEN__)
+// Called by the page (web/persist.js) when it is hidden or shown. A hidden page may be closed or
+// reloaded without another frame, so this is the game's moment to go to the background and save,
+// as a phone's app does; the page then writes the data folder to IndexedDB.
+extern "C" EMSCRIPTEN_KEEPALIVE void tessera_page_hidden(int isHidden) {
+    if (!pageRun || pageRun->Host.GetApplication().IsQuitRequested()) {
+        return;
+    }
+    pageRun->Host.GetApplication().NotifyPause(isHidden != 0);
+    if (isHidden != 0) {
+        pageRun->Host.GetPreferences()->Flush();
+    }
+}
+#endif
 
 int main(int argc, char** argv) {
     // First: until this runs, closing the terminal or a SIGTERM ends the process without a save.
@@ -79,73 +208,29 @@ int main(int argc, char** argv) {
     const auto processStart = std::chrono::steady_clock::now();
     Tessera::CommandLine options;
     if (const auto exitCode = Tessera::CommandLine::Parse(argc, argv, options)) {
-        return *exitCode;
+        return EndBeforeStart(*exitCode);
     }
     Engine::Log::SetConsoleLevel(options.Level);
 
-    const std::filesystem::path dataFolder = ChooseDataFolder(options);
-    Engine::Host host({.Platform = {.IsHeadless = options.IsHeadless,
-                                    .Width = options.Width,
-                                    .Height = options.Height,
-                                    .Title = options.IsGallery ? "Tessera gallery" : "Tessera",
-                                    .IsNotchSimulated = options.IsSafeAreaSimulated,
-                                    .Renderer = options.Renderer},
-                       .Assets = ChooseAssets(options),
-                       .Seed = ChooseSeed(options),
-                       .Version = TESSERA_VERSION,
-                       .Data = dataFolder,
-                       .LogFile = "tessera.log"});
-    if (!host.IsStarted()) {
-        return 1;
+    auto run = std::make_unique<Run>(options, processStart);
+    if (!run->Host.IsStarted()) {
+        return EndBeforeStart(1);
     }
-    Engine::Log::Info("Tessera " TESSERA_VERSION " starting; data folder " + dataFolder.string());
+    Begin(*run);
 
-    Engine::Scene& scene = host.GetScene();
-    Engine::Presentation& presentation = host.GetPresentation();
-    std::unique_ptr<Engine::Gallery> gallery;
-    Engine::Handle<Engine::GameObject> bootstrapper;
-    if (options.IsGallery) {
-        gallery = std::make_unique<Engine::Gallery>(presentation, scene);
-    } else {
-        auto& root = scene.CreateGameObject("Bootstrapper");
-        root.AddComponent<FSM::Bootstrapper>(*host.GetRuntime(), GameOptions(options, presentation, host.GetSystemLocale()));
-        bootstrapper = root.GetHandle();
-        if (options.IsExceptionRaised) {
-            scene.CreateGameObject("ExceptionRaiser").AddComponent<ExceptionRaiser>();
-        }
-    }
-
-    long long frameCount = 0;
-    bool isFirstFrameReported = false;
-    Engine::Application& application = host.GetApplication();
+#if defined(__EMSCRIPTEN__)
+    // The browser owns the loop: a frame per animation frame, and main returns at once. The run
+    // stays for the page's lifetime.
+    pageRun = run.release();
+    emscripten_set_main_loop_arg(RunBrowserFrame, pageRun, 0, false);
+    return 0;
+#else
+    Engine::Application& application = run->Host.GetApplication();
     while (!application.IsQuitRequested()) {
-        const double frameStart = host.GetPlatform().NowSeconds();
-        host.RunFrame();
-        if (!isFirstFrameReported && presentation.Stats().DrawnFrames > 0) {
-            isFirstFrameReported = true;
-            const auto startUp = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - processStart);
-            Engine::Log::Info("First frame presented " + std::to_string(startUp.count()) + " ms after start");
-        }
-        ++frameCount;
-        if (options.Frames && frameCount >= *options.Frames) {
-            application.Quit(0);
-        }
-        host.GetPlatform().WaitForNextFrame(application, frameStart);
+        const double frameStart = run->Host.GetPlatform().NowSeconds();
+        RunFrame(*run);
+        run->Host.GetPlatform().WaitForNextFrame(application, frameStart);
     }
-
-    if (!options.Screenshot.empty()) {
-        presentation.SaveScreenshot(options.Screenshot);
-    }
-
-    // A normal quit: everything that saves on quit saves before the process ends.
-    application.NotifyQuit();
-    // The game goes first, while every object it made is still there.
-    if (Engine::GameObject* root = bootstrapper.Get()) {
-        scene.Destroy(*root);
-        scene.EndFrame();
-    }
-    host.GetPreferences()->Flush();
-    gallery.reset();
-    Engine::Log::Info("Tessera stopped after " + std::to_string(frameCount) + " frames");
-    return application.ExitCode();
+    return Finish(*run);
+#endif
 }

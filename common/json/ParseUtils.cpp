@@ -1,5 +1,6 @@
 #include "common/json/ParseUtils.h"
 
+#include "engine/core/DecimalText.h"
 #include "engine/core/Log.h"
 
 #include <charconv>
@@ -43,7 +44,13 @@ template <class T>
 std::optional<T> ParseDecimal(const std::string& text) {
     T result{};
     const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, result);
+    std::from_chars_result read{};
+    if constexpr (std::is_floating_point_v<T>) {
+        read = Engine::ReadDecimal(text.data(), end, result);
+    } else {
+        read = std::from_chars(text.data(), end, result);
+    }
+    const auto [stop, error] = read;
     if (error != std::errc() || stop != end || text.empty()) {
         return std::nullopt;
     }

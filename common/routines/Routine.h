@@ -1,6 +1,7 @@
 #pragma once
 
-#include <coroutine>
+#include "common/routines/CoroutineSupport.h"
+
 #include <exception>
 #include <utility>
 
@@ -44,20 +45,20 @@ public:
         Wait NextWait;
         std::exception_ptr Failure;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() { return Routine(Coroutines::coroutine_handle<promise_type>::from_promise(*this)); }
         // The runner decides when the first step runs.
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Coroutines::suspend_always initial_suspend() noexcept { return {}; }
+        Coroutines::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { Failure = std::current_exception(); }
 
-        std::suspend_always await_transform(WaitForNextFrame) noexcept { return Suspend({WaitKind::NextFrame, 0.0}); }
-        std::suspend_always await_transform(WaitForEndOfFrame) noexcept { return Suspend({WaitKind::EndOfFrame, 0.0}); }
-        std::suspend_always await_transform(WaitForSecondsRealtime wait) noexcept { return Suspend({WaitKind::RealSeconds, wait.Seconds}); }
-        std::suspend_always await_transform(WaitForSeconds wait) noexcept { return Suspend({WaitKind::ScaledSeconds, wait.Seconds}); }
+        Coroutines::suspend_always await_transform(WaitForNextFrame) noexcept { return Suspend({WaitKind::NextFrame, 0.0}); }
+        Coroutines::suspend_always await_transform(WaitForEndOfFrame) noexcept { return Suspend({WaitKind::EndOfFrame, 0.0}); }
+        Coroutines::suspend_always await_transform(WaitForSecondsRealtime wait) noexcept { return Suspend({WaitKind::RealSeconds, wait.Seconds}); }
+        Coroutines::suspend_always await_transform(WaitForSeconds wait) noexcept { return Suspend({WaitKind::ScaledSeconds, wait.Seconds}); }
 
     private:
-        std::suspend_always Suspend(Wait wait) noexcept {
+        Coroutines::suspend_always Suspend(Wait wait) noexcept {
             NextWait = wait;
             return {};
         }
@@ -100,9 +101,9 @@ public:
     }
 
 private:
-    explicit Routine(std::coroutine_handle<promise_type> handle) : _handle(handle) {}
+    explicit Routine(Coroutines::coroutine_handle<promise_type> handle) : _handle(handle) {}
 
-    std::coroutine_handle<promise_type> _handle;
+    Coroutines::coroutine_handle<promise_type> _handle;
 };
 
 }  // namespace Common

@@ -1,6 +1,7 @@
 set(TESSERA_SOURCES
   Command.cpp Command.h
   CommandCallMethod.cpp CommandCallMethod.h
+  CoroutineSupport.h
   ICommand.h
   IProcessingCommands.h
   IRoutineRunner.h

@@ -3,6 +3,7 @@ set(TESSERA_SOURCES
   Application.cpp Application.h
   Color.h
   CompositeSubscription.h
+  DecimalText.cpp DecimalText.h
   Event.h
   IClock.h
   IMessage.h

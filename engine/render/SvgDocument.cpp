@@ -1,5 +1,7 @@
 #include "engine/render/SvgDocument.h"
 
+#include "engine/core/DecimalText.h"
+
 #include <fmt/format.h>
 
 #include <cctype>
@@ -77,7 +79,7 @@ std::optional<float> ReadLength(std::string_view text) {
         text.remove_prefix(1);
     }
     float value = 0.0F;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = ReadDecimal(text.data(), text.data() + text.size(), value);
     if (error != std::errc()) {
         return std::nullopt;
     }
@@ -106,7 +108,7 @@ std::optional<ViewBox> ReadViewBox(std::string_view text) {
         while (i < text.size() && (std::isspace(static_cast<unsigned char>(text[i])) != 0 || text[i] == ',')) {
             ++i;
         }
-        const auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), number);
+        const auto [end, error] = ReadDecimal(text.data() + i, text.data() + text.size(), number);
         if (error != std::errc() || !std::isfinite(number)) {
             return std::nullopt;
         }

@@ -467,7 +467,9 @@ void SdlRenderBackend::Evict() {
             break;
         }
         auto& rasters = _rasters[key];
-        const auto found = std::find_if(rasters.begin(), rasters.end(), [&](const Raster& raster) { return raster.LastUsed == lastUsed; });
+        // A copy: clang 14 cannot capture a structured binding.
+        const auto age = lastUsed;
+        const auto found = std::find_if(rasters.begin(), rasters.end(), [age](const Raster& raster) { return raster.LastUsed == age; });
         if (found == rasters.end()) {
             continue;
         }

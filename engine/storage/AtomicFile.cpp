@@ -1,6 +1,7 @@
 #include "engine/storage/AtomicFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/BrowserStorage.h"
 
 #include <cerrno>
 #include <cstring>
@@ -74,6 +75,7 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::string_view conte
         return false;
     }
     SyncFolder(folder);
+    BrowserStorage::RequestSync();
     return true;
 }
 

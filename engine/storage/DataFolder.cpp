@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/BrowserStorage.h"
 
 #include <unistd.h>
 
@@ -88,7 +89,11 @@ bool DataFolder::AppendText(std::string_view name, std::string_view text) const 
 bool DataFolder::Delete(std::string_view name) const {
     const auto file = PathOf(name);
     std::error_code error;
-    return file && std::filesystem::remove(*file, error);
+    const bool isDeleted = file && std::filesystem::remove(*file, error);
+    if (isDeleted) {
+        BrowserStorage::RequestSync();
+    }
+    return isDeleted;
 }
 
 bool DataFolder::Rename(std::string_view from, std::string_view to) const {
@@ -103,6 +108,7 @@ bool DataFolder::Rename(std::string_view from, std::string_view to) const {
         Log::Error("Cannot rename " + source->string() + " to " + target->filename().string() + ": " + error.message());
         return false;
     }
+    BrowserStorage::RequestSync();
     return true;
 }
 

@@ -90,4 +90,8 @@ endforeach()
 
 add_custom_target(tessera_fonts ALL DEPENDS ${tessera_font_outputs})
 add_dependencies(tessera_engine tessera_fonts)
-target_compile_definitions(tessera_engine PRIVATE "TESSERA_FONTS_DIR=\"${TESSERA_FONTS_DIR}\"")
+# Read where they are written, except where they are packed (the web build).
+if(NOT DEFINED TESSERA_RUNTIME_FONTS_DIR)
+  set(TESSERA_RUNTIME_FONTS_DIR "${TESSERA_FONTS_DIR}")
+endif()
+target_compile_definitions(tessera_engine PRIVATE "TESSERA_FONTS_DIR=\"${TESSERA_RUNTIME_FONTS_DIR}\"")

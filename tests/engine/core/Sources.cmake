@@ -1,1 +1,1 @@
-set(TESSERA_SOURCES ApplicationTests.cpp EventTests.cpp LogTests.cpp MessageBusTests.cpp RandomGeneratorTests.cpp WallClockTests.cpp)
+set(TESSERA_SOURCES ApplicationTests.cpp DecimalTextTests.cpp EventTests.cpp LogTests.cpp MessageBusTests.cpp RandomGeneratorTests.cpp WallClockTests.cpp)

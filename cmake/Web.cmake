@@ -1,0 +1,72 @@
+# The WebAssembly build (Emscripten, the `web` preset): the same tree, its
+# libraries from web/build-libraries.sh, and a page around the executable.
+#
+# Included by the top-level CMakeLists.txt before any package is looked for.
+# Gives: the libraries' prefix on the find path, exceptions on (the frame
+# driver catches what escapes a callback), the packed resource and font
+# folders the engine is compiled to read, and tessera_web_page(target).
+
+set(TESSERA_WEB_PREFIX "" CACHE PATH "Where web/build-libraries.sh installed the libraries")
+if(NOT TESSERA_WEB_PREFIX OR NOT EXISTS "${TESSERA_WEB_PREFIX}/.complete")
+  message(FATAL_ERROR "TESSERA_WEB_PREFIX must name the libraries web/build-libraries.sh built: use `make web`")
+endif()
+list(PREPEND CMAKE_FIND_ROOT_PATH "${TESSERA_WEB_PREFIX}")
+list(PREPEND CMAKE_PREFIX_PATH "${TESSERA_WEB_PREFIX}")
+
+# Emscripten's libc++ is built with and without exceptions; the game needs them.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# Inside the page's file system the folders have fixed names; the build tree's are packed there.
+set(TESSERA_RUNTIME_ASSETS_DIR "/assets")
+set(TESSERA_RUNTIME_FONTS_DIR "/fonts")
+
+set(TESSERA_WEB_SITE_DIR "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "Where the page and everything it loads are written")
+
+# Makes `target` the page's script: tessera.js, tessera.wasm and tessera.data
+# (resources and fonts) beside the page, the manifest, the icons and a service
+# worker whose cache is named after the content of the build.
+function(tessera_web_page target)
+  set(site "${TESSERA_WEB_SITE_DIR}")
+  set(web "${PROJECT_SOURCE_DIR}/web")
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${site}" SUFFIX ".js")
+  target_link_options(${target} PRIVATE
+    -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1
+    -sFORCE_FILESYSTEM=1
+    -lidbfs.js
+    "-sEXPORTED_FUNCTIONS=[_main,_tessera_page_hidden]"
+    "-sEXPORTED_RUNTIME_METHODS=[FS]"
+    # SHELL: keeps each option with its value (CMake folds repeated options together).
+    "SHELL:--pre-js ${web}/persist.js"
+    "SHELL:--preload-file ${TESSERA_ASSETS_DIR}@${TESSERA_RUNTIME_ASSETS_DIR}"
+    "SHELL:--preload-file ${TESSERA_FONTS_DIR}@${TESSERA_RUNTIME_FONTS_DIR}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/persist.js")
+  add_dependencies(${target} tessera_fonts)
+
+  set(page_files index.html manifest.webmanifest icon.svg)
+  set(page_outputs)
+  foreach(file IN LISTS page_files)
+    add_custom_command(OUTPUT "${site}/${file}"
+      COMMAND "${CMAKE_COMMAND}" -E copy "${web}/${file}" "${site}/${file}"
+      DEPENDS "${web}/${file}" VERBATIM)
+    list(APPEND page_outputs "${site}/${file}")
+  endforeach()
+  # The worker's cache is named after a hash of what it caches, so a new build replaces the old one whole.
+  add_custom_command(OUTPUT "${site}/sw.js"
+    COMMAND "${CMAKE_COMMAND}" -DTEMPLATE=${web}/sw.js -DSITE=${site} "-DFILES=index.html;manifest.webmanifest;icon.svg;tessera.js;tessera.wasm;tessera.data"
+      -P "${PROJECT_SOURCE_DIR}/cmake/WebServiceWorker.cmake"
+    DEPENDS ${target} "${web}/sw.js" "${PROJECT_SOURCE_DIR}/cmake/WebServiceWorker.cmake" ${page_outputs}
+    VERBATIM)
+  add_custom_target(${target}_page ALL DEPENDS ${page_outputs} "${site}/sw.js")
+endfunction()
+
+# The SDL libraries built static name their targets …-static; the tree links the plain names.
+function(tessera_web_static_targets)
+  foreach(library IN ITEMS SDL2_image SDL2_ttf SDL2_mixer)
+    if(NOT TARGET ${library}::${library} AND TARGET ${library}::${library}-static)
+      add_library(${library}::${library} INTERFACE IMPORTED)
+      set_target_properties(${library}::${library} PROPERTIES INTERFACE_LINK_LIBRARIES ${library}::${library}-static)
+    endif()
+  endforeach()
+endfunction()
