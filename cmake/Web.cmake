@@ -16,6 +16,10 @@ list(PREPEND CMAKE_PREFIX_PATH "${TESSERA_WEB_PREFIX}")
 # Emscripten's libc++ is built with and without exceptions; the game needs them.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# Emscripten's own EM_ASM blocks use $0 for their arguments, and libc++ 14
+# offers coroutines only as <experimental/coroutine>, which clang 14 calls
+# deprecated: both are the toolchain's, not the game's.
+add_compile_options(-Wno-dollar-in-identifier-extension -Wno-deprecated-experimental-coroutine)
 
 # Inside the page's file system the folders have fixed names; the build tree's are packed there.
 set(TESSERA_RUNTIME_ASSETS_DIR "/assets")

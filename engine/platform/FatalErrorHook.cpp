@@ -44,7 +44,9 @@ std::array<struct sigaction, FatalSignals.size()> previousActions{};
 std::terminate_handler previousTerminate = nullptr;
 
 // The handlers' only memory: nothing is allocated once the process is dying.
+#if !defined(__EMSCRIPTEN__)
 alignas(16) char alternateStack[64 * 1024];
+#endif
 char conditionText[1024];
 char stackText[StackTrace::MaxFrames * 96];
 
@@ -176,6 +178,9 @@ void DescribeTerminate() noexcept {
 }
 
 void UseAlternateStack() {
+#if defined(__EMSCRIPTEN__)
+    // The browser has no signal stacks; a WebAssembly trap never reaches a handler anyway.
+#else
     stack_t current{};
     if (::sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0) {
         return;  // someone (a sanitizer) set one already
@@ -184,6 +189,7 @@ void UseAlternateStack() {
     ours.ss_sp = alternateStack;
     ours.ss_size = sizeof(alternateStack);
     ::sigaltstack(&ours, nullptr);
+#endif
 }
 
 void Install() {

@@ -16,6 +16,7 @@ namespace Engine {
 
 namespace {
 
+#ifdef TESSERA_HAS_UNWINDER
 struct Module {
     std::uintptr_t Start = 0;
     std::uintptr_t End = 0;
@@ -28,6 +29,7 @@ constexpr std::size_t MaxModules = 256;
 std::array<Module, MaxModules> modules;
 std::atomic<std::size_t> moduleCount{0};
 std::atomic<bool> isPrepared{false};
+#endif
 
 // Appends to a fixed buffer, dropping what does not fit.
 struct Writer {

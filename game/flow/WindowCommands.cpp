@@ -36,10 +36,9 @@ void InitGameLoopCommand::Do(const Common::CommandArgs& /*args*/) {
     OnDone();
 }
 
-LicenseAgreementVerificationCommand::LicenseAgreementVerificationCommand(Engine::IMessagePublisher& broadcaster,
-                                                                         Engine::IMessageReceiver& receiver,
+LicenseAgreementVerificationCommand::LicenseAgreementVerificationCommand(Engine::IMessageReceiver& receiver,
                                                                          Engine::IPreferences& preferences)
-    : _broadcaster(broadcaster), _receiver(receiver), _preferences(preferences) {}
+    : _receiver(receiver), _preferences(preferences) {}
 
 bool LicenseAgreementVerificationCommand::IsAccepted() const {
     return _preferences.GetInt(LicenseKey, 0) != 0;

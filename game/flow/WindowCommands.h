@@ -63,15 +63,13 @@ public:
     static constexpr const char* LicenseKey = "LICENSE";
 
     // Everything given must outlive the command.
-    LicenseAgreementVerificationCommand(Engine::IMessagePublisher& broadcaster, Engine::IMessageReceiver& receiver,
-                                        Engine::IPreferences& preferences);
+    LicenseAgreementVerificationCommand(Engine::IMessageReceiver& receiver, Engine::IPreferences& preferences);
     void Do(const Common::CommandArgs& args) override;
     void Dispose() override { _closed.Dispose(); }
 
 private:
     bool IsAccepted() const;
 
-    Engine::IMessagePublisher& _broadcaster;
     Engine::IMessageReceiver& _receiver;
     Engine::IPreferences& _preferences;
     Engine::Subscription _closed;

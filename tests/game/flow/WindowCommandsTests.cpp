@@ -47,7 +47,7 @@ struct WindowCommandsFixture : ::testing::Test {
 TEST_F(WindowCommandsFixture, TheLicenceCheckWaitsForThePolicyWindowToCloseAccepted) {
     KeyWindow policy(Tessera::UI::WindowTypes::Policy());
     KeyWindow other(Tessera::UI::WindowTypes::Message());
-    FSM::LicenseAgreementVerificationCommand command(bus, bus, preferences);
+    FSM::LicenseAgreementVerificationCommand command(bus, preferences);
     Run(command);
     EXPECT_EQ(done, 0);
     bus.Publish<Messages::UIClosedWindowMessage>(policy, Common::WindowResult::Back);
@@ -63,7 +63,7 @@ TEST_F(WindowCommandsFixture, TheLicenceCheckWaitsForThePolicyWindowToCloseAccep
 
 TEST_F(WindowCommandsFixture, AnAcceptedLicenceIsDoneAtOnce) {
     preferences.SetInt(FSM::LicenseAgreementVerificationCommand::LicenseKey, 1);
-    FSM::LicenseAgreementVerificationCommand command(bus, bus, preferences);
+    FSM::LicenseAgreementVerificationCommand command(bus, preferences);
     Run(command);
     EXPECT_EQ(done, 1);
 }
