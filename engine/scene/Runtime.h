@@ -3,8 +3,10 @@
 namespace Engine {
 
 class Application;
+class ClipLibrary;
 class DataFolder;
 class FrameDriver;
+class IAudioDevice;
 class IPreferences;
 class IRandom;
 class Resources;
@@ -25,6 +27,8 @@ struct Runtime {
     IPreferences& Preferences;
     IRandom& Random;
     TweenManager& Tweens;
+    IAudioDevice& Audio;
+    ClipLibrary& Sounds;
     bool IsHeadless;
 };
 

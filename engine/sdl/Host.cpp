@@ -8,6 +8,7 @@ Host::Host(const Definition& definition)
     : _isStarted(_platform.Start(definition.Platform)),
       _application(definition.Version),
       _resources(definition.Assets),
+      _sounds(_audio, _resources, definition.Sounds.value_or(ClipLibrary::DefaultFolder())),
       _random(definition.Seed),
       _scene(std::make_unique<Scene>(_application)),
       _frames(*_scene, ChooseClock(definition.Platform.IsHeadless, _manualClock, _steadyClock)),
@@ -19,8 +20,12 @@ Host::Host(const Definition& definition)
             _isLogFileOpen = true;
         }
         _preferences.emplace(*_data);
-        _runtime.emplace(Runtime{_application, *_scene, _frames, _resources, _templates, *_data, *_preferences, _random, _tweens,
-                                 definition.Platform.IsHeadless});
+        _runtime.emplace(Runtime{_application, *_scene, _frames, _resources, _templates, *_data, *_preferences, _random, _tweens, _audio,
+                                 _sounds, definition.Platform.IsHeadless});
+    }
+    // After the log file opened: a machine without sound says so there too.
+    if (_isStarted) {
+        _audio.Open();
     }
 }
 
