@@ -208,7 +208,7 @@ void GameRoot::Initialize() {
     _gameSettings = std::make_unique<Profile::GameSettings>(_userProfile->Inventory().Inventory(), _messageBrocker);
 
     // 22.
-    _audioManager = services.AudioManager(routineRunner, *_resourcesManager, *_gameSettings);
+    _audioManager = services.AudioManager(routineRunner, *_resourcesManager, *_gameSettings, _runtime);
     if (!IsMade(_audioManager != nullptr, "audio manager")) {
         return;
     }

@@ -1,10 +1,12 @@
 #include "game/flow/GameServices.h"
 
+#include "common/resources/ResourcesManager.h"
+#include "common/routines/RoutineRunner.h"
 #include "engine/core/MessageBus.h"
 #include "engine/scene/GameObject.h"
-#include "game/audio/StandInAudioManager.h"
-#include "game/replay/StandInReplayManager.h"
 #include "engine/scene/Runtime.h"
+#include "game/audio/AudioManager.h"
+#include "game/replay/StandInReplayManager.h"
 #include "game/services/AdsConfig.h"
 #include "game/services/AdsManager.h"
 #include "game/services/HouseAdsConfig.h"
@@ -13,8 +15,8 @@
 #include "game/services/LocalStoreBackend.h"
 #include "game/services/LoggedAttribution.h"
 #include "game/services/StandInAnalytics.h"
-#include "game/services/StoreConfig.h"
 #include "game/services/StandInRateUsManager.h"
+#include "game/services/StoreConfig.h"
 #include "game/tutorial/StandInTutorialManager.h"
 
 namespace FSM {
@@ -32,8 +34,8 @@ GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork) {
             return std::make_unique<Replay::StandInReplayManager>();
         },
         .AdsManager = [adsNetwork](Engine::GameObject& object, const Engine::Runtime& runtime) -> Engine::Handle<Ads::IAdsManager> {
-            auto network = std::make_unique<Ads::HouseAdsNetwork>(runtime.World, runtime.Templates, Ads::HouseAdsConfig::Load(runtime.Assets),
-                                                                  adsNetwork);
+            auto network = std::make_unique<Ads::HouseAdsNetwork>(runtime.World, runtime.Templates,
+                                                                  Ads::HouseAdsConfig::Load(runtime.Assets), adsNetwork);
             return object
                 .AddComponent<Ads::AdsManager>(std::move(network), runtime.Preferences,
                                                Ads::AdsConfig::Load(runtime.Assets, Ads::AdsConfig::AndroidPath))
@@ -44,8 +46,11 @@ GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork) {
         .Analytics = [](Engine::IMessageReceiver& receiver, Common::IApplication& application) -> std::unique_ptr<Analytics::IAnalytics> {
             return std::make_unique<Analytics::StandInAnalytics>(receiver, application);
         },
-        .AudioManager = [](Common::RoutineRunner&, Common::ResourcesManager&, Profile::IGameSettings& settings)
-            -> std::unique_ptr<Audio::IAudioManager> { return std::make_unique<Audio::StandInAudioManager>(settings); },
+        .AudioManager = [](Common::RoutineRunner& routines, Common::ResourcesManager& resources, Profile::IGameSettings& settings,
+                           const Engine::Runtime& runtime) -> std::unique_ptr<Audio::IAudioManager> {
+            Audio::AudioManager::RegisterAssets(resources, runtime);
+            return std::make_unique<Audio::AudioManager>(routines, resources, settings, runtime.World, runtime.Audio);
+        },
         .RateUsManager = [](Engine::MessageBus& bus, Profile::IUserProfile&, Ads::IAdsManager&) -> std::unique_ptr<IRateUsManager> {
             return std::make_unique<StandInRateUsManager>(bus);
         },

@@ -68,8 +68,9 @@ struct GameServices {
         TutorialManager;
     std::function<std::unique_ptr<Tessera::Analytics::IAnalytics>(Engine::IMessageReceiver& receiver, Common::IApplication& application)>
         Analytics;
+    // The runtime brings the scene the sources live in, the sound output and its clips.
     std::function<std::unique_ptr<Tessera::Audio::IAudioManager>(Common::RoutineRunner& routines, Common::ResourcesManager& resources,
-                                                                 Tessera::Profile::IGameSettings& settings)>
+                                                                 Tessera::Profile::IGameSettings& settings, const Engine::Runtime& runtime)>
         AudioManager;
     std::function<std::unique_ptr<Tessera::IRateUsManager>(Engine::MessageBus& bus, Tessera::Profile::IUserProfile& profile,
                                                            Tessera::Ads::IAdsManager& ads)>
