@@ -179,7 +179,8 @@ void GameRoot::Initialize() {
     Tessera::Ads::RegisterStandInTemplates(_runtime.Templates);
     if (_settings.Sprites) {
         Tessera::View::RegisterBoardTemplates(_runtime.Templates, {*_settings.Sprites, _runtime.Tweens});
-        Tessera::UI::RegisterGameWindowTemplates(_runtime.Templates, *_settings.Sprites, _runtime.Tweens);
+        Tessera::UI::RegisterGameWindowTemplates(_runtime.Templates, *_settings.Sprites, _runtime.Tweens,
+                                                 _gamePlayConfig->ButtonClickClip());
     } else {
         Engine::Log::Error("No pictures for the board: play sessions cannot show it");
     }

@@ -220,9 +220,10 @@ Engine::GameObject& BuildContinueGame(Engine::Scene& scene, WindowSkin& skin) {
 
 }  // namespace
 
-void RegisterGameWindowTemplates(Engine::TemplateRegistry& templates, Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens) {
+void RegisterGameWindowTemplates(Engine::TemplateRegistry& templates, Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens,
+                                 std::shared_ptr<const Configs::AudioClipConfig> clickClip) {
     // One skin for every copy: the templates' builders may run at any time while the game runs.
-    auto skin = std::make_shared<WindowSkin>(sprites, tweens);
+    auto skin = std::make_shared<WindowSkin>(sprites, tweens, std::move(clickClip));
     templates.Register("prefabs/UIMainMenuView",
                        [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildMainMenu(scene, *skin); });
     templates.Register("prefabs/UIGameView", [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildGameView(scene, *skin); });

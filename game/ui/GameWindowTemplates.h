@@ -1,10 +1,16 @@
 #pragma once
 
+#include <memory>
+
 namespace Engine {
 class SpriteLibrary;
 class TemplateRegistry;
 class TweenManager;
 }  // namespace Engine
+
+namespace Tessera::Configs {
+class AudioClipConfig;
+}
 
 namespace Tessera::UI {
 
@@ -13,7 +19,9 @@ namespace Tessera::UI {
 // and the pop-ups around a game (PanelWindowTemplates).
 // Each lays its content out in the design's rectangle inside the safe area.
 // The sprite library and the tween manager must outlive every object built.
-void RegisterGameWindowTemplates(Engine::TemplateRegistry& templates, Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens);
+// Every caption and icon button clicks with clickClip; none for silent buttons.
+void RegisterGameWindowTemplates(Engine::TemplateRegistry& templates, Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens,
+                                 std::shared_ptr<const Configs::AudioClipConfig> clickClip = nullptr);
 
 // The uids of the boosters the HUD has a group for (consumable asset names).
 inline constexpr const char* FreezeToolUid = "Froze";

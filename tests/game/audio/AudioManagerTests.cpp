@@ -8,14 +8,19 @@
 #include "engine/sdl/Host.h"
 #include "game/audio/AudioManager.h"
 #include "game/configs/AudioClipConfig.h"
+#include "game/flow/GameStageFsmObject.h"
+#include "game/gameplay/GameMode.h"
 #include "game/messages/PlayAudioClipMessage.h"
 #include "game/profile/IGameSettings.h"
+#include "tests/game/flow/BotSupport.h"
 #include "tests/support/AssetsFolder.h"
 #include "tests/support/DiskAudioOutput.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -112,7 +117,8 @@ TEST_F(AudioManagerFixture, TheSwitchesSetTheMixersVolumesAtOnceOverMinusEightyT
     switches.SetIsSoundOn(true);
     EXPECT_EQ(mixer.GetFloat("VolumeFx"), 0.0F);
 
-    const std::vector<std::pair<float, float>> volumes{{0.0F, -80.0F}, {0.5F, -30.0F}, {0.8F, 0.0F}, {1.0F, 20.0F}, {-1.0F, -80.0F}, {3.0F, 20.0F}};
+    const std::vector<std::pair<float, float>> volumes{{0.0F, -80.0F}, {0.5F, -30.0F},  {0.8F, 0.0F},
+                                                       {1.0F, 20.0F},  {-1.0F, -80.0F}, {3.0F, 20.0F}};
     for (const auto& [volume, decibels] : volumes) {
         audio->SetVolume("VolumeMaster", volume);
         EXPECT_NEAR(*mixer.GetFloat("VolumeMaster"), decibels, 1e-4) << volume;
@@ -283,6 +289,57 @@ TEST(AudioManagerWithoutDevice, RunsSilentAndQuiet) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0U);
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1U);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "No audio device"));
+}
+
+// The whole game on the disk driver: a merge made by dragging asks for its
+// pop, and the pop is in the output.
+TEST(AudioInPlay, AMergeAsksForItsPopAndItsSamplesReachTheOutput) {
+    DiskAudioOutput output;
+    Tessera::Tests::PlayWorld world;
+    ASSERT_TRUE(world.IsStarted());
+    FSM::Bootstrapper::Options options;
+    options.Root.FixedSeed = 12345;
+    options.Start = FSM::CommandLineStart::Request{&Tessera::GamePlay::GameMode::Stage(), true};
+    Engine::LogCapture quiet;
+    world.Boot(options);
+    auto* stage = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
+    ASSERT_NE(stage, nullptr);
+    world.Seconds(0.3);
+    // No music: only what the play asks for from here on.
+    Msg::PlayAudioClipMessage::Publish(nullptr);
+
+    struct Asked {
+        std::string Clip;
+        Frame At;
+    };
+    std::vector<Asked> asked;
+    Engine::Subscription listening = Msg::PlayAudioClipMessage::Receive([&](const Msg::PlayAudioClipMessage& message) {
+        asked.push_back({message.Config() ? message.Config()->Clip() : "", world.Audio().MixedFrames() + Block});
+        // The game waits here until the sound has been mixed (the longest of play, the rumble, is 0.55 s),
+        // so the pop is alone in its part of the output.
+        DiskAudioOutput::WaitForMixed(world.Audio(), asked.back().At + DiskAudioOutput::Seconds(0.6));
+    });
+    // A pop of its pitch: "Sounds/Merge" and two digits.
+    const auto isPop = [](const Asked& sound) {
+        const std::string_view prefix = "Sounds/Merge";
+        return sound.Clip.size() == prefix.size() + 2 && sound.Clip.starts_with(prefix) &&
+               std::isdigit(static_cast<unsigned char>(sound.Clip[prefix.size()])) &&
+               std::isdigit(static_cast<unsigned char>(sound.Clip[prefix.size() + 1]));
+    };
+    auto& field = stage->GamePlayManager()->GameField().Field();
+    for (int tries = 0; std::none_of(asked.begin(), asked.end(), isPop) && tries < 20; ++tries) {
+        if (auto move = Tessera::Tests::MergeBot::Find(field)) {
+            Tessera::Tests::MergeBot::Play(world, *stage->GameView(), *move);
+        } else {
+            world.Seconds(1.0);
+        }
+    }
+    listening.Dispose();
+    const auto pop = std::find_if(asked.begin(), asked.end(), isPop);
+    ASSERT_NE(pop, asked.end()) << "no merge was made";
+    output.Finish(world.Audio());
+
+    EXPECT_GT(output.Rms(pop->At, DiskAudioOutput::Seconds(0.1)), 0.02) << "the pop was not heard";
 }
 
 }  // namespace
