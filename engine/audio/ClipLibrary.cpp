@@ -14,7 +14,7 @@ namespace Engine {
 
 namespace {
 
-const std::vector<std::string> SoundExtensions{".ogg", ".wav"};
+const std::vector<std::string> SoundExtensions{".wav"};
 
 }  // namespace
 

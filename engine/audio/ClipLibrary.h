@@ -13,7 +13,7 @@ namespace Engine {
 class AudioClip;
 class IAudioDevice;
 
-// Sounds by resource path ("Sounds/Merge"), as WAV or OGG files: first among
+// Sounds by resource path ("Sounds/Merge"), as WAV files: first among
 // the shipped resources, then in the folder of sounds generated at build time.
 // Each path is decoded once; a path that gives no sound is logged once and
 // answers null from then on.

@@ -17,7 +17,7 @@ public:
 
     virtual bool IsOpen() const = 0;
 
-    // The sound in a WAV or OGG file, converted to the output's format. Null
+    // The sound in a WAV file, converted to the output's format. Null
     // when the device is closed, or with an error line when the file cannot
     // be decoded.
     virtual std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file, const std::string& name) = 0;

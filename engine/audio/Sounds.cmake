@@ -9,7 +9,8 @@
 # overrides it (Engine::ClipLibrary::DefaultFolder()).
 
 set(TESSERA_SOUNDS_DIR "${PROJECT_BINARY_DIR}/sounds" CACHE PATH "Where the synthesised sounds are written and found")
-find_program(TESSERA_SOUND_PYTHON NAMES python3 REQUIRED DOC "Python 3, for synthesising the sounds")
+# The script needs only the standard library; Debian's own Python first.
+find_program(TESSERA_SOUND_PYTHON NAMES python3 HINTS /usr/bin REQUIRED DOC "Python 3, for synthesising the sounds")
 
 set(tessera_sound_script "${PROJECT_SOURCE_DIR}/tools/synth_sounds.py")
 # The script names what it writes, so this list never repeats it.
