@@ -29,6 +29,8 @@ bool SdlAudioDevice::Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    Uint16 format = 0;
+    Mix_QuerySpec(&_frequency, &format, &_channels);
     // Voices are opened one by one as the game needs them.
     Mix_AllocateChannels(0);
     _mixedFrames = 0;
@@ -52,8 +54,8 @@ void SdlAudioDevice::Close() {
 }
 
 void SdlAudioDevice::CountMixed(void* device, std::uint8_t*, int length) {
-    constexpr int frameBytes = OutputChannels * static_cast<int>(sizeof(std::int16_t));
-    static_cast<SdlAudioDevice*>(device)->_mixedFrames += length / frameBytes;
+    auto& self = *static_cast<SdlAudioDevice*>(device);
+    self._mixedFrames += length / (self._channels * static_cast<int>(sizeof(std::int16_t)));
 }
 
 std::shared_ptr<AudioClip> SdlAudioDevice::LoadClip(const std::filesystem::path& file, const std::string& name) {
@@ -65,7 +67,7 @@ std::shared_ptr<AudioClip> SdlAudioDevice::LoadClip(const std::filesystem::path&
         Log::Error("Sound " + name + " cannot be decoded (" + file.string() + "): " + Mix_GetError());
         return nullptr;
     }
-    constexpr double bytesPerSecond = SampleRate * OutputChannels * sizeof(std::int16_t);
+    const double bytesPerSecond = static_cast<double>(_frequency) * _channels * sizeof(std::int16_t);
     return std::make_shared<AudioClip>(name, chunk, static_cast<double>(chunk->alen) / bytesPerSecond);
 }
 

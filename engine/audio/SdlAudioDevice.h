@@ -10,8 +10,9 @@ namespace Engine {
 
 // The output over SDL_mixer: the driver is SDL's choice (SDL_AUDIODRIVER;
 // headless runs get the dummy driver unless the environment names another,
-// such as "disk"), 16-bit stereo at 44.1 kHz, one mixer channel per voice.
-// Opening starts SDL's audio subsystem and closing stops it again.
+// such as "disk"), 16-bit stereo at 44.1 kHz where the device takes it (a
+// device may insist on its own rate or channels), one mixer channel per
+// voice. Opening starts SDL's audio subsystem and closing stops it again.
 class SdlAudioDevice final : public IAudioDevice {
 public:
     static constexpr int SampleRate = 44100;
@@ -46,6 +47,9 @@ private:
     bool IsVoice(int voice) const { return _isOpen && voice >= 0 && voice < static_cast<int>(_voices.size()); }
 
     bool _isOpen = false;
+    // What the device took: clips are converted to it.
+    int _frequency = SampleRate;
+    int _channels = OutputChannels;
     // What each voice plays, kept alive while it may still be mixed.
     std::vector<std::shared_ptr<const AudioClip>> _voices;
     std::atomic<std::int64_t> _mixedFrames{0};
