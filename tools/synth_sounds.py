@@ -105,7 +105,7 @@ def add_noise(buffer, start, length, gain, rng, low_from, low_to, attack=0.01, r
 def merge_pop(step):
     """A bubbly pop: a sine that jumps up in pitch, higher for each step."""
     buffer = [0.0] * seconds(0.16)
-    base = note(-9 + step)  # step 1 is C4
+    base = note(-10 + step)  # step 1 is C4
     add_tone(buffer, 0, 0.16, base, 0.8, attack=0.002, decay=0.045, glide=0.6, partials=((1, 1.0), (2, 0.25)))
     add_tone(buffer, 0, 0.05, base * 3.0, 0.15, attack=0.001, decay=0.01)
     return buffer
@@ -226,8 +226,6 @@ def all_sounds():
     sounds = dict(SOUNDS)
     for step in range(1, MERGE_STEPS + 1):
         sounds[f"Merge{step:02d}"] = lambda step=step: merge_pop(step)
-    # The pop of the lowest merges, for a merge config played on its own.
-    sounds["Merge"] = lambda: merge_pop(6)
     return sounds
 
 
