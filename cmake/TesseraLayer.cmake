@@ -71,6 +71,7 @@ function(tessera_test_executable target)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} tessera_test_support GTest::gmock GTest::gtest_main)
   tessera_precompile(${target} <gtest/gtest.h> <gmock/gmock.h>)
+  # No test may play on the machine's own sound card: SDL's dummy driver unless a test chooses the disk one.
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "TESSERA_ASSETS_DIR=${TESSERA_ASSETS_DIR};TESSERA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "TESSERA_ASSETS_DIR=${TESSERA_ASSETS_DIR};TESSERA_SOURCE_DIR=${PROJECT_SOURCE_DIR};SDL_AUDIODRIVER=dummy")
 endfunction()

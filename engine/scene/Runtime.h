@@ -3,8 +3,10 @@
 namespace Engine {
 
 class Application;
+class ClipLibrary;
 class DataFolder;
 class FrameDriver;
+class IAudioDevice;
 class IHttpClient;
 class IPreferences;
 class IRandom;
@@ -33,6 +35,8 @@ struct Runtime {
     const SystemInfo& System;
     // HTTP for the game's services; null in a build without it.
     IHttpClient* Http;
+    IAudioDevice& Audio;
+    ClipLibrary& Sounds;
     bool IsHeadless;
 };
 

@@ -14,6 +14,7 @@ Host::Host(const Definition& definition)
       _system(SdlSystemInfo::Read(_platform)),
       _application(definition.Version),
       _resources(definition.Assets),
+      _sounds(_audio, _resources, definition.Sounds.value_or(ClipLibrary::DefaultFolder())),
       _random(definition.Seed),
       _scene(std::make_unique<Scene>(_application)),
       _frames(*_scene, ChooseClock(definition.Platform.IsHeadless, _manualClock, _steadyClock)),
@@ -30,7 +31,11 @@ Host::Host(const Definition& definition)
         }
         _preferences.emplace(*_data);
         _runtime.emplace(Runtime{_application, *_scene, _frames, _resources, _templates, *_data, *_preferences, _random, _tweens, _calendar,
-                                 _system, _http.get(), definition.Platform.IsHeadless});
+                                 _system, _http.get(), _audio, _sounds, definition.Platform.IsHeadless});
+    }
+    // After the log file opened: a machine without sound says so there too.
+    if (_isStarted) {
+        _audio.Open();
     }
 }
 

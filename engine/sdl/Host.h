@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/RandomGenerator.h"
@@ -30,7 +32,8 @@ namespace Engine {
 // The engine assembled once: the platform (a window, or SDL's dummy drivers
 // with the software renderer on an off-screen surface), the application, a
 // scene with its frame driver, tweens, templates, the random generator, the
-// resources and the presentation that draws the scene and delivers its input.
+// resources, the sound output with its clips, and the presentation that draws
+// the scene and delivers its input.
 // The executable, the tests, the tools and the benchmarks all run on it.
 //
 // Headless hosts take their time from a manual clock: frames are stepped with
@@ -56,6 +59,8 @@ public:
         // The calendar time of the start, in seconds since 1970 UTC; none reads the system's. Tests fix it
         // to know every time stamp the game writes.
         std::optional<double> StartUnixSeconds{};
+        // The generated sounds' resource folder; none for the game's (ClipLibrary::DefaultFolder()).
+        std::optional<std::filesystem::path> Sounds{};
     };
 
     // A platform that cannot start is logged; IsStarted() then answers false and no frame runs.
@@ -77,6 +82,9 @@ public:
     SdlPlatform& GetPlatform() { return _platform; }
     Application& GetApplication() { return _application; }
     Resources& GetResources() { return _resources; }
+    // Open when the platform found an output; closed (silent) otherwise, with the reason logged once.
+    SdlAudioDevice& GetAudio() { return _audio; }
+    ClipLibrary& GetSounds() { return _sounds; }
     TemplateRegistry& GetTemplates() { return _templates; }
     IRandom& GetRandom() { return _random; }
     TweenManager& GetTweens() { return _tweens; }
@@ -107,6 +115,9 @@ private:
     std::unique_ptr<IHttpClient> _http;
     Application _application;
     Resources _resources;
+    // Before the scene: its audio sources stop their voices when they are destroyed.
+    SdlAudioDevice _audio;
+    ClipLibrary _sounds;
     TemplateRegistry _templates;
     std::optional<DataFolder> _data;
     std::optional<FilePreferences> _preferences;

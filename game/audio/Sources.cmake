@@ -1,1 +1,1 @@
-set(TESSERA_SOURCES IAudioManager.h StandInAudioManager.cpp StandInAudioManager.h)
+set(TESSERA_SOURCES AudioManager.cpp AudioManager.h IAudioManager.h NamesMixerGroup.h)

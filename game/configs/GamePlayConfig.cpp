@@ -17,7 +17,9 @@ constexpr std::int32_t MostLinesAtOnce = 64;
 // A shorter spawn interval would push the board up every few frames.
 constexpr float LeastSpawnInterval = 0.1F;
 
-AudioClip SilentClip(std::string name) { return std::make_shared<const AudioClipConfig>(std::move(name), "", 0.0F, false, false); }
+AudioClip SilentClip(std::string name) {
+    return std::make_shared<const AudioClipConfig>(std::move(name), "", 0.0F, false, false);
+}
 
 }  // namespace
 
@@ -28,7 +30,8 @@ GamePlayConfig::GamePlayConfig(GamePlayConfigData data) : _data(std::move(data))
             throw std::invalid_argument("GamePlayConfig needs every consumable item");
         }
     }
-    for (auto* clip : {&_data.MergeClip, &_data.DeleteRowAudio, &_data.ConfettiAudio, &_data.FrozenClip}) {
+    for (auto* clip : {&_data.MergeClip, &_data.DeleteRowAudio, &_data.ConfettiAudio, &_data.FrozenClip, &_data.LineArriveClip,
+                       &_data.DropClip, &_data.GameOverClip, &_data.LevelCompleteClip, &_data.ButtonClickClip}) {
         if (!*clip) {
             *clip = SilentClip("");
         }
@@ -87,6 +90,11 @@ ConfigLoad<GamePlayConfig> GamePlayConfig::Load(const Engine::Resources& resourc
     data.MergeClip = clip("_mergeClipConfig");
     data.DeleteRowAudio = clip("_deleteRowAudio");
     data.ConfettiAudio = clip("_confettiAudio");
+    data.LineArriveClip = clip("_lineArriveClip");
+    data.DropClip = clip("_dropClip");
+    data.GameOverClip = clip("_gameOverClip");
+    data.LevelCompleteClip = clip("_levelCompleteClip");
+    data.ButtonClickClip = clip("_buttonClickClip");
     data.MinNumberValue = fields.Int("_minNumberValue", defaults.MinNumberValue, 1);
     data.NumberLinesSpawn = fields.Int("_numberLinesSpawn", defaults.NumberLinesSpawn, 1, MostLinesAtOnce);
     data.NumberLinesStartGame = fields.Int("_numberLinesStartGame", defaults.NumberLinesStartGame, 0, MostLinesAtOnce);
@@ -102,7 +110,8 @@ ConfigLoad<GamePlayConfig> GamePlayConfig::Load(const Engine::Resources& resourc
     item("_remove3LineConsumable", data.Remove3LineConsumable);
     data.TimeFroze = fields.Float("_timeFroze", defaults.TimeFroze, 0.0F);
     data.FrozenClip = clip("_frozenClip");
-    data.DurationEffectBoosterRemoveLines = fields.Float("_durationEffectBoosterRemoveLines", defaults.DurationEffectBoosterRemoveLines, 0.0F);
+    data.DurationEffectBoosterRemoveLines =
+        fields.Float("_durationEffectBoosterRemoveLines", defaults.DurationEffectBoosterRemoveLines, 0.0F);
     data.MinMergeDistance = fields.Float("_minMergeDistance", defaults.MinMergeDistance);
     data.Value20 = fields.Int("_value20", defaults.Value20, 1);
     item("_baseConsumableItemConfig", data.TimeInGameConsumable);
@@ -123,8 +132,9 @@ ConfigLoad<GamePlayConfig> GamePlayConfig::Load(const Engine::Resources& resourc
         }
     }
     if (data.TimeInGameConsumable->Uid() != TimeInGameUid) {
-        fields.Report("_baseConsumableItemConfig", fmt::format("names \"{}\"; the rate-us prompt counts play time under \"{}\" and will see none",
-                                                              data.TimeInGameConsumable->Uid(), TimeInGameUid));
+        fields.Report("_baseConsumableItemConfig",
+                      fmt::format("names \"{}\"; the rate-us prompt counts play time under \"{}\" and will see none",
+                                  data.TimeInGameConsumable->Uid(), TimeInGameUid));
     }
     return {std::make_shared<const GamePlayConfig>(std::move(data)), ""};
 }

@@ -21,6 +21,11 @@ struct GamePlayConfigData {
     AudioClip MergeClip;
     AudioClip DeleteRowAudio;
     AudioClip ConfettiAudio;
+    AudioClip LineArriveClip;
+    AudioClip DropClip;
+    AudioClip GameOverClip;
+    AudioClip LevelCompleteClip;
+    AudioClip ButtonClickClip;
     std::int32_t MinNumberValue = 6;
     std::int32_t NumberLinesSpawn = 1;
     std::int32_t NumberLinesStartGame = 3;
@@ -81,6 +86,11 @@ public:
     float DurationEffectBoosterRemoveLines() const override { return _data.DurationEffectBoosterRemoveLines; }
     const AudioClip& DeleteRowAudio() const override { return _data.DeleteRowAudio; }
     const AudioClip& ConfettiAudio() const override { return _data.ConfettiAudio; }
+    const AudioClip& LineArriveClip() const override { return _data.LineArriveClip; }
+    const AudioClip& DropClip() const override { return _data.DropClip; }
+    const AudioClip& GameOverClip() const override { return _data.GameOverClip; }
+    const AudioClip& LevelCompleteClip() const override { return _data.LevelCompleteClip; }
+    const AudioClip& ButtonClickClip() const override { return _data.ButtonClickClip; }
     float MinMergeDistance() const override { return _data.MinMergeDistance; }
     std::int32_t Value20() const override { return _data.Value20; }
     const ConsumableItem& TimeInGameConsumable() const override { return _data.TimeInGameConsumable; }

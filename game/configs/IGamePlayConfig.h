@@ -44,6 +44,14 @@ public:
     virtual float DurationEffectBoosterRemoveLines() const = 0;
     virtual const AudioClip& DeleteRowAudio() const = 0;
     virtual const AudioClip& ConfettiAudio() const = 0;
+    // A new line pushing the board up.
+    virtual const AudioClip& LineArriveClip() const = 0;
+    // The player letting go of a held block.
+    virtual const AudioClip& DropClip() const = 0;
+    virtual const AudioClip& GameOverClip() const = 0;
+    virtual const AudioClip& LevelCompleteClip() const = 0;
+    // Every caption and icon button of the windows.
+    virtual const AudioClip& ButtonClickClip() const = 0;
     virtual float MinMergeDistance() const = 0;
     // The piece value whose creation by a merge is a milestone.
     virtual std::int32_t Value20() const = 0;

@@ -208,7 +208,8 @@ void GameRoot::Initialize() {
     Tessera::Ads::RegisterStandInTemplates(_runtime.Templates, texts);
     if (_settings.Sprites) {
         Tessera::View::RegisterBoardTemplates(_runtime.Templates, {*_settings.Sprites, _runtime.Tweens});
-        Tessera::UI::RegisterGameWindowTemplates(_runtime.Templates, *_settings.Sprites, _runtime.Tweens, texts);
+        Tessera::UI::RegisterGameWindowTemplates(_runtime.Templates, *_settings.Sprites, _runtime.Tweens, texts,
+                                                 _gamePlayConfig->ButtonClickClip());
     } else {
         Engine::Log::Error("No pictures for the board: play sessions cannot show it");
     }
@@ -237,7 +238,7 @@ void GameRoot::Initialize() {
     _gameSettings = std::make_unique<Profile::GameSettings>(_userProfile->Inventory().Inventory(), _messageBrocker);
 
     // 22.
-    _audioManager = services.AudioManager(routineRunner, *_resourcesManager, *_gameSettings);
+    _audioManager = services.AudioManager(routineRunner, *_resourcesManager, *_gameSettings, _runtime);
     if (!IsMade(_audioManager != nullptr, "audio manager")) {
         return;
     }

@@ -1,12 +1,13 @@
 #include "game/flow/GameServices.h"
 
+#include "common/resources/ResourcesManager.h"
 #include "common/routines/RoutineRunner.h"
 #include "engine/core/Application.h"
 #include "engine/core/MessageBus.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "game/audio/StandInAudioManager.h"
+#include "game/audio/AudioManager.h"
 #include "game/configs/BuildConfig.h"
 #include "game/configs/TutorialConfig.h"
 #include "game/replay/ReplayManager.h"
@@ -53,8 +54,8 @@ GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork, bool
                                                            std::move(settings));
         },
         .AdsManager = [adsNetwork](Engine::GameObject& object, const Engine::Runtime& runtime) -> Engine::Handle<Ads::IAdsManager> {
-            auto network = std::make_unique<Ads::HouseAdsNetwork>(runtime.World, runtime.Templates, Ads::HouseAdsConfig::Load(runtime.Assets),
-                                                                  adsNetwork);
+            auto network = std::make_unique<Ads::HouseAdsNetwork>(runtime.World, runtime.Templates,
+                                                                  Ads::HouseAdsConfig::Load(runtime.Assets), adsNetwork);
             return object
                 .AddComponent<Ads::AdsManager>(std::move(network), runtime.Preferences,
                                                Ads::AdsConfig::Load(runtime.Assets, Ads::AdsConfig::AndroidPath))
@@ -70,8 +71,11 @@ GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork, bool
             return std::make_unique<Analytics::AnalyticsService>(
                 receiver, application, std::make_unique<Analytics::JsonLinesAnalyticsSink>(runtime.Data, runtime.Calendar));
         },
-        .AudioManager = [](Common::RoutineRunner&, Common::ResourcesManager&, Profile::IGameSettings& settings)
-            -> std::unique_ptr<Audio::IAudioManager> { return std::make_unique<Audio::StandInAudioManager>(settings); },
+        .AudioManager = [](Common::RoutineRunner& routines, Common::ResourcesManager& resources, Profile::IGameSettings& settings,
+                           const Engine::Runtime& runtime) -> std::unique_ptr<Audio::IAudioManager> {
+            Audio::AudioManager::RegisterAssets(resources, runtime);
+            return std::make_unique<Audio::AudioManager>(routines, resources, settings, runtime.World, runtime.Audio);
+        },
         .RateUsManager = [](Engine::MessageBus& bus, Profile::IUserProfile& profile, const Configs::IGamePlayConfig& config,
                             Ads::IAdsManager& ads) -> std::unique_ptr<IRateUsManager> {
             return std::make_unique<RateUsManager>(bus, profile, config, ads);

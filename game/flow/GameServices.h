@@ -79,8 +79,9 @@ struct GameServices {
     std::function<std::unique_ptr<Tessera::Analytics::IAnalytics>(Engine::IMessageReceiver& receiver, Common::IApplication& application,
                                                                   const Engine::Runtime& runtime)>
         Analytics;
+    // The runtime brings the scene the sources live in, the sound output and its clips.
     std::function<std::unique_ptr<Tessera::Audio::IAudioManager>(Common::RoutineRunner& routines, Common::ResourcesManager& resources,
-                                                                 Tessera::Profile::IGameSettings& settings)>
+                                                                 Tessera::Profile::IGameSettings& settings, const Engine::Runtime& runtime)>
         AudioManager;
     std::function<std::unique_ptr<Tessera::IRateUsManager>(Engine::MessageBus& bus, Tessera::Profile::IUserProfile& profile,
                                                            const Tessera::Configs::IGamePlayConfig& config, Tessera::Ads::IAdsManager& ads)>

@@ -17,7 +17,12 @@ void ButtonPlayClip::Start() {
     if (!clicked) {
         return;
     }
-    _click = clicked->Subscribe([this] { Messages::PlayAudioClipMessage::Publish(_audioClipConfig); });
+    _click = clicked->Subscribe([this] {
+        // No config would ask the audio manager for no music, not for no click.
+        if (_audioClipConfig) {
+            Messages::PlayAudioClipMessage::Publish(_audioClipConfig);
+        }
+    });
 }
 
 }  // namespace Tessera::UI

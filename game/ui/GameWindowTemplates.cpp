@@ -234,9 +234,9 @@ Engine::GameObject& BuildContinueGame(Engine::Scene& scene, WindowSkin& skin) {
 }  // namespace
 
 void RegisterGameWindowTemplates(Engine::TemplateRegistry& templates, Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens,
-                                 const Locale::TextLocalizer& texts) {
+                                 const Locale::TextLocalizer& texts, std::shared_ptr<const Configs::AudioClipConfig> clickClip) {
     // One skin for every copy: the templates' builders may run at any time while the game runs.
-    auto skin = std::make_shared<WindowSkin>(sprites, tweens, texts);
+    auto skin = std::make_shared<WindowSkin>(sprites, tweens, texts, std::move(clickClip));
     templates.Register("prefabs/UIMainMenuView",
                        [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildMainMenu(scene, *skin); });
     templates.Register("prefabs/UIGameView",

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace Engine {
 class SpriteLibrary;
 class TemplateRegistry;
@@ -7,6 +9,10 @@ class TweenManager;
 }  // namespace Engine
 namespace Tessera::Locale {
 class TextLocalizer;
+}
+
+namespace Tessera::Configs {
+class AudioClipConfig;
 }
 
 namespace Tessera::UI {
@@ -17,9 +23,10 @@ namespace Tessera::UI {
 // Each lays its content out in the design's rectangle inside the safe area.
 // The game screen holds the tutorial's overlay. Their texts are shown by id.
 // The sprite library, the tween manager and the locale service must outlive
-// every object built.
+// every object built. Every caption and icon button clicks with clickClip;
+// none for silent buttons.
 void RegisterGameWindowTemplates(Engine::TemplateRegistry& templates, Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens,
-                                 const Locale::TextLocalizer& texts);
+                                 const Locale::TextLocalizer& texts, std::shared_ptr<const Configs::AudioClipConfig> clickClip = nullptr);
 
 // The uids of the boosters the HUD has a group for (consumable asset names).
 inline constexpr const char* FreezeToolUid = "Froze";

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/locale/LocalizedItem.h"
+#include "game/ui/ButtonPlayClip.h"
 #include "game/ui/ButtonScale.h"
 #include "game/ui/DesignFrame.h"
 #include "game/ui/SafeArea.h"
@@ -74,6 +75,7 @@ Engine::Button& WindowSkin::CaptionButton(Engine::Scene& scene, const std::strin
     AddImage(object, std::move(face), Color::White(), Engine::Image::ImageType::Sliced);
     auto& button = object.AddComponent<Engine::Button>();
     object.AddComponent<ButtonScale>();
+    AddClickSound(object);
     Engine::GameObject& text = Placed(scene, "Text", object, Centre, {0.0F, 4.0F}, {size.X - 40.0F, size.Y - 24.0F});
     Engine::Label& caption = AddText(text, "", fontSize, Color::White(), true, fontSize / 2);
     if (!captionId.empty()) {
@@ -102,6 +104,7 @@ Engine::Button& WindowSkin::IconButton(Engine::Scene& scene, const std::string& 
     AddImage(object, Ui("ButtonRoundNormal"));
     auto& button = object.AddComponent<Engine::Button>();
     object.AddComponent<ButtonScale>();
+    AddClickSound(object);
     const float iconSize = diameter * 0.56F;
     Engine::GameObject& picture = Placed(scene, "Icon", object, Centre, {0.0F, diameter * 0.03F}, {iconSize, iconSize});
     auto& image = AddImage(picture, Icon(icon));
@@ -111,6 +114,12 @@ Engine::Button& WindowSkin::IconButton(Engine::Scene& scene, const std::string& 
         *iconObject = &picture;
     }
     return button;
+}
+
+void WindowSkin::AddClickSound(Engine::GameObject& button) {
+    if (_clickClip) {
+        button.AddComponent<ButtonPlayClip>(_clickClip);
+    }
 }
 
 TwoStateButton& WindowSkin::Switch(Engine::GameObject& icon, const char* on, const char* off) {

@@ -21,6 +21,10 @@ class SpriteLibrary;
 class TweenManager;
 }  // namespace Engine
 
+namespace Tessera::Configs {
+class AudioClipConfig;
+}
+
 namespace Tessera::UI {
 
 class TwoStateButton;
@@ -55,8 +59,10 @@ public:
 
     static constexpr Engine::Vector2 Centre{0.5F, 0.5F};
 
-    WindowSkin(Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens, Locale::TextLocalizer texts)
-        : Tweens(tweens), Texts(std::move(texts)), _sprites(sprites) {}
+    // clickClip: the sound of every caption and icon button; none for silent buttons.
+    WindowSkin(Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens, Locale::TextLocalizer texts,
+               std::shared_ptr<const Configs::AudioClipConfig> clickClip = nullptr)
+        : Tweens(tweens), Texts(std::move(texts)), _sprites(sprites), _clickClip(std::move(clickClip)) {}
 
     std::shared_ptr<Engine::Sprite> Sliced(const char* name, float inset);
     std::shared_ptr<Engine::Sprite> Ui(const char* name);
@@ -104,7 +110,10 @@ public:
     Locale::TextLocalizer Texts;
 
 private:
+    void AddClickSound(Engine::GameObject& button);
+
     Engine::SpriteLibrary& _sprites;
+    std::shared_ptr<const Configs::AudioClipConfig> _clickClip;
 };
 
 }  // namespace Tessera::UI

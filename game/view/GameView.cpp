@@ -49,6 +49,10 @@ private:
     Engine::Time _time;
 };
 
+// The pops are synthesised one semitone apart (tools/synth_sounds.py): the
+// merge config's clip followed by the step, "Sounds/Merge01" to "Sounds/Merge24".
+constexpr int MergePitchSteps = 24;
+
 // Config durations are floats: 0.1F is a little over 0.1 s, which would put
 // whatever waits behind it on the timeline one fixed step late.
 double Seconds(float duration) {
@@ -228,7 +232,9 @@ void GameView::Animate(const GamePlay::MovingData& records) {
     // turn does next (a fall, a merge onto a new piece) starts once the
     // pieces have arrived, or it would aim at pieces still on their way.
     double entering = 0.0;
+    bool isLineArriving = false;
     for (const auto& record : records.Data()) {
+        isLineArriving = isLineArriving || record->MoveType == GamePlay::MoveType::Spawn;
         const bool isEntering = record->MoveType == GamePlay::MoveType::MoveUp || record->MoveType == GamePlay::MoveType::Spawn;
         if (isEntering) {
             const float duration = record->MoveType == GamePlay::MoveType::Spawn ? _gamePlayConfig.TimeMoveSpawnedBlock()
@@ -261,6 +267,10 @@ void GameView::Animate(const GamePlay::MovingData& records) {
             break;
         }
         }
+    }
+    // One rumble for the whole push, however many pieces enter.
+    if (isLineArriving) {
+        Messages::PlayAudioClipMessage::Publish(_gamePlayConfig.LineArriveClip());
     }
 }
 
@@ -379,9 +389,23 @@ void GameView::MergeView(int indexFrom, int indexTo, int value, const Model::Fie
             from->KillTweens();
             from->Destroy();
         }
-        Messages::PlayAudioClipMessage::Publish(_gamePlayConfig.MergeClip());
+        Messages::PlayAudioClipMessage::Publish(MergeClipFor(value));
     });
     Common::AddDelay(Timeline(), MergeSettleDelay);
+}
+
+const Configs::AudioClip& GameView::MergeClipFor(int value) {
+    const Configs::AudioClip& base = _gamePlayConfig.MergeClip();
+    if (!base || base->Clip().empty()) {
+        return base;
+    }
+    const int step = std::clamp(value, 1, MergePitchSteps);
+    Configs::AudioClip& pitched = _mergeClips[step];
+    if (!pitched) {
+        pitched = std::make_shared<const Configs::AudioClipConfig>(base->Name(), fmt::format("{}{:02}", base->Clip(), step), base->Volume(),
+                                                                   base->Is3d(), base->IsLoop());
+    }
+    return pitched;
 }
 
 void GameView::SpawnView(int where, const std::shared_ptr<Model::Field::CellData>& cell, int value, int counter) {
@@ -487,6 +511,7 @@ void GameView::OnEndDrag(ICellView& cell, Engine::Vector3 position) {
     }
     const int cellIndex = cell.Index();
     const GamePlay::DragSession::Drop drop = _dragSession.DropAt(ToBoard(position));
+    Messages::PlayAudioClipMessage::Publish(_gamePlayConfig.DropClip());
     if (drop.IsOnFreeCell) {
         Release();
         _dropped.Raise(drop.Index);

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
 #include "engine/scene/Handle.h"
+#include "game/configs/IGamePlayConfig.h"
 #include "game/gameplay/DragSession.h"
 #include "game/model/BoardPoint.h"
 #include "game/view/IGameView.h"
@@ -96,6 +97,8 @@ private:
     };
 
     Timer& AddTimer(Engine::GameObject& object, TypeTimer type, float period);
+    // The merge pop for a merged value: the higher the value, the higher the pop.
+    const Configs::AudioClip& MergeClipFor(int value);
     void OnSpawnTimerElapsed(float time);
     void OnFieldChanged(const GamePlay::UpdateData& update);
     void OnGameFieldChanged();
@@ -141,6 +144,8 @@ private:
     // What a put-back waits for: run when the glide it asked for ends.
     std::function<void()> _placementCompleted;
     const Configs::IGamePlayConfig& _gamePlayConfig;
+    // The merge config with its pop for each value, made once a value first merges.
+    std::map<int, Configs::AudioClip> _mergeClips;
     GamePlay::IGamePlayManager& _gamePlayManager;
     Common::IResourcesManager& _resourcesManager;
     Engine::Scene& _scene;

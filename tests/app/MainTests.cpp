@@ -376,3 +376,53 @@ TEST_F(MainTests, AReplayFromTheCommandLinePlaysAndQuitsOrIsRefused) {
         EXPECT_EQ(ReadFile(data.Path() / "progress_Endless_v1.txt"), savedBoard) << c.Name << ": the player's own game is kept";
     }
 }
+
+// Sound that cannot be had never stops the game: no sound device, a broken
+// mixer asset, a sound file that is not a sound. Each is said once, and the
+// game plays on.
+TEST_F(MainTests, BrokenSoundIsReportedOnceAndTheGamePlaysOn) {
+    struct Case {
+        const char* Name;
+        const char* Driver;
+        bool IsMixerBroken;
+        bool IsMusicBroken;
+        std::vector<const char*> Lines;
+    };
+    for (const auto& c : {Case{"no sound device", "no-such-driver", false, false, {"No audio device, the game plays without sound"}},
+                          Case{"broken mixer and music",
+                               "dummy",
+                               true,
+                               true,
+                               {"Audio mixer mixer/AudioMixer is unusable", "Sound Sounds/BackgroundMusic cannot be decoded"}}}) {
+        SCOPED_TRACE(c.Name);
+        Tessera::Tests::TempFolder data;
+        const auto assets = data.Path() / "assets";
+        std::filesystem::copy(Tessera::Tests::AssetsFolder(), assets, std::filesystem::copy_options::recursive);
+        if (c.IsMixerBroken) {
+            std::ofstream(assets / "mixer/AudioMixer.json", std::ios::trunc) << R"({"_groups": [{"_name": "FX", "_parent": "Master"}]})";
+        }
+        // The build's synthesised sounds, beside the game's folder.
+        const auto sounds = data.Path() / "sounds";
+        std::filesystem::copy(GamePath().parent_path().parent_path() / "sounds", sounds, std::filesystem::copy_options::recursive);
+        if (c.IsMusicBroken) {
+            std::ofstream(sounds / "Sounds/BackgroundMusic.wav", std::ios::trunc) << "RIFF, and then nothing";
+        }
+        setenv("SDL_AUDIODRIVER", c.Driver, 1);
+        setenv("TESSERA_SOUNDS_DIR", sounds.c_str(), 1);
+        GameRun game(data.Path(),
+                     {.Arguments = {"--assets", assets.string(), "--mode", "stage", "--new", "--frames", "120"}, .BlockedSignals = {}});
+        unsetenv("TESSERA_SOUNDS_DIR");
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_TRUE(game.IsStarted());
+        const auto status = game.Wait();
+        const auto console = game.Console();
+        EXPECT_TRUE(IsCleanExit(status)) << Describe(status) << "\n" << console;
+        for (const char* line : c.Lines) {
+            const auto first = console.find(line);
+            EXPECT_NE(first, std::string::npos) << line << "\n" << console;
+            EXPECT_EQ(console.find(line, first + 1), std::string::npos) << line << " more than once\n" << console;
+        }
+        EXPECT_NE(console.find("OPEN === Tessera::UI::UIGameController"), std::string::npos) << console;
+        EXPECT_NE(console.find("Tessera stopped after 120 frames"), std::string::npos) << console;
+    }
+}

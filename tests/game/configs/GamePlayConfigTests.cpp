@@ -44,6 +44,8 @@ protected:
         return Common::JsonValue::parse(R"({
             "_interstitialLevel": 4, "_levelConsumable": "Configs/Items/Lvl", "_maxValueConsumable": "Configs/Items/Top",
             "_mergeClipConfig": "Configs/Sfx/Pop", "_deleteRowAudio": "Configs/Sfx/Pop", "_confettiAudio": "Configs/Sfx/Pop",
+            "_lineArriveClip": "Configs/Sfx/Pop", "_dropClip": "Configs/Sfx/Pop", "_gameOverClip": "Configs/Sfx/Pop",
+            "_levelCompleteClip": "Configs/Sfx/Pop", "_buttonClickClip": "Configs/Sfx/Pop",
             "_minNumberValue": 7, "_numberLinesSpawn": 2, "_numberLinesStartGame": 4, "_scoreConsumable": "Configs/Items/Pts",
             "_timeFallBlock": 0.01, "_timeSmoothPlaceBlock": 0.02, "_timeMoveBlock": 0.03, "_timeMoveSpawnedBlock": 0.04,
             "_timeMoveBlockForce": 0.05, "_timeSpawnLines": 6.5, "_tutorialConsumable": "Configs/Items/Tut",
@@ -91,6 +93,10 @@ TEST_F(GamePlayConfigTests, ReadsEveryFieldAndItsReferencedAssets) {
     EXPECT_FLOAT_EQ(config.MergeClip()->Volume(), 0.5F);
     EXPECT_TRUE(config.MergeClip()->Is3d());
     EXPECT_EQ(config.MergeClip()->Name(), "Pop");
+    for (const auto* clip : {&config.LineArriveClip(), &config.DropClip(), &config.GameOverClip(), &config.LevelCompleteClip(),
+                             &config.ButtonClickClip()}) {
+        EXPECT_EQ((*clip)->Clip(), "Sounds/Pop");
+    }
 }
 
 TEST_F(GamePlayConfigTests, EachMoveTypeHasItsDuration) {

@@ -5,7 +5,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
-#include "game/audio/StandInAudioManager.h"
+#include "game/audio/IAudioManager.h"
 #include "game/configs/IGamePlayConfig.h"
 #include "game/flow/GameFSM.h"
 #include "game/flow/GameRoot.h"
@@ -137,7 +137,8 @@ struct GameRootFixture : ::testing::Test {
             made.emplace_back("Analytics");
             return std::make_unique<FakeAnalytics>(receiver, analyticsPauses);
         };
-        services.AudioManager = [this](Common::RoutineRunner&, Common::ResourcesManager&, Tessera::Profile::IGameSettings& settings) {
+        services.AudioManager = [this](Common::RoutineRunner&, Common::ResourcesManager&, Tessera::Profile::IGameSettings& settings,
+                                       const Engine::Runtime&) {
             made.emplace_back("AudioManager");
             return std::make_unique<FakeAudio>(settings, musicAtInitialize);
         };

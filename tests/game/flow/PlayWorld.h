@@ -103,6 +103,7 @@ public:
     Engine::TemplateRegistry& Templates() { return _host.GetTemplates(); }
     Engine::Screen& GetScreen() { return _host.GetScreen(); }
     Engine::SdlPlatform& Platform() { return _host.GetPlatform(); }
+    Engine::SdlAudioDevice& Audio() { return _host.GetAudio(); }
 
     // Screen pixels (bottom left, y up) of a world point.
     Engine::Vector2 ToScreen(Engine::Vector3 world) {

@@ -29,6 +29,11 @@ public:
     float DurationEffectBoosterRemoveLines() const override { return 0.0F; }
     const Configs::AudioClip& DeleteRowAudio() const override { return _noClip; }
     const Configs::AudioClip& ConfettiAudio() const override { return _noClip; }
+    const Configs::AudioClip& LineArriveClip() const override { return _noClip; }
+    const Configs::AudioClip& DropClip() const override { return _noClip; }
+    const Configs::AudioClip& GameOverClip() const override { return _noClip; }
+    const Configs::AudioClip& LevelCompleteClip() const override { return _noClip; }
+    const Configs::AudioClip& ButtonClickClip() const override { return _noClip; }
     float MinMergeDistance() const override { return 0.0F; }
     std::int32_t Value20() const override { return 20; }
     const Configs::ConsumableItem& TimeInGameConsumable() const override { return _noItem; }

@@ -160,6 +160,12 @@ TEST_F(ButtonTest, EachClickAsksForTheClickSound) {
     ASSERT_EQ(asked.size(), 2U);
     EXPECT_EQ(asked[0], clip);
     EXPECT_EQ(asked[1], clip);
+
+    // A button without a clip is silent: it must not ask for "no sound", which would stop the music.
+    object.GetComponent<UI::ButtonPlayClip>()->SetAudioClipConfig(nullptr);
+    Press();
+    Release();
+    EXPECT_EQ(asked.size(), 2U);
 }
 
 TEST_F(ButtonTest, ACaptionButtonSetsItsPartsAndSkipsTheMissingOnes) {

@@ -8,6 +8,7 @@
 #include "game/flow/MainMenuFSMObject.h"
 #include "game/gameplay/GameMode.h"
 #include "game/messages/Messages.h"
+#include "game/messages/PlayAudioClipMessage.h"
 #include "game/profile/IUserProfile.h"
 #include "game/replay/IReplayService.h"
 #include "game/services/HouseAdView.h"
@@ -174,6 +175,21 @@ TEST_F(PanelWindowTest, GameOverShowsHowFarThePlayerCameAndAnInterstitialComesFr
         ASSERT_EQ(recorder->All<Msg::GameOverMessage>().size(), 1U);
         EXPECT_EQ(recorder->Last<Msg::GameOverMessage>()->IsRestart(), c.IsRestart);
     }
+}
+
+TEST_F(PanelWindowTest, TheEndOfAGameAndOfALevelSoundAsTheyOpenAndTheirButtonsClick) {
+    std::vector<std::string> sounds;
+    Engine::Subscription listening = Msg::PlayAudioClipMessage::Receive(
+        [&](const Msg::PlayAudioClipMessage& message) { sounds.push_back(message.Config() ? message.Config()->Clip() : "none"); });
+    Open(std::make_shared<::UI::Model::GameOverUIModel>(GamePlay::GameMode::Stage(), 1, 10, 100));
+    EXPECT_EQ(sounds, (std::vector<std::string>{"Sounds/GameOver"}));
+    world.Click("ButtonHome");
+    EXPECT_EQ(sounds, (std::vector<std::string>{"Sounds/GameOver", "Sounds/Click"}));
+
+    sounds.clear();
+    const std::string froze = Config().FrozeConsumable()->Uid();
+    Open(std::make_shared<::UI::Model::LevelUpUIModel>(GamePlay::GameMode::Stage(), 1, 2, Common::ConsumablePair{froze, 1}));
+    EXPECT_EQ(sounds, (std::vector<std::string>{"Sounds/LevelComplete"}));
 }
 
 TEST_F(PanelWindowTest, LevelCompleteShowsItsRewardAndAWatchedVideoGivesItAgain) {

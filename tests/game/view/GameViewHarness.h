@@ -1,8 +1,5 @@
 #pragma once
 
-#include "tests/support/AssetsFolder.h"
-#include "tests/game/gameplay/ManagerFixture.h"
-#include "tests/game/gameplay/RulesTestSupport.h"
 #include "common/inventory/BaseConsumableItemConfig.h"
 #include "common/inventory/Inventory.h"
 #include "common/inventory/StarterSetConsumablesConfig.h"
@@ -34,7 +31,10 @@
 #include "game/view/GameView.h"
 #include "game/view/ICellView.h"
 #include "game/view/IFieldAreaView.h"
+#include "tests/game/gameplay/ManagerFixture.h"
+#include "tests/game/gameplay/RulesTestSupport.h"
 #include "tests/game/model/BoardText.h"
+#include "tests/support/AssetsFolder.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -467,6 +467,10 @@ protected:
             data.NumberLinesSpawn = 1;
             data.NumberLinesStartGame = 1;
             data.MinNumberValue = 3;
+            data.MergeClip = std::make_shared<const Configs::AudioClipConfig>("MergeClipConfig", "Sounds/Merge", 0.7F, false, false);
+            data.DropClip = std::make_shared<const Configs::AudioClipConfig>("DropClipConfig", "Sounds/Drop", 0.6F, false, false);
+            data.LineArriveClip =
+                std::make_shared<const Configs::AudioClipConfig>("LineArriveClipConfig", "Sounds/LineArrive", 0.7F, false, false);
         });
 
         GamePlay::GamePlayTables tables{

@@ -158,9 +158,9 @@ INSTANTIATE_TEST_SUITE_P(Drags, JumpCases,
 
 TEST_F(GameViewFixture, DraggingOntoAnEqualPieceMergesEndsTheDragAndDropsJustAfterTheMerge) {
     Start(WithBottom("3 3 . . ."));
-    int sounds = 0;
-    Engine::Subscription audio =
-        Tessera::Messages::PlayAudioClipMessage::Receive([&](const Tessera::Messages::PlayAudioClipMessage&) { ++sounds; });
+    std::vector<std::string> sounds;
+    Engine::Subscription audio = Tessera::Messages::PlayAudioClipMessage::Receive(
+        [&](const Tessera::Messages::PlayAudioClipMessage& message) { sounds.push_back(message.Config()->Clip()); });
     auto left = ViewAt(0, 4);
     auto right = ViewAt(1, 4);
     const Engine::Vector3 touch = Pos(1, 4);
@@ -187,7 +187,8 @@ TEST_F(GameViewFixture, DraggingOntoAnEqualPieceMergesEndsTheDragAndDropsJustAft
     EXPECT_LE(dropped->Time - effect->Time, 0.03 + Frame);
     EXPECT_EQ(left->ShownValue, 4);
     EXPECT_FALSE(right->IsVisible);
-    EXPECT_EQ(sounds, 1);
+    // The pop of the merged value; the drag never let go, so no drop sound.
+    EXPECT_EQ(sounds, (std::vector<std::string>{"Sounds/Merge04"}));
 
     // The finger has to touch again: going on moving does nothing.
     finger.MoveTo(touch + Engine::Vector3{1.0F, 0.0F, 0.0F});
@@ -195,6 +196,34 @@ TEST_F(GameViewFixture, DraggingOntoAnEqualPieceMergesEndsTheDragAndDropsJustAft
     Frames(static_cast<int>(FakeCellView::MergeEffectTime / Frame) + 1);
     EXPECT_TRUE(right->Destroyed);
 }
+
+struct PopCase {
+    const char* Name;
+    const char* Row;
+    const char* Clip;
+};
+
+class MergePops : public GameViewFixture, public ::testing::WithParamInterface<PopCase> {};
+
+// One pop per value, a semitone apart, up to the highest pop there is.
+TEST_P(MergePops, RiseWithTheMergedValue) {
+    Start(WithBottom(GetParam().Row));
+    std::vector<std::string> sounds;
+    Engine::Subscription audio = Tessera::Messages::PlayAudioClipMessage::Receive(
+        [&](const Tessera::Messages::PlayAudioClipMessage& message) { sounds.push_back(message.Config()->Clip()); });
+    const Engine::Vector3 touch = Pos(1, 4);
+    finger.Press(*ViewAt(1, 4), touch);
+    finger.MoveTo(touch - Engine::Vector3{1.0F, 0.0F, 0.0F});
+    Frames(12);
+    EXPECT_EQ(sounds, (std::vector<std::string>{GetParam().Clip}));
+}
+
+INSTANTIATE_TEST_SUITE_P(GameView, MergePops,
+                         ::testing::Values(PopCase{"Low", "1 1 . . .", "Sounds/Merge02"}, PopCase{"Middle", "9 9 . . .", "Sounds/Merge10"},
+                                           PopCase{"BelowTheHighest", "m m . . .", "Sounds/Merge23"},
+                                           PopCase{"Highest", "n n . . .", "Sounds/Merge24"},
+                                           PopCase{"AboveTheHighest", "z z . . .", "Sounds/Merge24"}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(GameViewFixture, AReleaseNearTheBlocksCellGlidesItOntoTheCell) {
     Start(WithBottom("3 . . . ."));
@@ -239,6 +268,9 @@ TEST_F(GameViewFixture, AReleaseOverAnEmptyCellItCouldNotReachSnapsTheBlockToIts
 TEST_F(GameViewFixture, ASpawnDueDuringADragWaitsForTheDropAndThenHappensOnce) {
     Start(WithBottom("3 . . . ."));
     script->push_back({". . . . 5"});
+    std::vector<std::string> sounds;
+    Engine::Subscription audio = Tessera::Messages::PlayAudioClipMessage::Receive(
+        [&](const Tessera::Messages::PlayAudioClipMessage& message) { sounds.push_back(message.Config()->Clip()); });
     auto root = ViewAt(0, 4);
     finger.Press(*root, Pos(0, 4));
     Timer* spawnTimer = view->GetTimer(TypeTimer::SpawnTimer);
@@ -254,6 +286,8 @@ TEST_F(GameViewFixture, ASpawnDueDuringADragWaitsForTheDropAndThenHappensOnce) {
     EXPECT_FALSE(view->IsSpawnHeldBack());
     EXPECT_EQ(spawnTimer->IsPause(), 0);
     EXPECT_EQ(Board()[4].back(), '5');
+    // The let-go snaps, then the line arrives with one rumble.
+    EXPECT_EQ(sounds, (std::vector<std::string>{"Sounds/Drop", "Sounds/LineArrive"}));
 
     // The countdown runs again from 0: the next line comes a whole period later.
     Frames(10);

@@ -1,0 +1,68 @@
+#include "engine/audio/ClipLibrary.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/IAudioDevice.h"
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <system_error>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+const std::vector<std::string> SoundExtensions{".wav"};
+
+}  // namespace
+
+ClipLibrary::ClipLibrary(IAudioDevice& device, const Resources& shipped, const std::filesystem::path& generated)
+    : _device(device), _shipped(shipped), _generated(generated) {}
+
+std::filesystem::path ClipLibrary::DefaultFolder() {
+    if (const char* fromEnvironment = std::getenv("TESSERA_SOUNDS_DIR"); fromEnvironment != nullptr && *fromEnvironment != '\0') {
+        return fromEnvironment;
+    }
+#ifdef TESSERA_SOUNDS_DIR
+    {
+        std::error_code error;
+        const std::filesystem::path built = TESSERA_SOUNDS_DIR;
+        if (std::filesystem::is_directory(built, error)) {
+            return built;
+        }
+    }
+#endif
+    if (char* base = SDL_GetBasePath(); base != nullptr) {
+        std::filesystem::path beside = std::filesystem::path(base) / "sounds";
+        SDL_free(base);
+        return beside;
+    }
+    return "sounds";
+}
+
+std::shared_ptr<AudioClip> ClipLibrary::Load(std::string_view resourcePath) {
+    // A closed device decodes nothing and has said so already.
+    if (!_device.IsOpen()) {
+        return nullptr;
+    }
+    const std::string key(resourcePath);
+    if (const auto known = _clips.find(key); known != _clips.end()) {
+        return known->second;
+    }
+    auto file = _shipped.Find(resourcePath, SoundExtensions);
+    if (!file) {
+        file = _generated.Find(resourcePath, SoundExtensions);
+    }
+    std::shared_ptr<AudioClip> clip;
+    if (file) {
+        clip = _device.LoadClip(*file, key);
+    } else {
+        Log::Error("Sound not found: " + key);
+    }
+    _clips.emplace(key, clip);
+    return clip;
+}
+
+}  // namespace Engine

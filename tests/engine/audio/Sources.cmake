@@ -1,0 +1,1 @@
+set(TESSERA_SOURCES AudioMixerTests.cpp AudioSourceTests.cpp ClipLibraryTests.cpp SdlAudioDeviceTests.cpp ToneWav.h)

@@ -1,0 +1,1 @@
+set(TESSERA_SOURCES AudioManagerTests.cpp)
