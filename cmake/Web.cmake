@@ -24,11 +24,12 @@ add_compile_options(-Wno-dollar-in-identifier-extension -Wno-deprecated-experime
 # Inside the page's file system the folders have fixed names; the build tree's are packed there.
 set(TESSERA_RUNTIME_ASSETS_DIR "/assets")
 set(TESSERA_RUNTIME_FONTS_DIR "/fonts")
+set(TESSERA_RUNTIME_SOUNDS_DIR "/sounds")
 
 set(TESSERA_WEB_SITE_DIR "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "Where the page and everything it loads are written")
 
 # Makes `target` the page's script: tessera.js, tessera.wasm and tessera.data
-# (resources and fonts) beside the page, the manifest, the icons and a service
+# (resources, fonts and sounds) beside the page, the manifest, the icons and a service
 # worker whose cache is named after the content of the build.
 function(tessera_web_page target)
   set(site "${TESSERA_WEB_SITE_DIR}")
@@ -41,12 +42,18 @@ function(tessera_web_page target)
     -lidbfs.js
     "-sEXPORTED_FUNCTIONS=[_main,_tessera_page_hidden]"
     "-sEXPORTED_RUNTIME_METHODS=[FS]"
+    # SDL's browser audio resumes the page's audio context on the first touch
+    # through two of Emscripten's JavaScript functions, which its own SDL port
+    # would have pulled in. They are named in a file: a '$' on the command line
+    # would be the shell's.
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-functions.json"
     # SHELL: keeps each option with its value (CMake folds repeated options together).
     "SHELL:--pre-js ${web}/persist.js"
     "SHELL:--preload-file ${TESSERA_ASSETS_DIR}@${TESSERA_RUNTIME_ASSETS_DIR}"
-    "SHELL:--preload-file ${TESSERA_FONTS_DIR}@${TESSERA_RUNTIME_FONTS_DIR}")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/persist.js")
-  add_dependencies(${target} tessera_fonts)
+    "SHELL:--preload-file ${TESSERA_FONTS_DIR}@${TESSERA_RUNTIME_FONTS_DIR}"
+    "SHELL:--preload-file ${TESSERA_SOUNDS_DIR}@${TESSERA_RUNTIME_SOUNDS_DIR}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/persist.js" "${web}/library-functions.json")
+  add_dependencies(${target} tessera_fonts tessera_sounds)
 
   set(page_files index.html manifest.webmanifest icon.svg)
   set(page_outputs)

@@ -34,5 +34,9 @@ add_custom_command(
 
 add_custom_target(tessera_sounds ALL DEPENDS ${tessera_sound_paths})
 add_dependencies(tessera_engine tessera_sounds)
+# Read where they are written, except where they are packed (the web build).
+if(NOT DEFINED TESSERA_RUNTIME_SOUNDS_DIR)
+  set(TESSERA_RUNTIME_SOUNDS_DIR "${TESSERA_SOUNDS_DIR}")
+endif()
 set_property(SOURCE "${CMAKE_CURRENT_LIST_DIR}/ClipLibrary.cpp" APPEND PROPERTY COMPILE_DEFINITIONS
-  "TESSERA_SOUNDS_DIR=\"${TESSERA_SOUNDS_DIR}\"")
+  "TESSERA_SOUNDS_DIR=\"${TESSERA_RUNTIME_SOUNDS_DIR}\"")
