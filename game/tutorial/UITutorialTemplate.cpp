@@ -73,7 +73,7 @@ UITutorial& BuildTutorialOverlay(Engine::Scene& scene, UI::WindowSkin& skin, Eng
     parts.NextButton = &skin.CaptionButton(scene, "ButtonNext", balloon, {215.0F, -110.0F}, {220.0F, 80.0F}, skin.GreenButton(), "tutorial_next", 34);
 
     // In the balloon's free corner, but not part of it: it shows before any message does.
-    parts.SkipButton = &skin.CaptionButton(scene, "ButtonSkipAll", root, BalloonCentre + Vector2{-220.0F, -115.0F}, {200.0F, 64.0F},
+    parts.SkipButton = &skin.CaptionButton(scene, "ButtonSkipAll", root, BalloonCentre + Vector2{-200.0F, -115.0F}, {260.0F, 64.0F},
                                            skin.OrangeButton(), "tutorial_skip", 26);
 
     Engine::GameObject& image20 = Placed(scene, "Image20", root, Centre, {-300.0F, 440.0F}, {96.0F, 96.0F});

@@ -21,8 +21,10 @@
 #include "game/view/Timer.h"
 #include "tests/game/ui/GameWindowsWorld.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -266,6 +268,53 @@ TEST(TutorialReplay, TheInfoButtonPlaysTheTutorialAgainOnItsOwnBoard) {
     world.Click("ButtonSkipAll");
     EXPECT_FALSE(world.Root().TutorialManager().IsActiveTutorial());
 }
+
+// Every message of the script, and the overlay's two buttons, read whole in
+// every language: the balloon's words fit its box at a size its wrapping
+// allows, and the buttons' captions stay large enough to read.
+class TutorialTexts : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TutorialTexts, EveryMessageAndButtonFitsTheOverlay) {
+    GameWindowsWorld world{750, 1334};
+    ASSERT_TRUE(world.IsStarted()) << "the headless platform did not start (its reason is on the log)";
+    world.IsNewPlayer = true;
+    world.Boot(Ads::AdsNetworkChoice::House, GetParam());
+    world.Click("ButtonPlayTutorial");
+    world.Seconds(0.5);
+    Tutorial::UITutorial* overlay = world.World().FindObjectOfType<Tutorial::UITutorial>();
+    ASSERT_NE(overlay, nullptr);
+    const auto caption = [&](const char* button) { return world.Get(button).FindChild("Text")->GetComponent<Engine::Label>()->Measure(); };
+    for (const char* button : {"ButtonNext", "ButtonSkipAll"}) {
+        const auto layout = caption(button);
+        ASSERT_TRUE(layout) << button;
+        EXPECT_TRUE(layout->Fits && !layout->IsTruncated) << GetParam() << " " << button;
+        EXPECT_GE(layout->FontSize, 20) << GetParam() << " " << button << " shrinks out of reading";
+    }
+    // The template's eight pictures, one a message of the script.
+    constexpr int MessageCount = 8;
+    for (int id = 0; id < MessageCount; ++id) {
+        overlay->SetMessage(id);
+        world.Frame();
+        const Engine::Label& words = *world.Get("Balloon").FindChild("Text")->GetComponent<Engine::Label>();
+        const auto layout = words.Measure();
+        ASSERT_TRUE(layout) << id;
+        EXPECT_TRUE(layout->Fits && !layout->IsTruncated) << fmt::format("{} message {}: \"{}\" does not fit", GetParam(), id, words.Text());
+        EXPECT_EQ(words.Text().find("tutorial_"), std::string::npos) << GetParam() << " message " << id << " shows its id";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialTexts,
+                         ::testing::Values("English", "Russian", "German", "Spanish", "French", "Spanish(LATAM)", "Portuguese",
+                                           "Portuguese(BR)", "Korean", "Japanese", "ChineseSimplified", "ChineseTraditional"),
+                         [](const ::testing::TestParamInfo<const char*>& language) {
+                             std::string name;
+                             for (const char letter : std::string(language.param)) {
+                                 if (std::isalnum(static_cast<unsigned char>(letter)) != 0) {
+                                     name += letter;
+                                 }
+                             }
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace Tessera::Tests
