@@ -10,6 +10,14 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 # Extra cache settings for the configure step (CI passes -DTESSERA_WERROR=ON).
 CMAKE_ARGS ?=
+# The native builds compile through ccache, so a second build of the same
+# sources (another clone, a CI run after the last) takes its objects from the
+# cache instead of the compiler. Paths are taken relative to the clone, and
+# the precompiled headers' defines and time macros are what they are.
+LAUNCHER := -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := true
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 GAME_ARGS ?=
 
 .PHONY: deps web-deps play test web test-web build-release build-asan build-debug bench fuzz format lint clean
@@ -36,15 +44,15 @@ web-deps: deps
 	$(call install_missing,$(WEB_PACKAGES) $(if $(shell command -v npm),,npm))
 
 build-release: deps
-	cmake --preset release $(CMAKE_ARGS)
+	cmake --preset release $(LAUNCHER) $(CMAKE_ARGS)
 	cmake --build --preset release -j $(JOBS)
 
 build-debug: deps
-	cmake --preset debug $(CMAKE_ARGS)
+	cmake --preset debug $(LAUNCHER) $(CMAKE_ARGS)
 	cmake --build --preset debug -j $(JOBS)
 
 build-asan: deps
-	cmake --preset asan $(CMAKE_ARGS)
+	cmake --preset asan $(LAUNCHER) $(CMAKE_ARGS)
 	cmake --build --preset asan -j $(JOBS)
 
 play: build-release

@@ -40,6 +40,10 @@ function(tessera_check_headers name)
   endforeach()
   add_library(${name}_headers OBJECT ${units})
   target_link_libraries(${name}_headers PRIVATE ${ARG_LINKS})
+  # Only whether each header compiles alone matters here, not its code: no
+  # optimiser, debug information or sanitizer instrumentation, which cost
+  # more than the parsing.
+  target_compile_options(${name}_headers PRIVATE -O0 -g0 -fno-sanitize=all)
 endfunction()
 
 function(tessera_layer target)
