@@ -41,6 +41,20 @@ std::string ReadFile(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// A copy of the shipped resources in folder/assets, for a test to break or change.
+std::filesystem::path CopyOfAssets(const std::filesystem::path& folder) {
+    const auto assets = folder / "assets";
+    std::filesystem::copy(Tessera::Tests::AssetsFolder(), assets, std::filesystem::copy_options::recursive);
+    return assets;
+}
+
+// Points the copied resources' exception log at a server, in the given environment.
+void SetExceptionLog(const std::filesystem::path& assets, const char* environment, const std::string& url) {
+    std::ofstream(assets / "Configs/BuildConfig.json", std::ios::trunc)
+        << R"({"Environment": ")" << environment
+        << R"(", "BundleID": "org.tessera.game", "UseTutorial": true, "UseServer": false, "ExceptionLogUrl": ")" << url << "\"}";
+}
+
 // One headless run of the game on a data folder of its own, its console
 // written to a file there. Whatever the run does, it ends with the object:
 // a run that hangs is killed rather than left behind.
@@ -199,8 +213,7 @@ TEST_F(MainTests, AGameThatCannotStartSaysWhyAndExitsWithAnError) {
                          Case{"Configs/Consumables/Score.json",
                               "The game cannot start: Config asset Configs/GamePlayConfig: field \"_scoreConsumable\""}}) {
         Tessera::Tests::TempFolder data;
-        const auto assets = data.Path() / "assets";
-        std::filesystem::copy(Tessera::Tests::AssetsFolder(), assets, std::filesystem::copy_options::recursive);
+        const auto assets = CopyOfAssets(data.Path());
         std::ofstream(assets / c.Asset, std::ios::trunc) << "{\"_storageType\": ";
         // No --frames: a game that cannot start must not run on for ever.
         GameRun game(data.Path(), {.Arguments = {"--assets", assets.string()}, .BlockedSignals = {}});
@@ -239,8 +252,7 @@ TEST_F(MainTests, TheGameSpeaksTheSystemsLanguageOrTheOneAskedFor) {
 }
 
 TEST_F(MainTests, ABrokenLevelTableIsReportedOnceAndTheStageModeIsPlayedOnTheBuiltInOne) {
-    const auto assets = folder.Path() / "assets";
-    std::filesystem::copy(Tessera::Tests::AssetsFolder(), assets, std::filesystem::copy_options::recursive);
+    const auto assets = CopyOfAssets(folder.Path());
     std::ofstream(assets / "Configs/LevelsConfig.json", std::ios::trunc) << R"({"_scoreData": [{"LevelThreshold": 1,)";
     const auto data = folder.Path() / "data";
     std::filesystem::create_directories(data);
@@ -264,11 +276,8 @@ TEST_F(MainTests, ABrokenLevelTableIsReportedOnceAndTheStageModeIsPlayedOnTheBui
 // folder; the next start sends it to the configured log and removes it.
 TEST_F(MainTests, ARunKilledByAFatalSignalIsReportedByTheNextStart) {
     Tessera::Tests::FormServer server;
-    const auto assets = folder.Path() / "assets";
-    std::filesystem::copy(Tessera::Tests::AssetsFolder(), assets, std::filesystem::copy_options::recursive);
-    std::ofstream(assets / "Configs/BuildConfig.json", std::ios::trunc)
-        << R"({"Environment": "Test", "BundleID": "org.tessera.game", "UseTutorial": true, "UseServer": false, "ExceptionLogUrl": ")"
-        << server.Url() << "\"}";
+    const auto assets = CopyOfAssets(folder.Path());
+    SetExceptionLog(assets, "Test", server.Url());
     const auto data = folder.Path() / "data";
     std::filesystem::create_directories(data);
     const auto report = data / "exception_report.txt";
@@ -314,11 +323,8 @@ TEST_F(MainTests, ARunKilledByAFatalSignalIsReportedByTheNextStart) {
 // on; --raise-exception makes one, as nothing the player does can.
 TEST_F(MainTests, AnExceptionIsReportedWhileTheGamePlaysOn) {
     Tessera::Tests::FormServer server;
-    const auto assets = folder.Path() / "assets";
-    std::filesystem::copy(Tessera::Tests::AssetsFolder(), assets, std::filesystem::copy_options::recursive);
-    std::ofstream(assets / "Configs/BuildConfig.json", std::ios::trunc)
-        << R"({"Environment": "Production", "BundleID": "org.tessera.game", "UseTutorial": true, "UseServer": false, "ExceptionLogUrl": ")"
-        << server.Url() << "\"}";
+    const auto assets = CopyOfAssets(folder.Path());
+    SetExceptionLog(assets, "Production", server.Url());
     const auto data = folder.Path() / "data";
     std::filesystem::create_directories(data);
 
@@ -396,8 +402,7 @@ TEST_F(MainTests, BrokenSoundIsReportedOnceAndTheGamePlaysOn) {
                                {"Audio mixer mixer/AudioMixer is unusable", "Sound Sounds/BackgroundMusic cannot be decoded"}}}) {
         SCOPED_TRACE(c.Name);
         Tessera::Tests::TempFolder data;
-        const auto assets = data.Path() / "assets";
-        std::filesystem::copy(Tessera::Tests::AssetsFolder(), assets, std::filesystem::copy_options::recursive);
+        const auto assets = CopyOfAssets(data.Path());
         if (c.IsMixerBroken) {
             std::ofstream(assets / "mixer/AudioMixer.json", std::ios::trunc) << R"({"_groups": [{"_name": "FX", "_parent": "Master"}]})";
         }

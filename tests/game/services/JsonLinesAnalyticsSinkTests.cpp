@@ -1,13 +1,7 @@
 #include "common/json/Json.h"
-#include "engine/core/Application.h"
-#include "engine/core/LogCapture.h"
-#include "engine/core/ManualClock.h"
-#include "engine/core/WallClock.h"
-#include "engine/scene/FrameDriver.h"
-#include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
 #include "game/services/JsonLinesAnalyticsSink.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/services/CalendarWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -21,26 +15,7 @@ namespace {
 
 using Tessera::Analytics::JsonLinesAnalyticsSink;
 
-// A data folder and a calendar that starts at 2027-01-15 08:00 UTC and moves with the frames.
-struct SinkTest : ::testing::Test {
-    static constexpr double Start = 1'800'000'000.0;
-
-    Engine::LogCapture log;
-    Tessera::Tests::TempFolder temp;
-    Engine::DataFolder data{temp.Path()};
-    Engine::Application app;
-    Engine::ManualClock clock;
-    Engine::Scene scene{app};
-    Engine::FrameDriver frames{scene, clock};
-    Engine::WallClock calendar{Start, scene.GetTime()};
-
-    // Frames of a quarter second, the longest the frame driver counts at once.
-    void Wait(double seconds) {
-        for (double left = seconds; left > 1e-9; left -= Engine::FrameDriver::MaxFrameDelta) {
-            frames.Step(left < Engine::FrameDriver::MaxFrameDelta ? left : Engine::FrameDriver::MaxFrameDelta);
-        }
-    }
-
+struct SinkTest : ::testing::Test, Tessera::Tests::CalendarWorld {
     // Each line of the file parsed; a line that is no JSON object fails the test.
     std::vector<Common::JsonValue> Lines(const char* name) {
         std::vector<Common::JsonValue> lines;

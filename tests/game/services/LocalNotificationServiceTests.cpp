@@ -1,13 +1,7 @@
 #include "common/json/Json.h"
-#include "engine/core/Application.h"
-#include "engine/core/LogCapture.h"
-#include "engine/core/ManualClock.h"
-#include "engine/core/WallClock.h"
-#include "engine/scene/FrameDriver.h"
-#include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
 #include "game/services/LocalNotificationService.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/services/CalendarWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -22,25 +16,7 @@ using Tessera::LocalNotificationService;
 
 constexpr double Day = 24.0 * 60.0 * 60.0;
 
-struct NotificationsTest : ::testing::Test {
-    static constexpr double Start = 1'800'000'000.0;  // 2027-01-15 08:00 UTC
-
-    Engine::LogCapture log;
-    Tessera::Tests::TempFolder temp;
-    Engine::DataFolder data{temp.Path()};
-    Engine::Application app;
-    Engine::ManualClock clock;
-    Engine::Scene scene{app};
-    Engine::FrameDriver frames{scene, clock};
-    Engine::WallClock calendar{Start, scene.GetTime()};
-
-    // Frames of a quarter second, the longest the frame driver counts at once.
-    void Wait(double seconds) {
-        for (double left = seconds; left > 1e-9; left -= Engine::FrameDriver::MaxFrameDelta) {
-            frames.Step(left < Engine::FrameDriver::MaxFrameDelta ? left : Engine::FrameDriver::MaxFrameDelta);
-        }
-    }
-
+struct NotificationsTest : ::testing::Test, Tessera::Tests::CalendarWorld {
     std::vector<int> Ids(const LocalNotificationService& service) {
         std::vector<int> ids;
         for (const auto& notification : service.Scheduled()) {
