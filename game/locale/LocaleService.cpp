@@ -57,10 +57,12 @@ std::string LocaleService::GetString(std::string_view localeId) const {
     if (current != _locales.end()) {
         return current->second;
     }
+    // A marker nobody could take for a real caption, so a missing text is seen at the first look.
+    std::string marker = "[Error=" + id + "]";
     if (_reportedMissing.insert(id).second) {
-        Engine::Log::Warning(fmt::format("Text id missing in every language, shown as it is: {}", id));
+        Engine::Log::Warning(fmt::format("Text id missing in every language, shown as {}", marker));
     }
-    return id;
+    return marker;
 }
 
 std::pair<std::string, std::string> LocaleService::SetLanguage(std::string_view language, const std::function<void()>& callback) {

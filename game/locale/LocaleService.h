@@ -65,8 +65,8 @@ public:
     const std::string& CurrentCode() const { return _currentCode; }
 
     // The text of the id in the language in effect; its English text when the
-    // language leaves it blank or out; the id itself (logged once) when no
-    // table has it.
+    // language leaves it blank or out; "[Error=" + id + "]" (logged once) when
+    // no table has it.
     std::string GetString(std::string_view localeId) const;
 
     // Loads a language in place of the one in effect and raises

@@ -128,13 +128,13 @@ TEST_F(LocaleServiceTest, BlankAndNullTextsShowEnglishOrABlank) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0U);
 }
 
-TEST_F(LocaleServiceTest, AnIdTheLanguageLeavesOutShowsEnglishAndOneMissingEverywhereShowsItselfLoggedOnce) {
+TEST_F(LocaleServiceTest, AnIdTheLanguageLeavesOutShowsEnglishAndOneMissingEverywhereShowsAnErrorMarkerLoggedOnce) {
     WriteUsual();
     const LocaleService locale = Start("German");
     EXPECT_EQ(locale.GetString("only_english"), "Only here") << "English, not an error marker";
-    EXPECT_EQ(locale.GetString("nowhere"), "nowhere");
-    EXPECT_EQ(locale.GetString("nowhere"), "nowhere");
-    EXPECT_EQ(locale.GetString("nor_here"), "nor_here");
+    EXPECT_EQ(locale.GetString("nowhere"), "[Error=nowhere]");
+    EXPECT_EQ(locale.GetString("nowhere"), "[Error=nowhere]");
+    EXPECT_EQ(locale.GetString("nor_here"), "[Error=nor_here]");
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 2U) << "one line per missing id";
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "nowhere"));
 }
@@ -152,7 +152,7 @@ TEST_F(LocaleServiceTest, ALanguageChangeReplacesEveryTextAndTellsItsListeners) 
     locale.SetLanguage("German", [&] { isCalledBack = true; });
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(isCalledBack);
-    EXPECT_EQ(locale.GetString("only_japanese"), "only_japanese") << "nothing of the language before stays";
+    EXPECT_EQ(locale.GetString("only_japanese"), "[Error=only_japanese]") << "nothing of the language before stays";
 }
 
 TEST_F(LocaleServiceTest, BrokenTablesAreReportedOnceAndTheGameSpeaksEnglish) {
@@ -187,10 +187,10 @@ TEST_F(LocaleServiceTest, BrokenTablesAreReportedOnceAndTheGameSpeaksEnglish) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "2 entries without a text id skipped"));
 }
 
-TEST_F(LocaleServiceTest, WithoutAnyTableEveryIdShowsItself) {
+TEST_F(LocaleServiceTest, WithoutAnyTableEveryIdShowsItsErrorMarker) {
     const LocaleService locale = Start("German");
     EXPECT_EQ(locale.CurrentLanguage(), "English");
-    EXPECT_EQ(locale.GetString("play"), "play");
+    EXPECT_EQ(locale.GetString("play"), "[Error=play]");
 }
 
 }  // namespace
