@@ -54,11 +54,8 @@ void GameEndlessFsmObject::OnOfferResult(const std::shared_ptr<Msg::OfferResultM
     }
     Ads::IAdsManager& ads = _model->AdsManager();
     auto alive = std::weak_ptr<bool>(_alive);
-    // The offer gives its booster once, and as many as it asked for (two) when the video was watched.
-    const std::string uid = message->ConsumableData().Uid;
-    const auto grant = [this, uid](std::int32_t count) { _profile.Inventory().Inventory().UpdateConsumables({{uid, Count(uid) + count}}); };
+    // The offer is paid for by the video alone: a skip, a failed video or one closed early gives nothing.
     if (message->IsSkip()) {
-        grant(1);
         if (ads.CanShowInterstitial()) {
             ads.ShowInterstitial(
                 [this, alive] {
@@ -73,11 +70,13 @@ void GameEndlessFsmObject::OnOfferResult(const std::shared_ptr<Msg::OfferResultM
         return;
     }
     ads.ShowRewardVideo(
-        [this, alive, grant, count = message->ConsumableData().Count](bool isSuccess) {
+        [this, alive, consumable = message->ConsumableData()](bool isSuccess) {
             if (alive.expired()) {
                 return;
             }
-            grant(isSuccess ? count : 1);
+            if (isSuccess) {
+                _profile.Inventory().Inventory().UpdateConsumables({{consumable.Uid, Count(consumable.Uid) + consumable.Count}});
+            }
             ResumeSpawn();
         },
         "endless_score");

@@ -189,7 +189,7 @@ Engine::GameObject& BuildOffer(Engine::Scene& scene, WindowSkin& skin) {
     image.SetPreserveAspect(true);
     parts.Icon = &image;
     parts.ButtonX2 = &VideoButton(scene, skin, "ButtonX2", panel, {0.0F, -210.0F}, "reward_double");
-    parts.ButtonSkip = &skin.CaptionButton(scene, "ButtonSkip", panel, {0.0F, -318.0F}, {360.0F, 92.0F}, skin.OrangeButton(), "offer_take", 38);
+    parts.ButtonSkip = &skin.CaptionButton(scene, "ButtonSkip", panel, {0.0F, -318.0F}, {360.0F, 92.0F}, skin.OrangeButton(), "offer_skip", 38);
     parts.LoadIcon = [&skin](const std::string& path) { return skin.Load(path); };
     view.Root.AddComponent<UIOfferView>(skin.Tweens).SetParts(parts);
     view.Root.SetActive(true);

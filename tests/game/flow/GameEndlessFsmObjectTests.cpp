@@ -65,29 +65,57 @@ TEST_F(GameEndlessFsmObjectFixture, EachNewBandOffersABoosterOnceInARow) {
     }
 }
 
-// The offer gives its booster once, and twice for a video watched to its reward.
-TEST_F(GameEndlessFsmObjectFixture, AnOfferGivesItsBoosterOnceAndTwiceForAWatchedVideo) {
+enum class Answer { Skip, VideoClosedEarly, VideoWatched, VideoFails };
+
+struct OfferAnswer : GameEndlessFsmObjectFixture, ::testing::WithParamInterface<Answer> {
+    void SetUp() override {
+        adsNetwork = GetParam() == Answer::VideoFails ? Tessera::Ads::AdsNetworkChoice::Fail : Tessera::Ads::AdsNetworkChoice::House;
+        GameEndlessFsmObjectFixture::SetUp();
+    }
+};
+
+// Only a video watched to its reward pays for the offer, with the two it offered; a skip, a video
+// closed early and one that never plays give nothing. The game goes on whatever the answer.
+TEST_P(OfferAnswer, OnlyAWatchedVideoGivesTheTwoBoostersOffered) {
     const std::string& freeze = Config().FrozeConsumable()->Uid();
     const int before = Count(freeze);
     SpawnWithScore(600);
-    Skip();
-    EXPECT_EQ(Count(freeze), before + 1) << "skipped: once";
-    for (const bool isWatched : {false, true}) {
-        const int had = Count(freeze);
-        SpawnWithScore(150);
-        SpawnWithScore(600);
+    ASSERT_EQ(Requests<::UI::Model::UIOfferModel>().size(), 1U);
+    if (GetParam() == Answer::Skip) {
+        Skip();
+    } else {
         world.Bus().Publish<Msg::OfferResultMessage>(false, Common::ConsumablePair{freeze, 2});
-        auto* video = world.World().FindObjectOfType<Tessera::Ads::HouseAdView>();
+    }
+    auto* video = world.World().FindObjectOfType<Tessera::Ads::HouseAdView>();
+    if (GetParam() == Answer::VideoClosedEarly || GetParam() == Answer::VideoWatched) {
         ASSERT_NE(video, nullptr) << "the house video plays";
         EXPECT_EQ(Pauses(*endless, TypeTimer::SpawnTimer), 1) << "the game waits for the video";
-        if (isWatched) {
+        if (GetParam() == Answer::VideoWatched) {
             world.Seconds(5.1);
         }
         video->CloseClicked.Raise();
-        world.Seconds(0.5);
-        EXPECT_EQ(Count(freeze), had + (isWatched ? 2 : 1)) << (isWatched ? "watched: twice" : "closed early: once");
-        EXPECT_EQ(Pauses(*endless, TypeTimer::SpawnTimer), 0) << "the game goes on whatever the video did";
+    } else {
+        EXPECT_EQ(video, nullptr) << "no video on screen";
     }
+    world.Seconds(0.5);
+    EXPECT_EQ(Count(freeze), before + (GetParam() == Answer::VideoWatched ? 2 : 0));
+    EXPECT_EQ(Pauses(*endless, TypeTimer::SpawnTimer), 0) << "the game goes on";
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, OfferAnswer,
+                         ::testing::Values(Answer::Skip, Answer::VideoClosedEarly, Answer::VideoWatched, Answer::VideoFails),
+                         [](const ::testing::TestParamInfo<Answer>& answer) {
+                             switch (answer.param) {
+                             case Answer::Skip:
+                                 return "Skip";
+                             case Answer::VideoClosedEarly:
+                                 return "VideoClosedEarly";
+                             case Answer::VideoWatched:
+                                 return "VideoWatched";
+                             case Answer::VideoFails:
+                                 break;
+                             }
+                             return "VideoFails";
+                         });
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include "common/inventory/IInventory.h"
 #include "game/configs/IGamePlayConfig.h"
 #include "game/flow/BaseGameFSMObject.h"
+#include "game/flow/GameServices.h"
 #include "game/messages/Messages.h"
 #include "game/profile/IUserProfile.h"
+#include "game/services/AdsNetworkChoice.h"
 #include "game/services/LevelEvents.h"
 #include "game/ui/WindowModels.h"
 #include "game/view/GameView.h"
@@ -22,11 +24,14 @@ namespace Tessera::Tests {
 struct PlaySessionFixture : ::testing::Test {
     PlayWorld world;
     std::unique_ptr<MessageRecorder> recorder;
+    // The advertising the game boots with; a fixture may choose another before SetUp.
+    Ads::AdsNetworkChoice adsNetwork = Ads::AdsNetworkChoice::House;
 
     void SetUp() override {
         ASSERT_TRUE(world.IsStarted());
         FSM::Bootstrapper::Options options;
         options.Root.FixedSeed = 99;
+        options.Root.Services = FSM::DefaultGameServices(adsNetwork);
         world.Boot(options);
         recorder = std::make_unique<MessageRecorder>(world.Bus());
         recorder->Record<Messages::UIOpenWindowMessage>()

@@ -306,7 +306,7 @@ TEST_F(PanelWindowTest, TheBackKeyOnTheMenuAsksBeforeQuitting) {
     int clicked = -1;
     std::vector<::UI::Model::MessageWindowModel::ButtonData> buttons;
     for (int i = 0; i < 4; ++i) {
-        buttons.emplace_back(std::array{"quit_yes", "quit_no", "rate_later", "offer_take"}.at(i), [&clicked, i] { clicked = i; });
+        buttons.emplace_back(std::array{"quit_yes", "quit_no", "rate_later", "offer_skip"}.at(i), [&clicked, i] { clicked = i; });
     }
     Open(std::make_shared<::UI::Model::MessageWindowModel>("quit_title", "quit_text", buttons));
     EXPECT_NE(world.Find("Button_2"), nullptr);
