@@ -15,10 +15,14 @@ void MessagePanel::ShowNotice() {
     _hideAt = GetTime().RealtimeSinceStartup() + ShowSeconds;
 }
 
+void MessagePanel::HideNotice() {
+    _hideAt = -1.0;
+    GetGameObject().SetActive(false);
+}
+
 void MessagePanel::Update() {
     if (_hideAt >= 0.0 && GetTime().RealtimeSinceStartup() >= _hideAt) {
-        _hideAt = -1.0;
-        GetGameObject().SetActive(false);
+        HideNotice();
     }
 }
 

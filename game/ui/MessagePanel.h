@@ -12,6 +12,8 @@ public:
 
     // Shows the notice at full opacity and starts its time again.
     void ShowNotice();
+    // Takes the notice down before its time, once what it asked for is done.
+    void HideNotice();
 
 protected:
     void Update() override;

@@ -56,6 +56,10 @@ void RatePanel::Light(std::size_t clicked) {
     for (std::size_t i = 0; i < _lit.size(); ++i) {
         _lit[i] = i <= clicked;
     }
+    // The notice asked for stars: with one chosen it has nothing left to say.
+    if (MessagePanel* notice = _msgPanel.Get()) {
+        notice->HideNotice();
+    }
     Redraw();
 }
 

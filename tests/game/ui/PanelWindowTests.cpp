@@ -330,7 +330,10 @@ TEST_F(PanelWindowTest, RateUsLightsTheStarsUpToTheClickedOneAndCountsItsViews) 
     EXPECT_NE(world.Find("Notice"), nullptr);
     world.Seconds(2.2);
     EXPECT_EQ(world.Find("Notice"), nullptr) << "the notice goes by itself";
+    world.Click("ButtonRate");
+    ASSERT_NE(world.Find("Notice"), nullptr);
     world.Click("Star_3");
+    EXPECT_EQ(world.Find("Notice"), nullptr) << "a star chosen: the notice goes at once";
     world.Click("Star_1");
     auto* panel = world.World().FindObjectOfType<UI::RatePanel>();
     ASSERT_NE(panel, nullptr);
