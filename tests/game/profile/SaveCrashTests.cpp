@@ -23,6 +23,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -43,7 +44,8 @@ std::filesystem::path SaveWriterPath() {
 // One run of the writer on a folder, reading its standard output.
 class Writer final {
 public:
-    Writer(const std::filesystem::path& tool, const std::filesystem::path& folder, const char* generations = nullptr) {
+    // Runs the tool with these arguments, in the given working folder (else the tests' own).
+    Writer(const std::filesystem::path& tool, const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder = {}) {
         int fds[2];
         if (::pipe(fds) != 0) {
             return;
@@ -52,11 +54,13 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
+        if (!workingFolder.empty()) {
+            posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+        }
         const std::string toolText = tool.string();
-        const std::string folderText = folder.string();
-        std::vector<char*> argv{const_cast<char*>(toolText.c_str()), const_cast<char*>(folderText.c_str())};
-        if (generations) {
-            argv.push_back(const_cast<char*>(generations));
+        std::vector<char*> argv{const_cast<char*>(toolText.c_str())};
+        for (const std::string& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
         }
         argv.push_back(nullptr);
         if (posix_spawn(&_pid, toolText.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
@@ -93,6 +97,15 @@ public:
             seen.append(buffer, static_cast<std::size_t>(got));
         }
         return true;
+    }
+    // Everything the tool prints until it closes its output.
+    std::string ReadToEnd() {
+        std::string seen;
+        char buffer[256];
+        for (ssize_t got = 0; (got = ::read(_output, buffer, sizeof buffer)) > 0;) {
+            seen.append(buffer, static_cast<std::size_t>(got));
+        }
+        return seen;
     }
     void Kill() {
         if (_pid > 0) {
@@ -142,7 +155,7 @@ TEST(SaveCrashTests, AWriterKilledAtRandomMomentsAlwaysLeavesAWholeSave) {
     std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
     std::int32_t last = 0;
     for (int kill = 0; kill < Kills; ++kill) {
-        Writer writer(tool, temp.Path());
+        Writer writer(tool, {temp.Path().string()});
         ASSERT_TRUE(writer.IsRunning()) << tool;
         ASSERT_TRUE(writer.WaitUntilReady()) << "run " << kill;
         // Somewhere in the middle of the saves that follow the first one.
@@ -169,11 +182,43 @@ TEST(SaveCrashTests, AWriterThatRunsToItsEndLeavesItsLastGeneration) {
     Engine::DataFolder folder(temp.Path());
     Engine::LogCapture quiet;
     for (const std::int32_t expected : {3, 5}) {
-        Writer writer(tool, temp.Path(), expected == 3 ? "3" : "2");
+        Writer writer(tool, {temp.Path().string(), expected == 3 ? "3" : "2"});
         ASSERT_TRUE(writer.IsRunning());
         const int status = writer.Wait();
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0);
         EXPECT_EQ(LoadGeneration(folder), expected) << "each run continues from the save it finds";
+    }
+}
+
+// Whatever the command line, the tool writes saves only into a data folder that exists: help and
+// mistakes print a usage line and leave the working folder as it was.
+TEST(SaveCrashTests, TheWriterAnswersHelpAndRefusesWhatIsNotAFolderWithoutWritingAnything) {
+    const auto tool = SaveWriterPath();
+    ASSERT_TRUE(std::filesystem::exists(tool)) << "build the tessera-save-writer target first: " << tool;
+    struct Case {
+        std::vector<std::string> Arguments;
+        bool IsHelp;
+    };
+    const Case cases[] = {
+        {{"--help", "1"}, true},
+        {{"-h", "1"}, true},
+        {{"--generations", "1"}, false},
+        {{"no-such-folder", "1"}, false},
+        {{".", "none"}, false},
+        {{}, false},
+    };
+    for (const Case& test : cases) {
+        Tessera::Tests::TempFolder working;
+        Writer writer(tool, test.Arguments, working.Path());
+        ASSERT_TRUE(writer.IsRunning());
+        const std::string output = writer.ReadToEnd();
+        const int status = writer.Wait();
+        const std::string named = test.Arguments.empty() ? "(none)" : test.Arguments.front();
+        ASSERT_TRUE(WIFEXITED(status)) << named;
+        EXPECT_EQ(WEXITSTATUS(status) == 0, test.IsHelp) << named;
+        EXPECT_EQ(output.find("Usage:") != std::string::npos, test.IsHelp) << named << ": " << output;
+        EXPECT_EQ(output.find("ready"), std::string::npos) << named << ": nothing saved";
+        EXPECT_TRUE(std::filesystem::is_empty(working.Path())) << named << ": nothing written where it ran";
     }
 }
