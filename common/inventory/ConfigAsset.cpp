@@ -35,6 +35,11 @@ std::optional<std::int32_t> ToInt32(const JsonValue& value) {
     return std::nullopt;
 }
 
+std::optional<std::int32_t> ToCount(const JsonValue& value) {
+    const auto number = ToInt32(value);
+    return number && *number >= 0 ? number : std::nullopt;
+}
+
 ConfigFields::ConfigFields(std::string assetPath, const JsonValue* object, std::string prefix, bool isSilent)
     : _assetPath(std::move(assetPath)), _object(object), _prefix(std::move(prefix)), _isSilent(isSilent) {}
 

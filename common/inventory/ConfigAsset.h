@@ -92,5 +92,9 @@ private:
 
 // The count held by a JSON value when it is an integer in 32-bit range.
 std::optional<std::int32_t> ToInt32(const JsonValue& value);
+// The count held by a JSON value when it is an integer from 0 to the 32-bit
+// maximum: what every saved stock, score and tally is, so a negative one is
+// damage, never a value to show.
+std::optional<std::int32_t> ToCount(const JsonValue& value);
 
 }  // namespace Common

@@ -20,7 +20,7 @@ std::optional<std::vector<ConsumablePair>> Inventory::ParseCounts(const JsonValu
     std::vector<ConsumablePair> pairs;
     pairs.reserve(decoded->size());
     for (const auto& [uid, count] : decoded->items()) {
-        const auto number = ToInt32(count);
+        const auto number = ToCount(count);
         if (!number) {
             return std::nullopt;
         }
@@ -85,7 +85,7 @@ void Inventory::Update(const JsonValue& data) {
     }
     auto counts = ParseCounts(data[ConsumablesKey]);
     if (!counts) {
-        Engine::Log::Error("Inventory: the saved \"Consumables\" is not a JSON object text of whole counts; the current counts are kept");
+        Engine::Log::Error("Inventory: the saved \"Consumables\" is not a JSON object text of whole counts of 0 or more; the current counts are kept");
         return;
     }
     _consumables = *counts;

@@ -37,7 +37,7 @@ ReadEntries<std::map<std::int32_t, std::int32_t>> ReadCounts(const Common::JsonV
     ReadEntries<std::map<std::int32_t, std::int32_t>> read;
     for (const auto& [text, count] : saved.items()) {
         const auto level = ParseLevel(text);
-        const auto number = Common::ToInt32(count);
+        const auto number = Common::ToCount(count);
         if (level && number) {
             read.Entries[*level] = *number;
         } else {
@@ -50,7 +50,7 @@ ReadEntries<std::map<std::int32_t, std::int32_t>> ReadCounts(const Common::JsonV
 ReadEntries<std::map<std::string, std::int32_t, std::less<>>> ReadScores(const Common::JsonValue& saved) {
     ReadEntries<std::map<std::string, std::int32_t, std::less<>>> read;
     for (const auto& [mode, score] : saved.items()) {
-        if (const auto number = Common::ToInt32(score)) {
+        if (const auto number = Common::ToCount(score)) {
             read.Entries[mode] = *number;
         } else {
             ++read.Skipped;
@@ -61,7 +61,7 @@ ReadEntries<std::map<std::string, std::int32_t, std::less<>>> ReadScores(const C
 
 void ReportSkipped(std::string_view member, std::size_t skipped) {
     if (skipped > 0) {
-        Engine::Log::Error(fmt::format("User info: {} entries of \"{}\" are not whole counts and were skipped", skipped, member));
+        Engine::Log::Error(fmt::format("User info: {} entries of \"{}\" are not whole counts of 0 or more and were skipped", skipped, member));
     }
 }
 
@@ -188,7 +188,7 @@ bool UserInfo::IsSavedForm(const Common::JsonValue& data, std::string& problem) 
         }
         const bool isScores = std::string_view(key) == ScoresKey;
         if (!member->is_object() || (isScores ? ReadScores(*member).Skipped : ReadCounts(*member).Skipped) > 0) {
-            problem = fmt::format("\"{}\" of \"{}\" is not a map of whole counts", key, UserInfoKey);
+            problem = fmt::format("\"{}\" of \"{}\" is not a map of whole counts of 0 or more", key, UserInfoKey);
             return false;
         }
     }

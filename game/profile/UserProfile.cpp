@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/gameplay/GameMode.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <utility>
@@ -56,14 +57,16 @@ std::optional<LegacyData> ParseLegacy(std::string_view text) {
     if (!maxScore || !infinityStart || !consumables || !levelStarts) {
         return std::nullopt;
     }
-    legacy.EndlessMaxScore = *maxScore;
-    legacy.CountInfinityLevelStart = *infinityStart;
+    // A count below zero means nothing in the earlier version either; taken
+    // over as it is, it would make every later save of the profile refused.
+    legacy.EndlessMaxScore = std::max(*maxScore, 0);
+    legacy.CountInfinityLevelStart = std::max(*infinityStart, 0);
     for (const auto& [uid, count] : (*consumables)->items()) {
         const auto number = Common::ToInt32(count);
         if (!number) {
             return std::nullopt;
         }
-        legacy.Consumables.push_back({uid, *number});
+        legacy.Consumables.push_back({uid, std::max(*number, 0)});
     }
     for (const auto& [levelText, count] : (*levelStarts)->items()) {
         std::int32_t level = 0;

@@ -137,6 +137,8 @@ TEST_F(InventoryTests, UnreadableConsumablesKeepTheCurrentCountsAndAreReported) 
         R"({"SoundOn":0,"Froze":true})",
         R"({"SoundOn":0,"Froze":4294967296})",
         R"({"SoundOn":0,"Froze":-2147483649})",
+        R"({"SoundOn":0,"Froze":-5})",  // no stock, score or tally is ever below zero
+        R"({"SoundOn":0,"Remove3Line":-2147483648})",
     };
     recorder.Received.clear();
     for (const auto& consumables : broken) {
@@ -151,9 +153,9 @@ TEST_F(InventoryTests, UnreadableConsumablesKeepTheCurrentCountsAndAreReported) 
     EXPECT_TRUE(recorder.Received.empty());
     EXPECT_EQ(inventory.GetConsumables(), (Pairs{{"SoundOn", 1}, {"MusicOn", 1}, {"Froze", 2}}));
 
-    // The 32-bit limits themselves are counts like any other.
-    inventory.Update(SavedForm(R"({"Froze":2147483647,"RateUs":-2147483648})"));
-    EXPECT_EQ(inventory.GetConsumables(), (Pairs{{"Froze", 2147483647}, {"RateUs", -2147483648}}));
+    // Zero and the 32-bit maximum themselves are counts like any other.
+    inventory.Update(SavedForm(R"({"Froze":2147483647,"RateUs":0})"));
+    EXPECT_EQ(inventory.GetConsumables(), (Pairs{{"Froze", 2147483647}, {"RateUs", 0}}));
 }
 
 TEST(StarterSetTests, LoadsFromItsAssetAndLeavesOutEntriesItCannotUse) {

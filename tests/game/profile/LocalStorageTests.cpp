@@ -115,14 +115,22 @@ TEST_F(LocalStorageFixture, ASaveTheProfileCannotReadWholeLoadsTheBackupInOneLin
         std::string Problem;
     };
     const std::vector<Case> cases{
-        {"an empty object", "{}", "does not hold a valid save (\"Consumables\" is missing or not a JSON object text of whole counts)"},
+        {"an empty object", "{}", "does not hold a valid save (\"Consumables\" is missing or not a JSON object text of whole counts of 0 or more)"},
         {"members of the wrong kind", std::string(Bom) + R"({"Consumables":5,"UserInfo":"x"})",
          "does not hold a valid save (\"Consumables\" is missing"},
         {"counts that are not counts", R"({"Consumables":"{\"SoundOn\":\"on\"}","UserInfo":{}})",
          "does not hold a valid save (\"Consumables\" is missing"},
         {"info that is not a map", R"({"Consumables":"{}","UserInfo":"x"})", "does not hold a valid save (\"UserInfo\" is not a map)"},
         {"a score that is not a count", R"({"Consumables":"{}","UserInfo":{"Scores":{"Endless":"high"}}})",
-         "does not hold a valid save (\"Scores\" of \"UserInfo\" is not a map of whole counts)"},
+         "does not hold a valid save (\"Scores\" of \"UserInfo\" is not a map of whole counts of 0 or more)"},
+        {"a negative booster count", R"({"Consumables":"{\"Froze\":-5}","UserInfo":{}})",
+         "does not hold a valid save (\"Consumables\" is missing"},
+        {"the lowest count there is", R"({"Consumables":"{\"Remove3Line\":-2147483648}","UserInfo":{}})",
+         "does not hold a valid save (\"Consumables\" is missing"},
+        {"a negative best score", R"({"Consumables":"{}","UserInfo":{"Scores":{"Endless":-1}}})",
+         "does not hold a valid save (\"Scores\" of \"UserInfo\" is not a map of whole counts of 0 or more)"},
+        {"a negative count of starts", R"({"Consumables":"{}","UserInfo":{"CountStartLevel":{"1":-3}}})",
+         "does not hold a valid save (\"CountStartLevel\" of \"UserInfo\" is not a map of whole counts of 0 or more)"},
         {"cut off", std::string(Bom) + R"({"Consumables":)", "does not hold a valid save (not a JSON object)"},
         {"too large", padded, "is " + std::to_string(padded.size()) + " bytes, more than the 1048576 it may hold"},
     };

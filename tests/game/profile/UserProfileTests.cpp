@@ -223,6 +223,20 @@ TEST_F(UserProfileTests, AHugeStartCountIsTakenOverWithoutStartingOneLevelAtATim
     EXPECT_EQ(profile->Info().GetCountStartLevel(3, GameMode::Stage()), 0);
 }
 
+// The earlier version's counts below zero come over as 0, so the profile's own saves stay loadable.
+TEST_F(UserProfileTests, NegativeEarlierCountsAreTakenOverAsZero) {
+    SaveLegacy(R"({"EndlessMaxScore": -1, "_consumables": {"Froze": -5, "RateUs": 2}, "_countInfinityLevelStart": -2})");
+    const auto profile = MakeProfile();
+    EXPECT_EQ(profile->Inventory().Inventory().GetConsumableCount("Froze"), 0);
+    EXPECT_EQ(profile->Inventory().Inventory().GetConsumableCount("RateUs"), 2);
+    EXPECT_EQ(profile->Inventory().Inventory().GetConsumableCount("MaxValue"), 0);
+    Common::JsonValue saved = Common::JsonValue::object();
+    profile->FillData(saved);
+    std::string problem;
+    EXPECT_TRUE(Tessera::Profile::UserInventory::IsSavedForm(saved, problem)) << problem;
+    EXPECT_TRUE(Tessera::Profile::UserInfo::IsSavedForm(saved, problem)) << problem;
+}
+
 TEST_F(UserProfileTests, AnUnreadableEarlierRecordIsReportedDeletedAndTakesOverNothing) {
     for (const std::string text : {"not json", "[1, 2]", R"({"EndlessMaxScore": "big", "_consumables": {"Froze": 9}})",
                                    R"({"EndlessMaxScore": 10, "_consumables": {"Froze": 1.5}})", R"({"_consumables": [1]})",
