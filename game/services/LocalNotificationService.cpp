@@ -3,7 +3,6 @@
 #include "common/json/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
-#include "engine/storage/DataFolder.h"
 
 #include <algorithm>
 #include <string>
@@ -25,7 +24,16 @@ bool IsNotification(const Common::JsonValue& entry) {
 }  // namespace
 
 LocalNotificationService::LocalNotificationService(const Engine::DataFolder& data, const Engine::WallClock& clock)
-    : _data(data), _clock(clock) {
+    : _file(data, FileName, MaxFileBytes,
+            [](std::string_view text, std::string& problem) {
+                const auto root = Common::Json::Decode(text);
+                if (root && root->is_array()) {
+                    return true;
+                }
+                problem = "not a JSON list";
+                return false;
+            }),
+      _clock(clock) {
     Read();
 }
 
@@ -70,13 +78,10 @@ bool LocalNotificationService::Erase(int id) {
 }
 
 void LocalNotificationService::Read() {
-    if (!_data.Exists(FileName)) {
-        return;
-    }
-    const auto text = _data.ReadText(FileName);
+    // The file tells in one line what it could not use.
+    const auto text = _file.Read();
     const auto root = text ? Common::Json::Decode(*text) : std::nullopt;
     if (!root || !root->is_array()) {
-        Engine::Log::Warning(std::string("Notifications: ") + FileName + " is damaged or unreadable; the reminders it held are dropped");
         return;
     }
     for (const Common::JsonValue& entry : *root) {
@@ -114,7 +119,7 @@ bool LocalNotificationService::Write() const {
         entry["SoundName"] = notification.SoundName;
         root.push_back(std::move(entry));
     }
-    return _data.WriteText(FileName, Common::Json::Encode(root));
+    return _file.Write(Common::Json::Encode(root));
 }
 
 }  // namespace Tessera

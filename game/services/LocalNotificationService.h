@@ -1,7 +1,9 @@
 #pragma once
 
+#include "common/storages/BackedUpFile.h"
 #include "game/services/ILocalNotifications.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,12 +17,15 @@ namespace Tessera {
 // Local notifications of builds whose platform shows none (desktop, browser):
 // the scheduled reminders are kept in "notifications.json" in the data folder,
 // each with the calendar time it is due, and every change is logged, so a run
-// shows what a phone would have been asked to show and when. A damaged or
-// unreadable file is said once and treated as empty; one that cannot be
-// written keeps the reminders for this run only. Nothing here stops the game.
+// shows what a phone would have been asked to show and when. The file keeps
+// its last good version beside it; a damaged or oversized one is kept aside
+// in one line and the backup, or nothing, answers for it. A file that cannot
+// be written keeps the reminders for this run only. Nothing here stops the game.
 class LocalNotificationService final : public ILocalNotifications {
 public:
     static constexpr const char* FileName = "notifications.json";
+    // The game keeps a handful of reminders; a larger file is refused unread.
+    static constexpr std::uintmax_t MaxFileBytes = 64 * 1024;
 
     struct Notification {
         int Id = 0;
@@ -47,7 +52,7 @@ private:
     bool Write() const;
     bool Erase(int id);
 
-    const Engine::DataFolder& _data;
+    Common::BackedUpFile _file;
     const Engine::WallClock& _clock;
     std::vector<Notification> _scheduled;
 };

@@ -6,7 +6,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateRegistry.h"
-#include "engine/storage/DataFolder.h"
 #include "game/services/LocalStoreConfirmView.h"
 
 #include <utility>
@@ -15,7 +14,17 @@ namespace Tessera {
 
 LocalStoreBackend::LocalStoreBackend(Engine::Scene& scene, const Engine::TemplateRegistry& templates, const Engine::DataFolder& data,
                                      StoreConfig config)
-    : _scene(scene), _templates(templates), _data(data), _config(std::move(config)) {}
+    : _scene(scene),
+      _templates(templates),
+      _file(data, ReceiptsFile, MaxFileBytes,
+            [](std::string_view text, std::string& problem) {
+                if (ReceiptsOf(text)) {
+                    return true;
+                }
+                problem = "not a JSON object with a \"Receipts\" list";
+                return false;
+            }),
+      _config(std::move(config)) {}
 
 void LocalStoreBackend::Initialize(const std::vector<ProductDefinition>& products) {
     ReadReceipts();
@@ -129,18 +138,24 @@ void LocalStoreBackend::RestoreTransactions(std::function<void(bool)> done) {
     }
 }
 
+std::optional<Common::JsonValue> LocalStoreBackend::ReceiptsOf(std::string_view text) {
+    auto json = Common::Json::Decode(text);
+    if (!json || !json->is_object() || !json->contains("Receipts") || !(*json)["Receipts"].is_array()) {
+        return std::nullopt;
+    }
+    return std::move((*json)["Receipts"]);
+}
+
 void LocalStoreBackend::ReadReceipts() {
     _receipts.clear();
-    const auto text = _data.ReadText(ReceiptsFile);
-    if (!text) {
+    // The file tells in one line what it could not use; a purchase it no
+    // longer proves is still owned through the saved game.
+    const auto text = _file.Read();
+    const auto list = text ? ReceiptsOf(*text) : std::nullopt;
+    if (!list) {
         return;
     }
-    const auto json = Common::Json::Decode(*text);
-    if (!json || !json->is_object() || !json->contains("Receipts") || !(*json)["Receipts"].is_array()) {
-        Engine::Log::Error(std::string("Local store: ") + ReceiptsFile + " is unreadable; no earlier purchase is known to the store");
-        return;
-    }
-    for (const auto& entry : (*json)["Receipts"]) {
+    for (const auto& entry : *list) {
         if (!entry.is_object() || !entry.contains("ProductId") || !entry["ProductId"].is_string()) {
             Engine::Log::Error(std::string("Local store: a receipt in ") + ReceiptsFile + " names no product; it is left out");
             continue;
@@ -165,7 +180,7 @@ bool LocalStoreBackend::WriteReceipts() const {
     }
     Common::JsonValue root = Common::JsonValue::object();
     root["Receipts"] = std::move(list);
-    return _data.WriteText(ReceiptsFile, Common::Json::Encode(root));
+    return _file.Write(Common::Json::Encode(root));
 }
 
 Messages::StoreProduct* LocalStoreBackend::Find(std::string_view productId) {

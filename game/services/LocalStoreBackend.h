@@ -1,12 +1,17 @@
 #pragma once
 
+#include "common/json/Json.h"
+#include "common/storages/BackedUpFile.h"
 #include "engine/core/CompositeSubscription.h"
 #include "engine/scene/Handle.h"
 #include "game/services/IStoreBackend.h"
 #include "game/services/LocalStoreConfirmView.h"
 #include "game/services/StoreConfig.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -23,11 +28,15 @@ namespace Tessera {
 // Modal layer) that says this store charges nothing; a confirmed purchase is
 // written to a receipt file in the data folder, so it is owned at every later
 // start and can be restored. A purchase the game has not confirmed as granted
-// is delivered again at the next start.
+// is delivered again at the next start. The receipts keep their last good
+// version beside them; a damaged or oversized file is kept aside, never
+// written over, and the backup answers for it.
 class LocalStoreBackend final : public IStoreBackend {
 public:
     static constexpr const char* ReceiptsFile = "store_receipts.json";
     static constexpr const char* StoreName = "LocalStore";
+    // Far more than the few products of the game ever need; a larger file is refused unread.
+    static constexpr std::uintmax_t MaxFileBytes = 64 * 1024;
 
     // Everything given must outlive the store.
     LocalStoreBackend(Engine::Scene& scene, const Engine::TemplateRegistry& templates, const Engine::DataFolder& data, StoreConfig config);
@@ -51,6 +60,8 @@ private:
         bool IsPending = true;
     };
 
+    // The receipts list of a file's text, none when it is not one.
+    static std::optional<Common::JsonValue> ReceiptsOf(std::string_view text);
     void ReadReceipts();
     bool WriteReceipts() const;
     Messages::StoreProduct* Find(std::string_view productId);
@@ -59,7 +70,7 @@ private:
 
     Engine::Scene& _scene;
     const Engine::TemplateRegistry& _templates;
-    const Engine::DataFolder& _data;
+    Common::BackedUpFile _file;
     StoreConfig _config;
     StoreNotifications _notifications;
     std::vector<Messages::StoreProduct> _products;

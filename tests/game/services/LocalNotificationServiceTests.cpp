@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,23 +56,27 @@ TEST_F(NotificationsTest, ScheduledRemindersAreKeptWithTheirDueTimeAcrossRunsUnt
     EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0U);
 }
 
-TEST_F(NotificationsTest, ADamagedFileIsSaidOnceAndWhatCanBeReadIsKept) {
+TEST_F(NotificationsTest, ADamagedFileIsSaidOnceKeptAsideAndWhatCanBeReadIsKept) {
     struct Case {
         const char* Text;
         std::vector<int> Kept;
+        bool IsKeptAside;
     };
     const Case cases[] = {
-        {"{not json", {}},
-        {R"({"Id":1})", {}},
-        {"\xff\xfe", {}},
-        {R"([{"Id":"one","Title":"x","Message":"y","DueUnixSeconds":1}, {"Id":3,"Title":"x","Message":"y","DueUnixSeconds":1}])", {3}},
+        {"{not json", {}, true},
+        {R"({"Id":1})", {}, true},
+        {"\xff\xfe", {}, true},
+        {R"([{"Id":"one","Title":"x","Message":"y","DueUnixSeconds":1}, {"Id":3,"Title":"x","Message":"y","DueUnixSeconds":1}])", {3}, false},
     };
+    const std::string aside = std::string(LocalNotificationService::FileName) + ".corrupt";
     for (const Case& c : cases) {
+        data.Delete(aside);
         ASSERT_TRUE(data.WriteText(LocalNotificationService::FileName, c.Text));
         log.Clear();
         LocalNotificationService service(data, calendar);
         EXPECT_EQ(Ids(service), c.Kept) << c.Text;
-        EXPECT_EQ(log.Count(LogLevel::Warning), 1U) << c.Text;
+        EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 1U) << c.Text;
+        EXPECT_EQ(data.ReadText(aside), c.IsKeptAside ? std::optional<std::string>(c.Text) : std::nullopt) << c.Text;
         service.AddNotification(1, "Can you solve it?", "New Levels are waiting for you to start!", Day, Engine::Color::White(), "");
         EXPECT_EQ(LocalNotificationService(data, calendar).Scheduled().size(), c.Kept.size() + 1) << c.Text << ": written clean";
     }
