@@ -40,12 +40,14 @@ public:
     // Text ids of what the card says.
     void SetContent(const std::string& titleId, const std::string& textId, const std::string& noteId, const std::string& closeCaptionId);
     // Counts `seconds` down, showing the text of `countdownId` with "{0}" the
-    // whole seconds left, then the text of `finishedId`. The close button
-    // shows at once or only when the count is over.
+    // whole seconds left, then the text of `finishedId`, or no line at all
+    // when it is empty. The close button shows at once or only when the
+    // count is over.
     void Play(double seconds, std::string countdownId, std::string finishedId, bool isCloseShownAtOnce);
 
     bool IsFinished() const { return _isFinished; }
     bool IsCloseShown() const;
+    // The countdown line's text; empty while the line is not shown.
     const std::string& CountdownText() const;
 
 protected:

@@ -143,8 +143,18 @@ TEST_F(HouseAds, AnInterstitialOffersItsCloseAfterThreeSecondsAndThenLetsTheGame
     world.Seconds(2.9);
     EXPECT_FALSE(card->IsCloseShown());
     EXPECT_EQ(answers, 0) << "the game waits while the card is up";
+    EXPECT_EQ(card->CountdownText(), "close in 1 s");
     world.Seconds(0.2);
     ASSERT_TRUE(card->IsCloseShown());
+    EXPECT_EQ(card->CountdownText(), "") << "once the close button shows, no count is left to announce";
+    const Engine::PixelImage image = Screenshot("house_interstitial_closable.png");
+    int accent = 0;
+    for (int y = 575; y < 615; ++y) {
+        for (int x = 100; x < 350; ++x) {
+            accent += IsAccent(Split(image.At(x, y))) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(accent, 0) << "nothing is drawn where the count stood";
     Click(card->GetGameObject(), "Card", "Close");
     EXPECT_EQ(answers, 1);
     world.Frame();
