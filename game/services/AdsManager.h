@@ -69,6 +69,8 @@ protected:
 private:
     enum class FullScreen { None, Interstitial, Rewarded };
 
+    // Tells the game when a full-screen advertisement comes and goes.
+    void SetFullScreen(FullScreen shown);
     void SubscribeInterstitial();
     void SubscribeRewarded();
     // The rewarded video on screen closed (displayed) or could not be shown.

@@ -79,7 +79,7 @@ TEST_F(GameEndlessFsmObjectFixture, AnOfferGivesItsBoosterOnceAndTwiceForAWatche
         world.Bus().Publish<Msg::OfferResultMessage>(false, Common::ConsumablePair{freeze, 2});
         auto* video = world.World().FindObjectOfType<Tessera::Ads::HouseAdView>();
         ASSERT_NE(video, nullptr) << "the house video plays";
-        EXPECT_EQ(Pauses(*endless, TypeTimer::SpawnTimer), 1) << "the game waits for the video";
+        EXPECT_EQ(Pauses(*endless, TypeTimer::SpawnTimer), 2) << "the game waits for the answer, and stands under the video";
         if (isWatched) {
             world.Seconds(5.1);
         }
