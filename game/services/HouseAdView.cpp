@@ -59,6 +59,13 @@ bool HouseAdView::IsCloseShown() const {
     return close && close->GetGameObject().IsActiveInHierarchy();
 }
 
+bool HouseAdView::EscapeClick() {
+    if (IsCloseShown()) {
+        CloseClicked.Raise();
+    }
+    return true;
+}
+
 const std::string& HouseAdView::CountdownText() const {
     static const std::string none;
     const Engine::Label* label = _countdown.Get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/windows/IEscapeHandle.h"
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
@@ -18,7 +19,7 @@ namespace Tessera::Ads {
 // A full-screen house advertisement: a card over a dimmed screen that takes
 // every touch, with a countdown in real seconds (a paused game does not stop
 // it). What the card says and what the countdown means are the network's.
-class HouseAdView final : public Engine::Component {
+class HouseAdView final : public Engine::Component, public Common::IEscapeHandle {
 public:
     struct Parts {
         Engine::Label* Title = nullptr;
@@ -44,6 +45,9 @@ public:
     // when it is empty. The close button shows at once or only when the
     // count is over.
     void Play(double seconds, std::string countdownId, std::string finishedId, bool isCloseShownAtOnce);
+
+    // The back key closes the advertisement once its close button shows; before that it does nothing.
+    bool EscapeClick() override;
 
     bool IsFinished() const { return _isFinished; }
     bool IsCloseShown() const;
