@@ -215,6 +215,7 @@ void AdsManager::RunInterstitialResult() {
 void AdsManager::ShowRewardVideo(std::function<void(bool)> resultCallback, std::string_view placement) {
     if (IsShowingFullScreen()) {
         Engine::Log::Warning("A rewarded video was asked for while another advertisement is on screen; nothing is granted");
+        _rewardedUnavailable.Raise();
         if (resultCallback) {
             resultCallback(false);
         }
@@ -226,6 +227,7 @@ void AdsManager::ShowRewardVideo(std::function<void(bool)> resultCallback, std::
     Publish(std::make_shared<Analytics::AdsAvailableEvent>(isReady, AdsType::rewarded, where, _network->IsConnected()));
     if (!isReady) {
         // Whoever asked waits for an answer: no video means no reward, now.
+        _rewardedUnavailable.Raise();
         if (resultCallback) {
             resultCallback(false);
         }
@@ -262,6 +264,9 @@ void AdsManager::OnRewardedOver(bool isDisplayed) {
     const bool isEarned = isDisplayed && std::exchange(_receiveReward, false);
     _network->LoadRewardedAd(_config.RewardedAdUnitId());
     ReturnBannerLater();
+    if (!isDisplayed) {
+        _rewardedUnavailable.Raise();
+    }
     if (auto callback = std::exchange(_receiveRewardCallback, nullptr)) {
         callback(isEarned);
     }
