@@ -238,12 +238,15 @@ void SdlPlatform::PumpEvents(Application& application) {
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
+            // A hidden window (a browser's hidden tab arrives so too) is as far away as a minimised one.
             case SDL_WINDOWEVENT_FOCUS_LOST:
             case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
                 application.NotifyPause(true);
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
                 application.NotifyPause(false);
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:

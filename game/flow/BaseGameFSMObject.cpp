@@ -86,6 +86,16 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
     _compositeDisposable +=
         bus.Receive<UpdateConsumablesMessage>([this](const UpdateConsumablesMessage& message) { OnConsumable(message); });
     _compositeDisposable += bus.Receive<PauseMessage>([this](const PauseMessage& message) { OnPause(message); });
+    _compositeDisposable +=
+        bus.Receive<ApplicationPauseMessage>([this](const ApplicationPauseMessage& message) { OnApplicationPause(message); });
+    _compositeDisposable += bus.Receive<FullScreenAdMessage>([this](const FullScreenAdMessage& message) {
+        if (message.IsShown()) {
+            _pauseReasons.Hold(GamePlay::PauseReason::FullScreenAd);
+        } else {
+            _pauseReasons.Release(GamePlay::PauseReason::FullScreenAd);
+        }
+    });
+    _pauseReasonsChanged = _pauseReasons.StoppedChanged().Subscribe([this](bool isStopped) { StopClocks(isStopped); });
     _compositeDisposable += bus.Receive<GameOverMessage>([this](const GameOverMessage& message) { OnGameOverMessage(message); });
     _compositeDisposable += bus.Receive<AdsSkipMessage>([this](const AdsSkipMessage& message) { OnAdsSkipMessage(message); });
     _compositeDisposable += bus.Receive<UseBoosterMessage>([this](const UseBoosterMessage& message) { OnUseBooster(message); });
@@ -129,9 +139,19 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
             return;
         }
         Engine::Log::Info("OPEN === " + message.Model()->TypeWindow().QualifiedName());
-        if (_gameView && message.Model()->TypeWindow() == Tessera::UI::WindowTypes::RateUs()) {
+    });
+    _compositeDisposable += bus.Receive<UIOpenedWindowMessage>([this](const UIOpenedWindowMessage& message) {
+        const Common::WindowType& type = message.Window().TypeWindow();
+        if (type == Tessera::UI::WindowTypes::PausePanel()) {
+            _pauseReasons.Hold(GamePlay::PauseReason::PauseWindow);
+        } else if (_gameView && type == Tessera::UI::WindowTypes::RateUs()) {
+            _isRateUsOpen = true;
             Common::AddDelay(_gameView->Timeline(), RateUsPauseDelay);
-            Common::Add(_gameView->Timeline(), [this] { Pause(); });
+            Common::Add(_gameView->Timeline(), [this] {
+                if (_isRateUsOpen) {
+                    _pauseReasons.Hold(GamePlay::PauseReason::RateUs);
+                }
+            });
         }
     });
     _compositeDisposable += bus.Receive<ReplayReportMessage>([this](const ReplayReportMessage& message) {
@@ -141,8 +161,12 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
         }
     });
     _compositeDisposable += bus.Receive<UIClosedWindowMessage>([this](const UIClosedWindowMessage& message) {
-        if (message.Window().TypeWindow() == Tessera::UI::WindowTypes::RateUs()) {
-            Resume();
+        const Common::WindowType& type = message.Window().TypeWindow();
+        if (type == Tessera::UI::WindowTypes::PausePanel()) {
+            _pauseReasons.Release(GamePlay::PauseReason::PauseWindow);
+        } else if (type == Tessera::UI::WindowTypes::RateUs()) {
+            _isRateUsOpen = false;
+            _pauseReasons.Release(GamePlay::PauseReason::RateUs);
         }
     });
 
@@ -408,28 +432,39 @@ int BaseGameFSMObject::LevelSeconds() const {
 }
 
 void BaseGameFSMObject::OnPause(const Msg::PauseMessage& message) {
+    // The end of a pause is the pause window's closing, which the clocks hear of by themselves.
     if (!message.IsPause()) {
-        Resume();
         return;
     }
-    Pause();
     if (_gameView) {
         Common::AddDelay(_gameView->Timeline(), PauseWindowDelay);
     }
     _messageBroker.Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::PauseUIModel>());
 }
 
-void BaseGameFSMObject::Pause() {
-    if (_gameView) {
-        _gameView->PauseTimer(View::TypeTimer::SpawnTimer);
-        _gameView->PauseTimer(View::TypeTimer::UpdateTimer);
+void BaseGameFSMObject::OnApplicationPause(const Msg::ApplicationPauseMessage& message) {
+    if (!message.IsPause()) {
+        _pauseReasons.Release(GamePlay::PauseReason::Background);
+        return;
+    }
+    _pauseReasons.Hold(GamePlay::PauseReason::Background);
+    // Coming back, the player finds the game waiting in the pause window, as
+    // a phone's app does; the tutorial and a lost game wait without it.
+    if (_gameView && _isViewReady && !_isLost && !_model->TutorialManager().IsActiveTutorial()) {
+        _messageBroker.Publish<Msg::PauseMessage>(true);
     }
 }
 
-void BaseGameFSMObject::Resume() {
-    if (_gameView) {
-        _gameView->ResumeTimer(View::TypeTimer::SpawnTimer);
-        _gameView->ResumeTimer(View::TypeTimer::UpdateTimer);
+void BaseGameFSMObject::StopClocks(bool isStopped) {
+    if (!_gameView) {
+        return;
+    }
+    for (const View::TypeTimer clock : {View::TypeTimer::SpawnTimer, View::TypeTimer::UpdateTimer, View::TypeTimer::FrozeTimer}) {
+        if (isStopped) {
+            _gameView->PauseTimer(clock);
+        } else {
+            _gameView->ResumeTimer(clock);
+        }
     }
 }
 
@@ -517,7 +552,8 @@ void BaseGameFSMObject::ContinueGame() {
     }
     Engine::Log::Info("CONTINUE GAME");
     _messageBroker.Publish<Msg::UICloseWindowMessage>(Tessera::UI::WindowTypes::WinPanel(), Common::WindowResult::Back);
-    _messageBroker.Publish<Msg::PauseMessage>(false);
+    // The lines held back for the level's end come again.
+    ResumeSpawn();
     Engine::Log::Info("SPAWN 3 lines");
     _gamePlayManager->UpdateGamePlay(GamePlay::UpdateData{});
     StartLevelNotice();
@@ -649,6 +685,7 @@ void BaseGameFSMObject::Dispose() {
     }
     _isDisposed = true;
     _alive.reset();
+    _pauseReasonsChanged.Dispose();
     _tutorialCompleted.Dispose();
     _viewEvents.Dispose();
     if (_model && _gameView) {

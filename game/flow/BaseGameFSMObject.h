@@ -6,6 +6,7 @@
 #include "game/flow/BaseFiniteStateMachineObject.h"
 #include "game/flow/PlaySessionServices.h"
 #include "game/flow/StartGameModel.h"
+#include "game/gameplay/PauseReasons.h"
 #include "game/model/CellData.h"
 #include "game/model/ReplayBlockGenerator.h"
 
@@ -29,6 +30,7 @@ class UpdateConsumablesMessage;
 namespace Tessera::Messages {
 class AddBoosterMessage;
 class AdsSkipMessage;
+class ApplicationPauseMessage;
 class GameOverMessage;
 class LevelUpRecord;
 class PauseMessage;
@@ -143,9 +145,12 @@ private:
     void SpawnRecordedLines();
     void OnTick(float time);
     void OnGameOver();
+    // Asks for the pause window; its opening stops the game.
     void OnPause(const Tessera::Messages::PauseMessage& message);
-    void Pause();
-    void Resume();
+    // Away from the window the game stands, and the pause window waits for the player's return.
+    void OnApplicationPause(const Tessera::Messages::ApplicationPauseMessage& message);
+    // Every game clock stands (or runs again) as the pause reasons say.
+    void StopClocks(bool isStopped);
     void OnGameOverMessage(const Tessera::Messages::GameOverMessage& message);
     void OnPlayerClickClose(const Tessera::Messages::PlayerClickCloseMessage& message);
     void OnTutorialCompleted();
@@ -162,6 +167,10 @@ private:
     void KeepBoard(bool isKept);
     static bool IsBooster(const std::string& uid, const Common::BaseConsumableItemConfig* booster);
 
+    Tessera::GamePlay::PauseReasons _pauseReasons;
+    Engine::Subscription _pauseReasonsChanged;
+    // The rate-us question stops the game a second after it opened, if it is still open then.
+    bool _isRateUsOpen = false;
     Engine::Subscription _tutorialCompleted;
     Engine::CompositeSubscription _viewEvents;
     std::shared_ptr<Tessera::Model::Field::ReplayBlockGenerator::RecordedLines> _recordedLines =

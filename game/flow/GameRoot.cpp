@@ -47,6 +47,7 @@
 #include "game/ui/EscapeEventsManager.h"
 #include "game/ui/GameWindowTemplates.h"
 #include "game/ui/GameWindows.h"
+#include "game/ui/WindowModels.h"
 #include "game/ui/UILoaderController.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/WindowTemplates.h"
@@ -154,6 +155,11 @@ void GameRoot::Initialize() {
         if (Ads::IAdsManager* adsManager = _adsManager.Get()) {
             adsManager->ShowBanner(true, "start");
         }
+    });
+    // A button that asked for a video and got none must not look dead: the player is told, whoever asked.
+    _serviceEvents += ads.RewardedUnavailable().Subscribe([this] {
+        _messageBrocker.Publish<Tessera::Messages::UIOpenWindowMessage>(std::make_shared<::UI::Model::MessageWindowModel>(
+            "ad_no_video_title", "ad_no_video_text", std::vector<::UI::Model::MessageWindowModel::ButtonData>{{"ad_no_video_ok", nullptr}}));
     });
 
     // 10.

@@ -4,4 +4,5 @@ set(TESSERA_SOURCES
   MovingData.cpp MovingData.h SpawnData.h UpdateData.h
   GamePlayManager.cpp GamePlayManager.h IGamePlayManager.h
   GamePlayTables.cpp GamePlayTables.h
+  PauseReason.h PauseReasons.cpp PauseReasons.h
 )

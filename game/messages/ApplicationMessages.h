@@ -16,6 +16,17 @@ private:
 
 class ApplicationQuitMessage final : public IMessage {};
 
+// A full-screen advertisement (an interstitial or a rewarded video) came on
+// screen (true) or left it (false); while it is up, game time stands.
+class FullScreenAdMessage final : public IMessage {
+public:
+    explicit FullScreenAdMessage(bool isShown) : _isShown(isShown) {}
+    bool IsShown() const { return _isShown; }
+
+private:
+    bool _isShown;
+};
+
 // Asks the composition root to quit with the exit code.
 class CloseApplicationMessage final : public IMessage {
 public:

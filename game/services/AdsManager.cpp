@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/IPreferences.h"
+#include "game/messages/ApplicationMessages.h"
 #include "game/services/AdsEvents.h"
 
 #include <fmt/format.h>
@@ -186,7 +187,7 @@ void AdsManager::ShowInterstitial(std::function<void()> callback, std::string_vi
     _interstitialResult = [this, where, callback = std::move(callback)] {
         Engine::Log::Info("1 Interstitial");
         const UserAction action = std::exchange(_userAction, UserAction::undefined);
-        _fullScreen = FullScreen::None;
+        SetFullScreen(FullScreen::None);
         if (action != UserAction::undefined) {
             Publish(std::make_shared<Analytics::AdsWatchedEvent>(AdsType::interstitial, where, UserActionName(action),
                                                                  _network->IsConnected()));
@@ -200,7 +201,7 @@ void AdsManager::ShowInterstitial(std::function<void()> callback, std::string_vi
     StoreInterstitialTime();
     HideBannerForFullScreen();
     Publish(std::make_shared<Analytics::AdsStartedEvent>(AdsType::interstitial, where, "start", _network->IsConnected()));
-    _fullScreen = FullScreen::Interstitial;
+    SetFullScreen(FullScreen::Interstitial);
     _network->ShowInterstitial(_config.InterstitialAdUnitId());
 }
 
@@ -214,6 +215,7 @@ void AdsManager::RunInterstitialResult() {
 void AdsManager::ShowRewardVideo(std::function<void(bool)> resultCallback, std::string_view placement) {
     if (IsShowingFullScreen()) {
         Engine::Log::Warning("A rewarded video was asked for while another advertisement is on screen; nothing is granted");
+        _rewardedUnavailable.Raise();
         if (resultCallback) {
             resultCallback(false);
         }
@@ -225,6 +227,7 @@ void AdsManager::ShowRewardVideo(std::function<void(bool)> resultCallback, std::
     Publish(std::make_shared<Analytics::AdsAvailableEvent>(isReady, AdsType::rewarded, where, _network->IsConnected()));
     if (!isReady) {
         // Whoever asked waits for an answer: no video means no reward, now.
+        _rewardedUnavailable.Raise();
         if (resultCallback) {
             resultCallback(false);
         }
@@ -242,7 +245,7 @@ void AdsManager::ShowRewardVideo(std::function<void(bool)> resultCallback, std::
     _receiveRewardCallback = std::move(resultCallback);
     Publish(std::make_shared<Analytics::AdsStartedEvent>(AdsType::rewarded, where, "start", _network->IsConnected()));
     ResetInterstitialClock();
-    _fullScreen = FullScreen::Rewarded;
+    SetFullScreen(FullScreen::Rewarded);
     _network->ShowRewardedAd(_config.RewardedAdUnitId());
 }
 
@@ -257,12 +260,23 @@ void AdsManager::OnRewardedOver(bool isDisplayed) {
         result();
     }
     _userAction = UserAction::undefined;
-    _fullScreen = FullScreen::None;
+    SetFullScreen(FullScreen::None);
     const bool isEarned = isDisplayed && std::exchange(_receiveReward, false);
     _network->LoadRewardedAd(_config.RewardedAdUnitId());
     ReturnBannerLater();
+    if (!isDisplayed) {
+        _rewardedUnavailable.Raise();
+    }
     if (auto callback = std::exchange(_receiveRewardCallback, nullptr)) {
         callback(isEarned);
+    }
+}
+
+void AdsManager::SetFullScreen(FullScreen shown) {
+    const bool wasShowing = IsShowingFullScreen();
+    _fullScreen = shown;
+    if (IsShowingFullScreen() != wasShowing) {
+        Publish(std::make_shared<Messages::FullScreenAdMessage>(IsShowingFullScreen()));
     }
 }
 

@@ -46,6 +46,7 @@ public:
     Engine::Event<>& AdsInitialized() override { return _adsInitialized; }
     Engine::Event<>& BannerLoaded() override { return _bannerLoaded; }
     Engine::Event<>& BannerLoadFailed() override { return _bannerLoadFailed; }
+    Engine::Event<>& RewardedUnavailable() override { return _rewardedUnavailable; }
 
     bool IsDisabled() const override { return _isDisabled; }
     void DisableAds() override;
@@ -69,6 +70,8 @@ protected:
 private:
     enum class FullScreen { None, Interstitial, Rewarded };
 
+    // Tells the game when a full-screen advertisement comes and goes.
+    void SetFullScreen(FullScreen shown);
     void SubscribeInterstitial();
     void SubscribeRewarded();
     // The rewarded video on screen closed (displayed) or could not be shown.
@@ -94,6 +97,7 @@ private:
     Engine::Event<> _adsInitialized;
     Engine::Event<> _bannerLoaded;
     Engine::Event<> _bannerLoadFailed;
+    Engine::Event<> _rewardedUnavailable;
 
     bool _isDisabled = false;
     bool _isBannerAvailable = false;

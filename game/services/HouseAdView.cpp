@@ -59,10 +59,17 @@ bool HouseAdView::IsCloseShown() const {
     return close && close->GetGameObject().IsActiveInHierarchy();
 }
 
+bool HouseAdView::EscapeClick() {
+    if (IsCloseShown()) {
+        CloseClicked.Raise();
+    }
+    return true;
+}
+
 const std::string& HouseAdView::CountdownText() const {
     static const std::string none;
     const Engine::Label* label = _countdown.Get();
-    return label ? label->Text() : none;
+    return label && label->GetGameObject().IsActiveInHierarchy() ? label->Text() : none;
 }
 
 void HouseAdView::Update() {
@@ -88,8 +95,13 @@ void HouseAdView::ShowCountdown() {
     if (!item) {
         return;
     }
+    // An advertisement with nothing to say once its count is over (an
+    // interstitial, whose close button now speaks for itself) drops the line.
+    label->GetGameObject().SetActive(!_isFinished || !_finishedId.empty());
     if (_isFinished) {
-        item->SetKey(_finishedId, {});
+        if (!_finishedId.empty()) {
+            item->SetKey(_finishedId, {});
+        }
     } else {
         item->SetKey(_countdownId, {std::to_string(static_cast<int>(std::ceil(_secondsLeft - 1e-9)))});
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/windows/IEscapeHandle.h"
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
@@ -18,7 +19,7 @@ namespace Tessera::Ads {
 // A full-screen house advertisement: a card over a dimmed screen that takes
 // every touch, with a countdown in real seconds (a paused game does not stop
 // it). What the card says and what the countdown means are the network's.
-class HouseAdView final : public Engine::Component {
+class HouseAdView final : public Engine::Component, public Common::IEscapeHandle {
 public:
     struct Parts {
         Engine::Label* Title = nullptr;
@@ -40,12 +41,17 @@ public:
     // Text ids of what the card says.
     void SetContent(const std::string& titleId, const std::string& textId, const std::string& noteId, const std::string& closeCaptionId);
     // Counts `seconds` down, showing the text of `countdownId` with "{0}" the
-    // whole seconds left, then the text of `finishedId`. The close button
-    // shows at once or only when the count is over.
+    // whole seconds left, then the text of `finishedId`, or no line at all
+    // when it is empty. The close button shows at once or only when the
+    // count is over.
     void Play(double seconds, std::string countdownId, std::string finishedId, bool isCloseShownAtOnce);
+
+    // The back key closes the advertisement once its close button shows; before that it does nothing.
+    bool EscapeClick() override;
 
     bool IsFinished() const { return _isFinished; }
     bool IsCloseShown() const;
+    // The countdown line's text; empty while the line is not shown.
     const std::string& CountdownText() const;
 
 protected:

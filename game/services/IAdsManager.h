@@ -19,6 +19,10 @@ public:
     virtual Engine::Event<>& AdsInitialized() = 0;
     virtual Engine::Event<>& BannerLoaded() = 0;
     virtual Engine::Event<>& BannerLoadFailed() = 0;
+    // A rewarded video was asked for and none could be shown (none is loaded,
+    // the network could not display it, or another advertisement is up).
+    // Raised just before that request's callback receives false.
+    virtual Engine::Event<>& RewardedUnavailable() = 0;
 
     // Advertising was turned off by the no-advertising purchase.
     virtual bool IsDisabled() const = 0;

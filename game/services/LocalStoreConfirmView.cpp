@@ -24,6 +24,11 @@ void LocalStoreConfirmView::Setup(const Parts& parts) {
     }
 }
 
+bool LocalStoreConfirmView::EscapeClick() {
+    CancelClicked.Raise();
+    return true;
+}
+
 void LocalStoreConfirmView::SetContent(const std::string& title, const std::string& text, const std::string& price, const std::string& note,
                                        const std::string& buyCaption, const std::string& cancelCaption) {
     const std::pair<Engine::Label*, const std::string*> texts[] = {

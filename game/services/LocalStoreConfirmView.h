@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/windows/IEscapeHandle.h"
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
@@ -17,7 +18,7 @@ namespace Tessera {
 // The local store's confirmation of a purchase, over a dimmed screen that
 // takes every touch: what is bought, its price, a note on what this store is,
 // and the two answers.
-class LocalStoreConfirmView final : public Engine::Component {
+class LocalStoreConfirmView final : public Engine::Component, public Common::IEscapeHandle {
 public:
     struct Parts {
         Engine::Label* Title = nullptr;
@@ -32,6 +33,9 @@ public:
 
     Engine::Event<> BuyClicked;
     Engine::Event<> CancelClicked;
+
+    // The back key answers Cancel.
+    bool EscapeClick() override;
 
     // The template's parts; all of them belong to the view's object tree.
     void Setup(const Parts& parts);

@@ -6,6 +6,8 @@
 #include "game/ui/WindowModels.h"
 #include "game/ui/WindowTypes.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace Tessera::UI {
@@ -52,18 +54,40 @@ void UIAdsPanelController::OnInitialize(const std::shared_ptr<const Common::Base
 }
 
 void UIAdsPanelController::OnContinue() {
+    // The panel stays until a video is on screen: with none to show, the
+    // player is told so (by whoever shows the notice) and keeps the other way,
+    // letting the game end, rather than being sent to the game's end at once.
+    bool isUnavailable = false;
+    const Engine::Subscription unavailable = _adsManager.RewardedUnavailable().Subscribe([&isUnavailable] { isUnavailable = true; });
+    auto isAsking = std::make_shared<bool>(true);
+    auto answeredAtOnce = std::make_shared<std::optional<bool>>();
     _userChoose = Messages::UserChoose::ViewAds;
-    if (UIAdsPanelView* view = _view.Get()) {
-        view->StopAnimations();
-    }
-    Close(Common::WindowResult::Undefined);
     // The advertising manager always answers; only a video watched to its reward continues the game.
     _adsManager.ShowRewardVideo(
-        [this](bool isSuccess) {
+        [this, isAsking, answeredAtOnce](bool isSuccess) {
+            if (*isAsking) {
+                *answeredAtOnce = isSuccess;
+                return;
+            }
             Engine::Log::Info(std::string("Continue video watched: ") + (isSuccess ? "True" : "False"));
             Answer(isSuccess ? Messages::UserChoose::ViewAds : Messages::UserChoose::SkipAds);
         },
         "continue");
+    *isAsking = false;
+    if (isUnavailable) {
+        _userChoose = Messages::UserChoose::Undefined;
+        if (UIAdsPanelView* view = _view.Get()) {
+            view->SetContinueEnabled(false);
+        }
+        return;
+    }
+    if (UIAdsPanelView* view = _view.Get()) {
+        view->StopAnimations();
+    }
+    Close(Common::WindowResult::Undefined);
+    if (answeredAtOnce->has_value()) {
+        Answer(**answeredAtOnce ? Messages::UserChoose::ViewAds : Messages::UserChoose::SkipAds);
+    }
 }
 
 void UIAdsPanelController::OnSkip() {

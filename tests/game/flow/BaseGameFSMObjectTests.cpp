@@ -5,10 +5,13 @@
 #include "game/gameplay/IGamePlayManager.h"
 #include "game/model/IGameField.h"
 #include "game/profile/SaveProgress.h"
+#include "game/services/HouseAdView.h"
+#include "engine/ui/Button.h"
 #include "tests/game/flow/PlaySessionSupport.h"
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -35,22 +38,143 @@ TEST_F(BaseGameFSMObjectFixture, ANewGameOpensTheGameWindowWithFreshCountersAndC
     EXPECT_FALSE(recorder->All<Msg::GamePlayTimerMessage>().empty()) << "the countdown ticks";
 }
 
-TEST_F(BaseGameFSMObjectFixture, PausesAreCountedAndEveryPauseNeedsItsResume) {
+// A pause asked for twice is one pause window, and its closing ends the pause:
+// no second resume is owed that nobody would ever give.
+TEST_F(BaseGameFSMObjectFixture, APauseAskedForTwiceEndsWhenItsWindowCloses) {
     auto* stage = world.StartNewGame<FSM::GameStageFsmObject>(GameMode::Stage());
     ASSERT_NE(stage, nullptr);
     world.Bus().Publish<Msg::PauseMessage>(true);
     world.Bus().Publish<Msg::PauseMessage>(true);
-    world.Bus().Publish<Msg::PauseMessage>(false);
+    EXPECT_EQ(Requests<::UI::Model::PauseUIModel>().size(), 2U) << "each pause asks for the pause window";
     EXPECT_EQ(Pauses(*stage, TypeTimer::SpawnTimer), 1);
     EXPECT_EQ(Pauses(*stage, TypeTimer::UpdateTimer), 1);
-    EXPECT_EQ(Requests<::UI::Model::PauseUIModel>().size(), 2U) << "each pause asks for the pause window";
     const auto ticks = recorder->All<Msg::GamePlayTimerMessage>().size();
     world.Seconds(0.5);
     EXPECT_EQ(recorder->All<Msg::GamePlayTimerMessage>().size(), ticks) << "the countdown stands still while paused";
-    world.Bus().Publish<Msg::PauseMessage>(false);
-    world.Bus().Publish<Msg::PauseMessage>(false);  // a resume too many stays at 0
+    world.Bus().Publish<Msg::UICloseWindowMessage>(Tessera::UI::WindowTypes::PausePanel(), Common::WindowResult::Undefined);
     EXPECT_EQ(Pauses(*stage, TypeTimer::SpawnTimer), 0);
     EXPECT_EQ(Pauses(*stage, TypeTimer::UpdateTimer), 0);
+    world.Bus().Publish<Msg::PauseMessage>(false);  // the window's own word that the pause is over changes nothing more
+    EXPECT_EQ(Pauses(*stage, TypeTimer::SpawnTimer), 0);
+}
+
+// Every cause that takes the player away from the board stops every game
+// clock (the lines, a running freeze and the countdown on screen) until that
+// cause is over; the end of any other cause changes nothing.
+TEST_F(BaseGameFSMObjectFixture, EveryCauseOfAPauseStopsEveryGameClockUntilItsOwnEnd) {
+    using Action = std::function<void()>;
+    auto& bus = world.Bus();
+    auto closeWindow = [&bus](const Common::WindowType& type) {
+        return [&bus, type] { bus.Publish<Msg::UICloseWindowMessage>(type, Common::WindowResult::Undefined); };
+    };
+    auto clickCardClose = [this] {
+        auto* card = world.World().FindObjectOfType<Tessera::Ads::HouseAdView>();
+        ASSERT_NE(card, nullptr) << "the advertisement is up";
+        if (!card->IsCloseShown()) {
+            world.Seconds(3.2);
+        }
+        card->GetGameObject().FindChild("Card")->FindChild("Close")->GetComponent<Engine::Button>()->Click();
+    };
+    const Action otherEnds[] = {
+        [&bus] { bus.Publish<Msg::ApplicationPauseMessage>(false); },
+        [&bus] { bus.Publish<Msg::FullScreenAdMessage>(false); },
+        closeWindow(Tessera::UI::WindowTypes::PausePanel()),
+        closeWindow(Tessera::UI::WindowTypes::RateUs()),
+    };
+    struct Case {
+        const char* Name;
+        Action Begin;
+        // The ends of the other causes (indices into otherEnds) that leave this one standing.
+        std::vector<int> Others;
+        // The cause's own end, in steps: the game stands until the last one.
+        std::vector<Action> Ends;
+    };
+    FSM::BaseGameFSMObject* current = nullptr;
+    const std::string freeze = Config().FrozeConsumable()->Uid();
+    const std::string video = Config().Remove3LineConsumable()->Uid();
+    const Case cases[] = {
+        // First: a video would put the next interstitial 45 s off.
+        {"an interstitial", [&bus] { bus.Publish<Msg::InterstitialMessage>("HOME_BUTTON", nullptr); }, {0, 2, 3}, {clickCardClose}},
+        {"the pause button", [&bus] { bus.Publish<Msg::PauseMessage>(true); }, {0, 1, 3}, {closeWindow(Tessera::UI::WindowTypes::PausePanel())}},
+        {"the window goes out of sight", [this] { world.App().NotifyPause(true); }, {1, 3},
+         {[this] { world.App().NotifyPause(false); }, closeWindow(Tessera::UI::WindowTypes::PausePanel())}},
+        {"a rewarded video for a booster", [&bus, &video] { bus.Publish<Msg::AddBoosterMessage>(video); }, {0, 2, 3}, {clickCardClose}},
+        {"the rate-us question",
+         [this, &bus, &current] {
+             bus.Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::RateUsUiModel>(nullptr));
+             // A second after the window, behind what the board's timeline still has to show.
+             for (int frame = 0; frame < 600 && Pauses(*current, TypeTimer::UpdateTimer) == 0; ++frame) {
+                 world.Frame();
+             }
+         },
+         {0, 1, 2},
+         {closeWindow(Tessera::UI::WindowTypes::RateUs())}},
+    };
+    // The interstitials' pace lets the first come 45 s into the run.
+    world.Seconds(46.0);
+    for (const Case& test : cases) {
+        auto* stage = world.StartNewGame<FSM::GameStageFsmObject>(GameMode::Stage());
+        ASSERT_NE(stage, nullptr) << test.Name;
+        current = stage;
+        auto* view = dynamic_cast<Tessera::View::GameView*>(stage->GameView());
+        ASSERT_NE(view, nullptr);
+        Tessera::View::Timer* lines = view->GetTimer(TypeTimer::SpawnTimer);
+        Tessera::View::Timer* frozen = view->GetTimer(TypeTimer::FrozeTimer);
+        world.Seconds(0.5);
+        const float linesBefore = lines->CurrentTime();
+        ASSERT_GT(linesBefore, 0.0F) << test.Name << ": the lines' clock runs";
+
+        test.Begin();
+        const int linePauses = lines->IsPause();
+        EXPECT_EQ(linePauses, 1) << test.Name;
+        EXPECT_EQ(Pauses(*stage, TypeTimer::UpdateTimer), 1) << test.Name;
+        const float linesStopped = lines->CurrentTime();
+        auto ticks = recorder->All<Msg::GamePlayTimerMessage>().size();
+        world.Seconds(2.0);
+        EXPECT_EQ(lines->CurrentTime(), linesStopped) << test.Name << ": no line comes nearer";
+        EXPECT_EQ(recorder->All<Msg::GamePlayTimerMessage>().size(), ticks) << test.Name << ": the countdown stands";
+        for (const int other : test.Others) {
+            otherEnds[other]();
+        }
+        world.Seconds(0.5);
+        EXPECT_EQ(lines->CurrentTime(), linesStopped) << test.Name << ": another cause's end resumes nothing";
+        for (std::size_t step = 0; step < test.Ends.size(); ++step) {
+            EXPECT_EQ(lines->CurrentTime(), linesStopped) << test.Name << ": until the end of the cause, step " << step;
+            test.Ends[step]();
+            world.Frame();
+        }
+        world.Seconds(0.5);
+        EXPECT_GT(lines->CurrentTime(), linesStopped) << test.Name << ": the lines come again";
+        EXPECT_EQ(lines->IsPause(), 0) << test.Name;
+
+        // The same cause over a running freeze: the freeze's time stands too.
+        Inventory().UpdateConsumables({{freeze, 1}});
+        bus.Publish<Msg::UseBoosterRecord>(freeze, 1);
+        world.Seconds(0.5);
+        const float frozenBefore = frozen->CurrentTime();
+        ASSERT_GT(frozenBefore, 0.0F) << test.Name << ": the freeze runs";
+        if (std::string(test.Name) == "an interstitial") {
+            // One interstitial in 45 s: the freeze is checked under a video instead.
+            bus.Publish<Msg::AddBoosterMessage>(video);
+        } else {
+            test.Begin();
+        }
+        const float frozenStopped = frozen->CurrentTime();
+        ticks = recorder->All<Msg::GamePlayTimerMessage>().size();
+        world.Seconds(2.0);
+        EXPECT_EQ(frozen->CurrentTime(), frozenStopped) << test.Name << ": the freeze stands";
+        EXPECT_EQ(recorder->All<Msg::GamePlayTimerMessage>().size(), ticks) << test.Name << ": the countdown stands under the freeze";
+        EXPECT_EQ(lines->IsPause(), 2) << test.Name << ": the freeze's hold on the lines and the cause's";
+        for (const auto& end : test.Ends) {
+            end();
+            world.Frame();
+        }
+        world.Seconds(0.5);
+        EXPECT_GT(frozen->CurrentTime(), frozenStopped) << test.Name << ": the freeze runs on";
+        EXPECT_EQ(lines->IsPause(), 1) << test.Name << ": only the freeze holds the lines";
+        bus.Publish<Msg::GameOverMessage>(false);
+        world.Frame();
+    }
 }
 
 // Seconds played are counted across leaving, restarting and leaving again:

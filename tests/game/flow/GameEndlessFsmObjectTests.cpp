@@ -89,7 +89,7 @@ TEST_P(OfferAnswer, OnlyAWatchedVideoGivesTheTwoBoostersOffered) {
     auto* video = world.World().FindObjectOfType<Tessera::Ads::HouseAdView>();
     if (GetParam() == Answer::VideoClosedEarly || GetParam() == Answer::VideoWatched) {
         ASSERT_NE(video, nullptr) << "the house video plays";
-        EXPECT_EQ(Pauses(*endless, TypeTimer::SpawnTimer), 1) << "the game waits for the video";
+        EXPECT_EQ(Pauses(*endless, TypeTimer::SpawnTimer), 2) << "the game waits for the answer, and stands under the video";
         if (GetParam() == Answer::VideoWatched) {
             world.Seconds(5.1);
         }

@@ -43,6 +43,7 @@ public:
     Engine::Event<>& AdsInitialized() override { return _adsInitialized; }
     Engine::Event<>& BannerLoaded() override { return _bannerLoaded; }
     Engine::Event<>& BannerLoadFailed() override { return _bannerLoadFailed; }
+    Engine::Event<>& RewardedUnavailable() override { return _rewardedUnavailable; }
     bool IsDisabled() const override { return _isDisabled; }
     void DisableAds() override { _isDisabled = true; }
     bool IsAvailable() const override { return true; }
@@ -70,6 +71,7 @@ private:
     Engine::Event<> _adsInitialized;
     Engine::Event<> _bannerLoaded;
     Engine::Event<> _bannerLoadFailed;
+    Engine::Event<> _rewardedUnavailable;
     bool _isDisabled = false;
 };
 

@@ -2,6 +2,7 @@ set(TESSERA_SOURCES
   DragSessionTests.cpp
   GameModeTests.cpp
   MovingDataTests.cpp
+  PauseReasonsTests.cpp
   GamePlayDeterminismTests.cpp
   GamePlayManagerTests.cpp
   ManagerFixture.h

@@ -143,8 +143,18 @@ TEST_F(HouseAds, AnInterstitialOffersItsCloseAfterThreeSecondsAndThenLetsTheGame
     world.Seconds(2.9);
     EXPECT_FALSE(card->IsCloseShown());
     EXPECT_EQ(answers, 0) << "the game waits while the card is up";
+    EXPECT_EQ(card->CountdownText(), "close in 1 s");
     world.Seconds(0.2);
     ASSERT_TRUE(card->IsCloseShown());
+    EXPECT_EQ(card->CountdownText(), "") << "once the close button shows, no count is left to announce";
+    const Engine::PixelImage image = Screenshot("house_interstitial_closable.png");
+    int accent = 0;
+    for (int y = 575; y < 615; ++y) {
+        for (int x = 100; x < 350; ++x) {
+            accent += IsAccent(Split(image.At(x, y))) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(accent, 0) << "nothing is drawn where the count stood";
     Click(card->GetGameObject(), "Card", "Close");
     EXPECT_EQ(answers, 1);
     world.Frame();
@@ -241,6 +251,58 @@ TEST_F(HouseAds, BuyingRemoveAdsTurnsAdvertisingOffForGoodAlsoAfterARestart) {
     EXPECT_EQ(restarted.World().FindObjectOfType<HouseAdView>(), nullptr);
     auto* restartedBanner = restarted.World().FindObjectOfType<Tessera::Ads::HouseBannerView>();
     EXPECT_TRUE(restartedBanner == nullptr || !restartedBanner->GetGameObject().IsActiveInHierarchy());
+}
+
+// The back key acts on the topmost thing on screen: the store's sheet answers
+// Cancel, an advertisement closes once its close button shows and ignores the
+// key before; the windows underneath never hear of it. With nothing over the
+// board the key still reaches the game window, which pauses.
+TEST_F(HouseAds, TheBackKeyActsOnTheSheetOnTopAndNeverOnTheWindowUnderneath) {
+    Boot();
+    Tessera::Tests::MessageRecorder recorder(world.Bus());
+    recorder.Record<Msg::UIOpenWindowMessage>().Record<Msg::PauseMessage>();
+    const auto escape = [this] {
+        world.Input().PushKeyDown(Engine::KeyCode::Escape);
+        world.Frame();
+        world.Input().PushKeyUp(Engine::KeyCode::Escape);
+        world.Frame();
+    };
+
+    // The menu's store: the sheet is cancelled and "Quit?" does not open.
+    world.Bus().Publish<Msg::PurchaseMessage>("noads");
+    ASSERT_NE(world.World().FindObjectOfType<Tessera::LocalStoreConfirmView>(), nullptr);
+    escape();
+    EXPECT_EQ(world.World().FindObjectOfType<Tessera::LocalStoreConfirmView>(), nullptr) << "Escape is the sheet's Cancel";
+    EXPECT_EQ(Inventory().GetConsumableCount("NoAds"), 0);
+    EXPECT_TRUE(recorder.Messages().empty()) << "no window opened beneath the sheet";
+
+    // The interstitials' pace lets the first come 45 s into the run.
+    world.Seconds(46.0);
+    world.Bus().Publish<Msg::StartGameMessage>(true, Tessera::GamePlay::GameMode::Stage());
+    world.Seconds(0.5);
+    recorder.Clear();
+    // An interstitial over the board: the key waits for its close button, then closes it.
+    world.Bus().Publish<Msg::InterstitialMessage>("HOME_BUTTON", nullptr);
+    ASSERT_NE(Card(), nullptr);
+    escape();
+    EXPECT_NE(Card(), nullptr) << "no close button yet: the key does nothing";
+    world.Seconds(3.2);
+    ASSERT_TRUE(Card()->IsCloseShown());
+    escape();
+    EXPECT_EQ(Card(), nullptr) << "Escape is the advertisement's Close";
+    // A rewarded video: its close shows at once, and a video left early earns nothing.
+    Inventory().UpdateConsumables({{"Froze", 0}});
+    world.Bus().Publish<Msg::AddBoosterMessage>("Froze");
+    ASSERT_NE(Card(), nullptr);
+    escape();
+    EXPECT_EQ(Card(), nullptr);
+    world.Seconds(0.5);
+    EXPECT_EQ(Inventory().GetConsumableCount("Froze"), 0);
+    EXPECT_TRUE(recorder.Messages().empty()) << "the pause window never opened beneath an advertisement";
+
+    escape();
+    ASSERT_EQ(recorder.All<Msg::PauseMessage>().size(), 1U) << "with nothing over the board, the game window pauses";
+    EXPECT_TRUE(recorder.Last<Msg::PauseMessage>()->IsPause());
 }
 
 }  // namespace

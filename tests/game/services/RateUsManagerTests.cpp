@@ -31,6 +31,7 @@ public:
     Engine::Event<>& AdsInitialized() override { return _none; }
     Engine::Event<>& BannerLoaded() override { return _none; }
     Engine::Event<>& BannerLoadFailed() override { return _none; }
+    Engine::Event<>& RewardedUnavailable() override { return _rewardedUnavailable; }
     bool IsDisabled() const override { return false; }
     void DisableAds() override {}
     bool IsAvailable() const override { return true; }
@@ -49,6 +50,7 @@ public:
 
 private:
     Engine::Event<> _none;
+    Engine::Event<> _rewardedUnavailable;
 };
 
 struct RateUsManagerTest : ::testing::Test {

@@ -35,6 +35,7 @@ public:
     Engine::Event<>& AdsInitialized() override { return _event; }
     Engine::Event<>& BannerLoaded() override { return _event; }
     Engine::Event<>& BannerLoadFailed() override { return _event; }
+    Engine::Event<>& RewardedUnavailable() override { return _rewardedUnavailable; }
     bool IsDisabled() const override { return false; }
     void DisableAds() override {}
     bool IsAvailable() const override { return IsReady; }
@@ -47,6 +48,7 @@ public:
 
 private:
     Engine::Event<> _event;
+    Engine::Event<> _rewardedUnavailable;
 };
 
 // A game under way with the game window built over fakes for the

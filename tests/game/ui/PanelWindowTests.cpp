@@ -471,5 +471,60 @@ TEST_F(PanelWindowTest, ThePolicyKeepsItsAcceptanceAndTheTournamentWaitsBeforeGo
     EXPECT_FALSE(world.IsOpen(Tournament()));
 }
 
+// Without a video to show (no advertising, or advertising that cannot
+// display), a button that asked for one says so, and the continue offer
+// stays up with its other way: left alone, it lets the game end.
+TEST(NoVideoTest, AButtonThatAskedForAVideoSaysThereIsNoneAndTheOfferKeepsItsOtherWay) {
+    for (const Ads::AdsNetworkChoice choice : {Ads::AdsNetworkChoice::None, Ads::AdsNetworkChoice::Fail}) {
+        const bool isFailing = choice == Ads::AdsNetworkChoice::Fail;
+        SCOPED_TRACE(isFailing ? "failing advertising" : "no advertising");
+        GameWindowsWorld world{750, 1334};
+        ASSERT_TRUE(world.IsStarted());
+        world.Boot(choice);
+        MessageRecorder recorder(world.Bus());
+        recorder.Record<Msg::AdsSkipMessage>();
+        world.Bus().Publish<Msg::StartGameMessage>(true, GamePlay::GameMode::Stage());
+        world.Seconds(0.5);
+        const std::string freeze = world.Root().GamePlayConfig().FrozeConsumable()->Uid();
+        world.Root().UserProfile().Inventory().Inventory().UpdateConsumables({{freeze, 0}});
+
+        // The "+" of a booster, and an empty booster's use: each asks for a video.
+        for (const bool isUse : {false, true}) {
+            if (isUse) {
+                world.Bus().Publish<Msg::UseBoosterRecord>(freeze, 1);
+            } else {
+                world.Bus().Publish<Msg::AddBoosterMessage>(freeze);
+            }
+            world.Seconds(0.4);
+            ASSERT_TRUE(world.IsOpen(Message())) << (isUse ? "use" : "+");
+            EXPECT_EQ(world.Get("Header").GetComponent<Engine::Label>()->Text(), "No video right now");
+            if (!isUse) {
+                world.Screenshot(isFailing ? "no_video_failing.png" : "no_video_none.png");
+            }
+            world.Click("Button_0");
+            world.Seconds(0.4);
+            EXPECT_FALSE(world.IsOpen(Message()));
+        }
+        EXPECT_EQ(world.Root().UserProfile().Inventory().Inventory().GetConsumableCount(freeze), 0);
+
+        // The continue offer: with failing advertising its CONTINUE can be pressed, and finds no video.
+        world.Bus().Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::UIAdsModel>(GamePlay::GameMode::Stage()));
+        world.Seconds(0.4);
+        ASSERT_TRUE(world.IsOpen(AdsPanel()));
+        if (isFailing) {
+            world.Click("ButtonContinue");
+            world.Seconds(0.4);
+            EXPECT_TRUE(world.IsOpen(AdsPanel())) << "the offer stays";
+            EXPECT_TRUE(world.IsOpen(Message())) << "the player is told why nothing came";
+            EXPECT_TRUE(recorder.All<Msg::AdsSkipMessage>().empty()) << "the game is not ended behind the player's back";
+            world.Screenshot("no_video_continue.png");
+            world.Click("Button_0");
+        }
+        world.Seconds(10.0);
+        ASSERT_EQ(recorder.All<Msg::AdsSkipMessage>().size(), 1U);
+        EXPECT_EQ(recorder.Last<Msg::AdsSkipMessage>()->UserChoose(), Msg::UserChoose::Undefined) << "left alone, the game ends";
+    }
+}
+
 }  // namespace
 }  // namespace Tessera::Tests
