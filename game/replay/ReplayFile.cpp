@@ -7,10 +7,14 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <string>
+#include <system_error>
 #include <utility>
 
 namespace Tessera::Replay {
@@ -141,6 +145,30 @@ struct Reader {
             return std::nullopt;
         }
         return static_cast<int>(value->get<std::int64_t>());
+    }
+    // Earlier files hold the seed as a signed 32-bit number, which stood for
+    // its unsigned bits; later ones hold it as it is, as a number, or as a
+    // text of digits beyond the largest number the reader keeps exact.
+    std::optional<std::uint64_t> Seed(const JsonValue& object, const char* key) {
+        const JsonValue* value = Member(object, key);
+        if (!value) {
+            return std::nullopt;
+        }
+        if (value->is_number_integer() && value->get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min()) {
+            const std::int64_t number = value->get<std::int64_t>();
+            return number < 0 ? static_cast<std::uint32_t>(static_cast<std::int32_t>(number)) : static_cast<std::uint64_t>(number);
+        }
+        if (value->is_string()) {
+            const std::string& digits = value->get_ref<const std::string&>();
+            std::uint64_t number = 0;
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+            if (!digits.empty() && error == std::errc{} && end == digits.data() + digits.size()) {
+                return number;
+            }
+        }
+        Problem = fmt::format("\"{}\" is no seed (a whole number from {} to {})", key, std::numeric_limits<std::int32_t>::min(),
+                              std::numeric_limits<std::uint64_t>::max());
+        return std::nullopt;
     }
     std::optional<float> Float(const JsonValue& object, const char* key) {
         const JsonValue* value = Member(object, key);
@@ -329,7 +357,11 @@ std::string ReplayFile::Encode(const Recording& recording) {
     file["Format"] = recording.Format;
     file["GameVersion"] = recording.GameVersion;
     file["Mode"] = recording.Mode ? Mode(*recording.Mode) : JsonValue();
-    file["Seed"] = recording.Seed;
+    if (recording.Seed <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        file["Seed"] = static_cast<std::int64_t>(recording.Seed);
+    } else {
+        file["Seed"] = std::to_string(recording.Seed);
+    }
     file["Profile"] = recording.Profile;
     file["TailSeconds"] = recording.TailSeconds;
     JsonValue values = JsonValue::array();
@@ -368,7 +400,7 @@ ReplayFile::Decoded ReplayFile::Decode(std::string_view text, std::string_view g
     Recording recording;
     recording.GameVersion = *version;
     recording.Mode = reader.Mode(*file, "Mode");
-    const auto seed = recording.Mode ? reader.Int(*file, "Seed") : std::nullopt;
+    const auto seed = recording.Mode ? reader.Seed(*file, "Seed") : std::nullopt;
     const JsonValue* profile = seed ? reader.Member(*file, "Profile") : nullptr;
     const auto tail = profile ? reader.Float(*file, "TailSeconds") : std::nullopt;
     const JsonValue* values = tail ? reader.Member(*file, ValuesKey) : nullptr;

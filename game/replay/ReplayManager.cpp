@@ -65,7 +65,7 @@ std::string ReplayManager::FileName(const std::tm& local) {
     return fmt::format("{}_{}_{:02}_{:02}.rec", local.tm_mon + 1, local.tm_mday, hour, local.tm_min);
 }
 
-std::int32_t ReplayManager::SessionSeed(std::int32_t proposed) {
+std::uint64_t ReplayManager::SessionSeed(std::uint64_t proposed) {
     if (_isPlaying) {
         return _container.Seed;
     }
@@ -162,12 +162,15 @@ bool ReplayManager::Play(const std::filesystem::path& fileName) {
         Engine::Log::Warning("The replay " + fileName.string() + " is not played: " + decoded.Refusal);
         return false;
     }
+    if (_isRecord) {
+        StopRecord();
+    }
     _isPlaying = true;
-    _isRecord = false;
-    _composite.Dispose();
     _container = std::move(*decoded.Content);
     Engine::Log::Info(
         fmt::format("Playing the replay {} ({} records, {})", fileName.string(), _container.Records.size(), _container.Mode->Name()));
+    _ownProfile = Common::JsonValue::object();
+    _userProfile.FillData(_ownProfile);
     _userProfile.Update(_container.Profile);
     _playback = _routineRunner.StartRoutine(PlayRecords());
     return true;
@@ -204,7 +207,21 @@ Common::Routine ReplayManager::PlayRecords() {
         co_await Common::WaitForSecondsRealtime{wait};
     }
     _messageBroker.Publish<Msg::ReplayReportMessage>("Replay finished");
+    EndPlayback();
     _playbackFinished.Raise();
+}
+
+void ReplayManager::EndPlayback() {
+    // The recorded game is not the player's: it is left unsaved while the
+    // flag still keeps every save away, and the player's own profile is back
+    // before anything may save again.
+    _messageBroker.Publish<Msg::PlayerClickCloseMessage>(false);
+    _userProfile.Update(_ownProfile);
+    _ownProfile = Common::JsonValue::object();
+    _container = Recording{};
+    _container.GameVersion = _settings.GameVersion;
+    _isPlaying = false;
+    Engine::Log::Info("Playback over: the player's own profile is back and saving resumes");
 }
 
 std::vector<std::filesystem::path> ReplayManager::GetSaves() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/json/Json.h"
 #include "common/routines/IRoutineRunner.h"
 #include "engine/core/CompositeSubscription.h"
 #include "engine/core/Event.h"
@@ -31,6 +32,11 @@ namespace Tessera::Replay {
 // game quits while it runs), named
 // after the local time of writing ("7_3_02_05.rec" on 3 July at 14:05).
 //
+// While a recording plays, its profile and seed stand in for the player's
+// and nothing is saved; when it ends, the recorded game is left for the menu
+// and the player's own profile is back, so saving resumes and another
+// recording can be played.
+//
 // The recorder is a development facility: while it is switched off nothing
 // ever starts recording. Playback is possible either way.
 class ReplayManager final : public IReplayService {
@@ -54,7 +60,7 @@ public:
     bool IsActive() const override { return _settings.IsActive; }
     bool IsRecord() const override { return _isRecord; }
     bool IsPlaying() const override { return _isPlaying; }
-    std::int32_t SessionSeed(std::int32_t proposed) override;
+    std::uint64_t SessionSeed(std::uint64_t proposed) override;
     void StartRecord() override;
     void StopRecord() override;
     bool Play(const std::filesystem::path& fileName) override;
@@ -70,10 +76,13 @@ private:
     void Record(const std::shared_ptr<Messages::BaseRecordMessage>& record);
     void OnPlayClick(const Messages::ButtonPlayClickMessage& message);
     Common::Routine PlayRecords();
+    void EndPlayback();
     double Now() const;
     static std::tm LocalTime();
 
     Recording _container;
+    // The player's profile in its saved form while a recording's stands in for it.
+    Common::JsonValue _ownProfile = Common::JsonValue::object();
     Common::IRoutineRunner& _routineRunner;
     Engine::MessageBus& _messageBroker;
     Profile::IUserProfile& _userProfile;

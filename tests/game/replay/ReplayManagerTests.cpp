@@ -1,10 +1,15 @@
 #include "common/routines/RoutineRunner.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "common/inventory/IInventory.h"
 #include "game/flow/GameServices.h"
+#include "game/flow/GameStageFsmObject.h"
+#include "game/flow/MainMenuFSMObject.h"
 #include "game/gameplay/GameMode.h"
 #include "game/messages/PlayMessages.h"
 #include "game/messages/Records.h"
+#include "game/profile/IUserProfile.h"
+#include "game/profile/LocalStorage.h"
 #include "game/replay/IReplayService.h"
 #include "game/replay/ReplayFile.h"
 #include "game/replay/ReplayManager.h"
@@ -14,6 +19,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,10 +33,11 @@ using Tessera::Tests::PlayWorld;
 // The booted game with the recorder's master switch as asked.
 class ReplayManagerTest : public ::testing::Test {
 protected:
-    void Boot(bool isRecorderOn) {
+    void Boot(bool isRecorderOn, std::optional<std::uint64_t> fixedSeed = std::nullopt) {
         ASSERT_TRUE(world.IsStarted());
         FSM::Bootstrapper::Options options;
         options.Root.Services = FSM::DefaultGameServices(Ads::AdsNetworkChoice::None, isRecorderOn);
+        options.Root.FixedSeed = fixedSeed;
         world.Boot(options);
     }
     Replay::IReplayService& Replays() { return world.Root().ReplayManager(); }
@@ -138,7 +145,51 @@ TEST_F(ReplayManagerTest, PlaybackPublishesTheSecondRecordTwoFramesAfterTheFirst
     EXPECT_NEAR(published[2].second - published[1].second, 0.5, PlayWorld::FrameSeconds);
     EXPECT_EQ(published[3].second, published[2].second) << "records of one recorded frame come in one frame";
     EXPECT_TRUE(isFinished);
-    EXPECT_FALSE(Replays().Play(file)) << "one playback per run";
+}
+
+// Someone else's recorded game stands in for the player's while it plays;
+// once it is over the player's own profile and seed are back, games are
+// saved again and another recording can be watched.
+TEST_F(ReplayManagerTest, WhenPlaybackEndsThePlayersOwnProfileAndSeedComeBackAndSavingResumes) {
+    Boot(false, 77);
+    Common::IInventory& inventory = world.Root().UserProfile().Inventory().Inventory();
+    inventory.UpdateConsumables({{"Froze", 9}});
+    Replay::Recording recording;
+    recording.GameVersion = "test";
+    recording.Mode = &GamePlay::GameMode::Stage();
+    recording.Seed = 4242;
+    world.Root().UserProfile().FillData(recording.Profile);
+    recording.Records = {std::make_shared<Msg::ButtonPlayClickMessage>(GamePlay::GameMode::Stage(), true), Drop(1, 0.0F), Drop(2, 0.5F)};
+    const auto file = world.DataPath() / "theirs.rec";
+    ASSERT_TRUE(Engine::AtomicFile::Write(file, Replay::ReplayFile::Encode(recording)));
+    inventory.UpdateConsumables({{"Froze", 3}});
+
+    bool isFinished = false;
+    auto finished = Replays().PlaybackFinished().Subscribe([&] { isFinished = true; });
+    ASSERT_TRUE(Replays().Play(file));
+    world.Seconds(0.25);
+    const auto* replayed = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
+    ASSERT_NE(replayed, nullptr);
+    EXPECT_EQ(replayed->Seed(), 4242U);
+    EXPECT_EQ(inventory.GetConsumableCount("Froze"), 9);
+    world.Seconds(1.0);
+    ASSERT_TRUE(isFinished);
+
+    EXPECT_FALSE(Replays().IsPlaying());
+    EXPECT_NE(world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>(), nullptr) << "the recorded game is left for the menu";
+    EXPECT_EQ(inventory.GetConsumableCount("Froze"), 3);
+    const auto* own = world.StartNewGame<FSM::GameStageFsmObject>(GamePlay::GameMode::Stage());
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->Seed(), 77U);
+    inventory.UpdateConsumables({{"Froze", 4}});
+    world.App().NotifyQuit();
+    const auto saved = world.Data().ReadText(Storages::LocalStorage::FileName);
+    ASSERT_TRUE(saved) << "saving resumed";
+    std::string problem;
+    const auto form = Storages::LocalStorage::SavedForm(*saved, problem);
+    ASSERT_TRUE(form) << problem;
+    EXPECT_NE(form->dump().find(R"(\"Froze\":4)"), std::string::npos) << form->dump();
+    EXPECT_TRUE(Replays().Play(file)) << "a second playback";
 }
 
 TEST_F(ReplayManagerTest, SavedRecordsAreTheRecFilesOfTheDataFolderItself) {
@@ -172,7 +223,7 @@ TEST(ReplayFileForm, EveryRecordKindComesBackAsItWent) {
     Replay::Recording recording;
     recording.GameVersion = "1.2";
     recording.Mode = &GamePlay::GameMode::Endless();
-    recording.Seed = -12345;
+    recording.Seed = 12345;
     recording.Profile = Common::JsonValue{{"Score", 7}};
     recording.TailSeconds = 0.75F;
     recording.Records = {std::make_shared<Msg::ButtonPlayClickMessage>(GamePlay::GameMode::Endless(), true),
@@ -192,7 +243,7 @@ TEST(ReplayFileForm, EveryRecordKindComesBackAsItWent) {
     EXPECT_EQ(Replay::ReplayFile::Encode(*decoded.Content), text);
     const auto& back = *decoded.Content;
     EXPECT_EQ(back.Mode, &GamePlay::GameMode::Endless());
-    EXPECT_EQ(back.Seed, -12345);
+    EXPECT_EQ(back.Seed, 12345U);
     const auto spawn = std::dynamic_pointer_cast<Msg::SpawnRecord>(back.Records[4]);
     ASSERT_TRUE(spawn);
     const auto& spawned = *spawn->Lines().at(0).at(0);
@@ -205,6 +256,41 @@ TEST(ReplayFileForm, EveryRecordKindComesBackAsItWent) {
     EXPECT_EQ(move->Position().Y, -2.5F);
     EXPECT_EQ(move->Direction(), (Model::Field::CellCoords{1, 0}));
     EXPECT_EQ(back.Records[3]->TimeStamp(), 0.125F);
+}
+
+// Any 64-bit seed goes into a file and comes back; a file of an earlier
+// build, which kept the seed as a signed 32-bit number, still means the
+// same game: the number's unsigned bits.
+TEST(ReplayFileForm, EverySeedComesBackAndEarlierFilesKeepTheirMeaning) {
+    Replay::Recording recording;
+    recording.GameVersion = "1.2";
+    recording.Mode = &GamePlay::GameMode::Stage();
+    for (const std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{4294967295U}, std::uint64_t{4294967297ULL},
+                                     std::uint64_t{9223372036854775807ULL}, std::uint64_t{9223372036854775808ULL},
+                                     std::uint64_t{18446744073709551615ULL}}) {
+        recording.Seed = seed;
+        const std::string text = Replay::ReplayFile::Encode(recording);
+        const auto decoded = Replay::ReplayFile::Decode(text, "1.2");
+        ASSERT_TRUE(decoded.Content) << seed << ": " << decoded.Refusal;
+        EXPECT_EQ(decoded.Content->Seed, seed);
+        EXPECT_EQ(Replay::ReplayFile::Encode(*decoded.Content), text);
+    }
+    recording.Seed = 3;
+    const std::string three = Replay::ReplayFile::Encode(recording);
+    ASSERT_NE(three.find(R"("Seed":3,)"), std::string::npos) << "a seed of 32 bits is written as before";
+    const auto seedIn = [&](const std::string& seed) {
+        std::string text = three;
+        text.replace(text.find(R"("Seed":3)"), 8, "\"Seed\":" + seed);
+        return Replay::ReplayFile::Decode(text, "1.2");
+    };
+    EXPECT_EQ(seedIn("-12345").Content->Seed, 4294954951U);
+    EXPECT_EQ(seedIn("-2147483648").Content->Seed, 2147483648U);
+    for (const char* bad : {"-2147483649", "1.5", "\"12a\"", "\"\"", "\"-1\"", "\"18446744073709551616\"", "null"}) {
+        const auto refused = seedIn(bad);
+        EXPECT_FALSE(refused.Content) << bad;
+        EXPECT_NE(refused.Refusal.find("\"Seed\" is no seed (a whole number from -2147483648 to 18446744073709551615)"), std::string::npos)
+            << bad << ": " << refused.Refusal;
+    }
 }
 
 // Each bad file is refused with one warning naming it, and nothing is played.
