@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
 #include <utility>
 
 namespace Tessera::Replay {
@@ -63,6 +64,18 @@ std::tm ReplayManager::LocalTime() {
 std::string ReplayManager::FileName(const std::tm& local) {
     const int hour = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
     return fmt::format("{}_{}_{:02}_{:02}.rec", local.tm_mon + 1, local.tm_mday, hour, local.tm_min);
+}
+
+std::string ReplayManager::FreeFileName(const std::tm& local) const {
+    // Names go by the minute (and the 12-hour clock): a second recording
+    // in the same minute takes the next number instead of the first's place.
+    const std::string first = FileName(local);
+    std::string name = first;
+    const std::string_view stem = std::string_view(first).substr(0, first.size() - std::string_view(".rec").size());
+    for (int number = 2; _dataFolder.Exists(name); ++number) {
+        name = fmt::format("{}_{}.rec", stem, number);
+    }
+    return name;
 }
 
 std::uint64_t ReplayManager::SessionSeed(std::uint64_t proposed) {
@@ -141,7 +154,7 @@ void ReplayManager::StopRecord() {
         Engine::Log::Info("Nothing was played while recording: no replay written");
         return;
     }
-    const std::string name = FileName(LocalTime());
+    const std::string name = FreeFileName(LocalTime());
     if (_dataFolder.WriteText(name, ReplayFile::Encode(_container))) {
         Engine::Log::Info(fmt::format("Replay written to {} ({} records)", name, _container.Records.size()));
     }

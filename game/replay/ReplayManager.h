@@ -30,7 +30,8 @@ namespace Tessera::Replay {
 // plays a recording back by publishing the same messages with the spacing
 // they had. A recording is written to the data folder when it stops (or the
 // game quits while it runs), named
-// after the local time of writing ("7_3_02_05.rec" on 3 July at 14:05).
+// after the local time of writing ("7_3_02_05.rec" on 3 July at 14:05), and
+// never over another recording.
 //
 // While a recording plays, its profile and seed stand in for the player's
 // and nothing is saved; when it ends, the recorded game is left for the menu
@@ -67,7 +68,8 @@ public:
     std::vector<std::filesystem::path> GetSaves() const override;
     Engine::Event<>& PlaybackFinished() override { return _playbackFinished; }
 
-    // The name a recording written at that local time gets.
+    // The name a recording written at that local time gets when no other
+    // has it; FileName with "_2", "_3", … before ".rec" otherwise.
     static std::string FileName(const std::tm& local);
 
 private:
@@ -78,6 +80,7 @@ private:
     Common::Routine PlayRecords();
     void EndPlayback();
     double Now() const;
+    std::string FreeFileName(const std::tm& local) const;
     static std::tm LocalTime();
 
     Recording _container;

@@ -117,6 +117,34 @@ TEST_F(ReplayManagerTest, ARecordingStillRunningWhenTheGameQuitsIsWritten) {
     EXPECT_EQ(Replays().GetSaves().size(), 1U);
 }
 
+// Names go by the minute: recordings stopped in the same minute, or one
+// finding a file of its name, each get a file of their own.
+TEST_F(ReplayManagerTest, ARecordingNeverReplacesAnother) {
+    Boot(true);
+    // Whatever minute the clock turns to meanwhile, the name it gives is taken.
+    const std::time_t now = std::time(nullptr);
+    std::vector<std::string> taken;
+    for (const std::time_t at : {now, now + 60}) {
+        taken.push_back(Replay::ReplayManager::FileName(*std::localtime(&at)));
+        ASSERT_TRUE(world.Data().WriteText(taken.back(), "an earlier recording"));
+    }
+    for (int recording = 0; recording < 3; ++recording) {
+        Replays().StartRecord();
+        world.Bus().Publish<Msg::ButtonPlayClickMessage>(GamePlay::GameMode::Stage(), false);
+        world.Seconds(0.1);
+        Replays().StopRecord();
+        world.Bus().Publish<Msg::PlayerClickCloseMessage>(false);
+        world.Frame();
+    }
+    EXPECT_EQ(Replays().GetSaves().size(), 5U);
+    for (const std::string& name : taken) {
+        EXPECT_EQ(world.Data().ReadText(name), "an earlier recording") << name;
+    }
+    const auto second = taken.front().substr(0, taken.front().size() - 4) + "_2.rec";
+    ASSERT_TRUE(world.Data().Exists(second)) << second;
+    EXPECT_TRUE(Replay::ReplayFile::Decode(*world.Data().ReadText(second), "test").Content);
+}
+
 TEST_F(ReplayManagerTest, PlaybackPublishesTheSecondRecordTwoFramesAfterTheFirstThenKeepsTheRecordedSpacing) {
     Boot(false);
     const auto file = WriteFile("spacing.rec", {Drop(1, 0.0F), Drop(2, 0.0F), Drop(3, 0.5F), Drop(4, 0.0F)});
