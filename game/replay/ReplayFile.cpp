@@ -4,6 +4,7 @@
 #include "game/messages/PlayMessages.h"
 #include "game/messages/Records.h"
 #include "game/model/CellData.h"
+#include "game/model/IFieldConfig.h"
 
 #include <fmt/format.h>
 
@@ -124,6 +125,7 @@ std::optional<JsonValue> RecordValue(const Msg::BaseRecordMessage& record) {
 // Each reader answers none and says why in `problem` when a member is missing
 // or of the wrong kind.
 struct Reader {
+    const Model::Field::IFieldConfig& Grid;
     std::string Problem;
 
     const JsonValue* Member(const JsonValue& object, const char* key) {
@@ -229,10 +231,18 @@ struct Reader {
             Problem = "\"Lines\" is no list";
             return std::nullopt;
         }
+        if (value->size() > static_cast<std::size_t>(Grid.CountRows())) {
+            Problem = fmt::format("{} lines in one spawn, the grid has {} rows", value->size(), Grid.CountRows());
+            return std::nullopt;
+        }
         Model::Field::CellLines lines;
         for (const JsonValue& line : *value) {
             if (!line.is_array()) {
                 Problem = "a line is no list";
+                return std::nullopt;
+            }
+            if (line.size() > static_cast<std::size_t>(Grid.CountColumns())) {
+                Problem = fmt::format("a line of {} pieces, the grid is {} wide", line.size(), Grid.CountColumns());
                 return std::nullopt;
             }
             Model::Field::CellList pieces;
@@ -258,6 +268,10 @@ struct Reader {
             Problem = "\"_linked\" is no list of four links";
             return nullptr;
         }
+        if (!Grid.IsValidIndex(*index)) {
+            Problem = fmt::format("a piece on cell {}, off the grid of {} cells", *index, Grid.Dimensions());
+            return nullptr;
+        }
         CellData::LinkIndices linked{};
         for (std::size_t side = 0; side < linked.size(); ++side) {
             const JsonValue& link = (*links)[side];
@@ -266,6 +280,10 @@ struct Reader {
             }
             const auto cell = Int(link, "CellIndex");
             if (!cell) {
+                return nullptr;
+            }
+            if (!Grid.IsValidIndex(*cell)) {
+                Problem = fmt::format("a link to cell {}, off the grid of {} cells", *cell, Grid.Dimensions());
                 return nullptr;
             }
             linked[side] = Model::Field::CellLinkData{*cell};
@@ -374,7 +392,7 @@ std::string ReplayFile::Encode(const Recording& recording) {
     return Common::Json::Encode(file);
 }
 
-ReplayFile::Decoded ReplayFile::Decode(std::string_view text, std::string_view gameVersion) {
+ReplayFile::Decoded ReplayFile::Decode(std::string_view text, std::string_view gameVersion, const Model::Field::IFieldConfig& grid) {
     const std::optional<JsonValue> file = Common::Json::Decode(text);
     if (!file) {
         return Refused("it is no complete JSON text (truncated or no replay at all)");
@@ -382,7 +400,7 @@ ReplayFile::Decoded ReplayFile::Decode(std::string_view text, std::string_view g
     if (!file->is_object() || !file->contains(TypeKey) || (*file)[TypeKey] != Tag) {
         return Refused("it is no replay of this game");
     }
-    Reader reader;
+    Reader reader{grid, {}};
     const auto format = reader.Int(*file, "Format");
     if (!format) {
         return Refused("its header is damaged: " + reader.Problem);
@@ -413,12 +431,26 @@ ReplayFile::Decoded ReplayFile::Decode(std::string_view text, std::string_view g
     recording.Seed = *seed;
     recording.Profile = *profile;
     recording.TailSeconds = *tail;
+    // Seconds since the first record, as playback will wait them.
+    double elapsed = 0.0;
     for (std::size_t i = 0; i < values->size(); ++i) {
         auto record = reader.Record((*values)[i]);
         if (!record) {
             return Refused(fmt::format("record {} is damaged: {}", i, reader.Problem));
         }
+        elapsed += i > 0 ? record->TimeStamp() : 0.0;
+        if (elapsed > MaxSeconds) {
+            return Refused(fmt::format("record {} comes {:.0f} s in, past the {:.0f} s a recording can last", i, elapsed, MaxSeconds));
+        }
+        if (static_cast<double>(i + 1) > MaxRecordsPerFrame * (1.0 + std::floor(elapsed * 60.0))) {
+            return Refused(fmt::format("record {} comes {:.3f} s in, more records than frames of play make (at most {} a frame)", i,
+                                       elapsed, MaxRecordsPerFrame));
+        }
         recording.Records.push_back(std::move(record));
+    }
+    if (elapsed + recording.TailSeconds > MaxSeconds) {
+        return Refused(fmt::format("its tail ends {:.0f} s in, past the {:.0f} s a recording can last", elapsed + recording.TailSeconds,
+                                   MaxSeconds));
     }
     return {std::move(recording), {}};
 }

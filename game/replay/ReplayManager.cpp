@@ -13,7 +13,9 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace Tessera::Replay {
@@ -165,12 +167,18 @@ bool ReplayManager::Play(const std::filesystem::path& fileName) {
         Engine::Log::Warning("A replay is playing already; " + fileName.string() + " is not played");
         return false;
     }
+    std::error_code error;
+    if (const std::uintmax_t bytes = std::filesystem::file_size(fileName, error); !error && bytes > ReplayFile::MaxFileBytes) {
+        Engine::Log::Warning(fmt::format("The replay {} is not played: it is {} bytes, more than any recording ({} at most)",
+                                         fileName.string(), bytes, ReplayFile::MaxFileBytes));
+        return false;
+    }
     const std::optional<std::string> text = Engine::AtomicFile::Read(fileName);
     if (!text) {
         Engine::Log::Warning("The replay " + fileName.string() + " cannot be read");
         return false;
     }
-    ReplayFile::Decoded decoded = ReplayFile::Decode(*text, _settings.GameVersion);
+    ReplayFile::Decoded decoded = ReplayFile::Decode(*text, _settings.GameVersion, _settings.Grid);
     if (!decoded.Content) {
         Engine::Log::Warning("The replay " + fileName.string() + " is not played: " + decoded.Refusal);
         return false;

@@ -5,6 +5,7 @@
 #include "engine/core/CompositeSubscription.h"
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
+#include "game/model/FieldConfig.h"
 #include "game/replay/IReplayService.h"
 #include "game/replay/Recording.h"
 
@@ -47,6 +48,8 @@ public:
         bool IsActive = false;
         // Written into each file; a file of another version is refused.
         std::string GameVersion;
+        // The grid games are played on; a file that does not fit it is refused.
+        Model::Field::FieldConfig Grid{Model::Field::FieldConfig::DefaultColumns, Model::Field::FieldConfig::DefaultRows};
     };
 
     // Everything given must outlive the manager. Times are the engine's real

@@ -8,6 +8,7 @@
 #include "game/gameplay/GameMode.h"
 #include "game/messages/PlayMessages.h"
 #include "game/messages/Records.h"
+#include "game/model/FieldConfig.h"
 #include "game/profile/IUserProfile.h"
 #include "game/profile/LocalStorage.h"
 #include "game/replay/IReplayService.h"
@@ -29,6 +30,12 @@ using namespace Tessera;
 namespace Msg = Tessera::Messages;
 using Tessera::Tests::MessageRecorder;
 using Tessera::Tests::PlayWorld;
+
+// The shipped grid, which the booted game plays on.
+const Model::Field::FieldConfig& Grid() {
+    static const Model::Field::FieldConfig grid(Model::Field::FieldConfig::DefaultColumns, Model::Field::FieldConfig::DefaultRows);
+    return grid;
+}
 
 // The booted game with the recorder's master switch as asked.
 class ReplayManagerTest : public ::testing::Test {
@@ -91,7 +98,7 @@ TEST_F(ReplayManagerTest, RecordsAreStampedWithTheSecondsSinceThePreviousOne) {
     ASSERT_EQ(saves.size(), 1U);
     const auto text = Engine::AtomicFile::Read(saves[0]);
     ASSERT_TRUE(text);
-    const auto decoded = Replay::ReplayFile::Decode(*text, "test");
+    const auto decoded = Replay::ReplayFile::Decode(*text, "test", Grid());
     ASSERT_TRUE(decoded.Content) << decoded.Refusal;
     const auto& records = decoded.Content->Records;
     ASSERT_EQ(records.size(), 4U);  // the play click, the lines the new game started with, two drops
@@ -142,7 +149,7 @@ TEST_F(ReplayManagerTest, ARecordingNeverReplacesAnother) {
     }
     const auto second = taken.front().substr(0, taken.front().size() - 4) + "_2.rec";
     ASSERT_TRUE(world.Data().Exists(second)) << second;
-    EXPECT_TRUE(Replay::ReplayFile::Decode(*world.Data().ReadText(second), "test").Content);
+    EXPECT_TRUE(Replay::ReplayFile::Decode(*world.Data().ReadText(second), "test", Grid()).Content);
 }
 
 TEST_F(ReplayManagerTest, PlaybackPublishesTheSecondRecordTwoFramesAfterTheFirstThenKeepsTheRecordedSpacing) {
@@ -266,7 +273,7 @@ TEST(ReplayFileForm, EveryRecordKindComesBackAsItWent) {
     recording.Records[3]->SetTimeStamp(0.125F);
 
     const std::string text = Replay::ReplayFile::Encode(recording);
-    const auto decoded = Replay::ReplayFile::Decode(text, "1.2");
+    const auto decoded = Replay::ReplayFile::Decode(text, "1.2", Grid());
     ASSERT_TRUE(decoded.Content) << decoded.Refusal;
     EXPECT_EQ(Replay::ReplayFile::Encode(*decoded.Content), text);
     const auto& back = *decoded.Content;
@@ -298,7 +305,7 @@ TEST(ReplayFileForm, EverySeedComesBackAndEarlierFilesKeepTheirMeaning) {
                                      std::uint64_t{18446744073709551615ULL}}) {
         recording.Seed = seed;
         const std::string text = Replay::ReplayFile::Encode(recording);
-        const auto decoded = Replay::ReplayFile::Decode(text, "1.2");
+        const auto decoded = Replay::ReplayFile::Decode(text, "1.2", Grid());
         ASSERT_TRUE(decoded.Content) << seed << ": " << decoded.Refusal;
         EXPECT_EQ(decoded.Content->Seed, seed);
         EXPECT_EQ(Replay::ReplayFile::Encode(*decoded.Content), text);
@@ -309,7 +316,7 @@ TEST(ReplayFileForm, EverySeedComesBackAndEarlierFilesKeepTheirMeaning) {
     const auto seedIn = [&](const std::string& seed) {
         std::string text = three;
         text.replace(text.find(R"("Seed":3)"), 8, "\"Seed\":" + seed);
-        return Replay::ReplayFile::Decode(text, "1.2");
+        return Replay::ReplayFile::Decode(text, "1.2", Grid());
     };
     EXPECT_EQ(seedIn("-12345").Content->Seed, 4294954951U);
     EXPECT_EQ(seedIn("-2147483648").Content->Seed, 2147483648U);
@@ -321,8 +328,10 @@ TEST(ReplayFileForm, EverySeedComesBackAndEarlierFilesKeepTheirMeaning) {
     }
 }
 
-// Each bad file is refused with one warning naming it, and nothing is played.
-TEST_F(ReplayManagerTest, ForeignTruncatedAndRandomFilesAreRefusedWithOneLineAndNothingPlayed) {
+// Each bad file is refused with one warning naming it, and nothing is
+// played: foreign, damaged and cut-off files, and files no game could have
+// made, whose playback would never end or stall a frame for minutes.
+TEST_F(ReplayManagerTest, DamagedFilesAndFilesThatCouldNeverEndAreRefusedWithOneLineAndNothingPlayed) {
     Boot(false);
     const auto good = WriteFile("good.rec", {Drop(1, 0.0F), Drop(2, 0.0F)});
     const std::string goodText = *Engine::AtomicFile::Read(good);
@@ -336,10 +345,43 @@ TEST_F(ReplayManagerTest, ForeignTruncatedAndRandomFilesAreRefusedWithOneLineAnd
     otherFormat.replace(otherFormat.find("\"Format\":1"), 10, "\"Format\":2");
     std::string damagedRecord = goodText;
     damagedRecord.replace(damagedRecord.find("\"Index\":2"), 9, "\"Index\":\"two\"");
+
+    const auto file = [](std::vector<std::shared_ptr<Msg::BaseRecordMessage>> records, float tailSeconds = 0.5F) {
+        Replay::Recording recording;
+        recording.GameVersion = "test";
+        recording.Mode = &GamePlay::GameMode::Stage();
+        recording.TailSeconds = tailSeconds;
+        recording.Records = std::move(records);
+        return Replay::ReplayFile::Encode(recording);
+    };
+    const auto click = [] { return std::make_shared<Msg::ButtonPlayClickMessage>(GamePlay::GameMode::Stage(), true); };
+    // A spawn of these lines, each of `width` pieces starting at the cell `first`.
+    const auto spawn = [](int lines, int width, int first = 72) {
+        Model::Field::CellLines spawned(static_cast<std::size_t>(lines));
+        for (auto& line : spawned) {
+            for (int x = 0; x < width; ++x) {
+                line.push_back(std::make_shared<Model::Field::CellData>(first + x, 1 + x % 3));
+            }
+        }
+        return std::make_shared<Msg::SpawnRecord>(std::move(spawned));
+    };
+    auto linkedOff = spawn(1, 2);
+    linkedOff->Lines()[0][0]->SetLinked({Model::Field::CellLinkData{-5}, std::nullopt, std::nullopt, std::nullopt});
+    // A recording of three minutes, its records listed over and over.
+    std::vector<std::shared_ptr<Msg::BaseRecordMessage>> repeated;
+    for (int copy = 0; copy < 500; ++copy) {
+        repeated.insert(repeated.end(), {click(), spawn(1, 8), Drop(1, 0.0F), Drop(2, 180.0F)});
+    }
+    std::vector<std::shared_ptr<Msg::BaseRecordMessage>> burst{click()};
+    for (int i = 0; i < 100; ++i) {
+        burst.push_back(Drop(i, 0.0F));
+    }
+
     struct Case {
         const char* Name;
         std::string Text;
         const char* Reason;
+        std::uintmax_t Bytes = 0;  // grown to this size (with nothing in it) when set
     };
     const std::vector<Case> cases = {
         {"version.rec", *Engine::AtomicFile::Read(WriteFile("version.rec", {Drop(1, 0.0F)}, "0.0.9")), "version 0.0.9"},
@@ -349,6 +391,16 @@ TEST_F(ReplayManagerTest, ForeignTruncatedAndRandomFilesAreRefusedWithOneLineAnd
         {"foreign.rec", R"({"$type":"Elsewhere.Save","$values":[]})", "no replay of this game"},
         {"damaged.rec", damagedRecord, "record 1 is damaged"},
         {"empty.rec", "", "no complete JSON"},
+        {"back.rec", file({click(), Drop(1, 0.5F), Drop(2, -0.25F)}), "record 2 is damaged: a negative \"TimeStamp\""},
+        {"late.rec", file({click(), Drop(1, 0.5F), Drop(2, 1e9F)}), "record 2 comes 1000000000 s in, past the 86400 s a recording can last"},
+        {"tail.rec", file({click(), Drop(1, 0.5F)}, 1e9F), "its tail ends 1000000000 s in, past the 86400 s a recording can last"},
+        {"repeated.rec", file(repeated), "record 1923 comes 86580 s in, past the 86400 s a recording can last"},
+        {"burst.rec", file(burst), "record 16 comes 0.000 s in, more records than frames of play make (at most 16 a frame)"},
+        {"wide.rec", file({click(), spawn(1, 1000, 0)}), "record 1 is damaged: a line of 1000 pieces, the grid is 8 wide"},
+        {"tall.rec", file({click(), spawn(11, 8, 0)}), "record 1 is damaged: 11 lines in one spawn, the grid has 10 rows"},
+        {"off.rec", file({click(), spawn(1, 8, 73)}), "record 1 is damaged: a piece on cell 80, off the grid of 80 cells"},
+        {"link.rec", file({click(), linkedOff}), "record 1 is damaged: a link to cell -5, off the grid of 80 cells"},
+        {"huge.rec", "", "is 67108865 bytes, more than any recording (67108864 at most)", Replay::ReplayFile::MaxFileBytes + 1},
     };
     MessageRecorder played(world.Bus());
     played.Record<Msg::DropCellRecord>();
@@ -356,6 +408,9 @@ TEST_F(ReplayManagerTest, ForeignTruncatedAndRandomFilesAreRefusedWithOneLineAnd
         SCOPED_TRACE(bad.Name);
         const auto path = world.DataPath() / bad.Name;
         ASSERT_TRUE(Engine::AtomicFile::Write(path, bad.Text));
+        if (bad.Bytes > 0) {
+            std::filesystem::resize_file(path, bad.Bytes);
+        }
         std::vector<std::string> warnings;
         auto listening = Engine::Log::Listen([&](Engine::LogLevel level, std::string_view text) {
             if (level >= Engine::LogLevel::Warning) {
