@@ -85,7 +85,7 @@ bench: build-release
 
 fuzz: deps
 	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS) --target tessera-fuzz-board tessera-fuzz-json tessera-fuzz-preferences tessera-fuzz-profile
+	cmake --build --preset fuzz -j $(JOBS) --target tessera-fuzz-board tessera-fuzz-json tessera-fuzz-preferences tessera-fuzz-profile tessera-fuzz-replay
 	@echo "tessera: fuzzers are in build/fuzz/tests/fuzz/ (run one with a corpus folder, e.g. -max_total_time=60)"
 
 format: deps

@@ -67,9 +67,7 @@ FSM::Bootstrapper::Options GameOptions(const Tessera::CommandLine& options, Engi
     game.Root.SystemLocale = &systemLocale;
     game.Root.Services = FSM::DefaultGameServices(
         Tessera::Ads::ParseAdsNetworkChoice(options.Ads).value_or(Tessera::Ads::AdsNetworkChoice::House), options.IsReplayRecorderOn);
-    if (options.Seed) {
-        game.Root.FixedSeed = static_cast<std::int32_t>(static_cast<std::uint32_t>(*options.Seed));
-    }
+    game.Root.FixedSeed = options.Seed;
     if (!options.Mode.empty()) {
         const auto& mode = options.Mode == "endless" ? Tessera::GamePlay::GameMode::Endless() : Tessera::GamePlay::GameMode::Stage();
         game.Start = FSM::CommandLineStart::Request{&mode, options.IsNewGame};

@@ -41,11 +41,11 @@ namespace {
 using namespace Tessera;
 
 // Ticks of 100 ns since 0001-01-01, truncated to the low 32 bits: a new seed every session.
-std::int32_t ClockSeed() {
+std::uint64_t ClockSeed() {
     constexpr std::int64_t TicksAtUnixEpoch = 621355968000000000LL;
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     const std::int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100 + TicksAtUnixEpoch;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks) & 0xFFFFFFFFULL));
+    return static_cast<std::uint64_t>(ticks) & 0xFFFFFFFFULL;
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
       _model(std::dynamic_pointer_cast<StartGameModel>(model)) {
     // 1. A recording keeps the seed; a playback brings the recorded one.
     _seed = _replayManager.SessionSeed(_services.FixedSeed ? *_services.FixedSeed : ClockSeed());
-    _services.Random.Seed(static_cast<std::uint64_t>(static_cast<std::uint32_t>(_seed)));
+    _services.Random.Seed(_seed);
     Engine::Log::Info("SEED = " + std::to_string(_seed));
 
     // 2.

@@ -92,7 +92,7 @@ public:
     // The board overflowed and no answer has continued or restarted it yet.
     bool IsLost() const { return _isLost; }
     // The seed this session's lines come from.
-    std::int32_t Seed() const { return _seed; }
+    std::uint64_t Seed() const { return _seed; }
 
 protected:
     void OnCleanUp() override;
@@ -179,7 +179,7 @@ private:
     bool _isViewReady = false;
     // A played-back new game starts with the recording's first lines.
     bool _isStartAwaitingLines = false;
-    std::int32_t _seed = 0;
+    std::uint64_t _seed = 0;
     int _numContinue = 0;
     bool _isLost = false;
     // Game seconds: the start of the play time not yet counted, and the start of the level.

@@ -94,7 +94,7 @@ class GameRoot final {
 public:
     struct Settings {
         // Every play session is seeded with this instead of the clock.
-        std::optional<std::int32_t> FixedSeed;
+        std::optional<std::uint64_t> FixedSeed;
         // The pictures of the board (the presentation's); without them no board can be shown.
         Engine::SpriteLibrary* Sprites = nullptr;
         GameServices Services = DefaultGameServices();

@@ -10,6 +10,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/configs/BuildConfig.h"
 #include "game/configs/TutorialConfig.h"
+#include "game/model/FieldConfig.h"
 #include "game/replay/ReplayManager.h"
 #include "game/services/AdsConfig.h"
 #include "game/services/AdsManager.h"
@@ -50,6 +51,7 @@ GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork, bool
             Replay::ReplayManager::Settings settings;
             settings.IsActive = isReplayRecorderOn;
             settings.GameVersion = runtime.App.Version();
+            settings.Grid = Model::Field::FieldConfig::Load(runtime.Assets);
             return std::make_unique<Replay::ReplayManager>(bus, profile, routines, runtime.Data, runtime.World.GetTime(),
                                                            std::move(settings));
         },

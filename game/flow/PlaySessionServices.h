@@ -23,7 +23,7 @@ struct PlaySessionServices {
     // The line, level and tutorial tables, read once at start-up.
     Tessera::GamePlay::GamePlayTables Tables;
     // Every session is seeded with this instead of the clock (a reproducible run).
-    std::optional<std::int32_t> FixedSeed;
+    std::optional<std::uint64_t> FixedSeed;
 };
 
 }  // namespace FSM

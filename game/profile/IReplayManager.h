@@ -15,7 +15,7 @@ public:
     virtual bool IsRecord() const = 0;
     // The seed a new play session is to use: during playback the recorded
     // one, otherwise `proposed`, which a running recording keeps for its file.
-    virtual std::int32_t SessionSeed(std::int32_t proposed) = 0;
+    virtual std::uint64_t SessionSeed(std::uint64_t proposed) = 0;
 };
 
 }  // namespace Tessera::Replay

@@ -18,11 +18,14 @@ public:
     virtual void StopRecord() = 0;
     // Plays a saved record back. False, with one log line, when the file
     // cannot be played (unreadable, foreign, of another version, damaged) or
-    // a playback ran already; nothing is played then.
+    // a playback is running; nothing is played then. A recording running
+    // when playback starts is stopped and written first.
     virtual bool Play(const std::filesystem::path& fileName) = 0;
     // Every saved record ("*.rec" directly in the data folder), by full path.
     virtual std::vector<std::filesystem::path> GetSaves() const = 0;
-    // Raised once, after the last record of a playback and its recorded tail.
+    // Raised once per playback, after its last record and its recorded tail,
+    // once the recorded game is left for the menu and the player's own
+    // profile is back.
     virtual Engine::Event<>& PlaybackFinished() = 0;
 };
 

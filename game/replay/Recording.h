@@ -26,7 +26,7 @@ struct Recording {
     std::string GameVersion;
     // The mode of the first game played; null until a game was started.
     const GamePlay::IGameMode* Mode = nullptr;
-    std::int32_t Seed = 0;
+    std::uint64_t Seed = 0;
     // The profile in its saved form right after the play click.
     Common::JsonValue Profile = Common::JsonValue::object();
     // Real seconds from the last record to the end of the recording.

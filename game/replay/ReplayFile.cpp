@@ -4,13 +4,18 @@
 #include "game/messages/PlayMessages.h"
 #include "game/messages/Records.h"
 #include "game/model/CellData.h"
+#include "game/model/IFieldConfig.h"
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <string>
+#include <system_error>
 #include <utility>
 
 namespace Tessera::Replay {
@@ -120,6 +125,7 @@ std::optional<JsonValue> RecordValue(const Msg::BaseRecordMessage& record) {
 // Each reader answers none and says why in `problem` when a member is missing
 // or of the wrong kind.
 struct Reader {
+    const Model::Field::IFieldConfig& Grid;
     std::string Problem;
 
     const JsonValue* Member(const JsonValue& object, const char* key) {
@@ -141,6 +147,30 @@ struct Reader {
             return std::nullopt;
         }
         return static_cast<int>(value->get<std::int64_t>());
+    }
+    // Earlier files hold the seed as a signed 32-bit number, which stood for
+    // its unsigned bits; later ones hold it as it is, as a number, or as a
+    // text of digits beyond the largest number the reader keeps exact.
+    std::optional<std::uint64_t> Seed(const JsonValue& object, const char* key) {
+        const JsonValue* value = Member(object, key);
+        if (!value) {
+            return std::nullopt;
+        }
+        if (value->is_number_integer() && value->get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min()) {
+            const std::int64_t number = value->get<std::int64_t>();
+            return number < 0 ? static_cast<std::uint32_t>(static_cast<std::int32_t>(number)) : static_cast<std::uint64_t>(number);
+        }
+        if (value->is_string()) {
+            const std::string& digits = value->get_ref<const std::string&>();
+            std::uint64_t number = 0;
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+            if (!digits.empty() && error == std::errc{} && end == digits.data() + digits.size()) {
+                return number;
+            }
+        }
+        Problem = fmt::format("\"{}\" is no seed (a whole number from {} to {})", key, std::numeric_limits<std::int32_t>::min(),
+                              std::numeric_limits<std::uint64_t>::max());
+        return std::nullopt;
     }
     std::optional<float> Float(const JsonValue& object, const char* key) {
         const JsonValue* value = Member(object, key);
@@ -201,10 +231,18 @@ struct Reader {
             Problem = "\"Lines\" is no list";
             return std::nullopt;
         }
+        if (value->size() > static_cast<std::size_t>(Grid.CountRows())) {
+            Problem = fmt::format("{} lines in one spawn, the grid has {} rows", value->size(), Grid.CountRows());
+            return std::nullopt;
+        }
         Model::Field::CellLines lines;
         for (const JsonValue& line : *value) {
             if (!line.is_array()) {
                 Problem = "a line is no list";
+                return std::nullopt;
+            }
+            if (line.size() > static_cast<std::size_t>(Grid.CountColumns())) {
+                Problem = fmt::format("a line of {} pieces, the grid is {} wide", line.size(), Grid.CountColumns());
                 return std::nullopt;
             }
             Model::Field::CellList pieces;
@@ -230,6 +268,10 @@ struct Reader {
             Problem = "\"_linked\" is no list of four links";
             return nullptr;
         }
+        if (!Grid.IsValidIndex(*index)) {
+            Problem = fmt::format("a piece on cell {}, off the grid of {} cells", *index, Grid.Dimensions());
+            return nullptr;
+        }
         CellData::LinkIndices linked{};
         for (std::size_t side = 0; side < linked.size(); ++side) {
             const JsonValue& link = (*links)[side];
@@ -238,6 +280,10 @@ struct Reader {
             }
             const auto cell = Int(link, "CellIndex");
             if (!cell) {
+                return nullptr;
+            }
+            if (!Grid.IsValidIndex(*cell)) {
+                Problem = fmt::format("a link to cell {}, off the grid of {} cells", *cell, Grid.Dimensions());
                 return nullptr;
             }
             linked[side] = Model::Field::CellLinkData{*cell};
@@ -329,7 +375,11 @@ std::string ReplayFile::Encode(const Recording& recording) {
     file["Format"] = recording.Format;
     file["GameVersion"] = recording.GameVersion;
     file["Mode"] = recording.Mode ? Mode(*recording.Mode) : JsonValue();
-    file["Seed"] = recording.Seed;
+    if (recording.Seed <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        file["Seed"] = static_cast<std::int64_t>(recording.Seed);
+    } else {
+        file["Seed"] = std::to_string(recording.Seed);
+    }
     file["Profile"] = recording.Profile;
     file["TailSeconds"] = recording.TailSeconds;
     JsonValue values = JsonValue::array();
@@ -342,7 +392,7 @@ std::string ReplayFile::Encode(const Recording& recording) {
     return Common::Json::Encode(file);
 }
 
-ReplayFile::Decoded ReplayFile::Decode(std::string_view text, std::string_view gameVersion) {
+ReplayFile::Decoded ReplayFile::Decode(std::string_view text, std::string_view gameVersion, const Model::Field::IFieldConfig& grid) {
     const std::optional<JsonValue> file = Common::Json::Decode(text);
     if (!file) {
         return Refused("it is no complete JSON text (truncated or no replay at all)");
@@ -350,7 +400,7 @@ ReplayFile::Decoded ReplayFile::Decode(std::string_view text, std::string_view g
     if (!file->is_object() || !file->contains(TypeKey) || (*file)[TypeKey] != Tag) {
         return Refused("it is no replay of this game");
     }
-    Reader reader;
+    Reader reader{grid, {}};
     const auto format = reader.Int(*file, "Format");
     if (!format) {
         return Refused("its header is damaged: " + reader.Problem);
@@ -368,7 +418,7 @@ ReplayFile::Decoded ReplayFile::Decode(std::string_view text, std::string_view g
     Recording recording;
     recording.GameVersion = *version;
     recording.Mode = reader.Mode(*file, "Mode");
-    const auto seed = recording.Mode ? reader.Int(*file, "Seed") : std::nullopt;
+    const auto seed = recording.Mode ? reader.Seed(*file, "Seed") : std::nullopt;
     const JsonValue* profile = seed ? reader.Member(*file, "Profile") : nullptr;
     const auto tail = profile ? reader.Float(*file, "TailSeconds") : std::nullopt;
     const JsonValue* values = tail ? reader.Member(*file, ValuesKey) : nullptr;
@@ -381,12 +431,26 @@ ReplayFile::Decoded ReplayFile::Decode(std::string_view text, std::string_view g
     recording.Seed = *seed;
     recording.Profile = *profile;
     recording.TailSeconds = *tail;
+    // Seconds since the first record, as playback will wait them.
+    double elapsed = 0.0;
     for (std::size_t i = 0; i < values->size(); ++i) {
         auto record = reader.Record((*values)[i]);
         if (!record) {
             return Refused(fmt::format("record {} is damaged: {}", i, reader.Problem));
         }
+        elapsed += i > 0 ? record->TimeStamp() : 0.0;
+        if (elapsed > MaxSeconds) {
+            return Refused(fmt::format("record {} comes {:.0f} s in, past the {:.0f} s a recording can last", i, elapsed, MaxSeconds));
+        }
+        if (static_cast<double>(i + 1) > MaxRecordsPerFrame * (1.0 + std::floor(elapsed * 60.0))) {
+            return Refused(fmt::format("record {} comes {:.3f} s in, more records than frames of play make (at most {} a frame)", i,
+                                       elapsed, MaxRecordsPerFrame));
+        }
         recording.Records.push_back(std::move(record));
+    }
+    if (elapsed + recording.TailSeconds > MaxSeconds) {
+        return Refused(fmt::format("its tail ends {:.0f} s in, past the {:.0f} s a recording can last", elapsed + recording.TailSeconds,
+                                   MaxSeconds));
     }
     return {std::move(recording), {}};
 }

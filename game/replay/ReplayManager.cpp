@@ -13,6 +13,9 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace Tessera::Replay {
@@ -65,7 +68,19 @@ std::string ReplayManager::FileName(const std::tm& local) {
     return fmt::format("{}_{}_{:02}_{:02}.rec", local.tm_mon + 1, local.tm_mday, hour, local.tm_min);
 }
 
-std::int32_t ReplayManager::SessionSeed(std::int32_t proposed) {
+std::string ReplayManager::FreeFileName(const std::tm& local) const {
+    // Names go by the minute (and the 12-hour clock): a second recording
+    // in the same minute takes the next number instead of the first's place.
+    const std::string first = FileName(local);
+    std::string name = first;
+    const std::string_view stem = std::string_view(first).substr(0, first.size() - std::string_view(".rec").size());
+    for (int number = 2; _dataFolder.Exists(name); ++number) {
+        name = fmt::format("{}_{}.rec", stem, number);
+    }
+    return name;
+}
+
+std::uint64_t ReplayManager::SessionSeed(std::uint64_t proposed) {
     if (_isPlaying) {
         return _container.Seed;
     }
@@ -141,7 +156,7 @@ void ReplayManager::StopRecord() {
         Engine::Log::Info("Nothing was played while recording: no replay written");
         return;
     }
-    const std::string name = FileName(LocalTime());
+    const std::string name = FreeFileName(LocalTime());
     if (_dataFolder.WriteText(name, ReplayFile::Encode(_container))) {
         Engine::Log::Info(fmt::format("Replay written to {} ({} records)", name, _container.Records.size()));
     }
@@ -152,22 +167,31 @@ bool ReplayManager::Play(const std::filesystem::path& fileName) {
         Engine::Log::Warning("A replay is playing already; " + fileName.string() + " is not played");
         return false;
     }
+    std::error_code error;
+    if (const std::uintmax_t bytes = std::filesystem::file_size(fileName, error); !error && bytes > ReplayFile::MaxFileBytes) {
+        Engine::Log::Warning(fmt::format("The replay {} is not played: it is {} bytes, more than any recording ({} at most)",
+                                         fileName.string(), bytes, ReplayFile::MaxFileBytes));
+        return false;
+    }
     const std::optional<std::string> text = Engine::AtomicFile::Read(fileName);
     if (!text) {
         Engine::Log::Warning("The replay " + fileName.string() + " cannot be read");
         return false;
     }
-    ReplayFile::Decoded decoded = ReplayFile::Decode(*text, _settings.GameVersion);
+    ReplayFile::Decoded decoded = ReplayFile::Decode(*text, _settings.GameVersion, _settings.Grid);
     if (!decoded.Content) {
         Engine::Log::Warning("The replay " + fileName.string() + " is not played: " + decoded.Refusal);
         return false;
     }
+    if (_isRecord) {
+        StopRecord();
+    }
     _isPlaying = true;
-    _isRecord = false;
-    _composite.Dispose();
     _container = std::move(*decoded.Content);
     Engine::Log::Info(
         fmt::format("Playing the replay {} ({} records, {})", fileName.string(), _container.Records.size(), _container.Mode->Name()));
+    _ownProfile = Common::JsonValue::object();
+    _userProfile.FillData(_ownProfile);
     _userProfile.Update(_container.Profile);
     _playback = _routineRunner.StartRoutine(PlayRecords());
     return true;
@@ -204,7 +228,21 @@ Common::Routine ReplayManager::PlayRecords() {
         co_await Common::WaitForSecondsRealtime{wait};
     }
     _messageBroker.Publish<Msg::ReplayReportMessage>("Replay finished");
+    EndPlayback();
     _playbackFinished.Raise();
+}
+
+void ReplayManager::EndPlayback() {
+    // The recorded game is not the player's: it is left unsaved while the
+    // flag still keeps every save away, and the player's own profile is back
+    // before anything may save again.
+    _messageBroker.Publish<Msg::PlayerClickCloseMessage>(false);
+    _userProfile.Update(_ownProfile);
+    _ownProfile = Common::JsonValue::object();
+    _container = Recording{};
+    _container.GameVersion = _settings.GameVersion;
+    _isPlaying = false;
+    Engine::Log::Info("Playback over: the player's own profile is back and saving resumes");
 }
 
 std::vector<std::filesystem::path> ReplayManager::GetSaves() const {

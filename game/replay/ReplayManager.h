@@ -1,9 +1,11 @@
 #pragma once
 
+#include "common/json/Json.h"
 #include "common/routines/IRoutineRunner.h"
 #include "engine/core/CompositeSubscription.h"
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
+#include "game/model/FieldConfig.h"
 #include "game/replay/IReplayService.h"
 #include "game/replay/Recording.h"
 
@@ -29,7 +31,13 @@ namespace Tessera::Replay {
 // plays a recording back by publishing the same messages with the spacing
 // they had. A recording is written to the data folder when it stops (or the
 // game quits while it runs), named
-// after the local time of writing ("7_3_02_05.rec" on 3 July at 14:05).
+// after the local time of writing ("7_3_02_05.rec" on 3 July at 14:05), and
+// never over another recording.
+//
+// While a recording plays, its profile and seed stand in for the player's
+// and nothing is saved; when it ends, the recorded game is left for the menu
+// and the player's own profile is back, so saving resumes and another
+// recording can be played.
 //
 // The recorder is a development facility: while it is switched off nothing
 // ever starts recording. Playback is possible either way.
@@ -40,6 +48,8 @@ public:
         bool IsActive = false;
         // Written into each file; a file of another version is refused.
         std::string GameVersion;
+        // The grid games are played on; a file that does not fit it is refused.
+        Model::Field::FieldConfig Grid{Model::Field::FieldConfig::DefaultColumns, Model::Field::FieldConfig::DefaultRows};
     };
 
     // Everything given must outlive the manager. Times are the engine's real
@@ -54,14 +64,15 @@ public:
     bool IsActive() const override { return _settings.IsActive; }
     bool IsRecord() const override { return _isRecord; }
     bool IsPlaying() const override { return _isPlaying; }
-    std::int32_t SessionSeed(std::int32_t proposed) override;
+    std::uint64_t SessionSeed(std::uint64_t proposed) override;
     void StartRecord() override;
     void StopRecord() override;
     bool Play(const std::filesystem::path& fileName) override;
     std::vector<std::filesystem::path> GetSaves() const override;
     Engine::Event<>& PlaybackFinished() override { return _playbackFinished; }
 
-    // The name a recording written at that local time gets.
+    // The name a recording written at that local time gets when no other
+    // has it; FileName with "_2", "_3", … before ".rec" otherwise.
     static std::string FileName(const std::tm& local);
 
 private:
@@ -70,10 +81,14 @@ private:
     void Record(const std::shared_ptr<Messages::BaseRecordMessage>& record);
     void OnPlayClick(const Messages::ButtonPlayClickMessage& message);
     Common::Routine PlayRecords();
+    void EndPlayback();
     double Now() const;
+    std::string FreeFileName(const std::tm& local) const;
     static std::tm LocalTime();
 
     Recording _container;
+    // The player's profile in its saved form while a recording's stands in for it.
+    Common::JsonValue _ownProfile = Common::JsonValue::object();
     Common::IRoutineRunner& _routineRunner;
     Engine::MessageBus& _messageBroker;
     Profile::IUserProfile& _userProfile;

@@ -100,7 +100,7 @@ Engine::GameObject& BuildMainMenu(Engine::Scene& scene, WindowSkin& skin) {
 // ---- Game window and HUD ---------------------------------------------------
 
 Engine::Button& GameExtraButton(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& parent) {
-    Engine::Button& button = skin.CaptionButton(scene, "ExtraButton", parent, {}, {220.0F, 64.0F}, skin.OrangeButton(), "", 26);
+    Engine::Button& button = skin.CaptionButton(scene, "ExtraButton", parent, {}, {136.0F, 72.0F}, skin.OrangeButton(), "", 26);
     // The window names the caption's text when it adds the button.
     skin.Texts.Localize(*button.GetGameObject().FindChild("Text")->GetComponent<Engine::Label>());
     button.GetGameObject().SetActive(false);
@@ -118,7 +118,8 @@ Engine::GameObject& BuildGameView(Engine::Scene& scene, WindowSkin& skin) {
     });
     // The HUD's place comes first, so the tutorial's overlay is drawn over it.
     parts.SafeArea = &Stretched(scene, "Hud", view.Frame);
-    parts.ExtraButtonsParent = &Placed(scene, "ExtraButtons", view.Frame, Centre, {0.0F, -640.0F}, {10.0F, 10.0F});
+    // Beside the boosters, right of them, where no banner, board or HUD part ever is.
+    parts.ExtraButtonsParent = &Placed(scene, "ExtraButtons", view.Frame, Centre, {287.0F, -465.0F}, {10.0F, 10.0F});
     parts.Template = [&scene, &skin](Engine::GameObject& parent) -> Engine::Button& { return GameExtraButton(scene, skin, parent); };
     Tutorial::BuildTutorialOverlay(scene, skin, view.Frame);
     view.Root.AddComponent<UIGameView>().SetParts(std::move(parts));

@@ -84,6 +84,7 @@ void UIGameController::OnInitialize(const std::shared_ptr<const Common::BaseWind
 
     if (_replayManager.IsActive() && _replayManager.IsRecord()) {
         if (Engine::Button* stop = view->AddButton("hud_stop_recording")) {
+            stop->GetGameObject().SetName("ButtonStopRecording");
             Engine::Handle<Engine::GameObject> object = stop->GetGameObject().GetHandle();
             _compositeDisposable += stop->OnClick().Subscribe([this, object] {
                 _replayManager.StopRecord();

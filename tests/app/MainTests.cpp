@@ -225,6 +225,26 @@ TEST_F(MainTests, AGameThatCannotStartSaysWhyAndExitsWithAnError) {
     }
 }
 
+// Every bit of --seed reaches the game: seeds that differ only above the low
+// 32 bits play different lines, and the log names the seed as given.
+TEST_F(MainTests, EveryBitOfTheSeedReachesTheGame) {
+    std::vector<std::string> boards;
+    for (const char* seed : {"1", "4294967297", "18446744073709551615"}) {
+        Tessera::Tests::TempFolder data;
+        std::ofstream(data.Path() / "save") << R"({"Consumables":"{\"Level\":1,\"TutorialComplete\":1}","UserInfo":{}})";
+        GameRun game(data.Path(), {.Arguments = {"--seed", seed, "--mode", "stage", "--new", "--frames", "30"}, .BlockedSignals = {}});
+        ASSERT_TRUE(game.IsStarted()) << seed;
+        const auto status = game.Wait();
+        ASSERT_TRUE(IsCleanExit(status)) << seed << ": " << Describe(status) << "\n" << game.Console();
+        EXPECT_NE(game.Console().find(std::string("SEED = ") + seed + "\n"), std::string::npos) << seed << ":\n" << game.Console();
+        boards.push_back(ReadFile(data.Path() / "progress_Stage_v1.txt"));
+        ASSERT_FALSE(boards.back().empty()) << seed << ": the game is saved at the quit";
+    }
+    EXPECT_NE(boards[0], boards[1]);
+    EXPECT_NE(boards[1], boards[2]);
+    EXPECT_NE(boards[0], boards[2]);
+}
+
 // The system's language as the process's environment says it, unless the command line names another.
 TEST_F(MainTests, TheGameSpeaksTheSystemsLanguageOrTheOneAskedFor) {
     struct Case {

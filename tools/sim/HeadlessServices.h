@@ -20,7 +20,7 @@ class NoReplay final : public Replay::IReplayManager {
 public:
     bool IsPlaying() const override { return false; }
     bool IsRecord() const override { return false; }
-    std::int32_t SessionSeed(std::int32_t proposed) override { return proposed; }
+    std::uint64_t SessionSeed(std::uint64_t proposed) override { return proposed; }
 };
 
 using MemoryProfile = Profile::MemoryUserProfile;

@@ -40,7 +40,7 @@ public:
     void StartRecord() override {}
     void StopRecord() override {}
     bool Play(const std::filesystem::path&) override { return false; }
-    std::int32_t SessionSeed(std::int32_t proposed) override { return proposed; }
+    std::uint64_t SessionSeed(std::uint64_t proposed) override { return proposed; }
     Engine::Event<>& PlaybackFinished() override { return finished; }
     std::vector<std::filesystem::path> GetSaves() const override { return {}; }
 

@@ -67,7 +67,7 @@ TEST_F(GameRootIntegration, AStageGameFromTheCommandLinePlaysByDragsUntilALevelU
     auto* stage = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
     ASSERT_NE(stage, nullptr) << "--mode stage --new goes from the main menu straight into stage play";
     ASSERT_TRUE(stage->IsPlayable());
-    EXPECT_EQ(stage->Seed(), 12345);
+    EXPECT_EQ(stage->Seed(), 12345U);
     world.Seconds(0.3);  // the board is laid out and the first lines are on it
 
     const auto& config = *stage->GamePlayConfig();

@@ -45,7 +45,7 @@ struct FakeReplay final : Replay::IReplayManager {
     bool Playing = false;
     bool IsPlaying() const override { return Playing; }
     bool IsRecord() const override { return false; }
-    std::int32_t SessionSeed(std::int32_t proposed) override { return proposed; }
+    std::uint64_t SessionSeed(std::uint64_t proposed) override { return proposed; }
 };
 
 // Hands out lines drawn in the board notation, one script entry per call;

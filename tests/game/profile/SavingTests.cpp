@@ -62,7 +62,7 @@ struct FakeReplay final : Tessera::Replay::IReplayManager {
     bool Playing = false;
     bool IsPlaying() const override { return Playing; }
     bool IsRecord() const override { return false; }
-    std::int32_t SessionSeed(std::int32_t proposed) override { return proposed; }
+    std::uint64_t SessionSeed(std::uint64_t proposed) override { return proposed; }
 };
 
 // A board that hands out a fixed saved form and keeps what it is given.

@@ -3,6 +3,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "game/flow/GameServices.h"
 #include "game/flow/GameStageFsmObject.h"
+#include "game/messages/PlayMessages.h"
 #include "game/model/BoardHash.h"
 #include "game/profile/IUserProfile.h"
 #include "game/replay/IReplayService.h"
@@ -141,12 +142,16 @@ TEST(RecordedGame, PlaysBackToTheSameBoardScoreAndInventory) {
     ASSERT_TRUE(Engine::AtomicFile::Write(path, file));
     bool isFinished = false;
     auto finished = replay.Replays().PlaybackFinished().Subscribe([&] { isFinished = true; });
+    // Taken as playback reports its end, before the recorded game is left.
+    Outcome played;
+    auto reported = replay.world.Root().MessageBroker().Receive<Tessera::Messages::ReplayReportMessage>(
+        [&](const Tessera::Messages::ReplayReportMessage&) { played = replay.Result("Replay finished"); });
     ASSERT_TRUE(replay.Replays().Play(path));
     for (int second = 0; second < 120 && !isFinished; ++second) {
         replay.world.Seconds(1.0);
     }
     ASSERT_TRUE(isFinished);
-    const Outcome played = replay.Result("Replay finished");
+    played.Line = replay.Result("Replay finished").Line;
 
     EXPECT_EQ(played.Line, live.Line);
     EXPECT_EQ(played.BoardHash, live.BoardHash);

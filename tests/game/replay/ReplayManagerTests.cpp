@@ -1,10 +1,16 @@
 #include "common/routines/RoutineRunner.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "common/inventory/IInventory.h"
 #include "game/flow/GameServices.h"
+#include "game/flow/GameStageFsmObject.h"
+#include "game/flow/MainMenuFSMObject.h"
 #include "game/gameplay/GameMode.h"
 #include "game/messages/PlayMessages.h"
 #include "game/messages/Records.h"
+#include "game/model/FieldConfig.h"
+#include "game/profile/IUserProfile.h"
+#include "game/profile/LocalStorage.h"
 #include "game/replay/IReplayService.h"
 #include "game/replay/ReplayFile.h"
 #include "game/replay/ReplayManager.h"
@@ -14,6 +20,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,13 +31,20 @@ namespace Msg = Tessera::Messages;
 using Tessera::Tests::MessageRecorder;
 using Tessera::Tests::PlayWorld;
 
+// The shipped grid, which the booted game plays on.
+const Model::Field::FieldConfig& Grid() {
+    static const Model::Field::FieldConfig grid(Model::Field::FieldConfig::DefaultColumns, Model::Field::FieldConfig::DefaultRows);
+    return grid;
+}
+
 // The booted game with the recorder's master switch as asked.
 class ReplayManagerTest : public ::testing::Test {
 protected:
-    void Boot(bool isRecorderOn) {
+    void Boot(bool isRecorderOn, std::optional<std::uint64_t> fixedSeed = std::nullopt) {
         ASSERT_TRUE(world.IsStarted());
         FSM::Bootstrapper::Options options;
         options.Root.Services = FSM::DefaultGameServices(Ads::AdsNetworkChoice::None, isRecorderOn);
+        options.Root.FixedSeed = fixedSeed;
         world.Boot(options);
     }
     Replay::IReplayService& Replays() { return world.Root().ReplayManager(); }
@@ -84,7 +98,7 @@ TEST_F(ReplayManagerTest, RecordsAreStampedWithTheSecondsSinceThePreviousOne) {
     ASSERT_EQ(saves.size(), 1U);
     const auto text = Engine::AtomicFile::Read(saves[0]);
     ASSERT_TRUE(text);
-    const auto decoded = Replay::ReplayFile::Decode(*text, "test");
+    const auto decoded = Replay::ReplayFile::Decode(*text, "test", Grid());
     ASSERT_TRUE(decoded.Content) << decoded.Refusal;
     const auto& records = decoded.Content->Records;
     ASSERT_EQ(records.size(), 4U);  // the play click, the lines the new game started with, two drops
@@ -108,6 +122,34 @@ TEST_F(ReplayManagerTest, ARecordingStillRunningWhenTheGameQuitsIsWritten) {
     world.App().NotifyQuit();
     EXPECT_FALSE(Replays().IsRecord());
     EXPECT_EQ(Replays().GetSaves().size(), 1U);
+}
+
+// Names go by the minute: recordings stopped in the same minute, or one
+// finding a file of its name, each get a file of their own.
+TEST_F(ReplayManagerTest, ARecordingNeverReplacesAnother) {
+    Boot(true);
+    // Whatever minute the clock turns to meanwhile, the name it gives is taken.
+    const std::time_t now = std::time(nullptr);
+    std::vector<std::string> taken;
+    for (const std::time_t at : {now, now + 60}) {
+        taken.push_back(Replay::ReplayManager::FileName(*std::localtime(&at)));
+        ASSERT_TRUE(world.Data().WriteText(taken.back(), "an earlier recording"));
+    }
+    for (int recording = 0; recording < 3; ++recording) {
+        Replays().StartRecord();
+        world.Bus().Publish<Msg::ButtonPlayClickMessage>(GamePlay::GameMode::Stage(), false);
+        world.Seconds(0.1);
+        Replays().StopRecord();
+        world.Bus().Publish<Msg::PlayerClickCloseMessage>(false);
+        world.Frame();
+    }
+    EXPECT_EQ(Replays().GetSaves().size(), 5U);
+    for (const std::string& name : taken) {
+        EXPECT_EQ(world.Data().ReadText(name), "an earlier recording") << name;
+    }
+    const auto second = taken.front().substr(0, taken.front().size() - 4) + "_2.rec";
+    ASSERT_TRUE(world.Data().Exists(second)) << second;
+    EXPECT_TRUE(Replay::ReplayFile::Decode(*world.Data().ReadText(second), "test", Grid()).Content);
 }
 
 TEST_F(ReplayManagerTest, PlaybackPublishesTheSecondRecordTwoFramesAfterTheFirstThenKeepsTheRecordedSpacing) {
@@ -138,7 +180,51 @@ TEST_F(ReplayManagerTest, PlaybackPublishesTheSecondRecordTwoFramesAfterTheFirst
     EXPECT_NEAR(published[2].second - published[1].second, 0.5, PlayWorld::FrameSeconds);
     EXPECT_EQ(published[3].second, published[2].second) << "records of one recorded frame come in one frame";
     EXPECT_TRUE(isFinished);
-    EXPECT_FALSE(Replays().Play(file)) << "one playback per run";
+}
+
+// Someone else's recorded game stands in for the player's while it plays;
+// once it is over the player's own profile and seed are back, games are
+// saved again and another recording can be watched.
+TEST_F(ReplayManagerTest, WhenPlaybackEndsThePlayersOwnProfileAndSeedComeBackAndSavingResumes) {
+    Boot(false, 77);
+    Common::IInventory& inventory = world.Root().UserProfile().Inventory().Inventory();
+    inventory.UpdateConsumables({{"Froze", 9}});
+    Replay::Recording recording;
+    recording.GameVersion = "test";
+    recording.Mode = &GamePlay::GameMode::Stage();
+    recording.Seed = 4242;
+    world.Root().UserProfile().FillData(recording.Profile);
+    recording.Records = {std::make_shared<Msg::ButtonPlayClickMessage>(GamePlay::GameMode::Stage(), true), Drop(1, 0.0F), Drop(2, 0.5F)};
+    const auto file = world.DataPath() / "theirs.rec";
+    ASSERT_TRUE(Engine::AtomicFile::Write(file, Replay::ReplayFile::Encode(recording)));
+    inventory.UpdateConsumables({{"Froze", 3}});
+
+    bool isFinished = false;
+    auto finished = Replays().PlaybackFinished().Subscribe([&] { isFinished = true; });
+    ASSERT_TRUE(Replays().Play(file));
+    world.Seconds(0.25);
+    const auto* replayed = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
+    ASSERT_NE(replayed, nullptr);
+    EXPECT_EQ(replayed->Seed(), 4242U);
+    EXPECT_EQ(inventory.GetConsumableCount("Froze"), 9);
+    world.Seconds(1.0);
+    ASSERT_TRUE(isFinished);
+
+    EXPECT_FALSE(Replays().IsPlaying());
+    EXPECT_NE(world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>(), nullptr) << "the recorded game is left for the menu";
+    EXPECT_EQ(inventory.GetConsumableCount("Froze"), 3);
+    const auto* own = world.StartNewGame<FSM::GameStageFsmObject>(GamePlay::GameMode::Stage());
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->Seed(), 77U);
+    inventory.UpdateConsumables({{"Froze", 4}});
+    world.App().NotifyQuit();
+    const auto saved = world.Data().ReadText(Storages::LocalStorage::FileName);
+    ASSERT_TRUE(saved) << "saving resumed";
+    std::string problem;
+    const auto form = Storages::LocalStorage::SavedForm(*saved, problem);
+    ASSERT_TRUE(form) << problem;
+    EXPECT_NE(form->dump().find(R"(\"Froze\":4)"), std::string::npos) << form->dump();
+    EXPECT_TRUE(Replays().Play(file)) << "a second playback";
 }
 
 TEST_F(ReplayManagerTest, SavedRecordsAreTheRecFilesOfTheDataFolderItself) {
@@ -172,7 +258,7 @@ TEST(ReplayFileForm, EveryRecordKindComesBackAsItWent) {
     Replay::Recording recording;
     recording.GameVersion = "1.2";
     recording.Mode = &GamePlay::GameMode::Endless();
-    recording.Seed = -12345;
+    recording.Seed = 12345;
     recording.Profile = Common::JsonValue{{"Score", 7}};
     recording.TailSeconds = 0.75F;
     recording.Records = {std::make_shared<Msg::ButtonPlayClickMessage>(GamePlay::GameMode::Endless(), true),
@@ -187,12 +273,12 @@ TEST(ReplayFileForm, EveryRecordKindComesBackAsItWent) {
     recording.Records[3]->SetTimeStamp(0.125F);
 
     const std::string text = Replay::ReplayFile::Encode(recording);
-    const auto decoded = Replay::ReplayFile::Decode(text, "1.2");
+    const auto decoded = Replay::ReplayFile::Decode(text, "1.2", Grid());
     ASSERT_TRUE(decoded.Content) << decoded.Refusal;
     EXPECT_EQ(Replay::ReplayFile::Encode(*decoded.Content), text);
     const auto& back = *decoded.Content;
     EXPECT_EQ(back.Mode, &GamePlay::GameMode::Endless());
-    EXPECT_EQ(back.Seed, -12345);
+    EXPECT_EQ(back.Seed, 12345U);
     const auto spawn = std::dynamic_pointer_cast<Msg::SpawnRecord>(back.Records[4]);
     ASSERT_TRUE(spawn);
     const auto& spawned = *spawn->Lines().at(0).at(0);
@@ -207,8 +293,45 @@ TEST(ReplayFileForm, EveryRecordKindComesBackAsItWent) {
     EXPECT_EQ(back.Records[3]->TimeStamp(), 0.125F);
 }
 
-// Each bad file is refused with one warning naming it, and nothing is played.
-TEST_F(ReplayManagerTest, ForeignTruncatedAndRandomFilesAreRefusedWithOneLineAndNothingPlayed) {
+// Any 64-bit seed goes into a file and comes back; a file of an earlier
+// build, which kept the seed as a signed 32-bit number, still means the
+// same game: the number's unsigned bits.
+TEST(ReplayFileForm, EverySeedComesBackAndEarlierFilesKeepTheirMeaning) {
+    Replay::Recording recording;
+    recording.GameVersion = "1.2";
+    recording.Mode = &GamePlay::GameMode::Stage();
+    for (const std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{4294967295U}, std::uint64_t{4294967297ULL},
+                                     std::uint64_t{9223372036854775807ULL}, std::uint64_t{9223372036854775808ULL},
+                                     std::uint64_t{18446744073709551615ULL}}) {
+        recording.Seed = seed;
+        const std::string text = Replay::ReplayFile::Encode(recording);
+        const auto decoded = Replay::ReplayFile::Decode(text, "1.2", Grid());
+        ASSERT_TRUE(decoded.Content) << seed << ": " << decoded.Refusal;
+        EXPECT_EQ(decoded.Content->Seed, seed);
+        EXPECT_EQ(Replay::ReplayFile::Encode(*decoded.Content), text);
+    }
+    recording.Seed = 3;
+    const std::string three = Replay::ReplayFile::Encode(recording);
+    ASSERT_NE(three.find(R"("Seed":3,)"), std::string::npos) << "a seed of 32 bits is written as before";
+    const auto seedIn = [&](const std::string& seed) {
+        std::string text = three;
+        text.replace(text.find(R"("Seed":3)"), 8, "\"Seed\":" + seed);
+        return Replay::ReplayFile::Decode(text, "1.2", Grid());
+    };
+    EXPECT_EQ(seedIn("-12345").Content->Seed, 4294954951U);
+    EXPECT_EQ(seedIn("-2147483648").Content->Seed, 2147483648U);
+    for (const char* bad : {"-2147483649", "1.5", "\"12a\"", "\"\"", "\"-1\"", "\"18446744073709551616\"", "null"}) {
+        const auto refused = seedIn(bad);
+        EXPECT_FALSE(refused.Content) << bad;
+        EXPECT_NE(refused.Refusal.find("\"Seed\" is no seed (a whole number from -2147483648 to 18446744073709551615)"), std::string::npos)
+            << bad << ": " << refused.Refusal;
+    }
+}
+
+// Each bad file is refused with one warning naming it, and nothing is
+// played: foreign, damaged and cut-off files, and files no game could have
+// made, whose playback would never end or stall a frame for minutes.
+TEST_F(ReplayManagerTest, DamagedFilesAndFilesThatCouldNeverEndAreRefusedWithOneLineAndNothingPlayed) {
     Boot(false);
     const auto good = WriteFile("good.rec", {Drop(1, 0.0F), Drop(2, 0.0F)});
     const std::string goodText = *Engine::AtomicFile::Read(good);
@@ -222,10 +345,43 @@ TEST_F(ReplayManagerTest, ForeignTruncatedAndRandomFilesAreRefusedWithOneLineAnd
     otherFormat.replace(otherFormat.find("\"Format\":1"), 10, "\"Format\":2");
     std::string damagedRecord = goodText;
     damagedRecord.replace(damagedRecord.find("\"Index\":2"), 9, "\"Index\":\"two\"");
+
+    const auto file = [](std::vector<std::shared_ptr<Msg::BaseRecordMessage>> records, float tailSeconds = 0.5F) {
+        Replay::Recording recording;
+        recording.GameVersion = "test";
+        recording.Mode = &GamePlay::GameMode::Stage();
+        recording.TailSeconds = tailSeconds;
+        recording.Records = std::move(records);
+        return Replay::ReplayFile::Encode(recording);
+    };
+    const auto click = [] { return std::make_shared<Msg::ButtonPlayClickMessage>(GamePlay::GameMode::Stage(), true); };
+    // A spawn of these lines, each of `width` pieces starting at the cell `first`.
+    const auto spawn = [](int lines, int width, int first = 72) {
+        Model::Field::CellLines spawned(static_cast<std::size_t>(lines));
+        for (auto& line : spawned) {
+            for (int x = 0; x < width; ++x) {
+                line.push_back(std::make_shared<Model::Field::CellData>(first + x, 1 + x % 3));
+            }
+        }
+        return std::make_shared<Msg::SpawnRecord>(std::move(spawned));
+    };
+    auto linkedOff = spawn(1, 2);
+    linkedOff->Lines()[0][0]->SetLinked({Model::Field::CellLinkData{-5}, std::nullopt, std::nullopt, std::nullopt});
+    // A recording of three minutes, its records listed over and over.
+    std::vector<std::shared_ptr<Msg::BaseRecordMessage>> repeated;
+    for (int copy = 0; copy < 500; ++copy) {
+        repeated.insert(repeated.end(), {click(), spawn(1, 8), Drop(1, 0.0F), Drop(2, 180.0F)});
+    }
+    std::vector<std::shared_ptr<Msg::BaseRecordMessage>> burst{click()};
+    for (int i = 0; i < 100; ++i) {
+        burst.push_back(Drop(i, 0.0F));
+    }
+
     struct Case {
         const char* Name;
         std::string Text;
         const char* Reason;
+        std::uintmax_t Bytes = 0;  // grown to this size (with nothing in it) when set
     };
     const std::vector<Case> cases = {
         {"version.rec", *Engine::AtomicFile::Read(WriteFile("version.rec", {Drop(1, 0.0F)}, "0.0.9")), "version 0.0.9"},
@@ -235,6 +391,16 @@ TEST_F(ReplayManagerTest, ForeignTruncatedAndRandomFilesAreRefusedWithOneLineAnd
         {"foreign.rec", R"({"$type":"Elsewhere.Save","$values":[]})", "no replay of this game"},
         {"damaged.rec", damagedRecord, "record 1 is damaged"},
         {"empty.rec", "", "no complete JSON"},
+        {"back.rec", file({click(), Drop(1, 0.5F), Drop(2, -0.25F)}), "record 2 is damaged: a negative \"TimeStamp\""},
+        {"late.rec", file({click(), Drop(1, 0.5F), Drop(2, 1e9F)}), "record 2 comes 1000000000 s in, past the 86400 s a recording can last"},
+        {"tail.rec", file({click(), Drop(1, 0.5F)}, 1e9F), "its tail ends 1000000000 s in, past the 86400 s a recording can last"},
+        {"repeated.rec", file(repeated), "record 1923 comes 86580 s in, past the 86400 s a recording can last"},
+        {"burst.rec", file(burst), "record 16 comes 0.000 s in, more records than frames of play make (at most 16 a frame)"},
+        {"wide.rec", file({click(), spawn(1, 1000, 0)}), "record 1 is damaged: a line of 1000 pieces, the grid is 8 wide"},
+        {"tall.rec", file({click(), spawn(11, 8, 0)}), "record 1 is damaged: 11 lines in one spawn, the grid has 10 rows"},
+        {"off.rec", file({click(), spawn(1, 8, 73)}), "record 1 is damaged: a piece on cell 80, off the grid of 80 cells"},
+        {"link.rec", file({click(), linkedOff}), "record 1 is damaged: a link to cell -5, off the grid of 80 cells"},
+        {"huge.rec", "", "is 67108865 bytes, more than any recording (67108864 at most)", Replay::ReplayFile::MaxFileBytes + 1},
     };
     MessageRecorder played(world.Bus());
     played.Record<Msg::DropCellRecord>();
@@ -242,6 +408,9 @@ TEST_F(ReplayManagerTest, ForeignTruncatedAndRandomFilesAreRefusedWithOneLineAnd
         SCOPED_TRACE(bad.Name);
         const auto path = world.DataPath() / bad.Name;
         ASSERT_TRUE(Engine::AtomicFile::Write(path, bad.Text));
+        if (bad.Bytes > 0) {
+            std::filesystem::resize_file(path, bad.Bytes);
+        }
         std::vector<std::string> warnings;
         auto listening = Engine::Log::Listen([&](Engine::LogLevel level, std::string_view text) {
             if (level >= Engine::LogLevel::Warning) {

@@ -33,7 +33,7 @@ public:
     void StartRecord() override { Recording = true; }
     void StopRecord() override { Recording = false; }
     bool Play(const std::filesystem::path&) override { return false; }
-    std::int32_t SessionSeed(std::int32_t proposed) override { return proposed; }
+    std::uint64_t SessionSeed(std::uint64_t proposed) override { return proposed; }
     Engine::Event<>& PlaybackFinished() override { return finished; }
     std::vector<std::filesystem::path> GetSaves() const override { return {}; }
     bool IsPlaying() const override { return false; }

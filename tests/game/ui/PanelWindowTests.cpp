@@ -390,7 +390,7 @@ public:
         played.push_back(fileName);
         return true;
     }
-    std::int32_t SessionSeed(std::int32_t proposed) override { return proposed; }
+    std::uint64_t SessionSeed(std::uint64_t proposed) override { return proposed; }
     Engine::Event<>& PlaybackFinished() override { return finished; }
     std::vector<std::filesystem::path> GetSaves() const override {
         std::vector<std::filesystem::path> existing;

@@ -7,6 +7,7 @@
 #include "game/flow/BaseGameFSMObject.h"
 #include "game/gameplay/GameMode.h"
 #include "game/messages/Messages.h"
+#include "game/replay/IReplayService.h"
 #include "game/ui/WindowModels.h"
 #include "game/ui/WindowTypes.h"
 #include "game/view/FieldAreaView.h"
@@ -185,6 +186,59 @@ TEST_P(ScreenLayoutTest, EveryPopUpFitsTheSafeArea) {
         world.Frame();
     }
 }
+
+// With the recorder on, a game being recorded shows "Stop Rec." where it can
+// be pressed: inside the safe area, clear of the banner, the HUD and the
+// board; pressing it writes the recording at once.
+class RecorderLayoutTest : public ::testing::TestWithParam<Shape> {
+protected:
+    static bool Overlap(const PixelBox& a, const PixelBox& b) {
+        return a.Left < b.Right - 1.0F && b.Left < a.Right - 1.0F && a.Bottom < b.Top - 1.0F && b.Bottom < a.Top - 1.0F;
+    }
+
+    GameWindowsWorld world{GetParam().Width, GetParam().Height, GetParam().IsNotched};
+};
+
+TEST_P(RecorderLayoutTest, StopRecordingIsOnScreenClearOfTheBannerHudAndBoardAndWritesTheRecording) {
+    ASSERT_TRUE(world.IsStarted()) << "the headless platform did not start (its reason is on the log)";
+    world.Boot(Ads::AdsNetworkChoice::House, {}, true);
+    world.Frames(2);
+    const std::string what = GetParam().Name;
+    world.Root().ReplayManager().StartRecord();
+    world.Click("ButtonPlayStage");
+    world.Seconds(1.0);
+    auto* state = world.Root().Fsm().CurrentStateAs<FSM::BaseGameFSMObject>();
+    ASSERT_NE(state, nullptr);
+    auto* area = dynamic_cast<View::FieldAreaView*>(state->GameView()->FieldAreaView());
+    ASSERT_NE(area, nullptr);
+    Engine::GameObject* stop = world.Find("ButtonStopRecording");
+    ASSERT_NE(stop, nullptr) << what;
+    world.Screenshot("recording_" + what + ".png");
+
+    const PixelBox button = world.Box(*stop);
+    GameWindowsWorld::ExpectInside(button, world.GetScreen().SafeArea(), what + ": Stop Rec.");
+    const Engine::GameObject* strip = world.Find("Strip");
+    ASSERT_NE(strip, nullptr) << what << ": the house banner is up";
+    EXPECT_FALSE(Overlap(button, world.Box(*strip))) << what << ": under the banner";
+    for (const char* name : {"ButtonPause", "TimerPanel", "Tool_Froze", "Tool_Remove3Line", "Value20"}) {
+        EXPECT_FALSE(Overlap(button, world.Box(world.Get(name)))) << what << ": over " << name;
+    }
+    const Engine::Vector2 topLeft = world.ToScreen(area->GetPos(0, 0));
+    const Engine::Vector2 bottomRight = world.ToScreen(area->GetPos(area->Rows() - 1, area->Columns() - 1));
+    const float half = area->SpaceX() * world.PixelsPerUnit() / 2.0F;
+    const PixelBox board{topLeft.X - half, bottomRight.Y - half, bottomRight.X + half, topLeft.Y + half};
+    EXPECT_FALSE(Overlap(button, board)) << what << ": over the board";
+
+    world.Click(world.ScreenCentre(*stop));
+    EXPECT_FALSE(world.Root().ReplayManager().IsRecord()) << what;
+    EXPECT_EQ(world.Root().ReplayManager().GetSaves().size(), 1U) << what;
+    EXPECT_EQ(world.Find("ButtonStopRecording"), nullptr) << what << ": gone once pressed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RecorderLayoutTest,
+                         ::testing::Values(Shape{450, 800, false, "450x800"}, Shape{1080, 1920, false, "1080x1920"},
+                                           Shape{1080, 2340, true, "1080x2340_notch"}, Shape{1334, 750, false, "1334x750"}),
+                         [](const ::testing::TestParamInfo<Shape>& shape) { return shape.param.Name; });
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
                          ::testing::Values(Shape{750, 1334, false, "750x1334"}, Shape{1080, 2340, true, "1080x2340_notch"},

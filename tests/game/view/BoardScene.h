@@ -50,7 +50,7 @@ public:
     struct NoReplay final : Replay::IReplayManager {
         bool IsPlaying() const override { return false; }
         bool IsRecord() const override { return false; }
-        std::int32_t SessionSeed(std::int32_t proposed) override { return proposed; }
+        std::uint64_t SessionSeed(std::uint64_t proposed) override { return proposed; }
     };
 
     explicit BoardScene(int width = 360, int height = 640, std::uint64_t seed = 1)

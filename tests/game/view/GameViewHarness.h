@@ -423,7 +423,7 @@ struct NoTutorial final : Tutorial::ITutorialManager {
 struct NoReplay final : Replay::IReplayManager {
     bool IsPlaying() const override { return false; }
     bool IsRecord() const override { return false; }
-    std::int32_t SessionSeed(std::int32_t proposed) override { return proposed; }
+    std::uint64_t SessionSeed(std::uint64_t proposed) override { return proposed; }
 };
 
 // Durations of the test config, in seconds.
