@@ -3,6 +3,8 @@ set(TESSERA_SOURCES
   GalleryTests.cpp
   HeadlessFixture.h
   PresentationTests.cpp
+  RendererMemoryTests.cpp
   RendererSelectionTests.cpp
+  SdlPlatformTests.cpp
   SdlSystemLocaleTests.cpp
 )
