@@ -36,8 +36,9 @@ public:
     static std::string CurrentGlRenderer();
 
 private:
-    int _pipe = -1;   // the read end; -1 when no child is looking
-    int _child = -1;  // its process id
+    // Where no child process can be started (the browser), neither is ever set.
+    [[maybe_unused]] int _pipe = -1;   // the read end; -1 when no child is looking
+    [[maybe_unused]] int _child = -1;  // its process id
 };
 
 }  // namespace Engine
