@@ -20,7 +20,7 @@ export CCACHE_NOHASHDIR := true
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 GAME_ARGS ?=
 
-.PHONY: deps web-deps play test web test-web build-release build-asan build-debug bench fuzz format lint clean
+.PHONY: deps web-deps play test web test-web build-release build-asan build-debug bench startup fuzz format lint clean
 
 # Installs the missing packages of the list $(1).
 define install_missing
@@ -82,6 +82,12 @@ test-web: web
 
 bench: build-release
 	@for b in build/release/bench/tessera-bench-*; do echo "== $$b"; "$$b" --benchmark_min_time=0.2; done
+
+# Time to the first frame of the menu in a real window under Xvfb, min, median and max of several
+# runs per case; STARTUP_BASELINE=path/to/another/tessera runs that one in turn, side by side.
+STARTUP_BASELINE ?=
+startup: build-release
+	xvfb-run -a -s '-screen 0 1080x1920x24' python3 tools/startup_time.py build/release/app/tessera $(STARTUP_BASELINE)
 
 fuzz: deps
 	cmake --preset fuzz

@@ -24,6 +24,12 @@
 
 namespace {
 
+#if defined(__EMSCRIPTEN__)
+constexpr bool HasThreads = false;
+#else
+constexpr bool HasThreads = true;
+#endif
+
 // What --raise-exception adds: a broken component, as the frame driver meets one.
 class ExceptionRaiser final : public Engine::Component {
 protected:
@@ -95,7 +101,8 @@ struct Run {
                 .Seed = ChooseSeed(parsed),
                 .Version = TESSERA_VERSION,
                 .Data = DataFolder,
-                .LogFile = "tessera.log"}) {}
+                .LogFile = "tessera.log",
+                .IsAudioOpenedAside = HasThreads}) {}
 
     Tessera::CommandLine Options;
     std::chrono::steady_clock::time_point ProcessStart;

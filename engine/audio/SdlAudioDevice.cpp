@@ -17,17 +17,71 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 bool SdlAudioDevice::Open() {
+    Settle();
     if (_isOpen) {
         return true;
     }
+    Join();
+    OpenOutput([this](const Outcome& outcome) { Take(outcome); });
+    return _isOpen;
+}
+
+void SdlAudioDevice::StartOpening() {
+    Settle();
+    if (_isOpen) {
+        return;
+    }
+    Join();
+    _reported = {};
+    _outcome = _reported.get_future();
+    _opening = SDL_CreateThread(&SdlAudioDevice::RunOpening, "tessera-audio-open", this);
+    if (!_opening) {
+        // No thread to spare: opened here, as Open does.
+        _outcome = {};
+        OpenOutput([this](const Outcome& outcome) { Take(outcome); });
+    }
+}
+
+int SdlAudioDevice::RunOpening(void* device) {
+    auto& self = *static_cast<SdlAudioDevice*>(device);
+    self.OpenOutput([&self](Outcome outcome) { self._reported.set_value(std::move(outcome)); });
+    return 0;
+}
+
+void SdlAudioDevice::Join() {
+    if (_opening) {
+        SDL_WaitThread(_opening, nullptr);
+        _opening = nullptr;
+    }
+}
+
+void SdlAudioDevice::Settle() const {
+    if (_outcome.valid()) {
+        Take(_outcome.get());
+    }
+}
+
+void SdlAudioDevice::Take(const Outcome& outcome) const {
+    _isOpen = outcome.IsOpen;
+    if (_isOpen) {
+        Log::Info(outcome.Text);
+    } else {
+        Log::Warning(outcome.Text);
+    }
+}
+
+void SdlAudioDevice::OpenOutput(const std::function<void(Outcome)>& report) {
+    const std::string silent = "No audio device, the game plays without sound: ";
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("No audio device, the game plays without sound: ") + SDL_GetError());
-        return false;
+        report({false, silent + SDL_GetError()});
+        return;
     }
     if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, OutputChannels, BlockFrames) != 0) {
-        Log::Warning(std::string("No audio device, the game plays without sound: ") + Mix_GetError());
+        report({false, silent + Mix_GetError()});
+        // Where there is no device this waits for SDL's device watcher to end, up to a tenth of a
+        // second: after the report, so a caller on another thread does not wait with it.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return;
     }
     Uint16 format = 0;
     Mix_QuerySpec(&_frequency, &format, &_channels);
@@ -35,13 +89,13 @@ bool SdlAudioDevice::Open() {
     Mix_AllocateChannels(0);
     _mixedFrames = 0;
     Mix_SetPostMix(&SdlAudioDevice::CountMixed, this);
-    _isOpen = true;
     const char* driver = SDL_GetCurrentAudioDriver();
-    Log::Info(std::string("Audio output open on SDL's ") + (driver ? driver : "unknown") + " driver");
-    return true;
+    report({true, std::string("Audio output open on SDL's ") + (driver ? driver : "unknown") + " driver"});
 }
 
 void SdlAudioDevice::Close() {
+    Settle();
+    Join();
     if (!_isOpen) {
         return;
     }
@@ -59,7 +113,7 @@ void SdlAudioDevice::CountMixed(void* device, std::uint8_t*, int length) {
 }
 
 std::shared_ptr<AudioClip> SdlAudioDevice::LoadClip(const std::filesystem::path& file, const std::string& name) {
-    if (!_isOpen) {
+    if (!IsOpen()) {
         return nullptr;
     }
     Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
@@ -72,7 +126,7 @@ std::shared_ptr<AudioClip> SdlAudioDevice::LoadClip(const std::filesystem::path&
 }
 
 int SdlAudioDevice::OpenVoice() {
-    if (!_isOpen) {
+    if (!IsOpen()) {
         return -1;
     }
     _voices.emplace_back();

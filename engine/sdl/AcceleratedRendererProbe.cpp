@@ -20,18 +20,36 @@ namespace {
 #if defined(TESSERA_PROBE_IN_CHILD)
 constexpr int AnswerMilliseconds = 5000;
 
-// In the child: SDL's GPU renderer on a hidden window, named on the pipe as "name\nGL_RENDERER".
-[[noreturn]] void AnswerAndExit(int pipe) {
-    std::string answer = "\n";
-    if (SDL_Init(SDL_INIT_VIDEO) == 0) {
-        SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1, SDL_WINDOW_HIDDEN);
-        SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-        SDL_RendererInfo info{};
-        if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name) {
-            const std::string name = info.name;
-            answer = name + "\n" + (name.rfind("opengl", 0) == 0 ? AcceleratedRendererProbe::CurrentGlRenderer() : std::string());
+// What SDL's GPU renderer would be, as "name\nGL_RENDERER" ("\n" when there is none).
+std::string LookAtGpuRenderer() {
+    SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (!window) {
+        return "\n";
+    }
+    // SDL's first GPU renderer here is its OpenGL one, unless the environment names another. A bare
+    // context answers for it at a fraction of the cost: the renderer would compile its shaders
+    // too, which on a software rasterizer is most of the time the look takes.
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+        if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
+            const std::string glRenderer = AcceleratedRendererProbe::CurrentGlRenderer();
+            SDL_GL_DeleteContext(context);
+            if (!glRenderer.empty()) {
+                return "opengl\n" + glRenderer;
+            }
         }
     }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) {
+        return "\n";
+    }
+    const std::string name = info.name;
+    return name + "\n" + (name.rfind("opengl", 0) == 0 ? AcceleratedRendererProbe::CurrentGlRenderer() : std::string());
+}
+
+// In the child: the answer on the pipe, then out without anything of the parent's.
+[[noreturn]] void AnswerAndExit(int pipe) {
+    const std::string answer = SDL_Init(SDL_INIT_VIDEO) == 0 ? LookAtGpuRenderer() : "\n";
     for (std::size_t written = 0; written < answer.size();) {
         const ssize_t count = write(pipe, answer.data() + written, answer.size() - written);
         if (count <= 0) {
@@ -56,11 +74,11 @@ std::string AcceleratedRendererProbe::CurrentGlRenderer() {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
-std::optional<AcceleratedRendererProbe> AcceleratedRendererProbe::Run() {
+AcceleratedRendererProbe::AcceleratedRendererProbe() {
 #if defined(TESSERA_PROBE_IN_CHILD)
     int fds[2];
     if (pipe(fds) != 0) {
-        return std::nullopt;
+        return;
     }
     const pid_t child = fork();
     if (child == 0) {
@@ -70,32 +88,52 @@ std::optional<AcceleratedRendererProbe> AcceleratedRendererProbe::Run() {
     close(fds[1]);
     if (child < 0) {
         close(fds[0]);
+        return;
+    }
+    _pipe = fds[0];
+    _child = child;
+#endif
+}
+
+AcceleratedRendererProbe::~AcceleratedRendererProbe() {
+#if defined(TESSERA_PROBE_IN_CHILD)
+    if (_pipe >= 0) {
+        close(_pipe);
+        kill(_child, SIGKILL);
+        waitpid(_child, nullptr, 0);
+    }
+#endif
+}
+
+std::optional<AcceleratedRendererProbe::Answer> AcceleratedRendererProbe::Wait() {
+#if defined(TESSERA_PROBE_IN_CHILD)
+    if (_pipe < 0) {
         return std::nullopt;
     }
     std::string answer;
     bool isAnswered = false;
-    pollfd readable{fds[0], POLLIN, 0};
+    pollfd readable{_pipe, POLLIN, 0};
     while (poll(&readable, 1, AnswerMilliseconds) > 0) {
         char buffer[512];
-        const ssize_t count = read(fds[0], buffer, sizeof buffer);
+        const ssize_t count = read(_pipe, buffer, sizeof buffer);
         if (count <= 0) {
             isAnswered = count == 0;
             break;
         }
         answer.append(buffer, static_cast<std::size_t>(count));
     }
-    close(fds[0]);
+    close(_pipe);
+    _pipe = -1;
     if (!isAnswered) {
-        kill(child, SIGKILL);
+        kill(_child, SIGKILL);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(_child, nullptr, 0);
     const auto newline = answer.find('\n');
     if (!isAnswered || newline == std::string::npos) {
         Log::Warning("The GPU renderer could not be looked at in a child process");
         return std::nullopt;
     }
-    return AcceleratedRendererProbe{answer.substr(0, newline), answer.substr(newline + 1)};
+    return Answer{answer.substr(0, newline), answer.substr(newline + 1)};
 #else
     return std::nullopt;
 #endif

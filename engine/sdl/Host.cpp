@@ -10,7 +10,7 @@
 namespace Engine {
 
 Host::Host(const Definition& definition)
-    : _isStarted(_platform.Start(definition.Platform)),
+    : _isStarted(StartPlatform(_platform, definition)),
       _system(SdlSystemInfo::Read(_platform)),
       _application(definition.Version),
       _resources(definition.Assets),
@@ -20,6 +20,9 @@ Host::Host(const Definition& definition)
       _frames(*_scene, ChooseClock(definition.Platform.IsHeadless, _manualClock, _steadyClock)),
       _calendar(definition.StartUnixSeconds.value_or(WallClock::SystemUnixSeconds()), _scene->GetTime()),
       _presentation(_platform, *_scene, _frames, _resources, definition.Fonts) {
+    if (_isStarted && definition.IsAudioOpenedAside) {
+        _audio.StartOpening();
+    }
 #ifdef TESSERA_HAS_CURL
     _http = std::make_unique<CurlHttpClient>();
 #endif
@@ -34,7 +37,7 @@ Host::Host(const Definition& definition)
                                  _system, _http.get(), _audio, _sounds, definition.Platform.IsHeadless});
     }
     // After the log file opened: a machine without sound says so there too.
-    if (_isStarted) {
+    if (_isStarted && !definition.IsAudioOpenedAside) {
         _audio.Open();
     }
 }
@@ -48,6 +51,14 @@ Host::~Host() {
     }
 }
 
+bool Host::StartPlatform(SdlPlatform& platform, const Definition& definition) {
+    std::optional<DataFolder> data;
+    if (definition.Data) {
+        data.emplace(*definition.Data);
+    }
+    return platform.Start(definition.Platform, data ? &*data : nullptr);
+}
+
 IClock& Host::ChooseClock(bool isHeadless, ManualClock& manual, SteadyClock& steady) {
     return isHeadless ? static_cast<IClock&>(manual) : steady;
 }
@@ -56,6 +67,7 @@ void Host::Step(double seconds) {
     if (!_isStarted) {
         return;
     }
+    _audio.Settle();
     _presentation.BeginFrame();
     _frames.Step(seconds);
 }
@@ -68,6 +80,7 @@ void Host::RunFrame() {
     if (IsHeadless()) {
         _manualClock.Advance(1.0 / _application.TargetFrameRate());
     }
+    _audio.Settle();
     _presentation.BeginFrame();
     _frames.RunFrame();  // draws and presents at its Rendering step, when the frame changed
     _platform.ApplySettings(_application);

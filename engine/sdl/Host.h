@@ -61,6 +61,10 @@ public:
         std::optional<double> StartUnixSeconds{};
         // The generated sounds' resource folder; none for the game's (ClipLibrary::DefaultFolder()).
         std::optional<std::filesystem::path> Sounds{};
+        // Whether the sound output opens on a thread of its own while the host and the first frame
+        // get ready (SdlAudioDevice::StartOpening), instead of before the host is done. Either way it
+        // is open, or known to be silent, from the first frame on. Only where there are threads.
+        bool IsAudioOpenedAside = false;
     };
 
     // A platform that cannot start is logged; IsStarted() then answers false and no frame runs.
@@ -105,6 +109,7 @@ public:
     Runtime* GetRuntime() { return _runtime ? &*_runtime : nullptr; }
 
 private:
+    static bool StartPlatform(SdlPlatform& platform, const Definition& definition);
     static IClock& ChooseClock(bool isHeadless, ManualClock& manual, SteadyClock& steady);
 
     SdlPlatform _platform;

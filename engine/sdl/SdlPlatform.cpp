@@ -64,7 +64,7 @@ SdlPlatform::~SdlPlatform() {
     }
 }
 
-bool SdlPlatform::Start(const Settings& settings) {
+bool SdlPlatform::Start(const Settings& settings, const DataFolder* data) {
     _settings = settings;
     _settings.Width = std::clamp(settings.Width, 1, 8192);
     _settings.Height = std::clamp(settings.Height, 1, 8192);
@@ -79,11 +79,22 @@ bool SdlPlatform::Start(const Settings& settings) {
     // One pointer from mouse or finger: the input layer merges them itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    std::optional<RendererMemory> memory;
+    const std::string display = RendererMemory::CurrentDisplay();
+    std::optional<AcceleratedRendererProbe::Answer> seen;
     std::optional<AcceleratedRendererProbe> probe;
     if (!settings.IsHeadless && settings.Renderer == RendererChoice::Automatic) {
-        // Before SDL starts here: the child starts its own.
-        probe = AcceleratedRendererProbe::Run();
+        if (data) {
+            memory.emplace(*data);
+            seen = memory->Recall(display);
+        }
+        if (!seen) {
+            // Before SDL starts here (the child starts its own); it looks while this process starts
+            // SDL and opens the window.
+            probe.emplace();
+        }
     }
+    const bool isRemembered = seen.has_value();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("SDL could not start: ") + SDL_GetError());
         return false;
@@ -99,7 +110,16 @@ bool SdlPlatform::Start(const Settings& settings) {
             return false;
         }
     } else {
-        if (!OpenWindow() || !CreateWindowRenderer(probe)) {
+        if (!OpenWindow()) {
+            return false;
+        }
+        if (probe) {
+            seen = probe->Wait();
+            if (seen && memory) {
+                memory->Remember(display, *seen);
+            }
+        }
+        if (!CreateWindowRenderer(seen, isRemembered, memory ? &*memory : nullptr)) {
             return false;
         }
     }
@@ -118,12 +138,13 @@ bool SdlPlatform::OpenWindow() {
     return true;
 }
 
-bool SdlPlatform::CreateWindowRenderer(const std::optional<AcceleratedRendererProbe>& probe) {
+bool SdlPlatform::CreateWindowRenderer(const std::optional<AcceleratedRendererProbe::Answer>& seen, bool isRemembered,
+                                       const RendererMemory* memory) {
     const RendererChoice choice = _settings.Renderer;
-    if (choice == RendererChoice::Automatic && probe) {
-        const RendererSelection selection = RendererSelection::Choose(choice, probe->Name, probe->GlRenderer);
+    if (choice == RendererChoice::Automatic && seen) {
+        const RendererSelection selection = RendererSelection::Choose(choice, seen->Name, seen->GlRenderer);
         if (selection.IsSoftware) {
-            Log::Info(selection.Reason);
+            Log::Info(selection.Reason + (isRemembered ? " (as found on an earlier start on this display)" : ""));
             return CreateSoftwareRenderer();
         }
     }
@@ -145,6 +166,10 @@ bool SdlPlatform::CreateWindowRenderer(const std::optional<AcceleratedRendererPr
     }
     const RendererSelection selection = RendererSelection::Choose(choice, acceleratedName, glRenderer);
     Log::Info(selection.Reason);
+    if (choice == RendererChoice::Automatic && memory && (!seen || seen->Name != acceleratedName || seen->GlRenderer != glRenderer)) {
+        // What was remembered no longer holds (a new driver, another GPU): the next start knows better.
+        memory->Remember(RendererMemory::CurrentDisplay(), {acceleratedName, glRenderer});
+    }
     if (!selection.IsSoftware) {
         return true;
     }

@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/sdl/AcceleratedRendererProbe.h"
 #include "engine/sdl/RendererChoice.h"
+#include "engine/sdl/RendererMemory.h"
 #include "engine/sdl/SdlImageDecoder.h"
 #include "engine/sdl/SdlRenderBackend.h"
 
@@ -20,6 +21,7 @@ struct SDL_Surface;
 namespace Engine {
 
 class Application;
+class DataFolder;
 struct PixelImage;
 
 // SDL2 start-up, the window, its renderer and the event pump. Windowed runs
@@ -45,8 +47,10 @@ public:
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-    // False with an error line when SDL, the window or a renderer cannot start.
-    bool Start(const Settings& settings);
+    // False with an error line when SDL, the window or a renderer cannot start. With a data folder,
+    // the automatic renderer choice is remembered there for the display (RendererMemory), and a
+    // later start on that display takes it from there instead of looking again.
+    bool Start(const Settings& settings, const DataFolder* data = nullptr);
 
     // Maps window and lifecycle events to the application (a window close and
     // the quit signals QuitSignals caught to Quit; focus loss, minimising and
@@ -78,8 +82,10 @@ public:
 
 private:
     bool OpenWindow();
-    // probe: the GPU renderer as a child process saw it, none when none could look.
-    bool CreateWindowRenderer(const std::optional<AcceleratedRendererProbe>& probe);
+    // seen: the GPU renderer as a child process saw it (now or on an earlier start), none when none
+    // could look; memory: where what this process sees of it is kept, none without a data folder.
+    bool CreateWindowRenderer(const std::optional<AcceleratedRendererProbe::Answer>& seen, bool isRemembered,
+                              const RendererMemory* memory);
     bool CreateSoftwareRenderer();
     void UpdateScreenSize();
     Vector2 ToScreen(float windowX, float windowY) const;

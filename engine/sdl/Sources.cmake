@@ -4,6 +4,7 @@ set(TESSERA_SOURCES
   Host.cpp Host.h
   Presentation.cpp Presentation.h
   RendererChoice.h
+  RendererMemory.cpp RendererMemory.h
   RendererSelection.cpp RendererSelection.h
   SdlImageDecoder.cpp SdlImageDecoder.h
   SdlPlatform.cpp SdlPlatform.h

@@ -5,11 +5,13 @@
 #include "tests/support/DiskAudioOutput.h"
 #include "tests/support/TempFolder.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -93,13 +95,30 @@ TEST_F(DiskDevice, AFileThatIsNoSoundLoadsNothingWithOneErrorLine) {
     EXPECT_FALSE(device.IsPlaying(voice));
 }
 
-TEST(SdlAudioDevice, WithoutAnOutputItSaysSoOnceAndPlaysNothing) {
+// The two ways a device opens: at once, or aside while its caller goes on (the first question waits).
+struct Opening {
+    const char* Name;
+    bool (*Open)(SdlAudioDevice& device);
+};
+
+const Opening Openings[] = {
+    {"AtOnce", [](SdlAudioDevice& device) { return device.Open(); }},
+    {"Aside",
+     [](SdlAudioDevice& device) {
+         device.StartOpening();
+         return device.IsOpen();
+     }},
+};
+
+class EitherOpening : public ::testing::TestWithParam<Opening> {};
+
+TEST_P(EitherOpening, WithoutAnOutputItSaysSoOnceAndPlaysNothing) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     Tessera::Tests::TempFolder folder;
     EngineTests::WriteToneWav(folder.Path() / "Tone.wav", 0.1);
     Engine::LogCapture log;
     SdlAudioDevice device;
-    EXPECT_FALSE(device.Open());
+    EXPECT_FALSE(GetParam().Open(device));
     EXPECT_FALSE(device.IsOpen());
     EXPECT_EQ(device.LoadClip(folder.Path() / "Tone.wav", "Tone"), nullptr);
     EXPECT_EQ(device.OpenVoice(), -1);
@@ -109,6 +128,49 @@ TEST(SdlAudioDevice, WithoutAnOutputItSaysSoOnceAndPlaysNothing) {
     ASSERT_EQ(log.Lines().size(), 1U);
     EXPECT_EQ(log.Lines()[0].Level, Engine::LogLevel::Warning);
     EXPECT_NE(log.Lines()[0].Text.find("No audio device"), std::string::npos);
+}
+
+TEST_P(EitherOpening, OnTheDiskDriverItSaysSoOnceAndAClipIsHeard) {
+    DiskAudioOutput output;
+    Tessera::Tests::TempFolder folder;
+    EngineTests::WriteToneWav(folder.Path() / "Tone.wav", 0.2, 440.0, 0.5);
+    Engine::LogCapture log;
+    SdlAudioDevice device;
+    ASSERT_TRUE(GetParam().Open(device));
+    const auto clip = device.LoadClip(folder.Path() / "Tone.wav", "Tone");
+    const int voice = device.OpenVoice();
+    ASSERT_GE(voice, 0);
+    const auto before = device.MixedFrames();
+    device.Play(voice, clip, false, 1.0F);
+    DiskAudioOutput::WaitForMixed(device, before + DiskAudioOutput::Seconds(0.5));
+    output.Finish(device);
+    EXPECT_NEAR(output.Rms(before + Block, DiskAudioOutput::Seconds(0.1)), 0.5 * SineRms, 0.02);
+    ASSERT_EQ(log.Lines().size(), 1U);
+    EXPECT_EQ(log.Lines()[0].Level, Engine::LogLevel::Info);
+    EXPECT_EQ(log.Lines()[0].Text, "Audio output open on SDL's disk driver");
+}
+
+INSTANTIATE_TEST_SUITE_P(SdlAudioDevice, EitherOpening, ::testing::ValuesIn(Openings),
+                         [](const ::testing::TestParamInfo<Opening>& opening) { return std::string(opening.param.Name); });
+
+TEST(SdlAudioDevice, AnOpeningAsideThatNobodyAskedAboutEndsWithTheDevice) {
+    const struct {
+        const char* Driver;
+        const char* Line;
+    } cases[] = {{"disk", "Audio output open on SDL's disk driver"}, {"no-such-driver", "No audio device"}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.Driver);
+        DiskAudioOutput output;
+        setenv("SDL_AUDIODRIVER", expected.Driver, 1);
+        Engine::LogCapture log;
+        {
+            SdlAudioDevice device;
+            device.StartOpening();
+        }
+        ASSERT_EQ(log.Lines().size(), 1U);
+        EXPECT_NE(log.Lines()[0].Text.find(expected.Line), std::string::npos);
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+    }
 }
 
 }  // namespace

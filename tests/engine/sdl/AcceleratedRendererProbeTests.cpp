@@ -13,11 +13,12 @@ TEST(AcceleratedRendererProbe, TheChildAnswersEvenWhereNoGpuRendererCanBeMade) {
     // and this process never started SDL for it.
     ASSERT_STREQ(std::getenv("SDL_VIDEODRIVER"), "dummy");
     ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0U);
-    const auto probe = Engine::AcceleratedRendererProbe::Run();
+    Engine::AcceleratedRendererProbe probe;
+    const auto answer = probe.Wait();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0U);
-    ASSERT_TRUE(probe);
-    EXPECT_EQ(probe->Name, "");
-    EXPECT_EQ(probe->GlRenderer, "");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->Name, "");
+    EXPECT_EQ(answer->GlRenderer, "");
 }
 #endif
 

@@ -3,6 +3,7 @@ set(TESSERA_SOURCES
   GalleryTests.cpp
   HeadlessFixture.h
   PresentationTests.cpp
+  RendererMemoryTests.cpp
   RendererSelectionTests.cpp
   SdlPlatformTests.cpp
   SdlSystemLocaleTests.cpp
