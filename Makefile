@@ -21,7 +21,7 @@ export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_f
 GAME_ARGS ?=
 # The sanitizer build's header check compiles the headers changed since this
 # commit (and their includers); `make header-check` compiles every one.
-HEADER_CHECK_BASE ?= $(shell git merge-base HEAD main 2>/dev/null)
+HEADER_CHECK_BASE ?= $(shell git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null)
 HEADER_CHECK_ONLY = $(shell .ci/changed-headers $(HEADER_CHECK_BASE))
 
 .PHONY: deps web-deps play test web test-web build-release build-asan build-debug bench fuzz format lint clean
