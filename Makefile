@@ -19,6 +19,10 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := true
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 GAME_ARGS ?=
+# The sanitizer build's header check compiles the headers changed since this
+# commit (and their includers); `make header-check` compiles every one.
+HEADER_CHECK_BASE ?= $(shell git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null)
+HEADER_CHECK_ONLY = $(shell .ci/changed-headers $(HEADER_CHECK_BASE))
 
 .PHONY: deps web-deps play test web test-web build-release build-asan build-debug bench startup fuzz format lint clean
 
@@ -52,7 +56,7 @@ build-debug: deps
 	cmake --build --preset debug -j $(JOBS)
 
 build-asan: deps
-	cmake --preset asan $(LAUNCHER) $(CMAKE_ARGS)
+	cmake --preset asan $(LAUNCHER) $(CMAKE_ARGS) "-DTESSERA_HEADER_CHECK_ONLY=$(HEADER_CHECK_ONLY)"
 	cmake --build --preset asan -j $(JOBS)
 
 play: build-release
@@ -91,7 +95,7 @@ startup: build-release
 
 fuzz: deps
 	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS) --target tessera-fuzz-board tessera-fuzz-json tessera-fuzz-preferences tessera-fuzz-profile tessera-fuzz-replay
+	cmake --build --preset fuzz -j $(JOBS) --target tessera-fuzzers
 	@echo "tessera: fuzzers are in build/fuzz/tests/fuzz/ (run one with a corpus folder, e.g. -max_total_time=60)"
 
 format: deps
@@ -102,3 +106,38 @@ lint: build-debug
 
 clean:
 	rm -rf build
+
+# ---- Shipping and CI's strictness (package, package-check, release-tests, fuzz-smoke,
+# format-check, header-check) -------------------------------------------------------
+
+.PHONY: package package-check release-tests fuzz-smoke format-check header-check
+
+# The Debian package of the release build: build/release/tessera_<version>_<arch>.deb.
+package: build-release
+	cmake --build --preset release --target package
+
+# The package unpacked into a root of its own, its game played from another folder, lintian.
+package-check: package
+	.ci/check-package build/release/tessera_*.deb
+
+# The rules and game tests once more, optimised without sanitizers as the player's build is:
+# what -O3 and NDEBUG change (inlining, aliasing, uninitialised reads) shows here.
+release-tests: build-release
+	cmake --build --preset release -j $(JOBS) --target tessera-rules-tests tessera-game-tests
+	ctest --preset release-rules -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS on its seed corpus (the list is tests/fuzz/CMakeLists.txt's).
+FUZZ_SECONDS ?= 15
+fuzz-smoke: deps
+	cmake --preset fuzz -DTESSERA_FUZZ_SECONDS=$(FUZZ_SECONDS) $(LAUNCHER)
+	cmake --build --preset fuzz -j $(JOBS) --target tessera-fuzz-smoke
+
+# Every C++ file against the repository's .clang-format, changing nothing.
+format-check: deps
+	git ls-files '*.cpp' '*.h' | xargs -P $(JOBS) -n 40 clang-format --dry-run -Werror
+
+# Every header compiled on its own (`make test` and CI check only the headers
+# changed since the merge base with main, see HEADER_CHECK_BASE).
+header-check: deps
+	cmake --preset asan $(LAUNCHER) $(CMAKE_ARGS) -DTESSERA_HEADER_CHECK_ONLY=
+	cmake --build --preset asan -j $(JOBS)

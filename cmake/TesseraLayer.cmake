@@ -22,11 +22,24 @@ endfunction()
 # Compiles each of the given headers on its own in a unit that includes
 # nothing else, linked to LINKS for their include paths: a header that only
 # builds because its includer (or a precompiled header) brought something in
-# first fails here. Only with TESSERA_HEADER_CHECK.
+# first fails here. Only with TESSERA_HEADER_CHECK; with TESSERA_HEADER_CHECK_ONLY,
+# only the headers it lists (paths from the source tree; `make test` passes those
+# changed since the merge base, .ci/changed-headers).
+set(TESSERA_HEADER_CHECK_ONLY "" CACHE STRING "The headers to check (relative paths); empty for every one")
 function(tessera_check_headers name)
   cmake_parse_arguments(ARG "" "" "HEADERS;LINKS" ${ARGN})
   set(headers ${ARG_HEADERS})
   list(FILTER headers INCLUDE REGEX "\\.h$")
+  if(TESSERA_HEADER_CHECK_ONLY)
+    set(listed)
+    foreach(header IN LISTS headers)
+      file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${header}")
+      if(relative IN_LIST TESSERA_HEADER_CHECK_ONLY)
+        list(APPEND listed "${header}")
+      endif()
+    endforeach()
+    set(headers ${listed})
+  endif()
   if(NOT TESSERA_HEADER_CHECK OR NOT headers)
     return()
   endif()
@@ -77,5 +90,6 @@ function(tessera_test_executable target)
   tessera_precompile(${target} <gtest/gtest.h> <gmock/gmock.h>)
   # No test may play on the machine's own sound card: SDL's dummy driver unless a test chooses the disk one.
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "TESSERA_ASSETS_DIR=${TESSERA_ASSETS_DIR};TESSERA_SOURCE_DIR=${PROJECT_SOURCE_DIR};SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "TESSERA_ASSETS_DIR=${TESSERA_ASSETS_DIR};TESSERA_SOURCE_DIR=${PROJECT_SOURCE_DIR};SDL_AUDIODRIVER=dummy"
+      LABELS ${target})
 endfunction()

@@ -1,11 +1,11 @@
 #include "engine/assets/Resources.h"
 
+#include "engine/assets/GameFolders.h"
 #include "engine/assets/ResourcePath.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -20,10 +20,7 @@ std::string Lower(std::string text) {
 }  // namespace
 
 std::filesystem::path Resources::DefaultRoot() {
-    if (const char* fromEnvironment = std::getenv("TESSERA_ASSETS_DIR"); fromEnvironment && *fromEnvironment) {
-        return fromEnvironment;
-    }
-    return TESSERA_SOURCE_ASSETS_DIR;
+    return GameFolders::ForThisProcess().FindOrReport(GameFolders::Kind::Resources);
 }
 
 Resources::Resources(std::filesystem::path root) : _root(std::move(root)) {

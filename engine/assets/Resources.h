@@ -17,9 +17,9 @@ class Resources final {
 public:
     explicit Resources(std::filesystem::path root);
 
-    // The folder the game's resources ship in: TESSERA_ASSETS_DIR when set,
-    // else the source tree's folder this build was configured from. The game,
-    // its tools, benchmarks and tests all start from here.
+    // The folder the game's resources ship in (GameFolders: installed, then
+    // TESSERA_ASSETS_DIR, then the source tree). The game, its tools,
+    // benchmarks and tests all start from here.
     static std::filesystem::path DefaultRoot();
 
     const std::filesystem::path& Root() const { return _root; }

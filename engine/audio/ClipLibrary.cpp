@@ -1,13 +1,10 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include "engine/assets/GameFolders.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/IAudioDevice.h"
 #include "engine/core/Log.h"
 
-#include <SDL.h>
-
-#include <cstdlib>
-#include <system_error>
 #include <vector>
 
 namespace Engine {
@@ -22,24 +19,7 @@ ClipLibrary::ClipLibrary(IAudioDevice& device, const Resources& shipped, const s
     : _device(device), _shipped(shipped), _generated(generated) {}
 
 std::filesystem::path ClipLibrary::DefaultFolder() {
-    if (const char* fromEnvironment = std::getenv("TESSERA_SOUNDS_DIR"); fromEnvironment != nullptr && *fromEnvironment != '\0') {
-        return fromEnvironment;
-    }
-#ifdef TESSERA_SOUNDS_DIR
-    {
-        std::error_code error;
-        const std::filesystem::path built = TESSERA_SOUNDS_DIR;
-        if (std::filesystem::is_directory(built, error)) {
-            return built;
-        }
-    }
-#endif
-    if (char* base = SDL_GetBasePath(); base != nullptr) {
-        std::filesystem::path beside = std::filesystem::path(base) / "sounds";
-        SDL_free(base);
-        return beside;
-    }
-    return "sounds";
+    return GameFolders::ForThisProcess().FindOrReport(GameFolders::Kind::Sounds);
 }
 
 std::shared_ptr<AudioClip> ClipLibrary::Load(std::string_view resourcePath) {

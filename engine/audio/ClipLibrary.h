@@ -22,9 +22,8 @@ public:
     // The device must outlive the library.
     ClipLibrary(IAudioDevice& device, const Resources& shipped, const std::filesystem::path& generated);
 
-    // Where the game finds its generated sounds: the TESSERA_SOUNDS_DIR
-    // environment variable when set, else the folder this build wrote them to
-    // when it exists, else "sounds" beside the executable.
+    // Where the game finds its generated sounds (GameFolders: installed, then
+    // TESSERA_SOUNDS_DIR, then the folder this build wrote them to).
     static std::filesystem::path DefaultFolder();
 
     std::shared_ptr<AudioClip> Load(std::string_view resourcePath);

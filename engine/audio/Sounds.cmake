@@ -4,9 +4,9 @@
 # Include after tessera_engine exists (engine/CMakeLists.txt: include(audio/Sounds.cmake)).
 # Gives: the target tessera_sounds (built before tessera_engine, so before everything
 # that links it), the sounds as a resource folder in ${TESSERA_SOUNDS_DIR}
-# (Sounds/Merge01.wav, ...), and that folder compiled into the engine as
-# TESSERA_SOUNDS_DIR. At run time the environment variable TESSERA_SOUNDS_DIR
-# overrides it (Engine::ClipLibrary::DefaultFolder()).
+# (Sounds/Merge01.wav, ...), and the folder the executable reads them from,
+# ${TESSERA_RUNTIME_SOUNDS_DIR}, which engine/CMakeLists.txt compiles into
+# Engine::GameFolders as the build tree's.
 
 set(TESSERA_SOUNDS_DIR "${PROJECT_BINARY_DIR}/sounds" CACHE PATH "Where the synthesised sounds are written and found")
 # The script needs only the standard library; Debian's own Python first.
@@ -38,5 +38,3 @@ add_dependencies(tessera_engine tessera_sounds)
 if(NOT DEFINED TESSERA_RUNTIME_SOUNDS_DIR)
   set(TESSERA_RUNTIME_SOUNDS_DIR "${TESSERA_SOUNDS_DIR}")
 endif()
-set_property(SOURCE "${CMAKE_CURRENT_LIST_DIR}/ClipLibrary.cpp" APPEND PROPERTY COMPILE_DEFINITIONS
-  "TESSERA_SOUNDS_DIR=\"${TESSERA_RUNTIME_SOUNDS_DIR}\"")

@@ -1,12 +1,12 @@
 #include "engine/text/FontRegistry.h"
 
+#include "engine/assets/GameFolders.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -45,24 +45,7 @@ FontRegistry::~FontRegistry() {
 }
 
 std::filesystem::path FontRegistry::DefaultFolder() {
-    if (const char* fromEnvironment = std::getenv("TESSERA_FONTS_DIR"); fromEnvironment != nullptr && *fromEnvironment != '\0') {
-        return fromEnvironment;
-    }
-#ifdef TESSERA_FONTS_DIR
-    {
-        std::error_code error;
-        const std::filesystem::path built = TESSERA_FONTS_DIR;
-        if (std::filesystem::is_directory(built, error)) {
-            return built;
-        }
-    }
-#endif
-    if (char* base = SDL_GetBasePath(); base != nullptr) {
-        std::filesystem::path beside = std::filesystem::path(base) / "fonts";
-        SDL_free(base);
-        return beside;
-    }
-    return "fonts";
+    return GameFolders::ForThisProcess().FindOrReport(GameFolders::Kind::Fonts);
 }
 
 std::uint32_t FontRegistry::KeyOf(FontFace face, int pixelSize) {

@@ -36,9 +36,8 @@ public:
     FontRegistry(const FontRegistry&) = delete;
     FontRegistry& operator=(const FontRegistry&) = delete;
 
-    // Where the game finds its fonts: the TESSERA_FONTS_DIR environment
-    // variable when set, else the folder the build wrote them to, else "fonts"
-    // beside the executable.
+    // Where the game finds its fonts (GameFolders: installed, then
+    // TESSERA_FONTS_DIR, then the folder the build wrote them to).
     static std::filesystem::path DefaultFolder();
 
     const std::filesystem::path& Folder() const { return _folder; }

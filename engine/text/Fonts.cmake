@@ -4,9 +4,9 @@
 #
 # Include after tessera_engine exists (engine/CMakeLists.txt: include(text/Fonts.cmake)).
 # Gives: the target tessera_fonts (built before tessera_engine, so before everything
-# that links it), the fonts in ${TESSERA_FONTS_DIR}, and that folder compiled into
-# the engine as TESSERA_FONTS_DIR. At run time the environment variable
-# TESSERA_FONTS_DIR overrides it (Engine::FontRegistry::DefaultFolder()).
+# that links it), the fonts in ${TESSERA_FONTS_DIR}, and the folder the executable
+# reads them from, ${TESSERA_RUNTIME_FONTS_DIR}, which engine/CMakeLists.txt
+# compiles into Engine::GameFolders as the build tree's.
 
 set(TESSERA_FONTS_DIR "${PROJECT_BINARY_DIR}/fonts" CACHE PATH "Where the subset fonts are written and found")
 set(TESSERA_DEJAVU_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "DejaVu Sans (Debian: fonts-dejavu-core)")
@@ -94,4 +94,3 @@ add_dependencies(tessera_engine tessera_fonts)
 if(NOT DEFINED TESSERA_RUNTIME_FONTS_DIR)
   set(TESSERA_RUNTIME_FONTS_DIR "${TESSERA_FONTS_DIR}")
 endif()
-target_compile_definitions(tessera_engine PRIVATE "TESSERA_FONTS_DIR=\"${TESSERA_RUNTIME_FONTS_DIR}\"")

@@ -451,3 +451,51 @@ TEST_F(MainTests, BrokenSoundIsReportedOnceAndTheGamePlaysOn) {
         EXPECT_NE(console.find("Tessera stopped after 120 frames"), std::string::npos) << console;
     }
 }
+
+// The game moved away from its build, as a package installs it: bin/tessera
+// beside share/tessera/. It reads the files laid out there, ahead of any
+// environment variable, so an installed game never depends on the clone it
+// was built from nor on a shell's leftover settings.
+TEST_F(MainTests, AnInstalledGameReadsTheFilesInstalledBesideIt) {
+    Tessera::Tests::TempFolder root;
+    const auto prefix = root.Path() / "prefix";
+    std::filesystem::create_directories(prefix / "bin");
+    const auto game = prefix / "bin" / "tessera";
+    std::error_code linkError;
+    std::filesystem::create_hard_link(GamePath(), game, linkError);
+    if (linkError) {
+        std::filesystem::copy_file(GamePath(), game);
+    }
+    const auto data = prefix / "share" / "tessera";
+    std::filesystem::create_directories(data);
+    const auto build = GamePath().parent_path().parent_path();
+    std::filesystem::create_directory_symlink(Tessera::Tests::AssetsFolder(), data / "Resources");
+    std::filesystem::create_directory_symlink(build / "fonts", data / "fonts");
+    std::filesystem::create_directory_symlink(build / "sounds", data / "sounds");
+
+    const std::vector<std::pair<const char*, std::string>> variables{{"TESSERA_BINARY", game.string()},
+                                                                     {"TESSERA_ASSETS_DIR", (root.Path() / "gone").string()},
+                                                                     {"TESSERA_FONTS_DIR", (root.Path() / "gone").string()},
+                                                                     {"TESSERA_SOUNDS_DIR", (root.Path() / "gone").string()}};
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+    for (const auto& [name, value] : variables) {
+        const char* previous = std::getenv(name);
+        saved.emplace_back(name, previous ? std::optional<std::string>(previous) : std::nullopt);
+        setenv(name, value.c_str(), 1);
+    }
+    Tessera::Tests::TempFolder player;
+    GameRun run(player.Path(), {.Arguments = {"--mode", "stage", "--new", "--frames", "60"}, .BlockedSignals = {}});
+    for (const auto& [name, value] : saved) {
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
+    ASSERT_TRUE(run.IsStarted());
+    const auto status = run.Wait();
+    const auto console = run.Console();
+    EXPECT_TRUE(IsCleanExit(status)) << Describe(status) << "\n" << console;
+    for (const auto& line : {"The game's resources: " + (data / "Resources").string() + " (installed)",
+                             "The game's fonts: " + (data / "fonts").string() + " (installed)",
+                             "The game's sounds: " + (data / "sounds").string() + " (installed)"}) {
+        EXPECT_NE(console.find(line), std::string::npos) << line << "\n" << console;
+    }
+    EXPECT_NE(console.find("Tessera stopped after 60 frames"), std::string::npos) << console;
+}

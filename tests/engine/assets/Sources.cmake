@@ -1,1 +1,1 @@
-set(TESSERA_SOURCES ResourcesTests.cpp)
+set(TESSERA_SOURCES GameFoldersTests.cpp ResourcesTests.cpp)

@@ -121,10 +121,11 @@ TEST_F(FontRegistryTests, KeepsOneFontPerFaceAndSizeAndClosesTheOldest) {
 TEST(FontRegistryFolder, EnvironmentOverridesTheBuildFolder) {
     const char* previous = std::getenv("TESSERA_FONTS_DIR");
     const std::string saved = previous != nullptr ? previous : "";
-    ASSERT_EQ(setenv("TESSERA_FONTS_DIR", "/somewhere/else/fonts", 1), 0);
-    EXPECT_EQ(Engine::FontRegistry::DefaultFolder(), std::filesystem::path("/somewhere/else/fonts"));
+    Tessera::Tests::TempFolder elsewhere;
+    ASSERT_EQ(setenv("TESSERA_FONTS_DIR", elsewhere.Path().c_str(), 1), 0);
+    EXPECT_EQ(Engine::FontRegistry::DefaultFolder(), elsewhere.Path());
     ASSERT_EQ(unsetenv("TESSERA_FONTS_DIR"), 0);
-    EXPECT_NE(Engine::FontRegistry::DefaultFolder(), std::filesystem::path("/somewhere/else/fonts"));
+    EXPECT_NE(Engine::FontRegistry::DefaultFolder(), elsewhere.Path());
     if (previous != nullptr) {
         setenv("TESSERA_FONTS_DIR", saved.c_str(), 1);
     }
