@@ -24,7 +24,7 @@ GAME_ARGS ?=
 HEADER_CHECK_BASE ?= $(shell git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null)
 HEADER_CHECK_ONLY = $(shell .ci/changed-headers $(HEADER_CHECK_BASE))
 
-.PHONY: deps web-deps play test web test-web build-release build-asan build-debug bench startup fuzz format lint clean
+.PHONY: deps web-deps play test web serve-web test-web build-release build-asan build-debug bench startup fuzz format lint clean
 
 # Installs the missing packages of the list $(1).
 define install_missing
@@ -33,8 +33,15 @@ define install_missing
 	  done); \
 	if [ -n "$$missing" ]; then \
 	  echo "tessera: installing missing Debian packages:" $$missing; \
-	  $(SUDO) apt-get update -qq && \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	  apt_waiting() { \
+	    for try in $$(seq 120); do \
+	      { error=$$(DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 "$$@" 2>&1 1>&3); } 3>&1 && return 0; \
+	      grep -q 'Could not get lock' <<<"$$error" || { echo "$$error" >&2; return 1; }; \
+	      [ "$$try" != 1 ] || echo "tessera: another apt is running; waiting for it to finish"; \
+	      sleep 5; \
+	    done; echo "$$error" >&2; return 1; }; \
+	  apt_waiting update -qq && \
+	  apt_waiting install -y -qq --no-install-recommends $$missing; \
 	else \
 	  echo "tessera: all Debian packages present"; \
 	fi
@@ -77,12 +84,17 @@ web: web-deps
 	@prefix=$$(web/build-libraries.sh $(JOBS) | tail -n 1) && \
 	  cmake --preset web -DTESSERA_WEB_PREFIX="$$prefix" $(CMAKE_ARGS) && \
 	  cmake --build --preset web -j $(JOBS)
-	@echo "tessera: the page is in build/web/ (serve it, e.g. python3 -m http.server -d build/web -b 127.0.0.1)"
+	@echo "tessera: the page is in build/web/ (serve it compressed with make serve-web)"
+
+# The page served as it should be (compressed, with caching headers) on http://127.0.0.1:8080/.
+serve-web: web
+	node web/serve.mjs --site build/web $(if $(PORT),--port $(PORT))
 
 # The page in headless Chromium: loads, draws, drags with mouse and finger, saves, works offline.
 test-web: web
 	@cd web && { [ -d node_modules/playwright-core ] && [ node_modules/.package-lock.json -nt package-lock.json ]; } || npm ci --no-audit --no-fund
 	node web/test/test-web.mjs --site build/web --out build/web-test
+	node web/test/lighthouse.mjs --site build/web --out build/web-test
 
 bench: build-release
 	@for b in build/release/bench/tessera-bench-*; do echo "== $$b"; "$$b" --benchmark_min_time=0.2; done

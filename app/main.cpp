@@ -185,8 +185,35 @@ void RunBrowserFrame(void* argument) {
     RunFrame(run);
     if (run.Host.GetApplication().IsQuitRequested()) {
         emscripten_cancel_main_loop();
-        Finish(run);
+        const int exitCode = Finish(run);
+        // What is left of the page is its last frame: the page says the game ended (web/index.html).
+        EM_ASM({ if (Module['onGameStopped']) { Module['onGameStopped']($0); } }, exitCode);
     }
+}
+
+// Options that ask for what only a process does (stop after some frames, run without a window,
+// write files in a folder of the machine): a page has no such thing, and would end up dead or
+// losing its saves. The first one given, or nothing.
+const char* ProcessOnlyOption(const Tessera::CommandLine& options) {
+    if (options.IsHeadless) {
+        return "--headless";
+    }
+    if (options.Frames) {
+        return "--frames";
+    }
+    if (!options.Screenshot.empty()) {
+        return "--screenshot";
+    }
+    if (!options.DataDir.empty()) {
+        return "--data-dir";
+    }
+    if (!options.AssetsDir.empty()) {
+        return "--assets";
+    }
+    if (!options.Replay.empty()) {
+        return "--replay";
+    }
+    return nullptr;
 }
 #endif
 
@@ -215,12 +242,21 @@ int main(int argc, char** argv) {
     if (const auto exitCode = Tessera::CommandLine::Parse(argc, argv, options)) {
         return EndBeforeStart(*exitCode);
     }
+#if defined(__EMSCRIPTEN__)
+    if (const char* refused = ProcessOnlyOption(options)) {
+        Engine::Log::Error(std::string(refused) + " is not for the page: a page cannot quit, run headless or use the machine's files");
+        return EndBeforeStart(2);
+    }
+#endif
     Engine::Log::SetConsoleLevel(options.Level);
 
     auto run = std::make_unique<Run>(options, processStart);
     if (!run->Host.IsStarted()) {
         return EndBeforeStart(1);
     }
+#if defined(__EMSCRIPTEN__)
+    run->Host.GetApplication().SetQuitOffered(false);
+#endif
     Begin(*run);
 
 #if defined(__EMSCRIPTEN__)

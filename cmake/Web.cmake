@@ -13,6 +13,10 @@ endif()
 list(PREPEND CMAKE_FIND_ROOT_PATH "${TESSERA_WEB_PREFIX}")
 list(PREPEND CMAKE_PREFIX_PATH "${TESSERA_WEB_PREFIX}")
 
+# Size before speed: the page is downloaded before it plays, and the game's frames stay far inside
+# their budget at -Os (the web test prints their times). The same at the link, where wasm-opt runs.
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+
 # Emscripten's libc++ is built with and without exceptions; the game needs them.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
@@ -35,6 +39,15 @@ function(tessera_web_page target)
   set(site "${TESSERA_WEB_SITE_DIR}")
   set(web "${PROJECT_SOURCE_DIR}/web")
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${site}" SUFFIX ".js")
+  # The page's sounds are the synthesised ones as Ogg Vorbis (cmake/WebSounds.cmake).
+  find_program(TESSERA_OGGENC oggenc REQUIRED DOC "oggenc (Debian: vorbis-tools), for the page's sounds")
+  set(sounds "${PROJECT_BINARY_DIR}/web-sounds")
+  add_custom_command(OUTPUT "${sounds}/.complete"
+    COMMAND "${CMAKE_COMMAND}" -DOGGENC=${TESSERA_OGGENC} -DFROM=${TESSERA_SOUNDS_DIR} -DTO=${sounds}
+      -P "${PROJECT_SOURCE_DIR}/cmake/WebSounds.cmake"
+    DEPENDS tessera_sounds "${PROJECT_SOURCE_DIR}/cmake/WebSounds.cmake" "${PROJECT_SOURCE_DIR}/tools/synth_sounds.py"
+    COMMENT "Encoding the sounds as Ogg Vorbis" VERBATIM)
+  add_custom_target(${target}_ogg_sounds DEPENDS "${sounds}/.complete")
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
@@ -42,6 +55,8 @@ function(tessera_web_page target)
     -lidbfs.js
     "-sEXPORTED_FUNCTIONS=[_main,_tessera_page_hidden]"
     "-sEXPORTED_RUNTIME_METHODS=[FS]"
+    # Which object file each part of the code comes from: the web test sums it by library.
+    "-Wl,--Map=${PROJECT_BINARY_DIR}/tessera.wasm.map"
     # SDL's browser audio resumes the page's audio context on the first touch
     # through two of Emscripten's JavaScript functions, which its own SDL port
     # would have pulled in. They are named in a file: a '$' on the command line
@@ -51,9 +66,9 @@ function(tessera_web_page target)
     "SHELL:--pre-js ${web}/persist.js"
     "SHELL:--preload-file ${TESSERA_ASSETS_DIR}@${TESSERA_RUNTIME_ASSETS_DIR}"
     "SHELL:--preload-file ${TESSERA_FONTS_DIR}@${TESSERA_RUNTIME_FONTS_DIR}"
-    "SHELL:--preload-file ${TESSERA_SOUNDS_DIR}@${TESSERA_RUNTIME_SOUNDS_DIR}")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/persist.js" "${web}/library-functions.json")
-  add_dependencies(${target} tessera_fonts tessera_sounds)
+    "SHELL:--preload-file ${sounds}@${TESSERA_RUNTIME_SOUNDS_DIR}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/persist.js" "${web}/library-functions.json" "${sounds}/.complete")
+  add_dependencies(${target} tessera_fonts ${target}_ogg_sounds)
 
   set(page_files index.html manifest.webmanifest icon.svg)
   set(page_outputs)
@@ -63,13 +78,39 @@ function(tessera_web_page target)
       DEPENDS "${web}/${file}" VERBATIM)
     list(APPEND page_outputs "${site}/${file}")
   endforeach()
+  # Some phones' installers take no SVG icon: PNGs drawn from it at build time. The SVG keeps its
+  # picture inside the middle 80%, so the 512 one serves as the maskable icon too.
+  find_program(TESSERA_RSVG_CONVERT rsvg-convert REQUIRED DOC "rsvg-convert (Debian: librsvg2-bin), for the page's PNG icons")
+  foreach(size IN ITEMS 192 512)
+    add_custom_command(OUTPUT "${site}/icon-${size}.png"
+      COMMAND "${TESSERA_RSVG_CONVERT}" --width ${size} --height ${size} --output "${site}/icon-${size}.png" "${web}/icon.svg"
+      DEPENDS "${web}/icon.svg" VERBATIM)
+    list(APPEND page_outputs "${site}/icon-${size}.png")
+    list(APPEND page_files "icon-${size}.png")
+  endforeach()
   # The worker's cache is named after a hash of what it caches, so a new build replaces the old one whole.
+  set(cached ${page_files} tessera.js tessera.wasm tessera.data)
   add_custom_command(OUTPUT "${site}/sw.js"
-    COMMAND "${CMAKE_COMMAND}" -DTEMPLATE=${web}/sw.js -DSITE=${site} "-DFILES=index.html;manifest.webmanifest;icon.svg;tessera.js;tessera.wasm;tessera.data"
+    COMMAND "${CMAKE_COMMAND}" -DTEMPLATE=${web}/sw.js -DSITE=${site} "-DFILES=${cached}"
       -P "${PROJECT_SOURCE_DIR}/cmake/WebServiceWorker.cmake"
     DEPENDS ${target} "${web}/sw.js" "${PROJECT_SOURCE_DIR}/cmake/WebServiceWorker.cmake" ${page_outputs}
     VERBATIM)
-  add_custom_target(${target}_page ALL DEPENDS ${page_outputs} "${site}/sw.js")
+  # Beside each file that compresses, its brotli and gzip forms, for a server that sends them as
+  # they are (web/serve.mjs; the README says what another server needs). PNGs are compressed already.
+  find_program(TESSERA_BROTLI brotli REQUIRED DOC "brotli (Debian: brotli), for the page's compressed files")
+  find_program(TESSERA_GZIP gzip REQUIRED)
+  set(compressed_outputs)
+  foreach(file IN LISTS cached ITEMS sw.js)
+    if(file MATCHES "[.]png$")
+      continue()
+    endif()
+    add_custom_command(OUTPUT "${site}/${file}.br" "${site}/${file}.gz"
+      COMMAND "${TESSERA_BROTLI}" --best --force --output=${site}/${file}.br "${site}/${file}"
+      COMMAND "${TESSERA_GZIP}" -9 --no-name --force --keep "${site}/${file}"
+      DEPENDS "${site}/sw.js" VERBATIM)
+    list(APPEND compressed_outputs "${site}/${file}.br" "${site}/${file}.gz")
+  endforeach()
+  add_custom_target(${target}_page ALL DEPENDS ${page_outputs} "${site}/sw.js" ${compressed_outputs})
 endfunction()
 
 # The SDL libraries built static name their targets …-static; the tree links the plain names.

@@ -69,11 +69,12 @@ work="$cache/$key/build"
 mkdir -p "$work" "$prefix/.stamps"
 rm -f "$prefix/.complete"
 common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix"
-  -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS=-O2 -DCMAKE_CXX_FLAGS=-O2)
+  -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS=-Os -DCMAKE_CXX_FLAGS=-Os -DCMAKE_C_FLAGS_RELEASE=-DNDEBUG
+  -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG)
 
-# Each library's stamp is a hash of the compiler, its options and every stamp before it: a library
-# is built again when any of these changes, and only then.
-chain="$compiler"
+# Each library's stamp is a hash of the compiler, the options all share, its own and every stamp
+# before it: a library is built again when any of these changes, and only then.
+chain="$compiler ${common[*]}"
 build() {  # name source-folder cmake-options...
   local name=$1 src=$2
   shift 2
@@ -114,10 +115,11 @@ build sdl2-image "$(source_dir libsdl2-image)" -DSDL2IMAGE_VENDORED=ON -DSDL2IMA
   -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF \
   -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
 
-# WAVE, Ogg Vorbis (stb_vorbis), MP3 (dr_mp3) and FLAC (dr_flac): the codecs SDL2_mixer carries itself.
+# WAVE and Ogg Vorbis, the page's sounds, through stb_vorbis, the decoder SDL2_mixer carries itself: Debian's
+# libogg and libvorbis (or libopus and opusfile) would be two or three more libraries in the wasm for the same
+# sounds. No MP3 or FLAC: the game has none.
 build sdl2-mixer "$(source_dir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-  -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON \
-  -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_FLAC=ON -DSDL2MIXER_FLAC_DRFLAC=ON -DSDL2MIXER_FLAC_LIBFLAC=OFF \
+  -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_MP3=OFF -DSDL2MIXER_FLAC=OFF \
   -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF
 
 touch "$prefix/.complete"

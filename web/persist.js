@@ -136,12 +136,27 @@ function tesseraApplyJournal() {
   tesseraSync.journalAt = 1;
 }
 
+// Without this the browser may evict the site's storage, saves and all, when the disk runs low or
+// the site has not been visited for a while. The browser decides (an installed page is usually
+// granted); the answer is only told.
+function tesseraAskToKeepStorage() {
+  if (typeof navigator === 'undefined' || !navigator.storage || !navigator.storage.persist) {
+    return;
+  }
+  navigator.storage.persist().then(function (isKept) {
+    tesseraLog(isKept ? 'the browser keeps the saves' : 'the browser may clear the saves when it runs short of space');
+  }, function (error) {
+    tesseraLog('the browser was not asked to keep the saves: ' + error);
+  });
+}
+
 Module['preRun'] = (Module['preRun'] || []).concat(function () {
   FS.mkdir(tesseraData);
   if (typeof indexedDB === 'undefined') {
     tesseraLog('no IndexedDB here: saves last only as long as the page');
     return;
   }
+  tesseraAskToKeepStorage();
   try {
     FS.mount(IDBFS, {}, tesseraData);
   } catch (error) {

@@ -11,7 +11,8 @@ namespace Engine {
 
 namespace {
 
-const std::vector<std::string> SoundExtensions{".wav"};
+// WAV as synthesised; the web page ships the same sounds as Ogg Vorbis, a twentieth of the bytes.
+const std::vector<std::string> SoundExtensions{".wav", ".ogg"};
 
 }  // namespace
 

@@ -29,6 +29,10 @@ public:
     void FailToStart(const std::string& reason);
     bool IsQuitRequested() const { return _quitRequested; }
     int ExitCode() const { return _exitCode; }
+    // Whether the player is offered a way to quit (the menu's back key): a web page cannot end
+    // itself, so the browser build says no.
+    bool IsQuitOffered() const { return _isQuitOffered; }
+    void SetQuitOffered(bool isOffered) { _isQuitOffered = isOffered; }
 
     bool IsPaused() const { return _paused; }
     // Called by the platform layer; repeated notifications of the same state are ignored.
@@ -46,6 +50,7 @@ private:
     bool _quitRequested = false;
     bool _quitNotified = false;
     bool _paused = false;
+    bool _isQuitOffered = true;
     int _exitCode = 0;
 };
 

@@ -335,7 +335,7 @@ void GameRoot::RegisterWindows() {
     Tessera::UI::RegisterGameWindows(
         *_uiManager, *_uiAggregator,
         {*_replayManager, *_adsManager, *_gameSettings, *_tutorialManager, *_userProfile, *_gamePlayConfig, _tables.Levels, *_storePage,
-         *_localeService, *_preferencesStorage});
+         *_localeService, *_preferencesStorage, _runtime.App.IsQuitOffered()});
 }
 
 void GameRoot::Run() {

@@ -21,7 +21,7 @@ namespace Tessera::UI {
 
 void RegisterGameWindows(Common::UIManager& uiManager, const Common::UIAggregator& aggregator, const GameWindowServices& services) {
     uiManager.AddWindow(std::make_shared<UIMainMenuController>(aggregator, services.ReplayManager, services.Settings,
-                                                               services.TutorialManager, services.UserProfile));
+                                                               services.TutorialManager, services.UserProfile, services.IsQuitOffered));
     uiManager.AddWindow(
         std::make_shared<UIGameOverController>(aggregator, services.UserProfile, services.AdsManager, services.GamePlayConfig));
     uiManager.AddWindow(std::make_shared<UIGameController>(aggregator, services.ReplayManager, services.UserProfile, services.AdsManager,

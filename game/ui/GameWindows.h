@@ -47,6 +47,8 @@ struct GameWindowServices {
     IStorePage& StorePage;
     Locale::LocaleService& Locale;
     Storages::PreferencesStorage& Preferences;
+    // The menu's back key offers to quit only where the platform can (not in a web page).
+    bool IsQuitOffered = true;
 };
 
 // Registers every window of the game after the loader and the lobby, in

@@ -19,12 +19,13 @@ namespace Msg = Tessera::Messages;
 
 UIMainMenuController::UIMainMenuController(const Common::UIAggregator& aggregator, Replay::IReplayService& replayManager,
                                            Profile::IGameSettings& settings, Tutorial::ITutorialService& tutorialManager,
-                                           Profile::IUserProfile& userProfile)
+                                           Profile::IUserProfile& userProfile, bool isQuitOffered)
     : Window(aggregator, WindowTypes::MainMenu(), true),
       _tutorialManager(tutorialManager),
       _userProfile(userProfile),
       _settings(settings),
-      _replayManager(replayManager) {}
+      _replayManager(replayManager),
+      _isQuitOffered(isQuitOffered) {}
 
 void UIMainMenuController::OnInitialize(const std::shared_ptr<const Common::BaseWindowModel>& /*model*/) {
     _observer =
@@ -86,7 +87,7 @@ void UIMainMenuController::OnInfoClick() {
 }
 
 bool UIMainMenuController::EscapeClick() {
-    if (!_view) {
+    if (!_view || !_isQuitOffered) {
         return false;
     }
     Engine::IMessagePublisher& bus = _Aggregator.MessagePublisher();

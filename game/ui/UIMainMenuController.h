@@ -32,10 +32,11 @@ public:
 
     // Everything given outlives the window.
     UIMainMenuController(const Common::UIAggregator& aggregator, Replay::IReplayService& replayManager, Profile::IGameSettings& settings,
-                         Tutorial::ITutorialService& tutorialManager, Profile::IUserProfile& userProfile);
+                         Tutorial::ITutorialService& tutorialManager, Profile::IUserProfile& userProfile, bool isQuitOffered);
 
     UIMainMenuView* MenuView() const { return _view.Get(); }
-    // The back key asks, through the message window, whether to quit the game.
+    // The back key asks, through the message window, whether to quit the game; where quitting is not
+    // offered it does nothing.
     bool EscapeClick() override;
 
 protected:
@@ -52,6 +53,7 @@ private:
     Profile::IGameSettings& _settings;
     Engine::Handle<UIMainMenuView> _view;
     Replay::IReplayService& _replayManager;
+    bool _isQuitOffered;
     Engine::Subscription _observer;
     Engine::CompositeSubscription _viewEvents;
 };

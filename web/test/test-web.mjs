@@ -9,10 +9,10 @@
 
 import { chromium } from 'playwright-core';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
+import { createSiteServer } from '../serve.mjs';
 import { decodePng } from './png.mjs';
 import { readBoard, sameBoard, describeBoard, findMove, showsMove, findSkipButton } from './board.mjs';
 
@@ -37,7 +37,8 @@ function check(name, condition, detail = '') {
   return condition;
 }
 
-for (const file of ['index.html', 'tessera.js', 'tessera.wasm', 'tessera.data', 'sw.js', 'manifest.webmanifest', 'icon.svg']) {
+for (const file of ['index.html', 'tessera.js', 'tessera.wasm', 'tessera.data', 'sw.js', 'manifest.webmanifest', 'icon.svg', 'icon-192.png',
+  'icon-512.png', 'tessera.wasm.br', 'tessera.wasm.gz']) {
   if (!fs.existsSync(path.join(site, file))) {
     console.log(`FAIL  ${file} is missing in ${site}: run make web`);
     console.log('0 passed, 1 failed');
@@ -45,33 +46,17 @@ for (const file of ['index.html', 'tessera.js', 'tessera.wasm', 'tessera.data', 
   }
 }
 
-// A plain static server on the loopback address: http on 127.0.0.1 is a secure context, so the
-// service worker registers.
-const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml',
-  '.png': 'image/png', '.json': 'application/json',
-};
-const server = http.createServer((request, response) => {
-  const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-  const file = path.join(site, name.endsWith('/') ? name + 'index.html' : name);
-  if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    response.writeHead(404).end('not found');
-    return;
-  }
-  response.writeHead(200, {
-    'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-    'Cache-Control': 'no-cache',
-  });
-  fs.createReadStream(file).pipe(response);
-});
+// The page as `make serve-web` serves it (compressed, on the loopback address, where http is a
+// secure context and the service worker registers). Every answer is counted for the size budget.
+const sent = [];
+const server = createSiteServer(site, (answer) => sent.push(answer));
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const origin = `http://127.0.0.1:${server.address().port}`;
 
 const launch = {
   executablePath: options.chromium,
   headless: true,
-  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'],
+  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
 };
 const browser = await chromium.launch(launch);
 // The desktop runs in a profile of its own, as a player's browser does: an incognito context
@@ -86,11 +71,12 @@ const watchdog = setTimeout(() => {
 // Everything a page said: console lines, uncaught errors, failed requests.
 const watched = [];
 function watch(page, name) {
-  const seen = { errors: [], lines: [], firstFrameAt: null, navigatedAt: Date.now() };
+  const seen = { errors: [], lines: [], types: [], firstFrameAt: null, navigatedAt: Date.now() };
   watched.push({ name, seen });
   page.on('console', (message) => {
     const text = message.text();
     seen.lines.push(text);
+    seen.types.push(message.type());
     // The game's log lines carry their level; an error line is as bad as a script error.
     if (message.type() === 'error' || /\[(error|critical)\]/.test(text)) {
       seen.errors.push(`${name}: console: ${text}`);
@@ -195,6 +181,7 @@ function pointOf(board, cell) {  // screenshot pixels to page coordinates
 }
 
 const report = [];
+let firstScreen = [];
 try {
   // ---- A desktop window and a mouse.
   const desktop = await chromium.launchPersistentContext(profile, { ...launch, viewport: { width: 450, height: 800 }, deviceScaleFactor: 1 });
@@ -203,6 +190,11 @@ try {
   const firstFrame = await openGame(page, seen, '--mode stage --new --seed 7 --ads none');
   const gameCount = seen.lines.map((line) => /First frame presented (\d+) ms/.exec(line)).find(Boolean);
   report.push(`time to the first frame: ${firstFrame} ms from navigation (the game counts ${gameCount ? gameCount[1] : '?'} ms from its own start)`);
+  // The log's levels reach the console's: an info line is no warning, so real warnings stand out.
+  const infoTypes = seen.types.filter((type, i) => /^\[[^\]]*\] \[info\]/.test(seen.lines[i]));
+  check('the game\'s info lines are console info, not warnings', infoTypes.length > 0 && infoTypes.every((type) => type === 'info'),
+    `${infoTypes.length} info lines as ${[...new Set(infoTypes)].join(', ')}`);
+  check('the page asks the browser to keep its saves', seen.lines.some((line) => /^tessera: the browser (keeps|may clear) the saves/.test(line)));
   check('a new player meets the tutorial and leaves it with Skip all', await skipTutorial(page, 'desktop-tutorial', false));
   // The profile now says the tutorial is done: a fresh game opens straight on a board, and only if
   // the profile outlived the page.
@@ -274,12 +266,28 @@ try {
     phonePage.evaluate(() => (document.getElementById('loading').classList.contains('done') ? 'done' : document.getElementById('fill').style.width))
       .then((width) => progress.push(width)).catch(() => {});
   }, 100);
+  const firstVisitFrom = sent.length;
   await openGame(phonePage, phoneSeen, '--mode stage --new --seed 11 --ads none');
+  firstScreen = sent.slice(firstVisitFrom);
   clearInterval(sampling);
   await phoneCdp.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
   const partial = progress.filter((width) => /%$/.test(width) && parseFloat(width) > 0 && parseFloat(width) < 100);
   check('a progress bar fills while the data loads', partial.length > 0 && progress.includes('done'), [...new Set(progress)].slice(0, 12).join(' '));
   check('on the phone too a tap on Skip all leaves the tutorial', await skipTutorial(phonePage, 'phone-tutorial', true));
+  // Sound may start only after a gesture, and a phone may stop it again. Headless Chromium starts a
+  // page's audio without one, so the browser's refusal is played here: the context is stopped after
+  // the first taps, and the next tap (touch only) must start it again.
+  const audioState = () => phonePage.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  await phonePage.evaluate(() => Module.SDL2.audioContext.suspend());
+  const stateBefore = await audioState();
+  await phonePage.touchscreen.tap(5, 5);
+  let stateAfter = await audioState();
+  for (let wait = 0; wait < 10 && stateAfter !== 'running'; wait += 1) {
+    await phonePage.waitForTimeout(100);
+    stateAfter = await audioState();
+  }
+  check('a tap on a touch-only phone starts the sound', stateBefore === 'suspended' && stateAfter === 'running',
+    `before the tap ${stateBefore}, after it ${stateAfter}`);
   await phonePage.waitForTimeout(500);
   await openGame(phonePage, phoneSeen, '--mode stage --new --seed 11 --ads none');
   const phoneBoard = await settledBoard(phonePage, 'phone-first-frame');
@@ -310,14 +318,18 @@ try {
   await phonePage.waitForTimeout(1000);
   await shoot(phonePage, 'phone-after-drop');
   check('no console error, page error or failed request on the phone', phoneSeen.errors.length === 0, phoneSeen.errors.join(' | '));
-  // Options the game refuses: one line on the console, and the page says the game did not start.
-  const refusedLines = phoneSeen.lines.length;
-  await phonePage.goto(`${origin}/index.html?args=--frames+0`);
-  const said = await waitFor(() => phonePage.evaluate(() =>
-    !document.getElementById('loading').classList.contains('done') && /ended before it started/.test(document.getElementById('message').textContent) &&
-    document.getElementById('message').textContent), 30000, 'the page to say the game did not start');
-  check('refused options end the game with a line and a message on the page',
-    phoneSeen.lines.slice(refusedLines).some((line) => /frames/.test(line)), said);
+  // Options that only a process can honour: a page cannot quit, so they are refused with a line and
+  // a message on the page instead of leaving it dead after some frames.
+  for (const args of ['--frames 60', '--headless', '--frames 0']) {
+    const refusedLines = phoneSeen.lines.length;
+    await phonePage.goto(`${origin}/index.html?args=${encodeURIComponent(args)}`);
+    const said = await waitFor(() => phonePage.evaluate(() =>
+      !document.getElementById('loading').classList.contains('done') && /ended before it started/.test(document.getElementById('message').textContent) &&
+      document.getElementById('message').textContent), 30000, `the page to say the game did not start with ${args}`).catch(() => null);
+    const option = args.split(' ')[0];
+    check(`${args} is refused with a line and a message on the page`,
+      said !== null && phoneSeen.lines.slice(refusedLines).some((line) => line.includes(option)), said || 'no message');
+  }
   await phone.close();
 } catch (error) {
   check('the run completes', false, error.stack || String(error));
@@ -327,6 +339,24 @@ try {
   server.close();
   fs.rmSync(profile, { recursive: true, force: true });
 }
+
+// The icons an installer takes: PNGs of 192 and 512 pixels beside the SVG, one maskable.
+const manifest = JSON.parse(fs.readFileSync(path.join(site, 'manifest.webmanifest'), 'utf8'));
+const pngIcons = manifest.icons.filter((icon) => icon.type === 'image/png').map((icon) => {
+  const image = decodePng(fs.readFileSync(path.join(site, icon.src)));
+  return { ...icon, drawn: `${image.width}x${image.height}` };
+});
+check('the manifest offers PNG icons of 192 and 512 pixels, one maskable',
+  ['192x192', '512x512'].every((size) => pngIcons.some((icon) => icon.sizes === size && icon.drawn === size)) &&
+  pngIcons.some((icon) => icon.purpose === 'maskable'), pngIcons.map((icon) => `${icon.src} ${icon.drawn} ${icon.purpose}`).join(', '));
+
+// The first screen as served: everything the phone's first visit downloaded before the first frame.
+const budget = 1.5e6;
+const firstScreenBytes = firstScreen.reduce((sum, answer) => sum + answer.bytes, 0);
+const wasmAnswer = firstScreen.find((answer) => answer.path === '/tessera.wasm');
+check('the wasm is served brotli-compressed', wasmAnswer !== undefined && wasmAnswer.encoding === 'br', JSON.stringify(wasmAnswer));
+check(`the first screen downloads at most ${(budget / 1e6).toFixed(1)} MB as served`, firstScreenBytes > 0 && firstScreenBytes <= budget,
+  `${(firstScreenBytes / 1e6).toFixed(3)} MB: ` + firstScreen.map((answer) => `${answer.path} ${(answer.bytes / 1024).toFixed(0)} KiB ${answer.encoding || 'plain'}`).join(', '));
 
 // What a server sends: each file compressed as a server would (gzip -9; brotli where it is offered).
 let gzipTotal = 0;

@@ -341,4 +341,15 @@ TEST_F(GameRootFixture, TheBackKeyClosesTheTopWindowThatOffersAClose) {
     EXPECT_EQ(window->Closes, 1);
 }
 
+// A web page cannot end itself: there the menu's back key must not offer a quit that leaves a dead page.
+TEST_F(GameRootFixture, TheMenusBackKeyOffersNoQuitWhereThePlatformCannotQuit) {
+    world.App().SetQuitOffered(false);
+    world.Boot();
+    Common::UIManager& windows = world.Root().UIManager();
+    EXPECT_FALSE(windows.OnEscapeClick());
+    EXPECT_EQ(windows.GetActiveWindow(Tessera::UI::WindowTypes::Message()), nullptr);
+    EXPECT_NE(windows.GetActiveWindow(Tessera::UI::WindowTypes::MainMenu()), nullptr);
+    EXPECT_FALSE(world.App().IsQuitRequested());
+}
+
 }  // namespace

@@ -57,7 +57,7 @@ protected:
     // Opens the menu again with these services in place of the game's.
     void ReopenMenu() {
         world.Windows().AddWindow(std::make_shared<UI::UIMainMenuController>(world.Root().UIAggregator(), replay, *settings, tutorial,
-                                                                             world.Root().UserProfile()));
+                                                                             world.Root().UserProfile(), true));
         world.Bus().Publish<Msg::UICloseWindowMessage>(MainMenu(), Common::WindowResult::Yes);
         world.Bus().Publish<Msg::UIOpenWindowMessage>(std::make_shared<Common::BaseWindowModel>(MainMenu()));
         world.Frames(2);
