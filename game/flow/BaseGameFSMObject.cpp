@@ -183,6 +183,7 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
     _gamePlayConfig = config.Config;
 
     Tutorial::ITutorialService& tutorial = _model->TutorialManager();
+    _isTutorialReplay = tutorial.IsActiveTutorial() && tutorial.IsReplay();
     _gameField = std::make_shared<Model::Field::GameField>(*_field, tutorial.IsActiveTutorial());
 
     // During playback the lines come from the recording, fed in as its spawn records arrive.
@@ -199,7 +200,8 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
     _viewEvents += _gamePlayManager->GameOver().Subscribe([this] { OnGameOver(); });
     _viewEvents += _gamePlayManager->Spawning().Subscribe([this] { OnSpawning(); });
 
-    _model->SaveProgress().Setup(_gameField, _model->Mode());
+    // The tutorial shown again is no game of the player's: nothing of its board is kept.
+    _model->SaveProgress().Setup(_isTutorialReplay ? nullptr : _gameField, _model->Mode());
 
     _gameView = std::make_unique<View::GameView>(*_gamePlayManager, resourcesManager, *_gamePlayConfig, _services.World);
     _viewEvents += _gameView->Initialized().Subscribe([this] { OnViewInitialized(); });
@@ -269,7 +271,10 @@ void BaseGameFSMObject::OnViewInitialized() {
     // 3. A saved game that cannot be read leaves a new game. The tutorial
     // teaches on its own board: a saved game waits, untouched, until after it.
     const bool isLoaded = !_model->IsNewGame() && !tutorial.IsActiveTutorial() && _model->SaveProgress().Load();
-    if (!isLoaded) {
+    if (_isTutorialReplay) {
+        // The score and highest piece are the kept game's: the replay scores nothing and leaves them.
+        _gamePlayManager->NewGame();
+    } else if (!isLoaded) {
         _profile.Inventory().Inventory().UpdateConsumables(
             {{_gamePlayConfig->MaxValueConsumable()->Uid(), _gamePlayConfig->MinNumberValue()}, {ScoreUid(), 0}});
         if (_replayManager.IsPlaying()) {
@@ -282,8 +287,10 @@ void BaseGameFSMObject::OnViewInitialized() {
     }
     // 4.
     _timeStamp = Now();
-    // 5.
-    StartLevelNotice();
+    // 5. A replay of the tutorial starts no level of the player's.
+    if (!_isTutorialReplay) {
+        StartLevelNotice();
+    }
     // 6.
     if (tutorial.IsActiveTutorial()) {
         PauseSpawn();
@@ -524,6 +531,11 @@ void BaseGameFSMObject::OnTutorialCompleted() {
     if (!_gameView) {
         return;
     }
+    if (_isTutorialReplay) {
+        // The player asked to see the tutorial, not to play its board: back to the menu.
+        SwitchToMainMenu();
+        return;
+    }
     _gamePlayManager->UpdateBlockGenerator();
     ResumeSpawn();
     _gameView->ForceResetTimer(View::TypeTimer::SpawnTimer, true);
@@ -560,6 +572,9 @@ void BaseGameFSMObject::ContinueGame() {
 }
 
 void BaseGameFSMObject::KeepBoard(bool isKept) {
+    if (_isTutorialReplay) {
+        return;
+    }
     Storages::ISaveProgress& saver = _model->SaveProgress();
     if (isKept) {
         saver.Setup(_gameField, _model->Mode());

@@ -182,6 +182,8 @@ private:
     std::uint64_t _seed = 0;
     int _numContinue = 0;
     bool _isLost = false;
+    // The tutorial shown again from the menu: its board is never kept and its end leads back there.
+    bool _isTutorialReplay = false;
     // Game seconds: the start of the play time not yet counted, and the start of the level.
     double _timeStamp = 0.0;
     double _levelStartTime = 0.0;

@@ -69,7 +69,6 @@ GameRoot::GameRoot(Engine::Runtime& runtime, Settings settings) : _runtime(runti
 GameRoot::~GameRoot() {
     // Everything that plays or listens goes first, while the services it uses still exist.
     _runSubscriptions.Dispose();
-    _tutorialWatcher.Dispose();
     _serviceEvents.Dispose();
     _fsm.reset();
     _rateUsManager.reset();
@@ -369,7 +368,7 @@ void GameRoot::Run() {
     _runSubscriptions += _messageBrocker.Receive<Tessera::Messages::InterstitialMessage>(
         [this](const std::shared_ptr<Tessera::Messages::InterstitialMessage>& message) { OnInterstitial(message); });
     _runSubscriptions += _messageBrocker.Receive<Tessera::Messages::SystemStartTutotialClickMessage>(
-        [this](const Tessera::Messages::SystemStartTutotialClickMessage&) { OnStartTutorial(); });
+        [this](const Tessera::Messages::SystemStartTutotialClickMessage&) { _tutorialManager->Replay(); });
     _runSubscriptions +=
         _messageBrocker.Receive<Tessera::Messages::PurchaseMessage>([this](const Tessera::Messages::PurchaseMessage&) { OnPurchase(); });
     _runSubscriptions += _messageBrocker.Receive<Tessera::Messages::CloseApplicationMessage>(
@@ -396,20 +395,6 @@ void GameRoot::OnPurchase() {
     if (Tessera::IInAppManager* store = _inAppManager.Get()) {
         store->BuyProductID(Tessera::IInAppManager::NoAds);
     }
-}
-
-void GameRoot::OnStartTutorial() {
-    const std::string uid = _gamePlayConfig->TutorialComplete()->Uid();
-    Common::IInventory& inventory = _userProfile->Inventory().Inventory();
-    inventory.UpdateConsumables({{uid, 0}});
-    _tutorialManager->Initialize();
-    _tutorialWatcher = _messageBrocker.Receive<Tessera::Messages::UpdateConsumablesMessage>(
-        [this, uid](const Tessera::Messages::UpdateConsumablesMessage&) {
-            if (_userProfile->Inventory().Inventory().GetConsumableCount(uid) == 1) {
-                _tutorialWatcher.Dispose();
-                _tutorialManager->Finish();
-            }
-        });
 }
 
 void GameRoot::OnQuit(int exitCode) {

@@ -150,7 +150,6 @@ private:
 
     void OnPurchased(const Tessera::Messages::PurchaseResultMessage& message);
     void OnPurchase();
-    void OnStartTutorial();
     void OnQuit(int exitCode);
     void OnInsufficientResources(const std::shared_ptr<Tessera::Messages::InsufficientResourcesMessage>& message);
     void OnInterstitial(const std::shared_ptr<Tessera::Messages::InterstitialMessage>& message);
@@ -193,7 +192,6 @@ private:
 
     Engine::CompositeSubscription _serviceEvents;
     Engine::CompositeSubscription _runSubscriptions;
-    Engine::Subscription _tutorialWatcher;
     bool _isInitialized = false;
     bool _isRunning = false;
 };

@@ -8,6 +8,7 @@
 #include "game/gameplay/GameMode.h"
 #include "game/messages/Messages.h"
 #include "game/profile/ISaveProgress.h"
+#include "game/tutorial/ITutorialService.h"
 #include "game/ui/WindowModels.h"
 
 namespace FSM {
@@ -38,6 +39,13 @@ bool MainMenuFSMObject::HasServices() const {
 
 void MainMenuFSMObject::OnStartGame(const Tessera::Messages::ButtonPlayClickMessage& message) {
     if (!HasServices()) {
+        return;
+    }
+    if (_model->TutorialManager().IsActiveTutorial()) {
+        // The tutorial teaches on its own board and keeps no game: a saved
+        // one waits, neither offered nor cleared, until after it.
+        StartGame(std::make_shared<StartGameModel>(_model->AdsManager(), _model->TutorialManager(), _model->SaveProgress(), message.Mode(),
+                                                   false));
         return;
     }
     if (_model->SaveProgress().IsExistProgress(message.Mode()) && !message.ForceStart()) {

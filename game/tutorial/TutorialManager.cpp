@@ -32,18 +32,58 @@ bool TutorialManager::CanCapture(int cellIndex) const {
 }
 
 void TutorialManager::Initialize() {
-    // A replay from the menu starts over: no step, lock or memory of steps from before.
+    // Starts over: no step, lock or memory of steps from before.
     StopStep();
     _lockedCells.reset();
     _startedSteps.clear();
     _isRestartPending = false;
-    _observer =
-        _messageBroker.Receive<Messages::UpdateConsumablesMessage>([this](const Messages::UpdateConsumablesMessage&) { CheckEnd(); });
+    _isReplay = false;
+    _observer = _messageBroker.Receive<Messages::UpdateConsumablesMessage>(
+        [this](const Messages::UpdateConsumablesMessage& message) { OnConsumables(message); });
     CheckEnd();
     Engine::Log::Info(fmt::format("TUTOR INITIALIZE  active -{}", _isActiveTutorial ? "True" : "False"));
     if (_isActiveTutorial) {
         Start(1);
     }
+}
+
+void TutorialManager::Replay() {
+    const auto& item = _gamePlayConfig.TutorialComplete();
+    if (!item || _userProfile.Inventory().Inventory().GetConsumableCount(item->Uid()) == 0) {
+        // Not done yet: this is the player's first tutorial, which does write the count.
+        Initialize();
+        return;
+    }
+    StopStep();
+    _lockedCells.reset();
+    _startedSteps.clear();
+    _isRestartPending = false;
+    _isReplay = true;
+    _isActiveTutorial = true;
+    _observer = _messageBroker.Receive<Messages::UpdateConsumablesMessage>(
+        [this](const Messages::UpdateConsumablesMessage& message) { OnConsumables(message); });
+    Engine::Log::Info("TUTOR REPLAY");
+    Start(1);
+}
+
+void TutorialManager::OnConsumables(const Messages::UpdateConsumablesMessage& message) {
+    if (!_isReplay) {
+        CheckEnd();
+        return;
+    }
+    // The count reads 1 all along a replay; its end is the script or the skip writing it again.
+    const auto& item = _gamePlayConfig.TutorialComplete();
+    if (item && message.Contains(item->Uid()) && _userProfile.Inventory().Inventory().GetConsumableCount(item->Uid()) != 0) {
+        EndReplay();
+        _completed.Raise();
+    }
+}
+
+void TutorialManager::EndReplay() {
+    _isReplay = false;
+    _isActiveTutorial = false;
+    _lockedCells.reset();
+    Finish();
 }
 
 void TutorialManager::CheckEnd() {
@@ -98,6 +138,12 @@ void TutorialManager::OnStepDone(std::int32_t nextStepId) {
 
 void TutorialManager::Setup(View::IGameView* gameView) {
     _actionFactory.Setup(gameView);
+    if (!gameView && _isReplay) {
+        // A replay is shown once: its game closing ends it, and the next game is a normal one.
+        Engine::Log::Info(fmt::format("TUTOR the replay closed at step {}", _currentStepId));
+        EndReplay();
+        return;
+    }
     if (!gameView && _step) {
         // The board the step waits on is going: the tutorial begins again with the next game.
         Engine::Log::Info(fmt::format("TUTOR the game closed at step {}: the tutorial starts again with the next game", _currentStepId));

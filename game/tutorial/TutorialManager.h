@@ -16,6 +16,9 @@ namespace Engine {
 class MessageBus;
 class Scene;
 }  // namespace Engine
+namespace Messages {
+class UpdateConsumablesMessage;
+}
 namespace Tessera::Configs {
 class IGamePlayConfig;
 }
@@ -33,8 +36,10 @@ class TutorialStep;
 // skipped, or anyone else wrote it. A script that would trap the player ends
 // the tutorial instead: a step id met a second time (a loop of next ids) is
 // logged and ends it like an id with no step. Progress is not kept: a new
-// run, a replay from the menu, or a game left before the end starts again at
-// step 1 (the last at the next game). Everything given must outlive the manager.
+// run or a game left before the end starts again at step 1 (the last at the
+// next game). A replay for a player who has done it leaves the count alone:
+// the player's saved game and profile must not learn that it was shown
+// again. Everything given must outlive the manager.
 class TutorialManager final : public ITutorialService {
 public:
     TutorialManager(Configs::TutorialConfig tutorialConfig, const Configs::IGamePlayConfig& gamePlayConfig,
@@ -48,6 +53,8 @@ public:
     bool CanCapture(int cellIndex) const override;
     Engine::Event<>& Completed() override { return _completed; }
     void Initialize() override;
+    void Replay() override;
+    bool IsReplay() const override { return _isReplay; }
     void Setup(View::IGameView* gameView) override;
     void Finish() override;
     void LockCells(std::vector<int> cells) override { _lockedCells = std::move(cells); }
@@ -60,6 +67,8 @@ public:
 
 private:
     void CheckEnd();
+    void OnConsumables(const ::Messages::UpdateConsumablesMessage& message);
+    void EndReplay();
     void OnStepDone(std::int32_t nextStepId);
     void StopStep();
     void Complete();
@@ -78,6 +87,7 @@ private:
     std::int32_t _currentStepId = 0;
     Engine::Event<> _completed;
     bool _isActiveTutorial = false;
+    bool _isReplay = false;
 };
 
 }  // namespace Tessera::Tutorial

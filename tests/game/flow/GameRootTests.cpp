@@ -268,22 +268,16 @@ TEST_F(GameRootFixture, ASuccessfulPurchaseGrantsBothNoAdsCountersInOneUpdate) {
     EXPECT_TRUE(world.Root().AdsManager().IsDisabled());
 }
 
-TEST_F(GameRootFixture, RestartingTheTutorialFinishesItOnceWhenItIsCompleteAgain) {
+TEST_F(GameRootFixture, TheInfoButtonReplaysTheTutorialAndLeavesTheMarkThatItWasDone) {
     world.Boot(WithFakes());
     ASSERT_NE(tutorial, nullptr);
     const std::string uid = world.Root().GamePlayConfig().TutorialComplete()->Uid();
     Inventory().UpdateConsumables({{uid, 1}});
     const int initializations = tutorial->InitializeCount;
     world.Bus().Publish<Msg::SystemStartTutotialClickMessage>();
-    EXPECT_EQ(Inventory().GetConsumableCount(uid), 0);
-    EXPECT_EQ(tutorial->InitializeCount, initializations + 1);
-    Inventory().UpdateConsumables({{uid, 2}});
-    EXPECT_EQ(tutorial->FinishCount, 0) << "only exactly 1 counts as complete";
-    Inventory().UpdateConsumables({{uid, 1}});
-    EXPECT_EQ(tutorial->FinishCount, 1);
-    Inventory().UpdateConsumables({{uid, 0}});
-    Inventory().UpdateConsumables({{uid, 1}});
-    EXPECT_EQ(tutorial->FinishCount, 1) << "the watcher is gone";
+    EXPECT_EQ(Inventory().GetConsumableCount(uid), 1);
+    EXPECT_EQ(tutorial->ReplayCount, 1);
+    EXPECT_EQ(tutorial->InitializeCount, initializations);
 }
 
 TEST_F(GameRootFixture, ARewardedVideoAddsItsCountOnlyWhenTheRewardWasEarned) {

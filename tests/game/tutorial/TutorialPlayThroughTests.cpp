@@ -1,5 +1,6 @@
 #include "common/inventory/BaseConsumableItemConfig.h"
 #include "common/inventory/IInventory.h"
+#include "common/json/Json.h"
 #include "engine/render/PixelImage.h"
 #include "engine/ui/Label.h"
 #include "game/configs/IGamePlayConfig.h"
@@ -10,7 +11,9 @@
 #include "game/messages/Messages.h"
 #include "game/model/IField.h"
 #include "game/model/IGameField.h"
+#include "game/model/ILevelDataHolder.h"
 #include "game/profile/IUserProfile.h"
+#include "game/profile/LocalStorage.h"
 #include "game/profile/SaveProgress.h"
 #include "game/tutorial/ITutorialService.h"
 #include "game/tutorial/UITutorial.h"
@@ -236,38 +239,135 @@ TEST_F(TutorialPlayThrough, AGameLeftBeforeTheEndStartsTheTutorialAgainWithTheNe
     EXPECT_EQ(ValueAt(75), 4);
 }
 
-// A returning player asks for the tutorial again from the menu's info button,
-// with a stage game saved: the saved game waits, and the tutorial is played
-// on its own board.
-TEST(TutorialReplay, TheInfoButtonPlaysTheTutorialAgainOnItsOwnBoard) {
-    GameWindowsWorld world{750, 1334};
+// A returning player with a stage game kept asks for the tutorial again
+// from the menu's info button, all by pointer. The replay teaches on its own
+// board, and neither it nor the way it ends touches the kept game or the
+// mark that the tutorial was done: the menu offers the game again and
+// CONTINUE brings it back as it was, score and all.
+enum class ReplayEnd { SkipAll, PlayedThrough, QuitMidway };
+
+class TutorialReplay : public ::testing::TestWithParam<ReplayEnd> {
+protected:
+    std::string KeptBoard() { return world.Data().ReadText(Storages::SaveProgress::ProgressFileName(GamePlay::GameMode::Stage())).value_or(""); }
+    std::string BoardNow(FSM::GameStageFsmObject& state) {
+        const auto* board = dynamic_cast<const Model::Field::ILevelDataHolder*>(&state.GamePlayManager()->GameField());
+        return board ? board->GetLevelData() : std::string("(no board)");
+    }
+    int Count(const std::string& uid) { return world.Root().UserProfile().Inventory().Inventory().GetConsumableCount(uid); }
+    const std::string& DoneUid() { return world.Root().GamePlayConfig().TutorialComplete()->Uid(); }
+    const std::string& ScoreUid() { return world.Root().GamePlayConfig().ScoreConsumable()->Uid(); }
+    // The tutorial-complete count the profile file holds, as the next start reads it.
+    int SavedDoneCount() {
+        const auto text = world.Data().ReadText(Storages::LocalStorage::FileName);
+        std::string problem;
+        const auto form = text ? Storages::LocalStorage::SavedForm(*text, problem) : std::nullopt;
+        if (!form) {
+            return -1;
+        }
+        const auto counts = Common::Json::Decode(form->at("Consumables").get<std::string>());
+        return counts && counts->contains(DoneUid()) ? counts->at(DoneUid()).get<int>() : 0;
+    }
+    Engine::Vector3 CellPosition(FSM::GameStageFsmObject& state, int index) {
+        const int columns = state.GamePlayManager()->GameField().Field().Config().CountColumns();
+        return state.GameView()->FieldAreaView()->GetPos(index / columns, index % columns);
+    }
+
+    GameWindowsWorld world{450, 800};
+};
+
+TEST_P(TutorialReplay, NeverTouchesTheKeptGameNorTheTutorialMark) {
     ASSERT_TRUE(world.IsStarted());
     world.Boot();
     world.Click("ButtonPlayStage");
+    world.Seconds(10.0);
+    auto* played = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
+    ASSERT_NE(played, nullptr);
+    const std::string board = BoardNow(*played);
+    const int score = Count(ScoreUid());
+    world.PressBack();
+    ASSERT_TRUE(world.IsOpen(UI::WindowTypes::PausePanel()));
+    world.Seconds(0.4);
+    world.Click("ButtonHome");
     world.Seconds(0.5);
-    world.Bus().Publish<Msg::GameOverMessage>(false);
-    world.Seconds(0.5);
-    ASSERT_TRUE(world.Root().SaveProgress().IsExistProgress(GamePlay::GameMode::Stage())) << "a stage game waits to be continued";
+    ASSERT_TRUE(world.IsOpen(UI::WindowTypes::MainMenu()));
+    ASSERT_EQ(KeptBoard(), board) << "the game left through HOME is kept";
 
     world.Click("ButtonInfo");
-    world.Seconds(0.3);
-    EXPECT_TRUE(world.Root().TutorialManager().IsActiveTutorial());
-    ASSERT_TRUE(world.IsOpen(UI::WindowTypes::ContinueGame()));
-    world.Click("ButtonYes");
     world.Seconds(0.5);
-    auto* stage = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
-    ASSERT_NE(stage, nullptr);
+    EXPECT_FALSE(world.IsOpen(UI::WindowTypes::ContinueGame())) << "the replay asks nothing of the kept game";
+    auto* replay = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
+    ASSERT_NE(replay, nullptr);
+    ASSERT_TRUE(world.Root().TutorialManager().IsActiveTutorial());
     auto* overlay = world.World().FindObjectOfType<Tutorial::UITutorial>();
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->MessageId(), 0);
-    const auto& field = stage->GamePlayManager()->GameField().Field();
+    const auto& field = replay->GamePlayManager()->GameField().Field();
     for (const auto& cell : Configs::TutorialFieldConfig::DefaultFields()) {
         const auto piece = field.GetCell(cell.Index);
-        EXPECT_EQ(piece ? piece->Value() : 0, cell.Value) << "cell " << cell.Index;
+        EXPECT_EQ(piece ? piece->Value() : 0, cell.Value) << "the tutorial's own board, cell " << cell.Index;
     }
-    world.Click("ButtonSkipAll");
+    EXPECT_EQ(Count(DoneUid()), 1) << "the tutorial stays done while it is shown again";
+    // A move of the replay, and the app sent away meanwhile: still nothing of it is kept.
+    world.Click("ButtonNext");
+    world.Seconds(3.5);
+    world.Drag(overlay->Path(), 10);
+    world.Seconds(1.0);
+    world.App().NotifyPause(true);
+    world.App().NotifyPause(false);
+    EXPECT_EQ(KeptBoard(), board);
+    EXPECT_EQ(SavedDoneCount(), 1);
+
+    switch (GetParam()) {
+    case ReplayEnd::SkipAll:
+        world.Click("ButtonSkipAll");
+        break;
+    case ReplayEnd::PlayedThrough:
+        world.Seconds(3.5);
+        world.Drag(overlay->Path(), 10);
+        world.Seconds(1.0);
+        for (int message = 0; message < 5 && world.Find("ButtonNext"); ++message) {
+            world.Click("ButtonNext");
+        }
+        break;
+    case ReplayEnd::QuitMidway:
+        world.App().NotifyQuit();
+        EXPECT_EQ(KeptBoard(), board);
+        EXPECT_EQ(SavedDoneCount(), 1) << "a start after this quit has the tutorial done";
+        return;
+    }
+    world.Seconds(1.0);
     EXPECT_FALSE(world.Root().TutorialManager().IsActiveTutorial());
+    EXPECT_TRUE(world.IsOpen(UI::WindowTypes::MainMenu())) << "back where the player was";
+    EXPECT_NE(world.Find("ButtonPlayStage"), nullptr);
+    EXPECT_EQ(Count(DoneUid()), 1);
+    EXPECT_EQ(SavedDoneCount(), 1);
+    EXPECT_EQ(KeptBoard(), board);
+
+    world.Click("ButtonPlayStage");
+    ASSERT_TRUE(world.IsOpen(UI::WindowTypes::ContinueGame())) << "the kept game is still offered";
+    world.Seconds(0.4);
+    world.Click("ButtonYes");
+    world.Seconds(0.5);
+    auto* continued = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
+    ASSERT_NE(continued, nullptr);
+    EXPECT_FALSE(world.Root().TutorialManager().IsActiveTutorial());
+    EXPECT_EQ(world.World().FindObjectOfType<Tutorial::UITutorial>(), nullptr);
+    EXPECT_EQ(BoardNow(*continued), board) << "CONTINUE brings the kept game";
+    EXPECT_EQ(Count(ScoreUid()), score);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, TutorialReplay, ::testing::Values(ReplayEnd::SkipAll, ReplayEnd::PlayedThrough, ReplayEnd::QuitMidway),
+                         [](const ::testing::TestParamInfo<ReplayEnd>& end) {
+                             switch (end.param) {
+                             case ReplayEnd::SkipAll:
+                                 return "SkipAll";
+                             case ReplayEnd::PlayedThrough:
+                                 return "PlayedThrough";
+                             case ReplayEnd::QuitMidway:
+                                 return "QuitMidway";
+                             }
+                             return "";
+                         });
 
 // Every message of the script, and the overlay's two buttons, read whole in
 // every language: the balloon's words fit its box at a size its wrapping

@@ -14,11 +14,14 @@ public:
     bool IsActiveTutorial() const override { return IsActive; }
     Engine::Event<>& Completed() override { return _completed; }
     void Initialize() override { ++InitializeCount; }
+    void Replay() override { ++ReplayCount; }
+    bool IsReplay() const override { return false; }
     void Setup(View::IGameView*) override {}
     void Finish() override { ++FinishCount; }
     void LockCells(std::vector<int>) override {}
     bool IsActive = false;
     int InitializeCount = 0;
+    int ReplayCount = 0;
     int FinishCount = 0;
 
 private:
