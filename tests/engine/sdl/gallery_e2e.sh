@@ -15,7 +15,8 @@ if [ "${1:-}" = "--inside" ]; then
     # The tests' environment asks for SDL's dummy driver; this test wants the real X one.
     env -u SDL_VIDEODRIVER "$tessera" --gallery --data-dir "$work" --frames 3600 >"$log" 2>&1 &
     game=$!
-    trap 'kill "$game" 2>/dev/null || true' EXIT
+    # Waited for, so the folder is removed only once nothing writes into it any more.
+    trap 'kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true' EXIT
 
     wait_for() {
         tries=0
