@@ -152,6 +152,17 @@ TEST_F(ReplayManagerTest, ARecordingNeverReplacesAnother) {
     EXPECT_TRUE(Replay::ReplayFile::Decode(*world.Data().ReadText(second), "test", Grid()).Content);
 }
 
+TEST_F(ReplayManagerTest, ARecordingRunningWhenAPlaybackStartsIsWrittenFirst) {
+    Boot(true);
+    const auto file = WriteFile("other.rec", {Drop(1, 0.0F)});
+    Replays().StartRecord();
+    world.Bus().Publish<Msg::ButtonPlayClickMessage>(GamePlay::GameMode::Stage(), false);
+    world.Seconds(0.5);
+    ASSERT_TRUE(Replays().Play(file));
+    EXPECT_FALSE(Replays().IsRecord());
+    EXPECT_EQ(Replays().GetSaves().size(), 2U) << "the recording beside the one played";
+}
+
 TEST_F(ReplayManagerTest, PlaybackPublishesTheSecondRecordTwoFramesAfterTheFirstThenKeepsTheRecordedSpacing) {
     Boot(false);
     const auto file = WriteFile("spacing.rec", {Drop(1, 0.0F), Drop(2, 0.0F), Drop(3, 0.5F), Drop(4, 0.0F)});
