@@ -123,8 +123,10 @@ void UserProfile::FillData(Common::JsonValue& data) const {
 }
 
 void UserProfile::Update(const Common::JsonValue& data) {
-    _inventory.Update(data);
+    // The info first: the inventory's update message is what screens refresh
+    // on, and they must find the best scores of the same profile.
     _info.Update(data);
+    _inventory.Update(data);
 }
 
 }  // namespace Tessera::Profile

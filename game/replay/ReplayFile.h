@@ -38,7 +38,7 @@ public:
     // this many in every sixtieth of a second they span.
     static constexpr int MaxRecordsPerFrame = 16;
     // The largest file read at all, far beyond a day's recording.
-    static constexpr std::uintmax_t MaxFileBytes = 64U * 1024U * 1024U;
+    static constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{64} * 1024U * 1024U;
 
     ReplayFile() = delete;
 

@@ -1,6 +1,7 @@
 #include "common/routines/RoutineRunner.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/ui/Label.h"
 #include "common/inventory/IInventory.h"
 #include "game/flow/GameServices.h"
 #include "game/flow/GameStageFsmObject.h"
@@ -15,6 +16,7 @@
 #include "game/replay/ReplayFile.h"
 #include "game/replay/ReplayManager.h"
 #include "tests/game/flow/PlayWorld.h"
+#include "tests/game/ui/GameWindowsWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +47,7 @@ protected:
         FSM::Bootstrapper::Options options;
         options.Root.Services = FSM::DefaultGameServices(Ads::AdsNetworkChoice::None, isRecorderOn);
         options.Root.FixedSeed = fixedSeed;
-        world.Boot(options);
+        world.PlayWorld::Boot(options);
     }
     Replay::IReplayService& Replays() { return world.Root().ReplayManager(); }
 
@@ -67,7 +69,12 @@ protected:
         return drop;
     }
 
-    PlayWorld world;
+    const Engine::Label* FindLabel(const std::string& name) {
+        const Engine::GameObject* found = world.Find(name);
+        return found ? found->GetComponent<Engine::Label>() : nullptr;
+    }
+
+    Tessera::Tests::GameWindowsWorld world{450, 800};
 };
 
 TEST_F(ReplayManagerTest, WithTheMasterSwitchOffNothingIsRecordedOrWritten) {
@@ -152,6 +159,17 @@ TEST_F(ReplayManagerTest, ARecordingNeverReplacesAnother) {
     EXPECT_TRUE(Replay::ReplayFile::Decode(*world.Data().ReadText(second), "test", Grid()).Content);
 }
 
+TEST_F(ReplayManagerTest, ARecordingRunningWhenAPlaybackStartsIsWrittenFirst) {
+    Boot(true);
+    const auto file = WriteFile("other.rec", {Drop(1, 0.0F)});
+    Replays().StartRecord();
+    world.Bus().Publish<Msg::ButtonPlayClickMessage>(GamePlay::GameMode::Stage(), false);
+    world.Seconds(0.5);
+    ASSERT_TRUE(Replays().Play(file));
+    EXPECT_FALSE(Replays().IsRecord());
+    EXPECT_EQ(Replays().GetSaves().size(), 2U) << "the recording beside the one played";
+}
+
 TEST_F(ReplayManagerTest, PlaybackPublishesTheSecondRecordTwoFramesAfterTheFirstThenKeepsTheRecordedSpacing) {
     Boot(false);
     const auto file = WriteFile("spacing.rec", {Drop(1, 0.0F), Drop(2, 0.0F), Drop(3, 0.5F), Drop(4, 0.0F)});
@@ -189,6 +207,7 @@ TEST_F(ReplayManagerTest, WhenPlaybackEndsThePlayersOwnProfileAndSeedComeBackAnd
     Boot(false, 77);
     Common::IInventory& inventory = world.Root().UserProfile().Inventory().Inventory();
     inventory.UpdateConsumables({{"Froze", 9}});
+    world.Root().UserProfile().Info().SetBestScore(GamePlay::GameMode::Stage(), 55);
     Replay::Recording recording;
     recording.GameVersion = "test";
     recording.Mode = &GamePlay::GameMode::Stage();
@@ -198,6 +217,7 @@ TEST_F(ReplayManagerTest, WhenPlaybackEndsThePlayersOwnProfileAndSeedComeBackAnd
     const auto file = world.DataPath() / "theirs.rec";
     ASSERT_TRUE(Engine::AtomicFile::Write(file, Replay::ReplayFile::Encode(recording)));
     inventory.UpdateConsumables({{"Froze", 3}});
+    world.Root().UserProfile().Info().SetBestScore(GamePlay::GameMode::Stage(), 321);
 
     bool isFinished = false;
     auto finished = Replays().PlaybackFinished().Subscribe([&] { isFinished = true; });
@@ -213,6 +233,10 @@ TEST_F(ReplayManagerTest, WhenPlaybackEndsThePlayersOwnProfileAndSeedComeBackAnd
     EXPECT_FALSE(Replays().IsPlaying());
     EXPECT_NE(world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>(), nullptr) << "the recorded game is left for the menu";
     EXPECT_EQ(inventory.GetConsumableCount("Froze"), 3);
+    world.Frame();
+    const auto* best = world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>() ? FindLabel("BestStage") : nullptr;
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(best->Text(), "321") << "the menu shows the player's own best";
     const auto* own = world.StartNewGame<FSM::GameStageFsmObject>(GamePlay::GameMode::Stage());
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->Seed(), 77U);
