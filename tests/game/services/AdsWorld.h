@@ -65,10 +65,12 @@ public:
     }
 
     // Asks for an interstitial; true when its callback ran before the network said anything.
+    // The callback may run long after this returns (when the interstitial closes), so
+    // the flag it sets outlives this call.
     bool AnswersAtOnce(const char* placement) {
-        bool isAnswered = false;
-        ads->ShowInterstitial([&isAnswered] { isAnswered = true; }, placement);
-        return isAnswered;
+        auto isAnswered = std::make_shared<bool>(false);
+        ads->ShowInterstitial([isAnswered] { *isAnswered = true; }, placement);
+        return *isAnswered;
     }
 
     Engine::LogCapture log;
