@@ -4,5 +4,6 @@ set(TESSERA_SOURCES
   HeadlessFixture.h
   PresentationTests.cpp
   RendererSelectionTests.cpp
+  SdlSystemInfoTests.cpp
   SdlSystemLocaleTests.cpp
 )
