@@ -79,6 +79,21 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::string_view conte
     return true;
 }
 
+bool AtomicFile::Append(const std::filesystem::path& file, std::string_view content) {
+    // Not blocking, so that a pipe of that name with nobody reading it fails at once instead of stalling the frame.
+    constexpr int flags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int descriptor = ::open(file.c_str(), flags, 0644);
+    if (descriptor < 0 && errno == ELOOP && ::unlink(file.c_str()) == 0) {
+        Log::Warning(file.string() + " was a link; it is replaced by a file of its own");
+        descriptor = ::open(file.c_str(), flags, 0644);
+    }
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool isWritten = WriteAll(descriptor, content);
+    return ::close(descriptor) == 0 && isWritten;
+}
+
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::exists(file, error)) {

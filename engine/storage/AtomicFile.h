@@ -17,6 +17,11 @@ public:
 
     // False (with an error line) when any step fails; the old file is then untouched.
     static bool Write(const std::filesystem::path& file, std::string_view content);
+    // Adds content at the end of a file, creating it when missing. A link at the
+    // name is replaced by a file of its own, never written through: the game's
+    // lines must not land in whatever file the link points at. False, without a
+    // line, when it fails (a folder or a pipe of that name, a full disk).
+    static bool Append(const std::filesystem::path& file, std::string_view content);
     // None when the file is missing or unreadable (unreadable logs an error).
     static std::optional<std::string> Read(const std::filesystem::path& file);
 };

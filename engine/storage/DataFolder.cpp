@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 
 namespace Engine {
@@ -77,13 +76,7 @@ bool DataFolder::WriteText(std::string_view name, std::string_view text) const {
 
 bool DataFolder::AppendText(std::string_view name, std::string_view text) const {
     const auto file = PathOf(name);
-    if (!file) {
-        return false;
-    }
-    std::ofstream stream(*file, std::ios::binary | std::ios::app);
-    stream.write(text.data(), static_cast<std::streamsize>(text.size()));
-    stream.flush();
-    return static_cast<bool>(stream);
+    return file && AtomicFile::Append(*file, text);
 }
 
 bool DataFolder::Delete(std::string_view name) const {

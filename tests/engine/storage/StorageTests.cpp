@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -187,4 +188,30 @@ TEST(DataFolderTests, AppendingCreatesTheFileThenAddsAtItsEndAndRefusesWhatCanno
     EXPECT_FALSE(folder.AppendText("../escape", "x"));
     std::filesystem::create_directories(temp.Path() / "taken");
     EXPECT_FALSE(folder.AppendText("taken", "x")) << "a folder of that name";
+    ASSERT_EQ(::mkfifo((temp.Path() / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(folder.AppendText("pipe", "x")) << "a pipe nobody reads: refused at once, never waited on";
+}
+
+TEST(DataFolderTests, AppendingToALinkReplacesTheLinkAndLeavesItsTargetAlone) {
+    Tessera::Tests::TempFolder temp;
+    Engine::DataFolder folder(temp.Path() / "data");
+    const auto target = temp.Path() / "someone_elses.txt";
+    for (const bool isTargetThere : {true, false}) {
+        std::filesystem::remove(target);
+        if (isTargetThere) {
+            std::ofstream(target, std::ios::binary) << "theirs\n";
+        }
+        folder.Delete("events.jsonl");
+        std::filesystem::create_symlink(target, temp.Path() / "data" / "events.jsonl");
+        Engine::LogCapture capture;
+        ASSERT_TRUE(folder.AppendText("events.jsonl", "{\"n\":1}\n"));
+        ASSERT_TRUE(folder.AppendText("events.jsonl", "{\"n\":2}\n"));
+        EXPECT_EQ(folder.ReadText("events.jsonl"), std::optional<std::string>("{\"n\":1}\n{\"n\":2}\n"));
+        EXPECT_FALSE(std::filesystem::is_symlink(temp.Path() / "data" / "events.jsonl"));
+        EXPECT_EQ(std::filesystem::exists(target), isTargetThere) << "a dangling link creates nothing where it points";
+        if (isTargetThere) {
+            EXPECT_EQ(Engine::AtomicFile::Read(target), "theirs\n");
+        }
+        EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 1U) << "said once";
+    }
 }
