@@ -112,6 +112,30 @@ bool DataFolder::Rename(std::string_view from, std::string_view to) const {
     return true;
 }
 
+bool DataFolder::LinkAs(std::string_view from, std::string_view to) const {
+    const auto source = PathOf(from);
+    const auto target = PathOf(to);
+    if (!source || !target) {
+        return false;
+    }
+    // Made under a temporary name first: a link cannot replace a file, and
+    // the rename that puts it in place is atomic.
+    std::string temporaryName(".");
+    temporaryName += target->filename().string();
+    temporaryName += ".link";
+    const auto temporary = _root / temporaryName;
+    ::unlink(temporary.c_str());
+    if (::link(source->c_str(), temporary.c_str()) != 0) {
+        return false;
+    }
+    if (::rename(temporary.c_str(), target->c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    BrowserStorage::RequestSync();
+    return true;
+}
+
 std::optional<std::uintmax_t> DataFolder::SizeOf(std::string_view name) const {
     const auto file = PathOf(name);
     std::error_code error;

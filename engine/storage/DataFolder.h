@@ -29,6 +29,11 @@ public:
     bool Delete(std::string_view name) const;
     // Replaces `to` when it exists. False, with an error line, when it fails.
     bool Rename(std::string_view from, std::string_view to) const;
+    // Gives the file `from` the second name `to` (replacing it): a copy that
+    // costs neither a write nor a flush, and that a later atomic write of
+    // `from` leaves as it was. False, without a line, where the system has no
+    // such names (the browser's folder): the caller copies instead.
+    bool LinkAs(std::string_view from, std::string_view to) const;
     // The size in bytes of a file, none when it is missing or no regular file.
     std::optional<std::uintmax_t> SizeOf(std::string_view name) const;
     // Names matching a pattern with '*' and '?', sorted.

@@ -231,7 +231,8 @@ void GameRoot::Initialize() {
     // 20.
     _localStorage = std::make_unique<Storages::LocalStorage>(*_userProfile, _runtime.Data);
     _storagesSaver = std::make_unique<Storages::StoragesSaver>(
-        *_saveManager, *_replayManager, std::vector<Common::IStorage*>{_localStorage.get(), _preferencesStorage.get()});
+        *_saveManager, *_replayManager, std::vector<Common::IStorage*>{_localStorage.get(), _preferencesStorage.get()}, _messageBrocker,
+        gameLoop);
 
     // 21.
     _gameSettings = std::make_unique<Profile::GameSettings>(_userProfile->Inventory().Inventory(), _messageBrocker);
