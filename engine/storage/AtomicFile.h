@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Engine {
 
@@ -15,8 +16,9 @@ class AtomicFile final {
 public:
     AtomicFile() = delete;
 
-    // False (with an error line) when any step fails; the old file is then untouched.
-    static bool Write(const std::filesystem::path& file, std::string_view content);
+    // False (with an error line) when any step fails; the old file is then
+    // untouched, and `failure`, when given, holds the system's reason.
+    static bool Write(const std::filesystem::path& file, std::string_view content, std::error_code* failure = nullptr);
     // None when the file is missing or unreadable (unreadable logs an error).
     static std::optional<std::string> Read(const std::filesystem::path& file);
 };

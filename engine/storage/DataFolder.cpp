@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 namespace Engine {
 
@@ -72,7 +73,19 @@ std::optional<std::string> DataFolder::ReadText(std::string_view name) const {
 
 bool DataFolder::WriteText(std::string_view name, std::string_view text) const {
     const auto file = PathOf(name);
-    return file && AtomicFile::Write(*file, text);
+    if (!file) {
+        return false;
+    }
+    std::error_code failure;
+    if (AtomicFile::Write(*file, text, &failure)) {
+        return true;
+    }
+    _writeFailure = failure;
+    return false;
+}
+
+std::error_code DataFolder::TakeWriteFailure() const {
+    return std::exchange(_writeFailure, {});
 }
 
 bool DataFolder::AppendText(std::string_view name, std::string_view text) const {

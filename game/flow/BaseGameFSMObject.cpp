@@ -133,6 +133,10 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
             Common::AddDelay(_gameView->Timeline(), RateUsPauseDelay);
             Common::Add(_gameView->Timeline(), [this] { Pause(); });
         }
+        // A message (that progress cannot be saved, say) is read with the board standing.
+        if (_gameView && message.Model()->TypeWindow() == Tessera::UI::WindowTypes::Message()) {
+            Pause();
+        }
     });
     _compositeDisposable += bus.Receive<ReplayReportMessage>([this](const ReplayReportMessage& message) {
         if (_gameField) {
@@ -141,7 +145,8 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
         }
     });
     _compositeDisposable += bus.Receive<UIClosedWindowMessage>([this](const UIClosedWindowMessage& message) {
-        if (message.Window().TypeWindow() == Tessera::UI::WindowTypes::RateUs()) {
+        if (message.Window().TypeWindow() == Tessera::UI::WindowTypes::RateUs() ||
+            message.Window().TypeWindow() == Tessera::UI::WindowTypes::Message()) {
             Resume();
         }
     });

@@ -209,6 +209,24 @@ TEST(DataFolderTests, ASecondNameKeepsTheOldVersionThroughTheNextWrite) {
     EXPECT_EQ(folder.ListFiles("*"), (std::vector<std::string>{"save", "save.bak"})) << "no temporary name left behind";
 }
 
+// How the game learns that progress is not kept: the system's reason of a
+// failed write, once, until the next failure.
+TEST(DataFolderTests, AFailedWriteKeepsItsReasonUntilAsked) {
+    Tessera::Tests::TempFolder temp;
+    Engine::DataFolder folder(temp.Path());
+    Engine::LogCapture capture;
+    EXPECT_FALSE(folder.TakeWriteFailure());
+    ASSERT_TRUE(folder.WriteText("save", "one"));
+    EXPECT_FALSE(folder.TakeWriteFailure());
+    std::filesystem::create_directory(temp.Path() / "board");  // a folder where the file should be
+    EXPECT_FALSE(folder.WriteText("board", "x"));
+    ASSERT_TRUE(folder.WriteText("save", "two")) << "a write that works later does not hide the failure";
+    EXPECT_EQ(folder.TakeWriteFailure(), std::make_error_code(std::errc::is_a_directory));
+    EXPECT_FALSE(folder.TakeWriteFailure()) << "told once";
+    EXPECT_FALSE(folder.WriteText("../outside", "x"));
+    EXPECT_FALSE(folder.TakeWriteFailure()) << "a refused name is the caller's fault, not the folder's";
+}
+
 TEST(DataFolderTests, NamesCannotLeaveTheFolderAndPatternsMatch) {
     Tessera::Tests::TempFolder temp;
     Engine::DataFolder folder(temp.Path() / "data");
