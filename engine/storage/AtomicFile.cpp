@@ -44,7 +44,14 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool AtomicFile::Write(const std::filesystem::path& file, std::string_view content) {
+bool AtomicFile::Write(const std::filesystem::path& file, std::string_view content, std::error_code* failure) {
+    // The reason is taken before the error line, whose own writing may change errno.
+    const auto fail = [&](const char* step) {
+        if (failure) {
+            *failure = std::error_code(errno, std::generic_category());
+        }
+        Log::Error(Describe(file, step));
+    };
     const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     // One fixed name per file: a write killed midway leaves one stale temporary,
     // which the next write truncates, instead of one more file per crash.
@@ -55,22 +62,22 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::string_view conte
     const auto temporary = folder / temporaryName;
     const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0) {
-        Log::Error(Describe(file, "create"));
+        fail("create");
         return false;
     }
     if (!WriteAll(descriptor, content) || ::fsync(descriptor) != 0) {
-        Log::Error(Describe(file, "write"));
+        fail("write");
         ::close(descriptor);
         ::unlink(temporary.c_str());
         return false;
     }
     if (::close(descriptor) != 0) {
-        Log::Error(Describe(file, "close"));
+        fail("close");
         ::unlink(temporary.c_str());
         return false;
     }
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        Log::Error(Describe(file, "rename"));
+        fail("rename");
         ::unlink(temporary.c_str());
         return false;
     }

@@ -83,8 +83,7 @@ public:
     void DraggCell(int index, Engine::Vector3 position, DragDirection direction) override;
     void Dispose() override;
 
-    // Is a block held?
-    bool IsDragging() const { return _dragSession.IsHolding(); }
+    bool IsDragging() const override { return _dragSession.IsHolding(); }
     // Is a line spawn waiting for the held block to be dropped?
     bool IsSpawnHeldBack() const { return _dragSession.IsSpawnHeldBack(); }
     // The timer of a type; null once disposed.

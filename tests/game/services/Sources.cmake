@@ -9,5 +9,6 @@ set(TESSERA_SOURCES
   LocalNotificationServiceTests.cpp
   LoggingTests.cpp
   RateUsManagerTests.cpp
+  SaveFailureNoticeTests.cpp
   ScriptedAdsNetwork.h
 )
