@@ -265,6 +265,66 @@ TEST_F(GameViewFixture, AReleaseOverAnEmptyCellItCouldNotReachSnapsTheBlockToIts
     EXPECT_EQ(Board()[4], ". 3 7 . .");
 }
 
+// A touch the system takes back ends the drag as a release off the board
+// does: the block glides onto the cell it holds, the move ends there, and
+// nothing is dropped at the finger's last point.
+TEST_F(GameViewFixture, ACancelledTouchPutsTheBlockBackAsAReleaseOffTheBoardDoes) {
+    enum class End { OffTheBoard, Canceled };
+    std::vector<std::string> logs[2];
+    std::vector<std::string> sounds;
+    Engine::Subscription audio = Tessera::Messages::PlayAudioClipMessage::Receive(
+        [&](const Tessera::Messages::PlayAudioClipMessage& message) { sounds.push_back(message.Config()->Clip()); });
+    for (const End end : {End::OffTheBoard, End::Canceled}) {
+        SCOPED_TRACE(end == End::Canceled ? "cancelled" : "released off the board");
+        Start(WithBottom("3 . 7 . ."));
+        auto root = ViewAt(0, 4);
+        const Engine::Vector3 touch = Pos(0, 4) + Engine::Vector3{0.2F, 0.1F, 0.0F};
+        finger.Press(*root, touch);
+        // Past the obstacle: the finger is over a free cell the block could not reach.
+        finger.MoveTo(touch + Engine::Vector3{0.5F, 0.0F, 0.0F});
+        finger.MoveTo(touch + Engine::Vector3{3.0F, 0.0F, 0.0F});
+        ASSERT_EQ(Board()[4], ". 3 7 . .");
+        if (end == End::Canceled) {
+            finger.Cancel();
+        } else {
+            finger.Release(Pos(0, 4) + Engine::Vector3{0.0F, -10.0F, 0.0F});
+        }
+        Frames(static_cast<int>(std::ceil(2 * Durations::SmoothPlace / Frame)) + 1);
+        EXPECT_FALSE(view->IsDragging());
+        EXPECT_TRUE(IsAt(root->Position(), Pos(1, 4)));
+        EXPECT_EQ(Board()[4], ". 3 7 . .");
+        logs[end == End::Canceled ? 1 : 0] = EventTexts();
+        logs[end == End::Canceled ? 1 : 0].insert(logs[end == End::Canceled ? 1 : 0].end(), sounds.begin(), sounds.end());
+        sounds.clear();
+        root->Destroy();
+        ViewAt(2, 4)->Destroy();
+    }
+    EXPECT_EQ(logs[1], logs[0]);
+    EXPECT_EQ(logs[1], (std::vector<std::string>{"Captured 20", "CheckSpawn", "Dropped 21", "CheckSpawn", "MoveCompleted 21>21", "Sounds/Drop"}));
+}
+
+// The hold lasts until the released block has glided onto its cell; a line
+// due in that time comes as soon as the hold is over.
+TEST_F(GameViewFixture, ASpawnDueWhileTheReleasedBlockGlidesHomeComesWhenTheGlideEnds) {
+    Start(WithBottom("3 . . . ."));
+    script->push_back({". . . . 5"});
+    auto root = ViewAt(0, 4);
+    const Engine::Vector3 touch = Pos(0, 4) + Engine::Vector3{0.2F, 0.1F, 0.0F};
+    finger.Press(*root, touch);
+    finger.MoveTo(touch + Engine::Vector3{1.3F, 0.0F, 0.0F});
+    finger.Release();
+    ASSERT_TRUE(view->IsDragging());
+    view->ForceResetTimer(TypeTimer::SpawnTimer, true);
+    EXPECT_TRUE(view->IsSpawnHeldBack());
+
+    Frames(static_cast<int>(std::ceil(Durations::SmoothPlace / Frame)) + 1);
+    EXPECT_FALSE(view->IsDragging());
+    EXPECT_FALSE(view->IsSpawnHeldBack());
+    EXPECT_NE(FindEvent("TimeToSpawn"), nullptr);
+    EXPECT_EQ(view->GetTimer(TypeTimer::SpawnTimer)->IsPause(), 0);
+    EXPECT_TRUE(script->empty());
+}
+
 TEST_F(GameViewFixture, ASpawnDueDuringADragWaitsForTheDropAndThenHappensOnce) {
     Start(WithBottom("3 . . . ."));
     script->push_back({". . . . 5"});
