@@ -134,7 +134,7 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
     _compositeDisposable += bus.Receive<ContinueGameRecord>([this](const ContinueGameRecord&) { OnContinueGameRecord(); });
     _compositeDisposable +=
         bus.Receive<UseBoosterRecord>([this](const UseBoosterRecord& record) { OnUseBooster(UseBoosterMessage(record.Uid())); });
-    _compositeDisposable += bus.Receive<UIOpenWindowMessage>([this](const UIOpenWindowMessage& message) {
+    _compositeDisposable += bus.Receive<UIOpenWindowMessage>([](const UIOpenWindowMessage& message) {
         if (!message.Model()) {
             return;
         }
