@@ -180,6 +180,59 @@ function pointOf(board, cell) {  // screenshot pixels to page coordinates
   return { x: (board.left + (cell.x + 0.5) * board.cell) / board.scale, y: (board.top + (cell.y + 0.5) * board.cell) / board.scale };
 }
 
+// The Asian faces come only when their language is in effect: each of the four is fetched and, once
+// it has arrived, every text shows without a glyph box (the game logs each character no font draws);
+// then with the network off, from the service worker's cache. A profile of its own: a first visit.
+async function checkAsianFonts() {
+  const fontProfile = fs.mkdtempSync(path.join(out, 'profile-fonts-'));
+  const context = await chromium.launchPersistentContext(fontProfile, { ...launch, viewport: { width: 450, height: 800 }, deviceScaleFactor: 1 });
+  try {
+    const page = context.pages()[0] || await context.newPage();
+    const seen = watch(page, 'fonts');
+    const languages = [['Japanese', 'JP'], ['Korean', 'KR'], ['ChineseSimplified', 'SC'], ['ChineseTraditional', 'TC']];
+    const showIn = async (language, cut, where) => {
+      const from = seen.lines.length;
+      const sentFrom = sent.length;
+      await openGame(page, seen, `--language ${language} --mode stage --new --seed 5 --ads none`);
+      const arrived = new RegExp(`^tessera: fonts arrived: NotoSansCJK-${cut}-Regular.otf, NotoSansCJK-${cut}-Bold.otf`);
+      const at = await waitFor(() => {
+        const index = seen.lines.slice(from).findIndex((line) => arrived.test(line));
+        return index >= 0 ? from + index + 1 : 0;
+      }, 30000, `the ${cut} fonts ${where}`).catch(() => 0);
+      // Frames enough for every shown text to be laid out again with the arrived faces.
+      await page.waitForTimeout(1500);
+      await shoot(page, `fonts-${cut}-${where}`);
+      const boxes = at > 0 ? seen.lines.slice(at).filter((line) => /No font draws/.test(line)) : [];
+      const fetched = sent.slice(sentFrom).filter((answer) => answer.path.startsWith('/fonts/')).map((answer) => answer.path.replace('/fonts/', ''));
+      return { at, boxes, fetched };
+    };
+    for (const [language, cut] of languages) {
+      const shown = await showIn(language, cut, 'online');
+      check(`${language} fetches its own fonts and shows no glyph box`, shown.at > 0 && shown.boxes.length === 0 &&
+        shown.fetched.includes(`NotoSansCJK-${cut}-Regular.otf`) && shown.fetched.every((file) => file.includes(`-${cut}-`)),
+        `fetched ${shown.fetched.join(', ') || 'nothing'}; ${shown.boxes.join(' | ') || 'no box'}`);
+    }
+    await waitFor(() => page.evaluate(() => navigator.serviceWorker.controller !== null), 20000, 'the service worker');
+    // The worker keeps the fonts fetched before it took over once the page has asked for them again.
+    await waitFor(() => page.evaluate(async () => {
+      const names = await caches.keys();
+      const kept = (await Promise.all(names.map(async (name) => (await (await caches.open(name)).keys()).map((r) => r.url)))).flat();
+      return ['JP', 'KR', 'SC', 'TC'].every((cut) => kept.some((url) => url.endsWith(`/fonts/NotoSansCJK-${cut}-Bold.otf`)));
+    }), 20000, 'the fonts in the worker\'s cache').catch(() => {});
+    await context.setOffline(true);
+    for (const [language, cut] of languages) {
+      const shown = await showIn(language, cut, 'offline');
+      check(`${language} offline, once cached: its fonts and no glyph box`, shown.at > 0 && shown.boxes.length === 0 && shown.fetched.length === 0,
+        `${shown.at > 0 ? 'arrived' : 'never arrived'}; ${shown.boxes.join(' | ') || 'no box'}`);
+    }
+    await context.setOffline(false);
+    check('no console error, page error or failed request while the fonts come', seen.errors.length === 0, seen.errors.join(' | '));
+  } finally {
+    await context.close();
+    fs.rmSync(fontProfile, { recursive: true, force: true });
+  }
+}
+
 const report = [];
 let firstScreen = [];
 try {
@@ -331,6 +384,7 @@ try {
       said !== null && phoneSeen.lines.slice(refusedLines).some((line) => line.includes(option)), said || 'no message');
   }
   await phone.close();
+  await checkAsianFonts();
 } catch (error) {
   check('the run completes', false, error.stack || String(error));
 } finally {
