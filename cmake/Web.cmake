@@ -56,8 +56,8 @@ function(tessera_web_page target)
     -lidbfs.js
     "-sEXPORTED_FUNCTIONS=[_main,_tessera_page_hidden,_tessera_fonts_arrived]"
     "-sEXPORTED_RUNTIME_METHODS=[FS]"
-    # Which object file each part of the code comes from: the web test sums it by library.
-    "-Wl,--Map=${PROJECT_BINARY_DIR}/tessera.wasm.map"
+    # The name of each function in the wasm (tessera.js.symbols): the web test sums their sizes by library.
+    --emit-symbol-map
     # SDL's browser audio resumes the page's audio context on the first touch
     # through two of Emscripten's JavaScript functions, which its own SDL port
     # would have pulled in. They are named in a file: a '$' on the command line
