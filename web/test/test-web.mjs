@@ -16,6 +16,7 @@ import { createSiteServer } from '../serve.mjs';
 import { decodePng } from './png.mjs';
 import { readBoard, sameBoard, describeBoard, findMove, showsMove, findSkipButton } from './board.mjs';
 import { wasmSizes } from './wasm-sizes.mjs';
+import { fontHasGlyph } from './cmap.mjs';
 
 const options = { site: 'build/web', out: 'build/web-test', chromium: '/usr/bin/chromium' };
 for (let i = 2; i < process.argv.length; i += 2) {
@@ -207,6 +208,17 @@ async function checkAsianFonts() {
       const fetched = sent.slice(sentFrom).filter((answer) => answer.path.startsWith('/fonts/')).map((answer) => answer.path.replace('/fonts/', ''));
       return { at, boxes, fetched };
     };
+    // Before any language's own faces came: the first download's bold stand-ins (the language window's
+    // captions are bold) spell each name, so the language window shows no box.
+    await openGame(page, seen, '--ads none');
+    const names = { JP: '日本語', KR: '한국어', SC: '简体中文', TC: '繁體中文' };
+    for (const [cut, name] of Object.entries(names)) {
+      const file = `/fonts/NotoSansCJK-${cut}-Bold.otf`;
+      const bytes = Uint8Array.from(await page.evaluate((at) => Array.from(Module.FS.readFile(at)), file));
+      const missing = [...name].filter((character) => !fontHasGlyph(bytes, character.codePointAt(0)));
+      check(`the first download's ${cut} stand-in spells ${name} for the language window`, bytes.length > 0 && bytes.length < 64 * 1024 && missing.length === 0,
+        `${(bytes.length / 1024).toFixed(0)} KiB, missing ${missing.join('') || 'nothing'}`);
+    }
     for (const [language, cut] of languages) {
       const shown = await showIn(language, cut, 'online');
       check(`${language} fetches its own fonts and shows no glyph box`, shown.at > 0 && shown.boxes.length === 0 &&
