@@ -56,7 +56,8 @@ function(tessera_web_page target)
     -lidbfs.js
     "-sEXPORTED_FUNCTIONS=[_main,_tessera_page_hidden,_tessera_fonts_arrived]"
     "-sEXPORTED_RUNTIME_METHODS=[FS]"
-    # The name of each function in the wasm (tessera.js.symbols): the web test sums their sizes by library.
+    # The name of each function in the wasm (tessera.js.symbols, moved to the build tree below): the
+    # web test sums their sizes by library.
     --emit-symbol-map
     # SDL's browser audio resumes the page's audio context on the first touch
     # through two of Emscripten's JavaScript functions, which its own SDL port
@@ -70,6 +71,9 @@ function(tessera_web_page target)
     "SHELL:--preload-file ${TESSERA_FIRST_FONTS_DIR}@${TESSERA_RUNTIME_FONTS_DIR}"
     "SHELL:--preload-file ${sounds}@${TESSERA_RUNTIME_SOUNDS_DIR}")
   get_property(first_fonts GLOBAL PROPERTY TESSERA_FIRST_FONTS)
+  # The symbol map is the build's, not the site's.
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" -E rename "${site}/tessera.js.symbols" "${PROJECT_BINARY_DIR}/tessera.js.symbols" VERBATIM)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/persist.js" "${web}/fonts.js" "${web}/library-functions.json" "${sounds}/.complete"
     ${first_fonts})
   add_dependencies(${target} tessera_fonts ${target}_ogg_sounds)

@@ -18,7 +18,7 @@ import { readBoard, sameBoard, describeBoard, findMove, showsMove, findSkipButto
 import { wasmSizes } from './wasm-sizes.mjs';
 import { fontHasGlyph } from './cmap.mjs';
 
-const options = { site: 'build/web', out: 'build/web-test', chromium: '/usr/bin/chromium' };
+const options = { site: 'build/web', out: 'build/web-test', chromium: '/usr/bin/chromium', symbols: 'build/web-tree/tessera.js.symbols' };
 for (let i = 2; i < process.argv.length; i += 2) {
   options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 }
@@ -438,7 +438,7 @@ for (const file of ['index.html', 'tessera.js', 'tessera.wasm', 'tessera.data'])
   sizes.push(`${file} ${(bytes.length / 1024).toFixed(0)} KiB (gzip ${(gzip / 1024).toFixed(0)}, brotli ${(brotli / 1024).toFixed(0)})`);
 }
 report.unshift(`download: ${sizes.join(', ')}; in all gzip ${(gzipTotal / 1024).toFixed(0)} KiB, brotli ${(brotliTotal / 1024).toFixed(0)} KiB`);
-const wasm = wasmSizes(site);
+const wasm = wasmSizes(site, path.resolve(options.symbols));
 report.push(`tessera.wasm ${(wasm.total / 1024).toFixed(0)} KiB raw, of which code ${(wasm.sections.code / 1024).toFixed(0)} KiB, data ${(wasm.sections.data / 1024).toFixed(0)} KiB;` +
   ` code by library: ${wasm.byLibrary.map(([library, size]) => `${library} ${(size / 1024).toFixed(0)}`).join(', ')} KiB`);
 for (const line of report) {

@@ -4,7 +4,7 @@
 // segments and the other sections are reported apart. An estimate by name: inlined code counts
 // where it was inlined.
 //
-//   node web/test/wasm-sizes.mjs build/web        (or import wasmSizes)
+//   node web/test/wasm-sizes.mjs build/web build/web-tree/tessera.js.symbols   (or import wasmSizes)
 
 import fs from 'node:fs';
 import path from 'node:path';
@@ -76,9 +76,8 @@ function libraryOf(symbol) {
   return prefix ? prefix[1] : 'libc, Emscripten runtime, other C';
 }
 
-export function wasmSizes(site) {
+export function wasmSizes(site, symbolsFile) {
   const bytes = fs.readFileSync(path.join(site, 'tessera.wasm'));
-  const symbolsFile = path.join(site, 'tessera.js.symbols');
   const names = new Map();
   if (fs.existsSync(symbolsFile)) {
     for (const line of fs.readFileSync(symbolsFile, 'utf8').split('\n')) {
@@ -136,11 +135,11 @@ export function wasmSizes(site) {
     const library = name === undefined ? 'unnamed' : libraryOf(name);
     byLibrary.set(library, (byLibrary.get(library) || 0) + body.size);
   }
-  return { total: bytes.length, sections, byLibrary: [...byLibrary].sort((a, b) => b[1] - a[1]), isNamed: names.size > 0 };
+  return { total: bytes.length, sections, byLibrary: [...byLibrary].sort((a, b) => b[1] - a[1]) };
 }
 
 if (process.argv[1] && fileURLToPath(import.meta.url) === path.resolve(process.argv[1])) {
-  const sizes = wasmSizes(process.argv[2] || 'build/web');
+  const sizes = wasmSizes(process.argv[2] || 'build/web', process.argv[3] || 'build/web-tree/tessera.js.symbols');
   console.log(`tessera.wasm ${(sizes.total / 1024).toFixed(0)} KiB: code ${(sizes.sections.code / 1024).toFixed(0)} KiB, data ${(sizes.sections.data / 1024).toFixed(0)} KiB`);
   for (const [library, size] of sizes.byLibrary) {
     console.log(`  ${library.padEnd(28)} ${(size / 1024).toFixed(0).padStart(5)} KiB`);
