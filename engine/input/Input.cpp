@@ -40,11 +40,18 @@ void Input::BeginFrame() {
     for (const InputEvent& event : queue) {
         switch (event.Type) {
         case InputEvent::Kind::PointerDown:
+        case InputEvent::Kind::FingerDown:
+            _isKeyboardInUse = false;
+            if (event.Type == InputEvent::Kind::PointerDown) {
+                ApplyPointer(event);
+            } else {
+                ApplyFinger(event);
+            }
+            break;
         case InputEvent::Kind::PointerMove:
         case InputEvent::Kind::PointerUp:
             ApplyPointer(event);
             break;
-        case InputEvent::Kind::FingerDown:
         case InputEvent::Kind::FingerMove:
         case InputEvent::Kind::FingerUp:
         case InputEvent::Kind::FingerCancel:
@@ -55,6 +62,7 @@ void Input::BeginFrame() {
             if (index > 0 && index < KeyCount && !_keysHeld[index]) {
                 _keysHeld[index] = true;
                 _keysDown[index] = true;
+                _isKeyboardInUse = true;
             }
             break;
         }

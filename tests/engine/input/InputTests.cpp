@@ -130,6 +130,27 @@ TEST(InputKeys, DownAndUpLastOneFrameWhileHeldLastsUntilReleased) {
     EXPECT_FALSE(input.GetKeyDown(Engine::KeyCode::Unknown));
 }
 
+// Whoever plays by keys sees the keys' cursor and words until the pointer or a finger is used again.
+TEST(InputKeys, AKeyPutsTheKeyboardInUseUntilThePointerOrAFingerPresses) {
+    Engine::Input input;
+    EXPECT_FALSE(input.IsKeyboardInUse());
+    input.PushKeyDown(Engine::KeyCode::Left);
+    input.BeginFrame();
+    EXPECT_TRUE(input.IsKeyboardInUse());
+    input.PushPointerMove({5.0F, 5.0F});  // a mouse that only moves is no choice of the player's
+    input.BeginFrame();
+    EXPECT_TRUE(input.IsKeyboardInUse());
+    input.PushPointerDown({5.0F, 5.0F});
+    input.BeginFrame();
+    EXPECT_FALSE(input.IsKeyboardInUse());
+    input.PushKeyDown(Engine::KeyCode::F);
+    input.BeginFrame();
+    EXPECT_TRUE(input.IsKeyboardInUse());
+    input.PushFingerDown(3, {1.0F, 1.0F});
+    input.BeginFrame();
+    EXPECT_FALSE(input.IsKeyboardInUse());
+}
+
 TEST(InputTouches, TheMouseCanStandInForAFingerOnTheDesktop) {
     Input input;
     input.SetMouseSimulatingTouch(true);
