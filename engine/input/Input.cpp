@@ -215,6 +215,12 @@ bool Input::GetKeyDown(KeyCode key) const {
     return index > 0 && index < KeyCount && _keysDown[index];
 }
 
+void Input::ConsumeKeyDown(KeyCode key) {
+    if (const int index = KeyIndex(key); index > 0 && index < KeyCount) {
+        _keysDown[index] = false;
+    }
+}
+
 bool Input::GetKeyUp(KeyCode key) const {
     const int index = KeyIndex(key);
     return index > 0 && index < KeyCount && _keysUp[index];

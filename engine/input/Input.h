@@ -80,6 +80,9 @@ public:
     bool GetKeyDown(KeyCode key) const;
     bool GetKeyUp(KeyCode key) const;
     bool GetKey(KeyCode key) const;
+    // A press that one part of the game has answered reads as no press for
+    // the others in the rest of this frame (a window's button over the board).
+    void ConsumeKeyDown(KeyCode key);
     // Whether the player plays by keys (or a controller) rather than the
     // pointer: a key pressed since the last pointer press or touch.
     bool IsKeyboardInUse() const { return _isKeyboardInUse; }

@@ -128,6 +128,13 @@ TEST(InputKeys, DownAndUpLastOneFrameWhileHeldLastsUntilReleased) {
     EXPECT_TRUE(input.GetKeyDown(Engine::KeyCode::Backspace));
     EXPECT_TRUE(input.GetKeyUp(Engine::KeyCode::Backspace));
     EXPECT_FALSE(input.GetKeyDown(Engine::KeyCode::Unknown));
+
+    // A press answered by one part of the frame is none for the rest of it; the key stays held.
+    input.PushKeyDown(Engine::KeyCode::Return);
+    input.BeginFrame();
+    input.ConsumeKeyDown(Engine::KeyCode::Return);
+    EXPECT_FALSE(input.GetKeyDown(Engine::KeyCode::Return));
+    EXPECT_TRUE(input.GetKey(Engine::KeyCode::Return));
 }
 
 // Whoever plays by keys sees the keys' cursor and words until the pointer or a finger is used again.
