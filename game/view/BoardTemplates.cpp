@@ -165,13 +165,15 @@ Engine::GameObject& BuildFieldArea(Engine::Scene& scene, const Engine::TemplateR
     return root;
 }
 
-// The keys' cursor: a ring a cell wide over everything on the board.
+// The keys' cursor: a ring around a piece, over everything on the board.
 Engine::GameObject& BuildBoardKeys(Engine::Scene& scene, const BoardTemplateServices& services) {
     Engine::GameObject& root = scene.CreateGameObject("BoardKeys");
     root.SetActive(false);
     Engine::GameObject& ring = scene.CreateGameObject(BoardKeys::RingName, &root);
     AddPicture(ring, services.Sprites.Load("Sprites/Board/Cursor"), BoardLayers::KeyCursor);
-    ring.GetTransform().SetLocalScale(ring.GetTransform().LocalScale() * FieldAreaScale);
+    // A little larger than a piece, so it rings the piece rather than covering its edge.
+    constexpr float AroundPiece = 1.1F;
+    ring.GetTransform().SetLocalScale(ring.GetTransform().LocalScale() * (FieldAreaScale * AroundPiece));
     root.AddComponent<BoardKeys>();
     root.SetActive(true);
     return root;

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/render/PixelImage.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
 #include "game/flow/GameStageFsmObject.h"
@@ -138,6 +139,20 @@ TEST_P(BoardKeysPlay, ANewPlayerPlaysTheTutorialAndAGameToItsEndWithoutAPointer)
     // The cursor is drawn over its cell; the guided merge of the 3 at 74 onto the 3 at 75.
     ASSERT_NE(Ring(), nullptr);
     EXPECT_TRUE(Ring()->IsActiveSelf()) << "the ring shows while the player plays by keys";
+    {
+        // The ring is drawn: its yellow edge lies on the cursor's cell, left of the piece's centre.
+        world.Seconds(0.2);
+        world.Screenshot("board_keys_cursor.png");
+        const Engine::PixelImage pixels = world.Pixels();
+        const Engine::Vector3 centre = Board().CellWorldPosition(CursorIndex());
+        const float half = Board().CellWorldPosition(1).X - Board().CellWorldPosition(0).X;
+        const Engine::Vector2 edge = world.ToScreen({centre.X - half * 0.445F * 1.1F, centre.Y, 0.0F});
+        const std::uint32_t pixel = pixels.At(static_cast<int>(edge.X), pixels.Height - 1 - static_cast<int>(edge.Y));
+        const int red = static_cast<int>((pixel >> 16) & 0xFF);
+        const int green = static_cast<int>((pixel >> 8) & 0xFF);
+        const int blue = static_cast<int>(pixel & 0xFF);
+        EXPECT_TRUE(red > 200 && green > 170 && blue < 130) << "ring pixel " << red << "," << green << "," << blue;
+    }
     CursorTo(73);
     Press(KeyCode::Space);
     EXPECT_FALSE(Board().IsDragging()) << "a locked piece is not picked up";
