@@ -136,6 +136,8 @@ private:
     void Build(Common::IResourcesManager& resourcesManager);
     double Now() const;
     void OnViewInitialized();
+    // The merges, the lines, the top row, the level and the end, told to a screen reader.
+    void ListenForAnnouncements();
     void OnTimeToSpawn();
     void OnCheckSpawn();
     // Recording: the lines that entered the board become a spawn record.
