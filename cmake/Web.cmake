@@ -70,7 +70,7 @@ function(tessera_web_page target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/persist.js" "${web}/library-functions.json" "${sounds}/.complete")
   add_dependencies(${target} tessera_fonts ${target}_ogg_sounds)
 
-  set(page_files index.html manifest.webmanifest icon.svg)
+  set(page_files index.html a11y.js manifest.webmanifest icon.svg)
   set(page_outputs)
   foreach(file IN LISTS page_files)
     add_custom_command(OUTPUT "${site}/${file}"

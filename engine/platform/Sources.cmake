@@ -1,4 +1,5 @@
 set(TESSERA_SOURCES
+  AccessibleGrid.h
   FatalErrorHook.cpp FatalErrorHook.h
   HttpForm.cpp HttpForm.h
   IAnnouncer.h

@@ -244,7 +244,14 @@ void BaseGameFSMObject::ListenForAnnouncements() {
             isTaken = isTaken || !field.IsEmpty(field.Config().GetIndex(column, 0));
         }
         announcer->TopRow(isTaken);
+        announcer->Board(field, _keyCursor);
     });
+    if (auto* view = dynamic_cast<View::GameView*>(_gameView.get())) {
+        _viewEvents += view->KeyCursorMoved().Subscribe([this, announcer](int index) {
+            _keyCursor = index;
+            announcer->Board(*_field, index);
+        });
+    }
     _viewEvents += _gamePlayManager->GameOver().Subscribe([this, announcer] { announcer->GameOver(Count(ScoreUid())); });
     _viewEvents += _messageBroker.Receive<Msg::LevelUpRecord>(
         [this, announcer](const Msg::LevelUpRecord&) { announcer->ScoreAndLevel(Count(ScoreUid()), Count(LevelUid())); });

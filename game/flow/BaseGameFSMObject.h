@@ -175,6 +175,8 @@ private:
     bool _isRateUsOpen = false;
     Engine::Subscription _tutorialCompleted;
     Engine::CompositeSubscription _viewEvents;
+    // Where the keys' cursor is, for the board a screen reader walks; -1 before the keys are used.
+    int _keyCursor = -1;
     std::shared_ptr<Tessera::Model::Field::ReplayBlockGenerator::RecordedLines> _recordedLines =
         std::make_shared<Tessera::Model::Field::ReplayBlockGenerator::RecordedLines>();
     // The board is laid out; before that, recorded lines wait.

@@ -3,6 +3,8 @@
 #include "engine/platform/IAnnouncer.h"
 #include "game/locale/LocaleService.h"
 #include "game/locale/LocalizedItem.h"
+#include "game/model/IField.h"
+#include "game/model/IFieldConfig.h"
 
 #include <cmath>
 
@@ -43,6 +45,31 @@ void PlayAnnouncer::TopRow(bool isTaken) {
 
 void PlayAnnouncer::GameOver(int score) {
     Say("a11y_game_over", {std::to_string(score)});
+}
+
+void PlayAnnouncer::Board(const Model::Field::IField& field, int cursor) {
+    const Model::Field::IFieldConfig& grid = field.Config();
+    Engine::AccessibleGrid described;
+    described.Label = _locale.GetString("a11y_board");
+    described.Rows = grid.CountRows();
+    described.Columns = grid.CountColumns();
+    described.Cursor = cursor;
+    const std::string cellWords = _locale.GetString("a11y_cell");
+    const std::string linkedWords = _locale.GetString("a11y_cell_linked");
+    const std::string emptyWords = _locale.GetString("a11y_cell_empty");
+    for (int index = 0; index < grid.Dimensions(); ++index) {
+        const Model::Field::CellCoords at = grid.GetIndices(index);
+        const auto piece = field.GetCell(index);
+        const std::string row = std::to_string(at.Y + 1);
+        const std::string column = std::to_string(at.X + 1);
+        if (!piece) {
+            described.Cells.push_back(Locale::LocalizedItem::Compose(emptyWords, {row, column}));
+        } else {
+            const bool isLinked = field.GetAllLinkedCells(index).size() > 1;
+            described.Cells.push_back(Locale::LocalizedItem::Compose(isLinked ? linkedWords : cellWords, {row, column, std::to_string(piece->Value())}));
+        }
+    }
+    _announcer.DescribeGrid(described);
 }
 
 }  // namespace Tessera::Services

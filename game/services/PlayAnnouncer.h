@@ -9,6 +9,9 @@ class IAnnouncer;
 namespace Tessera::Locale {
 class LocaleService;
 }
+namespace Tessera::Model::Field {
+class IField;
+}
 
 namespace Tessera::Services {
 
@@ -32,6 +35,9 @@ public:
     // After each change of the board: whether a piece is in the top row. Said once as the row fills.
     void TopRow(bool isTaken);
     void GameOver(int score);
+    // The board as a grid a screen reader walks: each cell's row, column, value and
+    // whether it is linked; cursor: the keys' cell, -1 for none.
+    void Board(const Model::Field::IField& field, int cursor);
 
 private:
     void Say(const char* textId, const std::vector<std::string>& values);

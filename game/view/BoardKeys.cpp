@@ -99,7 +99,12 @@ void BoardKeys::LateUpdate() {
             _view->TakeWithKeys(grid.GetIndex(_cursor));
         }
     }
-    ShowRing(true, _view->IsDragging() ? _view->HeldRootIndex() : grid.GetIndex(_cursor));
+    const int shown = _view->IsDragging() ? _view->HeldRootIndex() : grid.GetIndex(_cursor);
+    ShowRing(true, shown);
+    if (shown != _lastShown) {
+        _lastShown = shown;
+        CursorMoved.Raise(shown);
+    }
 }
 
 }  // namespace Tessera::View

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "game/model/CellCoords.h"
 
@@ -30,6 +31,8 @@ public:
 
     // The cursor's cell (column X, row Y).
     Model::Field::CellCoords Cursor() const { return _cursor; }
+    // The cell index the cursor went to.
+    Engine::Event<int> CursorMoved;
 
 protected:
     // After every button's Update: a key a button took (KeyButton) is not the board's too.
@@ -46,6 +49,7 @@ private:
     Engine::GameObject* _ring = nullptr;
     // Placed on the bottom row's middle the first time the keys are used.
     Model::Field::CellCoords _cursor{-1, -1};
+    int _lastShown = -1;
 };
 
 }  // namespace Tessera::View

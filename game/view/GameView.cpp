@@ -111,6 +111,7 @@ GameView::GameView(GamePlay::IGamePlayManager& gamePlayManager, Common::IResourc
     if (BoardKeys* keys = resourcesManager.FromComponentInNewTemplateResource<BoardKeys>(BoardKeysPath)) {
         _keys = keys->GetHandle<BoardKeys>();
         keys->Attach(*this);
+        _subscriptions += keys->CursorMoved.Subscribe([this](int index) { _keyCursorMoved.Raise(index); });
     }
 
     Common::AddDelay(Timeline(), InitializeDelay);

@@ -106,6 +106,8 @@ public:
     int HeldRootIndex() const { return _dragSession.IndexRootCell(); }
     // Whether the board has its cells on screen, so cells have positions.
     bool IsBoardLaidOut() const;
+    // The keys' cursor went to a cell (its index); never raised while the pointer plays.
+    Engine::Event<int>& KeyCursorMoved() { return _keyCursorMoved; }
     // The world position of a cell's centre.
     Engine::Vector3 CellWorldPosition(int index) const { return CellPosition(index); }
 
@@ -182,6 +184,7 @@ private:
     Engine::Event<int, Engine::Vector3> _captured;
     Engine::Event<int> _dropped;
     Engine::Event<int, Engine::Vector3, DragDirection> _dragg;
+    Engine::Event<int> _keyCursorMoved;
 
     Engine::CompositeSubscription _subscriptions;
     std::vector<CellViewListeners> _cellViewListeners;

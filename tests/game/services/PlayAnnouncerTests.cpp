@@ -1,10 +1,18 @@
+#include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
+#include "engine/platform/IAnnouncer.h"
 #include "game/flow/GameStageFsmObject.h"
 #include "game/gameplay/IGamePlayManager.h"
+#include "game/locale/LocaleService.h"
+#include "game/model/Field.h"
+#include "game/model/FieldConfig.h"
 #include "game/model/IField.h"
 #include "game/model/IGameField.h"
 #include "game/view/IFieldAreaView.h"
+#include "game/services/PlayAnnouncer.h"
 #include "game/view/IGameView.h"
+#include "tests/game/model/BoardText.h"
+#include "tests/support/AssetsFolder.h"
 #include "tests/game/ui/GameWindowsWorld.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +74,48 @@ TEST_P(PlayAnnouncements, AMergeAndAComingLineAreToldInThePlayersLanguage) {
     const std::vector<std::string> said = Announced(log);
     ASSERT_GT(said.size(), before);
     EXPECT_EQ(said[before], GetParam().Line);
+}
+
+// Keeps what it is told.
+class RecordingAnnouncer final : public Engine::IAnnouncer {
+public:
+    void Announce(std::string_view text) override { Said.emplace_back(text); }
+    void DescribeGrid(const Engine::AccessibleGrid& grid) override { Grids.push_back(grid); }
+
+    std::vector<std::string> Said;
+    std::vector<Engine::AccessibleGrid> Grids;
+};
+
+// The board a screen reader walks: every cell's row and column from 1, its value or that it is
+// empty, and whether it is linked, in the player's language; the cursor's cell marked.
+TEST(PlayAnnouncerGrid, EveryCellIsWordedWithItsPlaceValueAndLinkInThePlayersLanguage) {
+    struct GridCase {
+        const char* Language;
+        const char* Label;
+        std::vector<std::string> Cells;
+    };
+    const GridCase cases[] = {
+        {"English", "Board", {"Row 1, column 1: empty", "Row 1, column 2: 5", "Row 1, column 3: empty", "Row 2, column 1: 3, linked",
+                              "Row 2, column 2: 4, linked", "Row 2, column 3: 3"}},
+        {"German", "Spielfeld", {"Reihe 1, Spalte 1: leer", "Reihe 1, Spalte 2: 5", "Reihe 1, Spalte 3: leer",
+                                 "Reihe 2, Spalte 1: 3, verbunden", "Reihe 2, Spalte 2: 4, verbunden", "Reihe 2, Spalte 3: 3"}},
+    };
+    const Engine::Resources assets(AssetsFolder());
+    for (const GridCase& test : cases) {
+        const Locale::LocaleService locale(assets, test.Language);
+        Model::Field::FieldConfig config{3, 2};
+        Model::Field::Field field{config};
+        const auto pieces = DrawBoard(field, {". 5 .", "3=4 3"});
+        RecordingAnnouncer announcer;
+        Services::PlayAnnouncer(announcer, locale).Board(field, 4);
+        ASSERT_EQ(announcer.Grids.size(), 1U) << test.Language;
+        const Engine::AccessibleGrid& grid = announcer.Grids.front();
+        EXPECT_EQ(grid.Label, test.Label);
+        EXPECT_EQ(grid.Rows, 2);
+        EXPECT_EQ(grid.Columns, 3);
+        EXPECT_EQ(grid.Cursor, 4);
+        EXPECT_EQ(grid.Cells, test.Cells) << test.Language;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PlayAnnouncements,
