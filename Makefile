@@ -107,6 +107,7 @@ serve-web: web
 test-web: web
 	@cd web && { [ -d node_modules/playwright-core ] && [ node_modules/.package-lock.json -nt package-lock.json ]; } || npm ci --no-audit --no-fund
 	node web/test/test-web.mjs --site build/web --out build/web-test
+	node web/test/a11y.mjs --site build/web --out build/web-test
 	node web/test/lighthouse.mjs --site build/web --out build/web-test
 
 bench: build-release

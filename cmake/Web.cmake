@@ -78,7 +78,7 @@ function(tessera_web_page target)
     ${first_fonts})
   add_dependencies(${target} tessera_fonts ${target}_ogg_sounds)
 
-  set(page_files index.html manifest.webmanifest icon.svg)
+  set(page_files index.html a11y.js manifest.webmanifest icon.svg)
   set(page_outputs)
   foreach(file IN LISTS page_files)
     add_custom_command(OUTPUT "${site}/${file}"

@@ -40,12 +40,19 @@ void Input::BeginFrame() {
     for (const InputEvent& event : queue) {
         switch (event.Type) {
         case InputEvent::Kind::PointerDown:
+        case InputEvent::Kind::FingerDown:
+            _isKeyboardInUse = false;
+            if (event.Type == InputEvent::Kind::PointerDown) {
+                ApplyPointer(event);
+            } else {
+                ApplyFinger(event);
+            }
+            break;
         case InputEvent::Kind::PointerMove:
         case InputEvent::Kind::PointerUp:
         case InputEvent::Kind::PointerCancel:
             ApplyPointer(event);
             break;
-        case InputEvent::Kind::FingerDown:
         case InputEvent::Kind::FingerMove:
         case InputEvent::Kind::FingerUp:
         case InputEvent::Kind::FingerCancel:
@@ -56,6 +63,7 @@ void Input::BeginFrame() {
             if (index > 0 && index < KeyCount && !_keysHeld[index]) {
                 _keysHeld[index] = true;
                 _keysDown[index] = true;
+                _isKeyboardInUse = true;
             }
             break;
         }
@@ -207,6 +215,12 @@ Touch Input::GetTouch(int index) const {
 bool Input::GetKeyDown(KeyCode key) const {
     const int index = KeyIndex(key);
     return index > 0 && index < KeyCount && _keysDown[index];
+}
+
+void Input::ConsumeKeyDown(KeyCode key) {
+    if (const int index = KeyIndex(key); index > 0 && index < KeyCount) {
+        _keysDown[index] = false;
+    }
 }
 
 bool Input::GetKeyUp(KeyCode key) const {

@@ -7,7 +7,10 @@
 
 namespace Engine {
 
-enum class KeyCode { Unknown = 0, Escape, Backspace, Return, Space, Left, Right, Up, Down };
+// The keys the game reads. The platform maps more than one key (and a game
+// controller's buttons) onto these: W A S D are the arrows, the controller's
+// d-pad the arrows, its A Return, its B Escape and its shoulders F and C.
+enum class KeyCode { Unknown = 0, Escape, Backspace, Return, Space, Left, Right, Up, Down, F, C };
 
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
@@ -80,10 +83,16 @@ public:
     bool GetKeyDown(KeyCode key) const;
     bool GetKeyUp(KeyCode key) const;
     bool GetKey(KeyCode key) const;
+    // A press that one part of the game has answered reads as no press for
+    // the others in the rest of this frame (a window's button over the board).
+    void ConsumeKeyDown(KeyCode key);
+    // Whether the player plays by keys (or a controller) rather than the
+    // pointer: a key pressed since the last pointer press or touch.
+    bool IsKeyboardInUse() const { return _isKeyboardInUse; }
 
 private:
     static constexpr std::int64_t MouseFinger = -1;
-    static constexpr int KeyCount = 9;
+    static constexpr int KeyCount = 11;
 
     struct FingerState {
         std::int64_t Id;
@@ -119,6 +128,7 @@ private:
     bool _keysHeld[KeyCount] = {};
     bool _keysDown[KeyCount] = {};
     bool _keysUp[KeyCount] = {};
+    bool _isKeyboardInUse = false;
 };
 
 }  // namespace Engine

@@ -1,9 +1,12 @@
 set(TESSERA_SOURCES
+  AccessibleGrid.h
   FatalErrorHook.cpp FatalErrorHook.h
   HttpForm.cpp HttpForm.h
+  IAnnouncer.h
   IHttpClient.h
   IHttpRequest.h
   ISystemLocale.h
+  PlatformAnnouncer.cpp PlatformAnnouncer.h
   PreferredLocale.h
   QuitSignals.cpp QuitSignals.h
   Screen.cpp Screen.h

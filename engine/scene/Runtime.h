@@ -6,6 +6,7 @@ class Application;
 class ClipLibrary;
 class DataFolder;
 class FrameDriver;
+class IAnnouncer;
 class IAudioDevice;
 class IHttpClient;
 class IPreferences;
@@ -37,6 +38,8 @@ struct Runtime {
     IHttpClient* Http;
     IAudioDevice& Audio;
     ClipLibrary& Sounds;
+    // What a screen reader is told.
+    IAnnouncer& Announcer;
     bool IsHeadless;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/SteadyClock.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/IHttpClient.h"
+#include "engine/platform/PlatformAnnouncer.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/scene/Runtime.h"
@@ -122,6 +123,7 @@ private:
     Resources _resources;
     // Before the scene: its audio sources stop their voices when they are destroyed.
     SdlAudioDevice _audio;
+    PlatformAnnouncer _announcer;
     ClipLibrary _sounds;
     TemplateRegistry _templates;
     std::optional<DataFolder> _data;

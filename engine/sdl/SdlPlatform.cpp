@@ -39,13 +39,45 @@ KeyCode ToKeyCode(SDL_Keycode key) {
     case SDLK_SPACE:
         return KeyCode::Space;
     case SDLK_LEFT:
+    case SDLK_a:
         return KeyCode::Left;
     case SDLK_RIGHT:
+    case SDLK_d:
         return KeyCode::Right;
     case SDLK_UP:
+    case SDLK_w:
         return KeyCode::Up;
     case SDLK_DOWN:
+    case SDLK_s:
         return KeyCode::Down;
+    case SDLK_f:
+        return KeyCode::F;
+    case SDLK_c:
+        return KeyCode::C;
+    default:
+        return KeyCode::Unknown;
+    }
+}
+
+// A controller plays as the keys do, so the game has one set of actions to read.
+KeyCode ToKeyCode(SDL_GameControllerButton button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return KeyCode::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return KeyCode::Right;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return KeyCode::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return KeyCode::Down;
+    case SDL_CONTROLLER_BUTTON_A:
+        return KeyCode::Return;
+    case SDL_CONTROLLER_BUTTON_B:
+        return KeyCode::Escape;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return KeyCode::F;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return KeyCode::C;
     default:
         return KeyCode::Unknown;
     }
@@ -54,6 +86,9 @@ KeyCode ToKeyCode(SDL_Keycode key) {
 }  // namespace
 
 SdlPlatform::~SdlPlatform() {
+    for (SDL_GameController* controller : _controllers) {
+        SDL_GameControllerClose(controller);
+    }
     _backend.reset();  // its textures belong to the renderer
     if (_renderer) {
         SDL_DestroyRenderer(_renderer);
@@ -66,7 +101,7 @@ SdlPlatform::~SdlPlatform() {
     }
     if (_started) {
         // Only what this platform started: tests may hold other SDL subsystems meanwhile.
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER);
         if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
             SDL_Quit();
         }
@@ -109,6 +144,10 @@ bool SdlPlatform::Start(const Settings& settings, const DataFolder* data) {
         return false;
     }
     _started = true;
+    // A machine without controller support still plays by keys and pointer.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::Warning(std::string("No game controllers: ") + SDL_GetError());
+    }
     _screen.SimulateNotch(settings.IsNotchSimulated);
 
     if (settings.IsHeadless) {
@@ -362,9 +401,40 @@ void SdlPlatform::PumpEvents(Application& application) {
                 _input.PushKeyUp(key);
             }
             break;
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenController(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            CloseController(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (const KeyCode key = ToKeyCode(static_cast<SDL_GameControllerButton>(event.cbutton.button)); key != KeyCode::Unknown) {
+                _input.Push({event.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, 0, key});
+            }
+            break;
         default:
             break;
         }
+    }
+}
+
+void SdlPlatform::OpenController(int deviceIndex) {
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) {
+        Log::Warning(std::string("A game controller could not be opened: ") + SDL_GetError());
+        return;
+    }
+    const char* name = SDL_GameControllerName(controller);
+    Log::Info(std::string("Game controller connected: ") + (name ? name : "unnamed"));
+    _controllers.push_back(controller);
+}
+
+void SdlPlatform::CloseController(int instanceId) {
+    SDL_GameController* controller = SDL_GameControllerFromInstanceID(instanceId);
+    if (std::erase(_controllers, controller) > 0) {
+        SDL_GameControllerClose(controller);
+        Log::Info("Game controller disconnected");
     }
 }
 

@@ -13,10 +13,12 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct _SDL_GameController;
 
 namespace Engine {
 
@@ -54,8 +56,9 @@ public:
 
     // Maps window and lifecycle events to the application (a window close and
     // the quit signals QuitSignals caught to Quit; focus loss, minimising and
-    // the background to a pause), size changes to the screen, and mouse, touch
-    // and keys to the input queue.
+    // the background to a pause), size changes to the screen, and mouse, touch,
+    // keys and game controllers (opened as they connect; their buttons arrive
+    // as the keys they stand for) to the input queue.
     void PumpEvents(Application& application);
     // Applies the application's settings that the platform owns (screen sleep).
     void ApplySettings(const Application& application);
@@ -88,6 +91,8 @@ private:
                               const RendererMemory* memory);
     bool CreateSoftwareRenderer();
     void UpdateScreenSize();
+    void OpenController(int deviceIndex);
+    void CloseController(int instanceId);
     Vector2 ToScreen(float windowX, float windowY) const;
 
     Settings _settings;
@@ -98,6 +103,7 @@ private:
     SdlImageDecoder _decoder;
     Screen _screen;
     Input _input;
+    std::vector<_SDL_GameController*> _controllers;
     bool _started = false;
     bool _isWindowExposed = false;
 };

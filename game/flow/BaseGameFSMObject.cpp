@@ -22,6 +22,7 @@
 #include "game/profile/IUserProfile.h"
 #include "game/services/IAdsManager.h"
 #include "game/services/LevelEvents.h"
+#include "game/services/PlayAnnouncer.h"
 #include "game/tutorial/ITutorialService.h"
 #include "game/ui/WindowModels.h"
 #include "game/view/GameView.h"
@@ -217,6 +218,7 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
     _viewEvents += _gameView->CheckSpawn().Subscribe([this] { OnCheckSpawn(); });
     _viewEvents += _gameView->TickUpdate().Subscribe([this](float time) { OnTick(time); });
     _viewEvents += _gameView->FrozeCompleted().Subscribe([this] { OnFrozeCompleted(); });
+    ListenForAnnouncements();
     // While a recording plays, the board is the recording's: touches on it
     // (and the drops the view raises after a merge) are not the player's to make.
     _viewEvents += _gameView->Captured().Subscribe([this](int index, Engine::Vector3 position) {
@@ -234,6 +236,33 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
             _messageBroker.Publish<Msg::MoveCellRecord>(index, position, Model::Field::CellCoords{direction.X, direction.Y});
         }
     });
+}
+
+void BaseGameFSMObject::ListenForAnnouncements() {
+    Services::PlayAnnouncer* announcer = _services.Announcer;
+    if (!announcer) {
+        return;
+    }
+    _viewEvents += _field->Merged().Subscribe([announcer](int, int, int value) { announcer->Merged(value); });
+    _viewEvents += _gameView->TickUpdate().Subscribe([this, announcer](float time) { announcer->LineIn(_gamePlayConfig->TimeSpawnLines() - time); });
+    _viewEvents += _gamePlayManager->FieldChanged().Subscribe([this, announcer](const GamePlay::UpdateData&) {
+        const Model::Field::IField& field = *_field;
+        bool isTaken = false;
+        for (int column = 0; column < field.Config().CountColumns(); ++column) {
+            isTaken = isTaken || !field.IsEmpty(field.Config().GetIndex(column, 0));
+        }
+        announcer->TopRow(isTaken);
+        announcer->Board(field, _keyCursor);
+    });
+    if (auto* view = dynamic_cast<View::GameView*>(_gameView.get())) {
+        _viewEvents += view->KeyCursorMoved().Subscribe([this, announcer](int index) {
+            _keyCursor = index;
+            announcer->Board(*_field, index);
+        });
+    }
+    _viewEvents += _gamePlayManager->GameOver().Subscribe([this, announcer] { announcer->GameOver(Count(ScoreUid())); });
+    _viewEvents += _messageBroker.Receive<Msg::LevelUpRecord>(
+        [this, announcer](const Msg::LevelUpRecord&) { announcer->ScoreAndLevel(Count(ScoreUid()), Count(LevelUid())); });
 }
 
 BaseGameFSMObject::~BaseGameFSMObject() {

@@ -136,6 +136,8 @@ private:
     void Build(Common::IResourcesManager& resourcesManager);
     double Now() const;
     void OnViewInitialized();
+    // The merges, the lines, the top row, the level and the end, told to a screen reader.
+    void ListenForAnnouncements();
     void OnTimeToSpawn();
     void OnCheckSpawn();
     // Recording: the lines that entered the board become a spawn record.
@@ -174,6 +176,8 @@ private:
     bool _isRateUsOpen = false;
     Engine::Subscription _tutorialCompleted;
     Engine::CompositeSubscription _viewEvents;
+    // Where the keys' cursor is, for the board a screen reader walks; -1 before the keys are used.
+    int _keyCursor = -1;
     std::shared_ptr<Tessera::Model::Field::ReplayBlockGenerator::RecordedLines> _recordedLines =
         std::make_shared<Tessera::Model::Field::ReplayBlockGenerator::RecordedLines>();
     // The board is laid out; before that, recorded lines wait.

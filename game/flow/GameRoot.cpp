@@ -38,6 +38,7 @@
 #include "game/services/IAdsManager.h"
 #include "game/services/IAnalytics.h"
 #include "game/services/IInAppManager.h"
+#include "game/services/PlayAnnouncer.h"
 #include "game/services/ILocalNotifications.h"
 #include "game/services/IRateUsManager.h"
 #include "game/services/IStorePage.h"
@@ -287,9 +288,10 @@ void GameRoot::Initialize() {
         appObject.AddComponent<Tessera::UI::EscapeEventsManager>().EscapeClick.Subscribe([this] { _uiManager->OnEscapeClick(); });
 
     // 28.
-    _fsm =
-        std::make_unique<GameFSM>(*_replayManager, *_resourcesManager, _messageBrocker, routineRunner, *_userProfile, *_preferencesStorage,
-                                  PlaySessionServices{_runtime.Assets, scene, _runtime.Random, _tables, _settings.FixedSeed});
+    _playAnnouncer = std::make_unique<Tessera::Services::PlayAnnouncer>(_runtime.Announcer, *_localeService);
+    _fsm = std::make_unique<GameFSM>(
+        *_replayManager, *_resourcesManager, _messageBrocker, routineRunner, *_userProfile, *_preferencesStorage,
+        PlaySessionServices{_runtime.Assets, scene, _runtime.Random, _tables, _settings.FixedSeed, _playAnnouncer.get()});
 
     // 29.
     store.InitializePurchasing();

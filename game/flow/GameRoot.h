@@ -53,6 +53,9 @@ class IGamePlayConfig;
 namespace Tessera::Locale {
 class LocaleService;
 }
+namespace Tessera::Services {
+class PlayAnnouncer;
+}
 namespace Tessera::Messages {
 class InsufficientResourcesMessage;
 class InterstitialMessage;
@@ -188,6 +191,8 @@ private:
     Engine::Handle<Engine::GameObject> _uiRootObject;
     Engine::Handle<Engine::GameObject> _layersObject;
     std::unique_ptr<Common::UIAggregator> _uiAggregator;
+    // Before the states that tell it what happens, after the texts it words that with.
+    std::unique_ptr<Tessera::Services::PlayAnnouncer> _playAnnouncer;
     std::unique_ptr<GameFSM> _fsm;
     std::unique_ptr<Tessera::IRateUsManager> _rateUsManager;
     std::unique_ptr<Tessera::ILocalNotifications> _localNotifications;

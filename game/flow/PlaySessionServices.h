@@ -11,6 +11,10 @@ class Resources;
 class Scene;
 }  // namespace Engine
 
+namespace Tessera::Services {
+class PlayAnnouncer;
+}
+
 namespace FSM {
 
 // What a play session needs of the engine besides the game's services: the
@@ -24,6 +28,8 @@ struct PlaySessionServices {
     Tessera::GamePlay::GamePlayTables Tables;
     // Every session is seeded with this instead of the clock (a reproducible run).
     std::optional<std::uint64_t> FixedSeed;
+    // Tells a screen reader what happens in play; none: nothing is said.
+    Tessera::Services::PlayAnnouncer* Announcer;
 };
 
 }  // namespace FSM

@@ -11,12 +11,7 @@
 
 namespace Tessera::Locale {
 
-namespace {
-
-// Composite formatting: "{0}", "{1}", ... take the values, "{{" and "}}" are
-// braces. Anything else, an index without a value included, stays as written,
-// so a translation with a stray brace shows itself instead of failing.
-std::string Compose(std::string_view format, const std::vector<std::string>& values) {
+std::string LocalizedItem::Compose(std::string_view format, const std::vector<std::string>& values) {
     std::string out;
     out.reserve(format.size());
     for (std::size_t i = 0; i < format.size(); ++i) {
@@ -43,7 +38,6 @@ std::string Compose(std::string_view format, const std::vector<std::string>& val
     return out;
 }
 
-}  // namespace
 
 LocalizedItem::LocalizedItem(LocaleService& locale, Engine::Handle<Common::IRoutineRunner> routines, std::string stringId)
     : _locale(locale), _routines(std::move(routines)), _stringId(std::move(stringId)) {}

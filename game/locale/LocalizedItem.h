@@ -7,6 +7,7 @@
 #include "engine/scene/Handle.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,11 @@ class LocalizedItem final : public Engine::Component {
 public:
     // Shown when an id's text is empty, so the gap is seen and mended.
     static constexpr const char* Unlocalized = "[localize this]";
+
+    // Composite formatting: "{0}", "{1}", ... take the values, "{{" and "}}" are
+    // braces. Anything else, an index without a value included, stays as written,
+    // so a translation with a stray brace shows itself instead of failing.
+    static std::string Compose(std::string_view format, const std::vector<std::string>& values);
 
     LocalizedItem(LocaleService& locale, Engine::Handle<Common::IRoutineRunner> routines, std::string stringId = {});
     ~LocalizedItem() override;

@@ -5,5 +5,6 @@ set(TESSERA_SOURCES
   IAdsNetwork.h IAnalytics.h IAnalyticsSink.h IAttribution.h IInAppManager.h ILocalNotifications.h InAppManager.cpp InAppManager.h
   IRateUsManager.h IStoreBackend.h IStorePage.h JsonLinesAnalyticsSink.cpp JsonLinesAnalyticsSink.h LevelEvents.cpp LevelEvents.h
   LocalNotificationService.cpp LocalNotificationService.h LocalStoreBackend.cpp LocalStoreBackend.h LocalStoreConfirmView.cpp
-  LocalStoreConfirmView.h LoggedAttribution.cpp LoggedAttribution.h LoggedStorePage.cpp LoggedStorePage.h Logging.cpp Logging.h ProductDefinition.h RateUsEvent.h
-  RateUsManager.cpp RateUsManager.h SaveFailureNotice.cpp SaveFailureNotice.h StandInTemplates.cpp StandInTemplates.h StoreConfig.cpp StoreConfig.h StoreNotifications.h UserAction.h)
+  LocalStoreConfirmView.h LoggedAttribution.cpp LoggedAttribution.h LoggedStorePage.cpp LoggedStorePage.h Logging.cpp Logging.h PlayAnnouncer.cpp PlayAnnouncer.h
+  ProductDefinition.h RateUsEvent.h RateUsManager.cpp RateUsManager.h SaveFailureNotice.cpp SaveFailureNotice.h StandInTemplates.cpp StandInTemplates.h
+  StoreConfig.cpp StoreConfig.h StoreNotifications.h UserAction.h)

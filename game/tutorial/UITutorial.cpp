@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "game/locale/LocalizedItem.h"
 
 #include <fmt/format.h>
@@ -83,13 +85,36 @@ void UITutorial::SetMessage(int id) {
     if (Engine::Image* image = _balloonImage.Get()) {
         image->SetSprite(message.Picture);
     }
+    _shownTextId.clear();
+    ShowWords();
+}
+
+bool UITutorial::IsKeyboardInUse() const {
+    const Engine::EventSystem* events = Engine::EventSystem::Of(GetScene());
+    return events && events->GetInput().IsKeyboardInUse();
+}
+
+void UITutorial::ShowWords() {
+    if (_messageId < 0) {
+        return;
+    }
+    const Message& message = _sprites[static_cast<std::size_t>(_messageId)];
+    const std::string& id = IsKeyboardInUse() && !message.KeysTextId.empty() ? message.KeysTextId : message.TextId;
+    if (id == _shownTextId) {
+        return;
+    }
+    _shownTextId = id;
     if (Engine::Label* text = _balloonText.Get()) {
         if (Locale::LocalizedItem* item = Locale::LocalizedItem::Of(*text)) {
-            item->SetKey(message.TextId);
+            item->SetKey(id);
         } else {
-            text->SetText(message.TextId);  // a bare overlay, as in tests: the id is what there is to show
+            text->SetText(id);  // a bare overlay, as in tests: the id is what there is to show
         }
     }
+}
+
+void UITutorial::Update() {
+    ShowWords();
 }
 
 void UITutorial::MoveHandByPath(std::vector<Engine::Vector3> positions) {

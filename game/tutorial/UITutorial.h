@@ -29,10 +29,12 @@ namespace Tessera::Tutorial {
 // its two buttons; nothing of it takes a touch meant for the board.
 class UITutorial final : public Engine::Component {
 public:
-    // One message: its picture and the id of its words.
+    // One message: its picture and the id of its words, and of the words
+    // that name the keys instead of the finger (none: the same words).
     struct Message {
         std::shared_ptr<Engine::Sprite> Picture;
         std::string TextId;
+        std::string KeysTextId;
     };
 
     struct Parts {
@@ -77,6 +79,8 @@ public:
     bool IsHandMoving() const { return _sequence.IsActive(); }
     // The message the balloon shows, -1 before the first.
     int MessageId() const { return _messageId; }
+    // The id of the words the balloon shows: the keys' words while the player plays by keys.
+    const std::string& ShownTextId() const { return _shownTextId; }
     const std::vector<Engine::Vector3>& Path() const { return _path; }
     Engine::GameObject* HandHolder() const { return _handHolder.Get(); }
 
@@ -84,6 +88,8 @@ public:
     Engine::Event<> NextClick;
 
 protected:
+    // The words follow the player's choice of keys or pointer while a message shows.
+    void Update() override;
     // A hidden overlay (the tutorial is over) moves no hand.
     void OnDisable() override { KillMoveHand(); }
     void OnDestroy() override;
@@ -91,6 +97,8 @@ protected:
 private:
     static void SetActive(const Engine::Handle<Engine::GameObject>& object, bool isActive);
     static bool IsActive(const Engine::Handle<Engine::GameObject>& object);
+    bool IsKeyboardInUse() const;
+    void ShowWords();
 
     Engine::TweenManager& _tweens;
     std::vector<Message> _sprites;
@@ -104,6 +112,7 @@ private:
     std::vector<Engine::Vector3> _path;
     Engine::SequenceHandle _sequence;
     int _messageId = -1;
+    std::string _shownTextId;
     Engine::CompositeSubscription _clicks;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/tutorial/UITutorial.h"
+#include "game/ui/KeyButton.h"
 #include "game/ui/TemplateParts.h"
 #include "game/ui/WindowSkin.h"
 
@@ -28,18 +29,19 @@ constexpr Vector2 Centre = UI::WindowSkin::Centre;
 struct MessageArt {
     const char* Picture;
     const char* TextId;
+    const char* KeysTextId;  // "" when the words name no finger
 };
 
 // In the order of the script's message ids.
 constexpr std::array<MessageArt, 8> Messages = {{
-    {"MessagePiece", "tutorial_welcome"},
-    {"MessageMerge", "tutorial_merge"},
-    {"MessageStack", "tutorial_stack"},
-    {"MessageBlock", "tutorial_block"},
-    {"MessageLines", "tutorial_lines"},
-    {"MessageTop", "tutorial_top"},
-    {"MessageBoosters", "tutorial_boosters"},
-    {"MessagePlayOn", "tutorial_play_on"},
+    {"MessagePiece", "tutorial_welcome", "tutorial_welcome_keys"},
+    {"MessageMerge", "tutorial_merge", "tutorial_merge_keys"},
+    {"MessageStack", "tutorial_stack", "tutorial_stack_keys"},
+    {"MessageBlock", "tutorial_block", ""},
+    {"MessageLines", "tutorial_lines", ""},
+    {"MessageTop", "tutorial_top", ""},
+    {"MessageBoosters", "tutorial_boosters", "tutorial_boosters_keys"},
+    {"MessagePlayOn", "tutorial_play_on", ""},
 }};
 
 // Over the board's four top rows (the board's top edge is 480 above the design's centre).
@@ -55,7 +57,7 @@ UITutorial& BuildTutorialOverlay(Engine::Scene& scene, UI::WindowSkin& skin, Eng
     Engine::GameObject& root = Stretched(scene, "UITutorial", frame);
     UITutorial::Parts parts;
     for (const auto& message : Messages) {
-        parts.Messages.push_back({skin.Load(std::string("Sprites/Tutorial/") + message.Picture), message.TextId});
+        parts.Messages.push_back({skin.Load(std::string("Sprites/Tutorial/") + message.Picture), message.TextId, message.KeysTextId});
     }
 
     Engine::GameObject& balloon = Placed(scene, "Balloon", root, Centre, BalloonCentre, BalloonSize);
@@ -71,6 +73,7 @@ UITutorial& BuildTutorialOverlay(Engine::Scene& scene, UI::WindowSkin& skin, Eng
     parts.BalloonText = &words;
     parts.Balloon = &balloon;
     parts.NextButton = &skin.CaptionButton(scene, "ButtonNext", balloon, {215.0F, -110.0F}, {220.0F, 80.0F}, skin.GreenButton(), "tutorial_next", 34);
+    parts.NextButton->GetGameObject().AddComponent<UI::KeyButton>();
 
     // In the balloon's free corner, but not part of it: it shows before any message does.
     parts.SkipButton = &skin.CaptionButton(scene, "ButtonSkipAll", root, BalloonCentre + Vector2{-200.0F, -115.0F}, {260.0F, 64.0F},

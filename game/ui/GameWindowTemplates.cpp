@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/tutorial/UITutorialTemplate.h"
 #include "game/ui/IToolsBase.h"
+#include "game/ui/KeyButton.h"
 #include "game/ui/PanelWindowTemplates.h"
 #include "game/ui/TemplateParts.h"
 #include "game/ui/UIContinueGameView.h"
@@ -72,6 +73,9 @@ Engine::GameObject& BuildMainMenu(Engine::Scene& scene, WindowSkin& skin) {
     parts.ButtonPlayTutorial =
         &skin.CaptionButton(scene, "ButtonPlayTutorial", frame, {0.0F, -20.0F}, {460.0F, 124.0F}, skin.GreenButton(), "menu_play_tutorial", 50);
     parts.ButtonPlayTutorial->GetGameObject().SetActive(false);
+    // The keys start the first game on offer: the tutorial, or a stage once it is done.
+    parts.ButtonPlayStage->GetGameObject().AddComponent<KeyButton>();
+    parts.ButtonPlayTutorial->GetGameObject().AddComponent<KeyButton>();
     skin.LinkCaptionSizes({parts.ButtonPlayStage, parts.ButtonPlayEndless});
 
     Engine::GameObject& panel = Placed(scene, "ButtonsPanel", frame, Centre, {0.0F, -380.0F}, {640.0F, 120.0F});
@@ -128,11 +132,12 @@ Engine::GameObject& BuildGameView(Engine::Scene& scene, WindowSkin& skin) {
 }
 
 IToolsBase& Tool(Engine::Scene& scene, WindowSkin& skin, const char* uid, const char* icon, const char* captionId, Engine::GameObject& parent,
-                 Vector2 position) {
+                 Vector2 position, Engine::KeyCode key) {
     constexpr float Diameter = 136.0F;
     Engine::GameObject& group = Placed(scene, std::string("Tool_") + uid, parent, Centre, position, {Diameter + 40.0F, Diameter + 70.0F});
     IToolsBase::Parts parts;
     parts.ButtonUse = &skin.IconButton(scene, "ButtonUse", group, {0.0F, 20.0F}, Diameter, icon);
+    parts.ButtonUse->GetGameObject().AddComponent<KeyButton>(key);
     Engine::GameObject& mask = Placed(scene, "Mask", parts.ButtonUse->GetGameObject(), Centre, {}, {Diameter, Diameter});
     parts.Mask = &AddImage(mask, skin.Ui("ButtonRoundNormal"), Theme::CooldownMask, Engine::Image::ImageType::Filled);
     parts.Mask->SetFillMethod(Engine::Image::FillMethod::Radial360);
@@ -204,8 +209,8 @@ Engine::GameObject& BuildHud(Engine::Scene& scene, WindowSkin& skin) {
     // Between the board's bottom edge and the advertising banner's strip
     // ("_bannerHeight" of Configs/AdsConfig) along the design's bottom.
     constexpr float ToolsRow = -485.0F;
-    parts.Tools.push_back(&Tool(scene, skin, FreezeToolUid, "Freeze", "hud_freeze", root, {-130.0F, ToolsRow}));
-    parts.Tools.push_back(&Tool(scene, skin, RemoveLinesToolUid, "RemoveLines", "hud_clear_lines", root, {130.0F, ToolsRow}));
+    parts.Tools.push_back(&Tool(scene, skin, FreezeToolUid, "Freeze", "hud_freeze", root, {-130.0F, ToolsRow}, Engine::KeyCode::F));
+    parts.Tools.push_back(&Tool(scene, skin, RemoveLinesToolUid, "RemoveLines", "hud_clear_lines", root, {130.0F, ToolsRow}, Engine::KeyCode::C));
 
     root.AddComponent<UIHudView>(skin.Tweens).SetParts(parts);
     root.SetActive(true);

@@ -8,6 +8,7 @@ set(TESSERA_SOURCES
   GameWindowTemplates.cpp GameWindowTemplates.h
   ISafeArea.h
   IToolsBase.cpp IToolsBase.h
+  KeyButton.cpp KeyButton.h
   MessagePanel.cpp MessagePanel.h
   OGUIRoot.cpp OGUIRoot.h
   OrthoCameraSize.cpp OrthoCameraSize.h

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "game/view/Board.h"
+#include "game/view/BoardKeys.h"
 #include "game/view/CellView.h"
 #include "game/view/FieldAreaView.h"
 #include "game/view/PSMerge.h"
@@ -164,12 +165,27 @@ Engine::GameObject& BuildFieldArea(Engine::Scene& scene, const Engine::TemplateR
     return root;
 }
 
+// The keys' cursor: a ring around a piece, over everything on the board.
+Engine::GameObject& BuildBoardKeys(Engine::Scene& scene, const BoardTemplateServices& services) {
+    Engine::GameObject& root = scene.CreateGameObject("BoardKeys");
+    root.SetActive(false);
+    Engine::GameObject& ring = scene.CreateGameObject(BoardKeys::RingName, &root);
+    AddPicture(ring, services.Sprites.Load("Sprites/Board/Cursor"), BoardLayers::KeyCursor);
+    // A little larger than a piece, so it rings the piece rather than covering its edge.
+    constexpr float AroundPiece = 1.1F;
+    ring.GetTransform().SetLocalScale(ring.GetTransform().LocalScale() * (FieldAreaScale * AroundPiece));
+    root.AddComponent<BoardKeys>();
+    root.SetActive(true);
+    return root;
+}
+
 }  // namespace
 
 void RegisterBoardTemplates(Engine::TemplateRegistry& registry, const BoardTemplateServices& services) {
     registry.Register(CellViewTemplate, [services](Engine::Scene& scene) -> Engine::GameObject& { return BuildCellView(scene, services); });
     registry.Register(BoardTileTemplate,
                       [services](Engine::Scene& scene) -> Engine::GameObject& { return BuildBoardTile(scene, services); });
+    registry.Register(BoardKeysTemplate, [services](Engine::Scene& scene) -> Engine::GameObject& { return BuildBoardKeys(scene, services); });
     registry.Register(FieldAreaViewTemplate, [&registry, services](Engine::Scene& scene) -> Engine::GameObject& {
         return BuildFieldArea(scene, registry, services);
     });

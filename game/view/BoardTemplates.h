@@ -21,6 +21,7 @@ struct BoardTemplateServices {
 inline constexpr std::string_view FieldAreaViewTemplate = "prefabs/FieldAreaView";
 inline constexpr std::string_view CellViewTemplate = "prefabs/CellView";
 inline constexpr std::string_view BoardTileTemplate = "prefabs/BoardTile";
+inline constexpr std::string_view BoardKeysTemplate = "prefabs/BoardKeys";
 
 // Sorting orders of the board's drawing, back to front.
 namespace BoardLayers {
@@ -30,6 +31,7 @@ inline constexpr int Links = 11;
 inline constexpr int Flash = 12;
 inline constexpr int Burst = 13;
 inline constexpr int RowBurst = 14;
+inline constexpr int KeyCursor = 15;
 }  // namespace BoardLayers
 
 // How large the board is drawn: the field area's scale, so that a board of

@@ -16,6 +16,7 @@
 #include "game/gameplay/UpdateData.h"
 #include "game/messages/PlayAudioClipMessage.h"
 #include "game/model/IGameField.h"
+#include "game/view/BoardKeys.h"
 #include "game/view/ICellView.h"
 #include "game/view/IFieldAreaView.h"
 #include "game/view/Timer.h"
@@ -104,6 +105,13 @@ GameView::GameView(GamePlay::IGamePlayManager& gamePlayManager, Common::IResourc
         _fieldAreaView = Engine::Handle<IFieldAreaView>(component->GetHandle<Engine::Component>(), *fieldArea);
         component->GetGameObject().GetTransform().SetPosition({});
         fieldArea->Setup(gamePlayManager);
+    }
+
+    // The keys' cursor, over the board; a missing template leaves the board to the pointer.
+    if (BoardKeys* keys = resourcesManager.FromComponentInNewTemplateResource<BoardKeys>(BoardKeysPath)) {
+        _keys = keys->GetHandle<BoardKeys>();
+        keys->Attach(*this);
+        _subscriptions += keys->CursorMoved.Subscribe([this](int index) { _keyCursorMoved.Raise(index); });
     }
 
     Common::AddDelay(Timeline(), InitializeDelay);
@@ -702,6 +710,48 @@ void GameView::DraggCell(int /*index*/, Engine::Vector3 position, DragDirection 
     }
 }
 
+// ---- keys -------------------------------------------------------------------------
+
+bool GameView::TakeWithKeys(int index) {
+    IFieldAreaView* area = FieldAreaView();
+    const std::shared_ptr<ICellView> view = area ? area->GetCell(index) : nullptr;
+    if (!view || view->IsDestroyed()) {
+        return false;
+    }
+    OnBeginDrag(*view, view->Position());
+    return _dragSession.IsHolding();
+}
+
+int GameView::MoveHeldWithKeys(DragDirection direction) {
+    const int root = _dragSession.IndexRootCell();
+    auto rootView = _heldViews.empty() ? nullptr : Live(_heldViews.front());
+    if (root < 0 || !rootView) {
+        return root;
+    }
+    const Model::Field::IField& field = _gamePlayManager.GameField().Field();
+    const CellCoords from = field.GetIndices(root);
+    const CellCoords to{from.X + direction.X, from.Y + direction.Y};
+    if (!field.Config().IsValidIndices(to.X, to.Y)) {
+        return root;
+    }
+    const Engine::Vector3 finger = ToWorld(Model::Field::BoardPoint::Centre(to));
+    OnDrag(*rootView, finger, direction);
+    return _dragSession.IsHolding() ? _dragSession.IndexRootCell() : field.Config().GetIndex(to);
+}
+
+void GameView::DropWithKeys() {
+    const int root = _dragSession.IndexRootCell();
+    auto rootView = _heldViews.empty() ? nullptr : Live(_heldViews.front());
+    if (root >= 0 && rootView) {
+        OnEndDrag(*rootView, CellPosition(root));
+    }
+}
+
+bool GameView::IsBoardLaidOut() const {
+    const IFieldAreaView* area = _fieldAreaView.Get();
+    return area && area->GetPos(0, 1).X - area->GetPos(0, 0).X > 0.0F;
+}
+
 // ---- board geometry -------------------------------------------------------------
 
 Model::Field::BoardPoint GameView::ToBoard(Engine::Vector3 position) const {
@@ -746,6 +796,10 @@ void GameView::Dispose() {
     _dragSession.ForgetHeldBackSpawn();
     _subscriptions.Dispose();
     _cellViewListeners.clear();
+    if (BoardKeys* keys = _keys.Get()) {
+        keys->Detach();
+        _scene.Destroy(keys->GetGameObject());
+    }
 
     if (IFieldAreaView* area = FieldAreaView()) {
         area->Dispose();

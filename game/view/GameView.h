@@ -31,12 +31,14 @@ struct UpdateData;
 
 namespace Tessera::View {
 
+class BoardKeys;
 class ICellView;
 class Timer;
 
 class GameView final : public IGameView {
 public:
     static constexpr std::string_view FieldAreaViewPath = "prefabs/FieldAreaView";
+    static constexpr std::string_view BoardKeysPath = "prefabs/BoardKeys";
     static constexpr std::string_view ObjectName = "GameView";
     // How long after construction the board is laid out.
     static constexpr double InitializeDelay = 0.1;
@@ -90,6 +92,25 @@ public:
     bool IsSpawnHeldBack() const { return _dragSession.IsSpawnHeldBack(); }
     // The timer of a type; null once disposed.
     Timer* GetTimer(TypeTimer type) const;
+
+    // Play by keys, through the pointer's own path and so the same records:
+    // takes the block of the piece at index as a press on its centre does;
+    // true when it is held.
+    bool TakeWithKeys(int index);
+    // Moves the held block one cell, as a finger moving onto the next cell
+    // does; the cell the block is on afterwards (the cell it merged into when
+    // it merged).
+    int MoveHeldWithKeys(DragDirection direction);
+    // Lets go of the held block where it is, as a release over its cell does.
+    void DropWithKeys();
+    // The held root piece's cell, -1 when nothing is held.
+    int HeldRootIndex() const { return _dragSession.IndexRootCell(); }
+    // Whether the board has its cells on screen, so cells have positions.
+    bool IsBoardLaidOut() const;
+    // The keys' cursor went to a cell (its index); never raised while the pointer plays.
+    Engine::Event<int>& KeyCursorMoved() { return _keyCursorMoved; }
+    // The world position of a cell's centre.
+    Engine::Vector3 CellWorldPosition(int index) const { return CellPosition(index); }
 
 private:
     struct CellViewListeners {
@@ -150,6 +171,7 @@ private:
     // Counts holds, so a release waiting for glides ends only its own hold.
     std::uint64_t _holdNumber = 0;
     Engine::Handle<Engine::GameObject> _gameView;
+    Engine::Handle<BoardKeys> _keys;
     Engine::Handle<IFieldAreaView> _fieldAreaView;
     // What a put-back waits for: run when the glide it asked for ends.
     std::function<void()> _placementCompleted;
@@ -172,6 +194,7 @@ private:
     Engine::Event<int, Engine::Vector3> _captured;
     Engine::Event<int> _dropped;
     Engine::Event<int, Engine::Vector3, DragDirection> _dragg;
+    Engine::Event<int> _keyCursorMoved;
 
     Engine::CompositeSubscription _subscriptions;
     std::vector<CellViewListeners> _cellViewListeners;

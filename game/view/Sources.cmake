@@ -1,6 +1,7 @@
 set(TESSERA_SOURCES
   AutoStretchSprite.cpp AutoStretchSprite.h
   Board.h
+  BoardKeys.cpp BoardKeys.h
   BoardTemplates.cpp BoardTemplates.h
   CellView.cpp CellView.h
   DragDirection.h

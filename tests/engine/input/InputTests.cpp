@@ -128,6 +128,34 @@ TEST(InputKeys, DownAndUpLastOneFrameWhileHeldLastsUntilReleased) {
     EXPECT_TRUE(input.GetKeyDown(Engine::KeyCode::Backspace));
     EXPECT_TRUE(input.GetKeyUp(Engine::KeyCode::Backspace));
     EXPECT_FALSE(input.GetKeyDown(Engine::KeyCode::Unknown));
+
+    // A press answered by one part of the frame is none for the rest of it; the key stays held.
+    input.PushKeyDown(Engine::KeyCode::Return);
+    input.BeginFrame();
+    input.ConsumeKeyDown(Engine::KeyCode::Return);
+    EXPECT_FALSE(input.GetKeyDown(Engine::KeyCode::Return));
+    EXPECT_TRUE(input.GetKey(Engine::KeyCode::Return));
+}
+
+// Whoever plays by keys sees the keys' cursor and words until the pointer or a finger is used again.
+TEST(InputKeys, AKeyPutsTheKeyboardInUseUntilThePointerOrAFingerPresses) {
+    Engine::Input input;
+    EXPECT_FALSE(input.IsKeyboardInUse());
+    input.PushKeyDown(Engine::KeyCode::Left);
+    input.BeginFrame();
+    EXPECT_TRUE(input.IsKeyboardInUse());
+    input.PushPointerMove({5.0F, 5.0F});  // a mouse that only moves is no choice of the player's
+    input.BeginFrame();
+    EXPECT_TRUE(input.IsKeyboardInUse());
+    input.PushPointerDown({5.0F, 5.0F});
+    input.BeginFrame();
+    EXPECT_FALSE(input.IsKeyboardInUse());
+    input.PushKeyDown(Engine::KeyCode::F);
+    input.BeginFrame();
+    EXPECT_TRUE(input.IsKeyboardInUse());
+    input.PushFingerDown(3, {1.0F, 1.0F});
+    input.BeginFrame();
+    EXPECT_FALSE(input.IsKeyboardInUse());
 }
 
 TEST(InputTouches, TheMouseCanStandInForAFingerOnTheDesktop) {

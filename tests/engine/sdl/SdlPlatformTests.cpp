@@ -50,6 +50,53 @@ TEST_F(SdlPlatformEvents, AWindowOutOfSightPausesTheApplicationAndItsReturnResum
     }
 }
 
+// The keys and a controller's buttons arrive as the game's keys: a player
+// without a pointer plays with either, and the game reads one set of actions.
+TEST_F(SdlPlatformEvents, KeysAndControllerButtonsArriveAsTheGamesKeys) {
+    struct Case {
+        const char* Name;
+        Uint32 Down;
+        Uint32 Up;
+        int Code;  // an SDL key or controller button
+        Engine::KeyCode Key;
+    };
+    const Case cases[] = {
+        {"W", SDL_KEYDOWN, SDL_KEYUP, SDLK_w, Engine::KeyCode::Up},
+        {"A", SDL_KEYDOWN, SDL_KEYUP, SDLK_a, Engine::KeyCode::Left},
+        {"S", SDL_KEYDOWN, SDL_KEYUP, SDLK_s, Engine::KeyCode::Down},
+        {"D", SDL_KEYDOWN, SDL_KEYUP, SDLK_d, Engine::KeyCode::Right},
+        {"F", SDL_KEYDOWN, SDL_KEYUP, SDLK_f, Engine::KeyCode::F},
+        {"C", SDL_KEYDOWN, SDL_KEYUP, SDLK_c, Engine::KeyCode::C},
+        {"d-pad up", SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP, Engine::KeyCode::Up},
+        {"d-pad down", SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_DOWN, Engine::KeyCode::Down},
+        {"d-pad left", SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_LEFT, Engine::KeyCode::Left},
+        {"d-pad right", SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Engine::KeyCode::Right},
+        {"A takes and drops", SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A, Engine::KeyCode::Return},
+        {"B goes back", SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B, Engine::KeyCode::Escape},
+        {"left shoulder", SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Engine::KeyCode::F},
+        {"right shoulder", SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Engine::KeyCode::C},
+    };
+    const auto push = [](Uint32 type, int code) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_KEYDOWN || type == SDL_KEYUP) {
+            event.key.keysym.sym = code;
+        } else {
+            event.cbutton.button = static_cast<Uint8>(code);
+        }
+        return SDL_PushEvent(&event) == 1;
+    };
+    Engine::Input& input = host.GetInput();
+    for (const Case& test : cases) {
+        ASSERT_TRUE(push(test.Down, test.Code)) << test.Name;
+        host.RunFrame();
+        EXPECT_TRUE(input.GetKeyDown(test.Key)) << test.Name;
+        EXPECT_TRUE(input.IsKeyboardInUse()) << test.Name;
+        ASSERT_TRUE(push(test.Up, test.Code)) << test.Name;
+        host.RunFrame();
+        EXPECT_TRUE(input.GetKeyUp(test.Key)) << test.Name;
+    }
+}
 
 using Engine::RendererMemory;
 using Engine::SdlPlatform;

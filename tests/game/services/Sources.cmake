@@ -2,6 +2,7 @@ set(TESSERA_SOURCES
   AdsManagerTests.cpp
   AdsWorld.h
   AnalyticsServiceTests.cpp
+  PlayAnnouncerTests.cpp
   CalendarWorld.h
   HouseAdsTests.cpp
   InAppManagerTests.cpp

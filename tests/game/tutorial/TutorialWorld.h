@@ -35,7 +35,7 @@ struct TutorialWorld {
         Engine::GameObject& root = scene.CreateGameObject("UITutorial");
         Tutorial::UITutorial::Parts parts;
         for (int i = 0; i < 3; ++i) {
-            parts.Messages.push_back({nullptr, fmt::format("message_{}", i)});
+            parts.Messages.push_back({nullptr, fmt::format("message_{}", i), ""});
         }
         parts.Balloon = &scene.CreateGameObject("Balloon", &root);
         parts.BalloonImage = &parts.Balloon->AddComponent<Engine::Image>();

@@ -1,5 +1,6 @@
 set(TESSERA_SOURCES
   BoardEffectsTests.cpp
+  BoardKeysTests.cpp
   BoardPlay.h
   BoardScene.h
   BoardScreenshotTests.cpp

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/input/Input.h"
+#include "engine/scene/Component.h"
+
+namespace Tessera::UI {
+
+// A button that a key presses too, for a player without a pointer: Space or
+// Return (a controller's A) for a window's main answer, F and C (a
+// controller's shoulders) for the boosters. Put on the button's object; it
+// presses only while the button is shown, can be pressed and has no other
+// window over it.
+class KeyButton final : public Engine::Component {
+public:
+    // Space and Return.
+    KeyButton() = default;
+    explicit KeyButton(Engine::KeyCode key) : _key(key) {}
+
+protected:
+    void Update() override;
+
+private:
+    bool IsUncovered() const;
+
+    // Unknown: Space and Return.
+    Engine::KeyCode _key = Engine::KeyCode::Unknown;
+};
+
+}  // namespace Tessera::UI
