@@ -13,6 +13,7 @@ set(TESSERA_SOURCES
   OrthoCameraSize.cpp OrthoCameraSize.h
   PanelWindowTemplates.cpp PanelWindowTemplates.h
   PopIn.cpp PopIn.h
+  PopUpLayout.cpp PopUpLayout.h
   RatePanel.cpp RatePanel.h
   RecordView.cpp RecordView.h
   SafeArea.cpp SafeArea.h

@@ -84,7 +84,7 @@ Engine::Button& WindowSkin::CaptionButton(Engine::Scene& scene, const std::strin
     return button;
 }
 
-void WindowSkin::LinkCaptionSizes(std::initializer_list<Engine::Button*> buttons) {
+void WindowSkin::LinkCaptionSizes(const std::vector<Engine::Button*>& buttons) {
     std::vector<Engine::Handle<Locale::LocalizedItem>> items;
     for (Engine::Button* button : buttons) {
         Engine::GameObject* text = button ? button->GetGameObject().FindChild("Text") : nullptr;

@@ -6,10 +6,10 @@
 #include "game/locale/TextLocalizer.h"
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 class Button;
@@ -89,7 +89,7 @@ public:
     Engine::Button& CaptionButton(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Vector2 position,
                                   Engine::Vector2 size, std::shared_ptr<Engine::Sprite> face, const std::string& captionId, int fontSize);
     // The captions of a column of buttons share one size: the largest at which every one of them fits.
-    void LinkCaptionSizes(std::initializer_list<Engine::Button*> buttons);
+    void LinkCaptionSizes(const std::vector<Engine::Button*>& buttons);
     // A round button with an icon; the icon's object is answered through iconObject.
     Engine::Button& IconButton(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Vector2 position,
                                float diameter, const char* icon, Engine::GameObject** iconObject = nullptr);
