@@ -66,6 +66,10 @@ constexpr double OneDaySeconds = 24.0 * 60.0 * 60.0;
 
 GameRoot::GameRoot(Engine::Runtime& runtime, Settings settings) : _runtime(runtime), _settings(settings) {}
 
+Tessera::Profile::IGameSettings& GameRoot::GameSettings() const {
+    return *_gameSettings;
+}
+
 GameRoot::~GameRoot() {
     // Everything that plays or listens goes first, while the services it uses still exist.
     _runSubscriptions.Dispose();

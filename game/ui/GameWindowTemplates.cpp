@@ -10,6 +10,7 @@
 #include "game/tutorial/UITutorialTemplate.h"
 #include "game/ui/IToolsBase.h"
 #include "game/ui/PanelWindowTemplates.h"
+#include "game/ui/WindowTemplates.h"
 #include "game/ui/TemplateParts.h"
 #include "game/ui/UIContinueGameView.h"
 #include "game/ui/UIGameView.h"
@@ -87,6 +88,8 @@ Engine::GameObject& BuildMainMenu(Engine::Scene& scene, WindowSkin& skin) {
     parts.NoAdsBtn = &skin.Switch(*icon, "NoAds", "Star");
     parts.ButtonLanguage = &skin.IconButton(scene, "ButtonLanguage", panel, {Step, 0.0F}, Round, "Language");
     parts.ButtonInfo = &skin.IconButton(scene, "ButtonInfo", panel, {2.0F * Step, 0.0F}, Round, "Info");
+    // In the top right corner, clear of the title.
+    parts.ButtonSettings = &skin.IconButton(scene, "ButtonSettings", frame, {DesignWorldWidthPixels / 2.0F - 70.0F, 605.0F}, Round, "Settings");
 
     Engine::GameObject& extra = Placed(scene, "ExtraButtons", frame, Centre, {-125.0F, -540.0F}, {10.0F, 10.0F});
     parts.ExtraButtonsParent = &extra;

@@ -13,6 +13,7 @@
 #include "game/ui/UIPausePanelController.h"
 #include "game/ui/UIRateUsController.h"
 #include "game/ui/UIReplayController.h"
+#include "game/ui/UISettingsController.h"
 #include "game/ui/UIWinPanelController.h"
 
 #include <memory>
@@ -37,6 +38,7 @@ void RegisterGameWindows(Common::UIManager& uiManager, const Common::UIAggregato
     uiManager.AddWindow(std::make_shared<UIRateUsController>(aggregator, services.UserProfile, services.StorePage));
     uiManager.AddWindow(std::make_shared<UIReplayController>(aggregator, services.ReplayManager));
     uiManager.AddWindow(std::make_shared<UILanguageController>(aggregator, services.Locale, services.Preferences));
+    uiManager.AddWindow(std::make_shared<UISettingsController>(aggregator, services.Settings));
 }
 
 }  // namespace Tessera::UI

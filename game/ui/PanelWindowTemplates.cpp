@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/locale/LocaleService.h"
+#include "game/locale/LocalizedItem.h"
 #include "game/ui/ButtonScale.h"
 #include "game/ui/MessagePanel.h"
 #include "game/ui/PopUpLayout.h"
@@ -25,6 +26,7 @@
 #include "game/ui/UIPausePanelView.h"
 #include "game/ui/UIPolicy.h"
 #include "game/ui/UIReplayView.h"
+#include "game/ui/UISettingsView.h"
 #include "game/ui/UITournamentView.h"
 #include "game/ui/UIWinPanel.h"
 #include "game/ui/WindowSkin.h"
@@ -213,10 +215,11 @@ Engine::GameObject& BuildPause(Engine::Scene& scene, WindowSkin& skin) {
     parts.ButtonRestart = popUp.Buttons[1];
     parts.ButtonHome = popUp.Buttons[2];
     Engine::GameObject* icon = nullptr;
-    parts.ButtonSound = &skin.IconButton(scene, "ButtonSound", panel, {-80.0F, -265.0F}, 112.0F, "SoundOn", &icon);
+    parts.ButtonSound = &skin.IconButton(scene, "ButtonSound", panel, {-150.0F, -265.0F}, 112.0F, "SoundOn", &icon);
     parts.SoundBtn = &skin.Switch(*icon, "SoundOn", "SoundOff");
-    parts.ButtonMusic = &skin.IconButton(scene, "ButtonMusic", panel, {80.0F, -265.0F}, 112.0F, "MusicOn", &icon);
+    parts.ButtonMusic = &skin.IconButton(scene, "ButtonMusic", panel, {0.0F, -265.0F}, 112.0F, "MusicOn", &icon);
     parts.MusicBtn = &skin.Switch(*icon, "MusicOn", "MusicOff");
+    parts.ButtonSettings = &skin.IconButton(scene, "ButtonSettings", panel, {150.0F, -265.0F}, 112.0F, "Settings");
     popUp.View.Root.AddComponent<UIPausePanelView>().SetParts(parts);
     return popUp.Finish();
 }
@@ -360,6 +363,43 @@ Engine::GameObject& BuildLanguage(Engine::Scene& scene, WindowSkin& skin) {
     return popUp.Finish();
 }
 
+// Each switch is a row: its name on the left, "on" or "off" on the right.
+Engine::GameObject& BuildSettings(Engine::Scene& scene, WindowSkin& skin) {
+    constexpr Vector2 RowSize{540.0F, 100.0F};
+    constexpr float RowStep = 114.0F;
+    constexpr float FirstRowY = 200.0F;
+    const char* const names[] = {"Sound", "Music", "ReducedMotion", "RelaxedPace"};
+    const char* const captions[] = {"settings_sound", "settings_music", "settings_reduced_motion", "settings_relaxed_pace"};
+    static_assert(std::size(names) == static_cast<std::size_t>(UISettingsView::Setting::Count));
+    PopUpLayout layout{.ViewName = "UISettingsView", .Height = 800.0F, .HeaderId = "settings_title", .HeaderY = 320.0F};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        layout.Buttons.push_back({fmt::format("Setting_{}", names[i]), captions[i], {0.0F, FirstRowY - static_cast<float>(i) * RowStep},
+                                  RowSize, Face::Orange, 34});
+    }
+    layout.Buttons.push_back({"Setting_Language", "settings_language", {0.0F, -275.0F}, {RowSize.X, 104.0F}, Face::Orange, 38});
+    const PopUpLayout::Built popUp = layout.Build(scene, skin);
+    UISettingsView::Parts parts;
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        Engine::Button& button = *popUp.Buttons[i];
+        Engine::GameObject& object = button.GetGameObject();
+        Engine::Label& caption = *object.FindChild("Text")->GetComponent<Engine::Label>();
+        caption.SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
+        if (auto* rect = caption.GetGameObject().GetComponent<Engine::RectTransform>()) {
+            rect->SetAnchoredPosition({-60.0F, 4.0F});
+            rect->SetSize({RowSize.X - 180.0F, RowSize.Y - 24.0F});
+        }
+        Engine::Label& state = skin.TextById(scene, "State", object, {200.0F, 4.0F}, {110.0F, RowSize.Y - 24.0F}, UISettingsView::OffTextId, 34,
+                                             Color::White(), true, 16);
+        parts.Rows.push_back({&button, object.GetComponent<Engine::Image>(), state.GetGameObject().GetComponent<Locale::LocalizedItem>()});
+    }
+    parts.ButtonLanguage = popUp.Buttons.back();
+    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", popUp.Panel, {282.0F, 372.0F}, 88.0F, "Close");
+    parts.OnFace = skin.GreenButton();
+    parts.OffFace = skin.OrangeButton();
+    popUp.View.Root.AddComponent<UISettingsView>().SetParts(std::move(parts));
+    return popUp.Finish();
+}
+
 // Built for its window's sake, and never opened.
 Engine::GameObject& BuildGetPanel(Engine::Scene& scene, WindowSkin& skin) {
     WindowSkin::ViewRoot view = skin.BuildRoot(scene, "UIGetPanelView");
@@ -386,6 +426,7 @@ void RegisterPanelWindowTemplates(Engine::TemplateRegistry& templates, const std
     add("prefabs/UIReplayView", BuildReplayList);
     add("prefabs/UITournamentView", BuildTournament);
     add("prefabs/UILanguageView", BuildLanguage);
+    add("prefabs/UISettingsView", BuildSettings);
 }
 
 }  // namespace Tessera::UI

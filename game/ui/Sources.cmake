@@ -48,6 +48,8 @@ set(TESSERA_SOURCES
   UIRateUsController.cpp UIRateUsController.h
   UIReplayController.cpp UIReplayController.h
   UIReplayView.cpp UIReplayView.h
+  UISettingsController.cpp UISettingsController.h
+  UISettingsView.cpp UISettingsView.h
   UITournamentController.cpp UITournamentController.h
   UITournamentView.cpp UITournamentView.h
   UIWinPanel.cpp UIWinPanel.h

@@ -8,6 +8,7 @@ set(TESSERA_SOURCES
   PanelWindowTests.cpp
   PlayThroughTests.cpp
   SafeAreaTests.cpp
+  SettingsWindowTests.cpp
   ScreenFitTests.cpp
   ScreenLayoutTests.cpp
   SwitcherTests.cpp
