@@ -89,6 +89,8 @@ public:
     const Tessera::Configs::IGamePlayConfig* GamePlayConfig() const { return _gamePlayConfig.get(); }
     Tessera::Profile::IUserProfile& Profile() const { return _profile; }
     int NumContinue() const { return _numContinue; }
+    // This game was started at the relaxed pace.
+    bool IsRelaxedPace() const { return _isRelaxedPace; }
     // The board overflowed and no answer has continued or restarted it yet.
     bool IsLost() const { return _isLost; }
     // The seed this session's lines come from.
@@ -184,6 +186,8 @@ private:
     bool _isLost = false;
     // The tutorial shown again from the menu: its board is never kept and its end leads back there.
     bool _isTutorialReplay = false;
+    // Lines rise more slowly; the game sets no best score and says so in its analytics.
+    bool _isRelaxedPace = false;
     // Game seconds: the start of the play time not yet counted, and the start of the level.
     double _timeStamp = 0.0;
     double _levelStartTime = 0.0;

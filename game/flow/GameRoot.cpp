@@ -290,7 +290,7 @@ void GameRoot::Initialize() {
     // 28.
     _fsm =
         std::make_unique<GameFSM>(*_replayManager, *_resourcesManager, _messageBrocker, routineRunner, *_userProfile, *_preferencesStorage,
-                                  PlaySessionServices{_runtime.Assets, scene, _runtime.Random, _tables, _settings.FixedSeed});
+                                  PlaySessionServices{_runtime.Assets, scene, _runtime.Random, _tables, _settings.FixedSeed, _gameSettings.get()});
 
     // 29.
     store.InitializePurchasing();

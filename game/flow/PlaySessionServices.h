@@ -10,6 +10,9 @@ class IRandom;
 class Resources;
 class Scene;
 }  // namespace Engine
+namespace Tessera::Profile {
+class IGameSettings;
+}
 
 namespace FSM {
 
@@ -24,6 +27,8 @@ struct PlaySessionServices {
     Tessera::GamePlay::GamePlayTables Tables;
     // Every session is seeded with this instead of the clock (a reproducible run).
     std::optional<std::uint64_t> FixedSeed;
+    // Read as each game starts (its pace); none plays every game at the normal pace.
+    const Tessera::Profile::IGameSettings* Settings = nullptr;
 };
 
 }  // namespace FSM

@@ -161,8 +161,7 @@ void UIGameController::Subscribe() {
     _compositeDisposable += bus.Receive<Msg::UpdateConsumablesMessage>([this](const Msg::UpdateConsumablesMessage&) { Refresh(); });
     _compositeDisposable += bus.Receive<Msg::GamePlayTimerMessage>([this](const Msg::GamePlayTimerMessage& message) {
         if (UIHudView* hud = _hud.Get()) {
-            const float period = _gamePlayConfig.TimeSpawnLines();
-            hud->SetTimer(period - message.Time(), period);
+            hud->SetTimer(message.Period() - message.Time(), message.Period());
         }
     });
     _compositeDisposable += bus.Receive<Msg::TutorialHandAnimateMessage>(
