@@ -8,5 +8,6 @@ set(TESSERA_SOURCES
   GameViewHarness.h
   GameViewTests.cpp
   InputControllerTests.cpp
+  PiecePaletteTests.cpp
   TimerTests.cpp
 )
