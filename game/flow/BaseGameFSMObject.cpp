@@ -206,6 +206,10 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
     _model->SaveProgress().Setup(_isTutorialReplay ? nullptr : _gameField, _model->Mode());
 
     _gameView = std::make_unique<View::GameView>(*_gamePlayManager, resourcesManager, *_gamePlayConfig, _services.World);
+    ApplyMotion();
+    if (_services.Settings) {
+        _viewEvents += _services.Settings->Changed().Subscribe([this] { ApplyMotion(); });
+    }
     _viewEvents += _gameView->Initialized().Subscribe([this] { OnViewInitialized(); });
     _viewEvents += _gameView->TimeToSpawn().Subscribe([this](float) { OnTimeToSpawn(); });
     _viewEvents += _gameView->CheckSpawn().Subscribe([this] { OnCheckSpawn(); });
@@ -389,6 +393,13 @@ void BaseGameFSMObject::SpawnRecordedLines() {
         if (_recordedLines->size() == waiting) {
             _recordedLines->pop_front();
         }
+    }
+}
+
+void BaseGameFSMObject::ApplyMotion() {
+    View::IFieldAreaView* board = _gameView ? _gameView->FieldAreaView() : nullptr;
+    if (board && _services.Settings) {
+        board->SetReducedMotion(_services.Settings->IsReducedMotion());
     }
 }
 

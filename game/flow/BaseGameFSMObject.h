@@ -146,6 +146,8 @@ private:
     void OnRecordedSpawn(const Tessera::Model::Field::CellLines& lines);
     void SpawnRecordedLines();
     void OnTick(float time);
+    // The board follows the reduced-motion setting, also when it changes during the game.
+    void ApplyMotion();
     void OnGameOver();
     // Asks for the pause window; its opening stops the game.
     void OnPause(const Tessera::Messages::PauseMessage& message);

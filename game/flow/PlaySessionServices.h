@@ -28,7 +28,7 @@ struct PlaySessionServices {
     // Every session is seeded with this instead of the clock (a reproducible run).
     std::optional<std::uint64_t> FixedSeed;
     // Read as each game starts (its pace); none plays every game at the normal pace.
-    const Tessera::Profile::IGameSettings* Settings = nullptr;
+    Tessera::Profile::IGameSettings* Settings = nullptr;
 };
 
 }  // namespace FSM

@@ -26,7 +26,8 @@ void RegisterGameWindows(Common::UIManager& uiManager, const Common::UIAggregato
     uiManager.AddWindow(
         std::make_shared<UIGameOverController>(aggregator, services.UserProfile, services.AdsManager, services.GamePlayConfig));
     uiManager.AddWindow(std::make_shared<UIGameController>(aggregator, services.ReplayManager, services.UserProfile, services.AdsManager,
-                                                           services.TutorialManager, services.GamePlayConfig, services.Levels));
+                                                           services.TutorialManager, services.GamePlayConfig, services.Levels,
+                                                           services.Settings));
     uiManager.AddWindow(std::make_shared<UIMessageController>(aggregator));
     uiManager.AddWindow(std::make_shared<UIPausePanelController>(aggregator, services.Settings));
     uiManager.AddWindow(std::make_shared<UIGetPanelController>(aggregator));

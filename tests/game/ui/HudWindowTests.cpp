@@ -60,7 +60,8 @@ protected:
         ASSERT_TRUE(world.IsStarted()) << "the headless platform did not start (its reason is on the log)";
         world.Boot();
         world.Windows().AddWindow(std::make_shared<UI::UIGameController>(world.Root().UIAggregator(), world.Root().ReplayManager(),
-                                                                         Profile(), ads, tutorial, world.Root().GamePlayConfig(), levels));
+                                                                         Profile(), ads, tutorial, world.Root().GamePlayConfig(), levels,
+                                                                         world.Root().GameSettings()));
     }
     template <class T>
     T* Start(const GamePlay::IGameMode& mode) {

@@ -1,4 +1,7 @@
+#include "common/inventory/BaseConsumableItemConfig.h"
+#include "common/inventory/IInventory.h"
 #include "engine/ui/Label.h"
+#include "game/configs/IGamePlayConfig.h"
 #include "game/flow/GameRoot.h"
 #include "game/profile/GameSettings.h"
 #include "game/profile/IGameSettings.h"
@@ -79,6 +82,35 @@ TEST_F(SettingsWindow, ThePauseOpensItAndShowsASoundSwitchedThere) {
     world.PressBack();
     EXPECT_FALSE(world.IsOpen(UI::WindowTypes::Settings()));
     EXPECT_TRUE(world.IsOpen(UI::WindowTypes::PausePanel())) << "the pause is still there to resume";
+}
+
+// Reduced motion switched on during a game reaches the game at once: a new
+// score is shown without its pulse, and the board is told (its own tests show what it leaves out).
+TEST_F(SettingsWindow, ReducedMotionSwitchedDuringAGameStopsTheScorePulseAtOnce) {
+    world.Click("ButtonPlayStage");
+    world.Seconds(0.5);
+    const auto scoreScaleAfterAPoint = [this] {
+        Common::IInventory& inventory = world.Root().UserProfile().Inventory().Inventory();
+        const std::string& score = world.Root().GamePlayConfig().ScoreConsumable()->Uid();
+        inventory.UpdateConsumables({{score, inventory.GetConsumableCount(score) + 1}});
+        world.Seconds(0.1);
+        const float scale = world.Get("TextScore").GetTransform().LocalScale().X;
+        world.Seconds(0.5);
+        return scale;
+    };
+    EXPECT_GT(scoreScaleAfterAPoint(), 1.05F) << "a new score pulses";
+
+    world.PressBack();
+    world.Seconds(0.5);
+    world.Click("ButtonSettings");
+    world.Seconds(0.5);
+    world.Click("Setting_ReducedMotion");
+    ASSERT_TRUE(world.Root().GameSettings().IsReducedMotion());
+    world.PressBack();
+    world.Click("ButtonResume");
+    world.Seconds(0.5);
+    ASSERT_FALSE(world.IsOpen(UI::WindowTypes::PausePanel()));
+    EXPECT_FLOAT_EQ(scoreScaleAfterAPoint(), 1.0F) << "with reduced motion it does not";
 }
 
 }  // namespace

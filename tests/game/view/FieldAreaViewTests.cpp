@@ -270,5 +270,21 @@ TEST_F(FieldAreaViewTest, DisposeTakesTheWholeBoardAway) {
     EXPECT_TRUE(view.expired());
 }
 
+TEST_F(FieldAreaViewTest, WithReducedMotionARemovedRowSoundsButShowsNoConfetti) {
+    FieldAreaView& area = MakeArea();
+    area.SetReducedMotion(true);
+    Draw(area, {"1 2 3 . . . . ."});
+    auto views = area.RemoveBottomLines({Index(0, 9), Index(1, 9), Index(2, 9)});
+    std::vector<std::weak_ptr<View::ICellView>> watched(views.begin(), views.end());
+    area.EffectRemoveBottomLines(views);
+    views.clear();
+    ASSERT_NE(area.DeleteSFXRoot(), nullptr);
+    EXPECT_FALSE(area.DeleteSFXRoot()->IsActiveSelf());
+    board.Run(0.6);
+    for (const auto& view : watched) {
+        EXPECT_TRUE(view.expired()) << "the pieces still leave";
+    }
+}
+
 }  // namespace
 }  // namespace Tessera::Tests

@@ -302,6 +302,7 @@ public:
         CleanUp();
         GetScene().Destroy(GetGameObject());
     }
+    void SetReducedMotion(bool isReduced) override { IsReducedMotion = isReduced; }
 
     std::shared_ptr<FakeCellView> Fake(int index) const {
         if (!IsSlot(index)) {
@@ -324,6 +325,7 @@ public:
     std::vector<Shown> Journal;
     bool IsLaidOut = false;
     bool IsDisposed = false;
+    bool IsReducedMotion = false;
 
 protected:
     void Update() override {
