@@ -76,7 +76,7 @@ Engine::GameObject& BuildAdsPanel(Engine::Scene& scene, WindowSkin& skin) {
         .Height = 700.0F,
         .HeaderId = "keep_playing_title",
         .HeaderY = 265.0F,
-        .Buttons = {{"ButtonSkip", "keep_playing_no", {0.0F, -280.0F}, {340.0F, 92.0F}, Face::Orange, 36}},
+        .Buttons = {{"ButtonSkip", "keep_playing_no", {0.0F, -280.0F}, {340.0F, WindowSkin::TouchTarget}, Face::Orange, 36}},
     }.Build(scene, skin);
     Engine::GameObject& panel = popUp.Panel;
     UIAdsPanelView::Parts parts;
@@ -241,7 +241,7 @@ Engine::GameObject& BuildMessage(Engine::Scene& scene, WindowSkin& skin) {
         face.SetParts(&button, object.GetComponent<Engine::Image>(), &caption);
         parts.Buttons.push_back(&face);
     }
-    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 212.0F}, 88.0F, "Close");
+    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 212.0F}, WindowSkin::TouchTarget, "Close");
     popUp.View.Root.AddComponent<UIMessage>().SetParts(parts);
     return popUp.Finish();
 }
@@ -253,14 +253,15 @@ Engine::GameObject& BuildRatePanel(Engine::Scene& scene, WindowSkin& skin) {
         .HeaderId = "rate_title",
         .HeaderY = 222.0F,
         .Buttons = {{"ButtonRate", "rate_rate", {0.0F, -140.0F}, {WideButton.X, 104.0F}, Face::Green, 42},
-                    {"ButtonLater", "rate_later", {0.0F, -240.0F}, {SmallButton.X, 84.0F}, Face::Orange, 36}},
+                    {"ButtonLater", "rate_later", {0.0F, -240.0F}, {SmallButton.X, WindowSkin::TouchTarget}, Face::Orange, 36}},
     }.Build(scene, skin);
     Engine::GameObject& panel = popUp.Panel;
     RatePanel::Parts parts;
     skin.TextById(scene, "Description", panel, {0.0F, 145.0F}, {520.0F, 50.0F}, "rate_text", 32, Theme::Ink, false, 18);
     for (int i = 0; i < 5; ++i) {
         Engine::GameObject& star =
-            Placed(scene, "Star_" + std::to_string(i + 1), panel, Centre, {static_cast<float>(i - 2) * 105.0F, 40.0F}, {92.0F, 92.0F});
+            Placed(scene, "Star_" + std::to_string(i + 1), panel, Centre, {static_cast<float>(i - 2) * 105.0F, 40.0F},
+                   {WindowSkin::TouchTarget, WindowSkin::TouchTarget});
         auto& image = AddImage(star, skin.Icon("Star"));
         image.SetPreserveAspect(true);
         auto& button = star.AddComponent<Engine::Button>();
@@ -285,7 +286,7 @@ Engine::GameObject& BuildPolicy(Engine::Scene& scene, WindowSkin& skin) {
         .Height = 1000.0F,
         .HeaderY = 420.0F,
         .Buttons = {{"Accept", "policy_accept", {0.0F, -330.0F}, WideButton, Face::Green},
-                    {"Decline", "policy_decline", {0.0F, -440.0F}, {SmallButton.X, 84.0F}, Face::Orange, 36}},
+                    {"Decline", "policy_decline", {0.0F, -440.0F}, {SmallButton.X, WindowSkin::TouchTarget}, Face::Orange, 36}},
     }.Build(scene, skin);
     UIPolicy::Parts parts;
     parts.Title = popUp.Header;
@@ -311,10 +312,10 @@ Engine::GameObject& BuildTournament(Engine::Scene& scene, WindowSkin& skin) {
 }
 
 RecordView& ReplayRow(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& parent) {
-    Engine::GameObject& row = Placed(scene, "Record", parent, {0.5F, 1.0F}, {0.0F, -44.0F}, {540.0F, 84.0F});
+    Engine::GameObject& row = Placed(scene, "Record", parent, {0.5F, 1.0F}, {0.0F, -53.0F}, {540.0F, 106.0F});
     AddImage(row, skin.PanelInset(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
-    Engine::Button& select = skin.CaptionButton(scene, "Select", row, {-48.0F, 0.0F}, {420.0F, 72.0F}, skin.GreenButton(), "", 24);
-    Engine::Button& send = skin.IconButton(scene, "Delete", row, {228.0F, 0.0F}, 72.0F, "Close");
+    Engine::Button& select = skin.CaptionButton(scene, "Select", row, {-54.0F, 0.0F}, {408.0F, WindowSkin::TouchTarget}, skin.GreenButton(), "", 24);
+    Engine::Button& send = skin.IconButton(scene, "Delete", row, {212.0F, 0.0F}, WindowSkin::TouchTarget, "Close");
     auto& view = row.AddComponent<RecordView>();
     view.SetParts(select.GetGameObject().FindChild("Text")->GetComponent<Engine::Label>(), &select, &send);
     return view;
@@ -327,9 +328,9 @@ Engine::GameObject& BuildReplayList(Engine::Scene& scene, WindowSkin& skin) {
     UIReplayView::Parts parts;
     parts.Rows = &Placed(scene, "Rows", panel, Centre, {0.0F, -45.0F}, {560.0F, 800.0F});
     parts.Template = [&scene, &skin](Engine::GameObject& parent) -> RecordView& { return ReplayRow(scene, skin, parent); };
-    parts.RowHeight = 96.0F;
-    parts.MaxRows = 8;
-    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 472.0F}, 88.0F, "Close");
+    parts.RowHeight = 114.0F;
+    parts.MaxRows = 7;
+    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 472.0F}, WindowSkin::TouchTarget, "Close");
     popUp.View.Root.AddComponent<UIReplayView>().SetParts(std::move(parts));
     return popUp.Finish();
 }
@@ -356,7 +357,7 @@ Engine::GameObject& BuildLanguage(Engine::Scene& scene, WindowSkin& skin) {
         caption.SetLineSpacing(0.9F);
         parts.Choices.push_back({&button, button.GetGameObject().GetComponent<Engine::Image>()});
     }
-    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 432.0F}, 88.0F, "Close");
+    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 432.0F}, WindowSkin::TouchTarget, "Close");
     parts.ChosenFace = skin.GreenButton();
     parts.OtherFace = skin.OrangeButton();
     popUp.View.Root.AddComponent<UILanguageView>().SetParts(std::move(parts));
@@ -393,7 +394,7 @@ Engine::GameObject& BuildSettings(Engine::Scene& scene, WindowSkin& skin) {
         parts.Rows.push_back({&button, object.GetComponent<Engine::Image>(), state.GetGameObject().GetComponent<Locale::LocalizedItem>()});
     }
     parts.ButtonLanguage = popUp.Buttons.back();
-    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", popUp.Panel, {282.0F, 372.0F}, 88.0F, "Close");
+    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", popUp.Panel, {282.0F, 372.0F}, WindowSkin::TouchTarget, "Close");
     parts.OnFace = skin.GreenButton();
     parts.OffFace = skin.OrangeButton();
     popUp.View.Root.AddComponent<UISettingsView>().SetParts(std::move(parts));

@@ -23,7 +23,7 @@ struct PopUpLayout {
     static constexpr float PanelWidth = 620.0F;
     // The buttons of a column: the first choice, and the lesser ones under it.
     static constexpr Engine::Vector2 WideButton{460.0F, 112.0F};
-    static constexpr Engine::Vector2 SmallButton{360.0F, 92.0F};
+    static constexpr Engine::Vector2 SmallButton{360.0F, WindowSkin::TouchTarget};
 
     enum class Face { Green, Orange };
 

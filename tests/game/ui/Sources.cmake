@@ -12,5 +12,6 @@ set(TESSERA_SOURCES
   ScreenFitTests.cpp
   ScreenLayoutTests.cpp
   SwitcherTests.cpp
+  TouchTargetTests.cpp
   UiScene.h
 )
