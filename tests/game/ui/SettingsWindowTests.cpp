@@ -71,6 +71,7 @@ TEST_F(SettingsWindow, ThePauseOpensItAndShowsASoundSwitchedThere) {
     world.PressBack();
     ASSERT_TRUE(world.IsOpen(UI::WindowTypes::PausePanel()));
     world.Seconds(0.5);
+    world.Screenshot("pause_with_settings.png");
     world.Click("ButtonSettings");
     ASSERT_TRUE(world.IsOpen(UI::WindowTypes::Settings()));
     world.Seconds(0.5);
@@ -111,6 +112,7 @@ TEST_F(SettingsWindow, ReducedMotionSwitchedDuringAGameStopsTheScorePulseAtOnce)
     world.Seconds(0.5);
     ASSERT_FALSE(world.IsOpen(UI::WindowTypes::PausePanel()));
     EXPECT_FLOAT_EQ(scoreScaleAfterAPoint(), 1.0F) << "with reduced motion it does not";
+    world.Screenshot("game_reduced_motion.png");
 }
 
 }  // namespace
