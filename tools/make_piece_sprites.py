@@ -24,30 +24,32 @@ HIGHEST_VALUE = 40
 PALETTE_SIZE = 10
 
 # One colour per value within a decade, as OKLCH (lightness 0..1, chroma, hue in
-# degrees). Every colour has its own lightness step (0.48 to 0.93 by 0.05) and
-# neighbouring values sit at least four steps apart, light and dark in turn,
-# with their hues far apart as well: a player who cannot tell the hues apart
+# degrees). Odd values are light (0.74 to 0.94) and take the dark ink, even
+# values are dark (0.34 to 0.455) and take white, so every number stands at
+# least 7:1 against its tile; the board's slate is darker still. Neighbouring
+# values are light and dark in turn, every colour has its own lightness and
+# the hues are far apart as well: a player who cannot tell the hues apart
 # still tells the lightness apart, and the number says the rest.
 PALETTE = [
-    (0.93, 0.13, 100),  # 1  pale yellow
-    (0.68, 0.12, 145),  # 2  leaf green
-    (0.88, 0.12, 165),  # 3  mint
-    (0.63, 0.15, 315),  # 4  plum
-    (0.83, 0.12, 65),   # 5  apricot
-    (0.58, 0.18, 30),   # 6  coral red
-    (0.78, 0.10, 230),  # 7  sky
-    (0.53, 0.10, 190),  # 8  teal
-    (0.73, 0.13, 350),  # 9  rose
-    (0.48, 0.14, 285),  # 10 indigo
+    (0.94, 0.13, 100),  # 1  pale yellow
+    (0.40, 0.12, 145),  # 2  leaf green
+    (0.89, 0.12, 165),  # 3  mint
+    (0.37, 0.15, 315),  # 4  plum
+    (0.84, 0.10, 65),   # 5  apricot
+    (0.455, 0.17, 30),   # 6  coral red
+    (0.79, 0.10, 230),  # 7  sky
+    (0.34, 0.08, 190),  # 8  teal
+    (0.74, 0.13, 350),  # 9  rose
+    (0.43, 0.14, 285),  # 10 indigo
 ]
 
 # Ink for the number: the one of the two with the better contrast on the tile.
 INK_LIGHT = (255, 255, 255)
-INK_DARK = (34, 38, 52)
+INK_DARK = (20, 22, 30)
 
 # Board and marks, in sRGB.
-BOARD_LIGHT = (59, 70, 96)
-BOARD_DARK = (50, 60, 84)
+BOARD_LIGHT = (36, 42, 59)
+BOARD_DARK = (29, 34, 48)
 LINK_FACE = (250, 246, 236)
 LINK_EDGE = (34, 38, 52)
 
@@ -320,8 +322,9 @@ def marker(decade, ink):
 
 def piece_svg(font, value):
     face = decade_colour(value)
-    top, edge = shade(face, 0.05), shade(face, -0.17, 1.1)
     ink = ink_for(face)
+    # The lit top of a dark tile stays close to its colour, so white keeps its 7:1 over the whole tile.
+    top, edge = shade(face, 0.05 if ink == INK_DARK else 0.015), shade(face, -0.17, 1.1)
     halo = INK_DARK if ink == INK_LIGHT else INK_LIGHT
     decade = (value - 1) // PALETTE_SIZE
     digits, scale = text_outline(font, str(value), 64, 60, 58 if value < 10 else 48, 84)

@@ -139,4 +139,10 @@ ConfigLoad<GamePlayConfig> GamePlayConfig::Load(const Engine::Resources& resourc
     return {std::make_shared<const GamePlayConfig>(std::move(data)), ""};
 }
 
+std::shared_ptr<const GamePlayConfig> GamePlayConfig::Paced(float factor) const {
+    GamePlayConfigData data = _data;
+    data.TimeSpawnLines *= factor;
+    return std::make_shared<const GamePlayConfig>(std::move(data));
+}
+
 }  // namespace Tessera::Configs

@@ -65,6 +65,8 @@ public:
     // items naming one consumable, refuse the config: the game's counters
     // would have no names.
     static ConfigLoad<GamePlayConfig> Load(const Engine::Resources& resources);
+    // The same config with lines rising factor times the interval apart.
+    std::shared_ptr<const GamePlayConfig> Paced(float factor) const;
 
     float TimeSpawnLines() const override { return _data.TimeSpawnLines; }
     float TimeFallBlock() const override { return _data.TimeFallBlock; }

@@ -17,6 +17,7 @@
 #include "game/model/FieldConfig.h"
 #include "game/model/GameField.h"
 #include "game/model/ReplayBlockGenerator.h"
+#include "game/profile/IGameSettings.h"
 #include "game/profile/IReplayManager.h"
 #include "game/profile/ISaveProgress.h"
 #include "game/profile/IUserProfile.h"
@@ -187,10 +188,11 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
         Engine::Log::Error("The game cannot be played: " + config.Refusal);
         return;
     }
-    _gamePlayConfig = config.Config;
-
     Tutorial::ITutorialService& tutorial = _model->TutorialManager();
     _isTutorialReplay = tutorial.IsActiveTutorial() && tutorial.IsReplay();
+    // The tutorial keeps its own timing, and a recording plays at the pace it was played.
+    _isRelaxedPace = _services.Settings && _services.Settings->IsRelaxedPace() && !tutorial.IsActiveTutorial() && !_replayManager.IsPlaying();
+    _gamePlayConfig = _isRelaxedPace ? config.Config->Paced(Profile::IGameSettings::RelaxedPaceFactor) : config.Config;
     _gameField = std::make_shared<Model::Field::GameField>(*_field, tutorial.IsActiveTutorial());
 
     // During playback the lines come from the recording, fed in as its spawn records arrive.
@@ -212,6 +214,10 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
     _model->SaveProgress().Setup(nullptr, _model->Mode());
 
     _gameView = std::make_unique<View::GameView>(*_gamePlayManager, resourcesManager, *_gamePlayConfig, _services.World);
+    ApplyMotion();
+    if (_services.Settings) {
+        _viewEvents += _services.Settings->Changed().Subscribe([this] { ApplyMotion(); });
+    }
     _viewEvents += _gameView->Initialized().Subscribe([this] { OnViewInitialized(); });
     _viewEvents += _gamePlayManager->FieldChanged().Subscribe([this](const GamePlay::UpdateData&) { OnBoardChanged(); });
     _viewEvents += _gameView->TimeToSpawn().Subscribe([this](float) { OnTimeToSpawn(); });
@@ -345,7 +351,7 @@ void BaseGameFSMObject::StartLevelNotice() {
     const auto& mode = _model->Mode();
     _profile.Info().StartLevel(level, mode);
     _levelStartTime = Now();
-    _messageBroker.Publish<Analytics::LevelStartedEvent>(level, _profile.Info().GetCountStartLevel(level, mode), mode);
+    _messageBroker.Publish<Analytics::LevelStartedEvent>(level, _profile.Info().GetCountStartLevel(level, mode), mode, _isRelaxedPace);
 }
 
 void BaseGameFSMObject::OnTimeToSpawn() {
@@ -451,11 +457,22 @@ void BaseGameFSMObject::OnConsumable(const Msg::UpdateConsumablesMessage& messag
     }
 }
 
+void BaseGameFSMObject::ApplyMotion() {
+    View::IFieldAreaView* board = _gameView ? _gameView->FieldAreaView() : nullptr;
+    if (board && _services.Settings) {
+        board->SetReducedMotion(_services.Settings->IsReducedMotion());
+    }
+}
+
 void BaseGameFSMObject::OnTick(float time) {
-    _messageBroker.Publish<Msg::GamePlayTimerMessage>(time);
+    _messageBroker.Publish<Msg::GamePlayTimerMessage>(time, _gamePlayConfig->TimeSpawnLines());
 }
 
 void BaseGameFSMObject::ApplyBestScore() {
+    // A practice game at the relaxed pace is no record.
+    if (_isRelaxedPace) {
+        return;
+    }
     const auto& mode = _model->Mode();
     const int score = Count(ScoreUid());
     if (_profile.Info().GetBestScore(mode) < score) {
@@ -545,7 +562,8 @@ void BaseGameFSMObject::OnGameOverMessage(const Msg::GameOverMessage& message) {
     const int level = Count(LevelUid());
     const int starts = _profile.Info().GetCountStartLevel(level, mode);
     if (message.IsRestart()) {
-        _messageBroker.Publish<Analytics::LevelFinishedEvent>(level, "restart", LevelSeconds(), starts, mode, score, _numContinue);
+        _messageBroker.Publish<Analytics::LevelFinishedEvent>(level, "restart", LevelSeconds(), starts, mode, score, _numContinue,
+                                                              _isRelaxedPace);
         _profile.Inventory().Inventory().UpdateConsumables({{ScoreUid(), 0}, {LevelUid(), 1}});
         if (View::IFieldAreaView* area = _gameView->FieldAreaView()) {
             area->CleanUp();
@@ -562,7 +580,7 @@ void BaseGameFSMObject::OnGameOverMessage(const Msg::GameOverMessage& message) {
     if (View::IFieldAreaView* area = _gameView->FieldAreaView()) {
         area->CleanUp();
     }
-    _messageBroker.Publish<Analytics::LevelFinishedEvent>(level, "leave", LevelSeconds(), starts, mode, score, _numContinue);
+    _messageBroker.Publish<Analytics::LevelFinishedEvent>(level, "leave", LevelSeconds(), starts, mode, score, _numContinue, _isRelaxedPace);
     ApplyBestScore();
     UpdateTimeInGame();
     // A game left from the pause window waits for the player in the menu's continue question.

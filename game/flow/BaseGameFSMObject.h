@@ -89,6 +89,8 @@ public:
     const Tessera::Configs::IGamePlayConfig* GamePlayConfig() const { return _gamePlayConfig.get(); }
     Tessera::Profile::IUserProfile& Profile() const { return _profile; }
     int NumContinue() const { return _numContinue; }
+    // This game was started at the relaxed pace.
+    bool IsRelaxedPace() const { return _isRelaxedPace; }
     // The board overflowed and no answer has continued or restarted it yet.
     bool IsLost() const { return _isLost; }
     // The seed this session's lines come from.
@@ -147,6 +149,8 @@ private:
     void SpawnRecordedLines();
     void OnTick(float time);
     void OnBoardChanged();
+    // The board follows the reduced-motion setting, also when it changes during the game.
+    void ApplyMotion();
     void OnGameOver();
     // Asks for the pause window; its opening stops the game.
     void OnPause(const Tessera::Messages::PauseMessage& message);
@@ -189,6 +193,8 @@ private:
     bool _isLost = false;
     // The tutorial shown again from the menu: its board is never kept and its end leads back there.
     bool _isTutorialReplay = false;
+    // Lines rise more slowly; the game sets no best score and says so in its analytics.
+    bool _isRelaxedPace = false;
     // Game seconds: the start of the play time not yet counted, and the start of the level.
     double _timeStamp = 0.0;
     double _levelStartTime = 0.0;

@@ -68,6 +68,10 @@ constexpr double OneDaySeconds = 24.0 * 60.0 * 60.0;
 
 GameRoot::GameRoot(Engine::Runtime& runtime, Settings settings) : _runtime(runtime), _settings(settings) {}
 
+Tessera::Profile::IGameSettings& GameRoot::GameSettings() const {
+    return *_gameSettings;
+}
+
 GameRoot::~GameRoot() {
     // Everything that plays or listens goes first, while the services it uses still exist.
     _runSubscriptions.Dispose();
@@ -289,9 +293,9 @@ void GameRoot::Initialize() {
 
     // 28.
     _playAnnouncer = std::make_unique<Tessera::Services::PlayAnnouncer>(_runtime.Announcer, *_localeService);
-    _fsm = std::make_unique<GameFSM>(
-        *_replayManager, *_resourcesManager, _messageBrocker, routineRunner, *_userProfile, *_preferencesStorage,
-        PlaySessionServices{_runtime.Assets, scene, _runtime.Random, _tables, _settings.FixedSeed, _playAnnouncer.get()});
+    _fsm = std::make_unique<GameFSM>(*_replayManager, *_resourcesManager, _messageBrocker, routineRunner, *_userProfile, *_preferencesStorage,
+                                     PlaySessionServices{_runtime.Assets, scene, _runtime.Random, _tables, _settings.FixedSeed,
+                                                         _playAnnouncer.get(), _gameSettings.get()});
 
     // 29.
     store.InitializePurchasing();

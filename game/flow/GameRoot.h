@@ -63,6 +63,7 @@ class PurchaseResultMessage;
 }  // namespace Tessera::Messages
 namespace Tessera::Profile {
 class GameSettings;
+class IGameSettings;
 class IUserProfile;
 }  // namespace Tessera::Profile
 namespace Tessera::Replay {
@@ -143,6 +144,7 @@ public:
     Common::RoutineRunner& RoutineRunner() const { return *_routineRunner; }
     Tessera::Locale::LocaleService& LocaleService() const { return *_localeService; }
     Tessera::Replay::IReplayService& ReplayManager() const { return *_replayManager; }
+    Tessera::Profile::IGameSettings& GameSettings() const;
 
 private:
     // False, with the refusal logged and the application asked to quit with exit code 1, when a service factory made nothing.

@@ -86,7 +86,7 @@ void GameStageFsmObject::OnLevelUpRecord(const Msg::LevelUpRecord& record) {
     UpdateTimeInGame();
     // 8.
     _messageBroker.Publish<Analytics::LevelFinishedEvent>(level, "win", LevelSeconds(), _profile.Info().GetCountStartLevel(level, mode),
-                                                          mode, record.Score(), 0);
+                                                          mode, record.Score(), 0, IsRelaxedPace());
 }
 
 }  // namespace FSM

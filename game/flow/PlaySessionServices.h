@@ -10,6 +10,9 @@ class IRandom;
 class Resources;
 class Scene;
 }  // namespace Engine
+namespace Tessera::Profile {
+class IGameSettings;
+}
 
 namespace Tessera::Services {
 class PlayAnnouncer;
@@ -29,7 +32,9 @@ struct PlaySessionServices {
     // Every session is seeded with this instead of the clock (a reproducible run).
     std::optional<std::uint64_t> FixedSeed;
     // Tells a screen reader what happens in play; none: nothing is said.
-    Tessera::Services::PlayAnnouncer* Announcer;
+    Tessera::Services::PlayAnnouncer* Announcer = nullptr;
+    // Read as each game starts (its pace); none plays every game at the normal pace.
+    Tessera::Profile::IGameSettings* Settings = nullptr;
 };
 
 }  // namespace FSM

@@ -67,12 +67,15 @@ private:
 // A tick of the spawn timer.
 class GamePlayTimerMessage final : public IMessage {
 public:
-    explicit GamePlayTimerMessage(float time) : _time(time) {}
+    GamePlayTimerMessage(float time, float period) : _time(time), _period(period) {}
     // Seconds elapsed on the spawn timer.
     float Time() const { return _time; }
+    // Seconds between two lines in this game (longer at the relaxed pace).
+    float Period() const { return _period; }
 
 private:
     float _time;
+    float _period;
 };
 
 // A merge outside the tutorial made the milestone value.

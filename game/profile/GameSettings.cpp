@@ -12,6 +12,8 @@ GameSettings::GameSettings(Common::IInventory& inventory, Engine::IMessageReceiv
 void GameSettings::Initialize() {
     _isSoundOn = _inventory.GetConsumableCount(SoundOn) > 0;
     _isMusicOn = _inventory.GetConsumableCount(MusicOn) > 0;
+    _isReducedMotion = _inventory.GetConsumableCount(ReducedMotion) > 0;
+    _isRelaxedPace = _inventory.GetConsumableCount(RelaxedPace) > 0;
 }
 
 void GameSettings::SetIsSoundOn(bool value) {
@@ -22,6 +24,16 @@ void GameSettings::SetIsSoundOn(bool value) {
 void GameSettings::SetIsMusicOn(bool value) {
     _isMusicOn = value;
     Write(MusicOn, value);
+}
+
+void GameSettings::SetIsReducedMotion(bool value) {
+    _isReducedMotion = value;
+    Write(ReducedMotion, value);
+}
+
+void GameSettings::SetIsRelaxedPace(bool value) {
+    _isRelaxedPace = value;
+    Write(RelaxedPace, value);
 }
 
 void GameSettings::Write(const char* uid, bool value) {

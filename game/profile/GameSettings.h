@@ -7,13 +7,16 @@
 
 namespace Tessera::Profile {
 
-// The switches are the consumables "SoundOn" and "MusicOn" (1 on, 0 off), so
-// they are saved with the profile. The cached copy follows every inventory
+// The switches are the consumables "SoundOn", "MusicOn", "ReducedMotion" and
+// "RelaxedPace" (1 on, 0 off), so they are saved with the profile; a profile
+// saved before the comfort settings existed has them off. The cached copy follows every inventory
 // change; Changed follows only the setters.
 class GameSettings final : public IGameSettings {
 public:
     static constexpr const char* SoundOn = "SoundOn";
     static constexpr const char* MusicOn = "MusicOn";
+    static constexpr const char* ReducedMotion = "ReducedMotion";
+    static constexpr const char* RelaxedPace = "RelaxedPace";
 
     // Both must outlive the settings.
     GameSettings(Common::IInventory& inventory, Engine::IMessageReceiver& receiver);
@@ -24,6 +27,10 @@ public:
     void SetIsSoundOn(bool value) override;
     bool IsMusicOn() const override { return _isMusicOn; }
     void SetIsMusicOn(bool value) override;
+    bool IsReducedMotion() const override { return _isReducedMotion; }
+    void SetIsReducedMotion(bool value) override;
+    bool IsRelaxedPace() const override { return _isRelaxedPace; }
+    void SetIsRelaxedPace(bool value) override;
     void Initialize() override;
     Engine::Event<>& Changed() override { return _changed; }
 
@@ -34,6 +41,8 @@ private:
     Engine::IMessageReceiver& _receiver;
     bool _isSoundOn = false;
     bool _isMusicOn = false;
+    bool _isReducedMotion = false;
+    bool _isRelaxedPace = false;
     Engine::Event<> _changed;
     Engine::Subscription _consumables;
 };

@@ -4,16 +4,25 @@
 
 namespace Tessera::Profile {
 
-// The player's two switches, sound effects and music.
+// The player's switches: sound effects and music, and the comfort settings.
 class IGameSettings {
 public:
+    static constexpr float RelaxedPaceFactor = 1.5F;
+
     virtual ~IGameSettings() = default;
 
     virtual bool IsSoundOn() const = 0;
     virtual void SetIsSoundOn(bool value) = 0;
     virtual bool IsMusicOn() const = 0;
     virtual void SetIsMusicOn(bool value) = 0;
-    // Reads both switches again from where they are kept.
+    // Fewer and shorter movements: no bursts, no pulsing, short straight glides.
+    virtual bool IsReducedMotion() const = 0;
+    virtual void SetIsReducedMotion(bool value) = 0;
+    // Lines rise at RelaxedPaceFactor times the interval; such games are kept
+    // apart (no best score, marked in the analytics). A game keeps the pace it started with.
+    virtual bool IsRelaxedPace() const = 0;
+    virtual void SetIsRelaxedPace(bool value) = 0;
+    // Reads every switch again from where they are kept.
     virtual void Initialize() = 0;
     // Raised after a switch was set through the settings, and only then.
     virtual Engine::Event<>& Changed() = 0;

@@ -11,16 +11,27 @@ std::string GameModeParameter(const GamePlay::IGameMode& mode) {
     return &mode == &GamePlay::GameMode::Stage() ? "stage" : "infinity";
 }
 
-LevelStartedEvent::LevelStartedEvent(int level, int count, const GamePlay::IGameMode& mode)
+namespace {
+
+void MarkPace(Common::JsonValue& data, bool isRelaxedPace) {
+    if (isRelaxedPace) {
+        data["pace"] = "relaxed";
+    }
+}
+
+}  // namespace
+
+LevelStartedEvent::LevelStartedEvent(int level, int count, const GamePlay::IGameMode& mode, bool isRelaxedPace)
     : BaseAnalyticsEvent("level_start"), _level(level), _count(count), _mode(&mode) {
     Engine::Log::Info("START Level " + std::to_string(level) + " " + std::to_string(count));
     Engine::Log::Info("LEVEL_COUNT = " + std::to_string(count));
     _data["game_mode"] = GameModeParameter(mode);
     _data["level_count"] = count;
+    MarkPace(_data, isRelaxedPace);
 }
 
 LevelFinishedEvent::LevelFinishedEvent(int level, std::string result, int time, int count, const GamePlay::IGameMode& mode, int score,
-                                       int continues)
+                                       int continues, bool isRelaxedPace)
     : BaseAnalyticsEvent("level_finish"),
       _level(level),
       _result(std::move(result)),
@@ -36,6 +47,7 @@ LevelFinishedEvent::LevelFinishedEvent(int level, std::string result, int time, 
     _data["progress"] = score;
     _data["continue"] = continues;
     _data["level_count"] = count;
+    MarkPace(_data, isRelaxedPace);
 }
 
 LevelUpEvent::LevelUpEvent(int level) : BaseAnalyticsEvent("level_up"), _level(level) {

@@ -16,7 +16,8 @@ std::string GameModeParameter(const GamePlay::IGameMode& mode);
 // A level was started or restarted; the count includes this start.
 class LevelStartedEvent final : public BaseAnalyticsEvent {
 public:
-    LevelStartedEvent(int level, int count, const GamePlay::IGameMode& mode);
+    // A game at the relaxed pace carries "pace": "relaxed", so it is counted apart.
+    LevelStartedEvent(int level, int count, const GamePlay::IGameMode& mode, bool isRelaxedPace = false);
     int Level() const { return _level; }
     int Count() const { return _count; }
     const GamePlay::IGameMode& Mode() const { return *_mode; }
@@ -30,7 +31,8 @@ private:
 // A level ended: "win", "restart" or "leave"; time in whole seconds.
 class LevelFinishedEvent final : public BaseAnalyticsEvent {
 public:
-    LevelFinishedEvent(int level, std::string result, int time, int count, const GamePlay::IGameMode& mode, int score, int continues);
+    LevelFinishedEvent(int level, std::string result, int time, int count, const GamePlay::IGameMode& mode, int score, int continues,
+                       bool isRelaxedPace = false);
     int Level() const { return _level; }
     const std::string& Result() const { return _result; }
     int Time() const { return _time; }

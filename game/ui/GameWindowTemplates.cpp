@@ -11,6 +11,7 @@
 #include "game/ui/IToolsBase.h"
 #include "game/ui/KeyButton.h"
 #include "game/ui/PanelWindowTemplates.h"
+#include "game/ui/WindowTemplates.h"
 #include "game/ui/TemplateParts.h"
 #include "game/ui/UIContinueGameView.h"
 #include "game/ui/UIGameView.h"
@@ -38,7 +39,7 @@ constexpr Vector2 Centre = WindowSkin::Centre;
 // ---- Main menu -----------------------------------------------------------
 
 Engine::Button& MenuExtraButton(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& parent) {
-    Engine::Button& button = skin.CaptionButton(scene, "ExtraButton", parent, {}, {220.0F, 84.0F}, skin.OrangeButton(), "", 30);
+    Engine::Button& button = skin.CaptionButton(scene, "ExtraButton", parent, {}, {220.0F, WindowSkin::TouchTarget}, skin.OrangeButton(), "", 30);
     // The window names the caption's text when it adds the button.
     skin.Texts.Localize(*button.GetGameObject().FindChild("Text")->GetComponent<Engine::Label>());
     button.GetGameObject().SetActive(false);
@@ -91,6 +92,8 @@ Engine::GameObject& BuildMainMenu(Engine::Scene& scene, WindowSkin& skin) {
     parts.NoAdsBtn = &skin.Switch(*icon, "NoAds", "Star");
     parts.ButtonLanguage = &skin.IconButton(scene, "ButtonLanguage", panel, {Step, 0.0F}, Round, "Language");
     parts.ButtonInfo = &skin.IconButton(scene, "ButtonInfo", panel, {2.0F * Step, 0.0F}, Round, "Info");
+    // In the top right corner, clear of the title.
+    parts.ButtonSettings = &skin.IconButton(scene, "ButtonSettings", frame, {DesignWorldWidthPixels / 2.0F - 70.0F, 605.0F}, Round, "Settings");
 
     Engine::GameObject& extra = Placed(scene, "ExtraButtons", frame, Centre, {-125.0F, -540.0F}, {10.0F, 10.0F});
     parts.ExtraButtonsParent = &extra;
@@ -104,7 +107,7 @@ Engine::GameObject& BuildMainMenu(Engine::Scene& scene, WindowSkin& skin) {
 // ---- Game window and HUD ---------------------------------------------------
 
 Engine::Button& GameExtraButton(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& parent) {
-    Engine::Button& button = skin.CaptionButton(scene, "ExtraButton", parent, {}, {136.0F, 72.0F}, skin.OrangeButton(), "", 26);
+    Engine::Button& button = skin.CaptionButton(scene, "ExtraButton", parent, {}, {136.0F, WindowSkin::TouchTarget}, skin.OrangeButton(), "", 26);
     // The window names the caption's text when it adds the button.
     skin.Texts.Localize(*button.GetGameObject().FindChild("Text")->GetComponent<Engine::Label>());
     button.GetGameObject().SetActive(false);
@@ -149,7 +152,11 @@ IToolsBase& Tool(Engine::Scene& scene, WindowSkin& skin, const char* uid, const 
     Engine::GameObject& count = Placed(scene, "Text", badge, Centre, {}, {50.0F, 44.0F});
     parts.TextCount = &AddText(count, "0", 30, Theme::Ink, true, 14);
 
-    parts.ButtonAdd = &skin.IconButton(scene, "ButtonAdd", group, {56.0F, -32.0F}, 56.0F, "Plus");
+    // The plus badge looks small; its touch area is a full 48 dp, reaching away from the booster.
+    constexpr Vector2 AddBadge{56.0F, -32.0F};
+    constexpr Vector2 AddReach{20.0F, -20.0F};
+    parts.ButtonAdd = &skin.SmallIconButton(scene, "ButtonAdd", group, AddBadge + AddReach, WindowSkin::TouchTarget, 56.0F,
+                                            Vector2{} - AddReach, "Plus");
     skin.TextById(scene, "Caption", group, {0.0F, -80.0F}, {Diameter + 40.0F, 36.0F}, captionId, 26, Theme::Muted, true);
 
     auto& tool = group.AddComponent<IToolsBase>(uid);
@@ -230,7 +237,7 @@ Engine::GameObject& BuildContinueGame(Engine::Scene& scene, WindowSkin& skin) {
     parts.ButtonYes = &skin.CaptionButton(scene, "ButtonYes", panel, {0.0F, -40.0F}, {440.0F, 112.0F}, skin.GreenButton(), "continue_yes", 44);
     parts.ButtonCancel =
         &skin.CaptionButton(scene, "ButtonCancel", panel, {0.0F, -178.0F}, {440.0F, 112.0F}, skin.OrangeButton(), "continue_new_game", 44);
-    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 242.0F}, 88.0F, "Close");
+    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 242.0F}, WindowSkin::TouchTarget, "Close");
     skin.LinkCaptionSizes({parts.ButtonYes, parts.ButtonCancel});
     view.Root.AddComponent<UIContinueGameView>().SetParts(parts);
     view.Root.SetActive(true);

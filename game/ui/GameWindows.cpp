@@ -13,6 +13,7 @@
 #include "game/ui/UIPausePanelController.h"
 #include "game/ui/UIRateUsController.h"
 #include "game/ui/UIReplayController.h"
+#include "game/ui/UISettingsController.h"
 #include "game/ui/UIWinPanelController.h"
 
 #include <memory>
@@ -25,7 +26,8 @@ void RegisterGameWindows(Common::UIManager& uiManager, const Common::UIAggregato
     uiManager.AddWindow(
         std::make_shared<UIGameOverController>(aggregator, services.UserProfile, services.AdsManager, services.GamePlayConfig));
     uiManager.AddWindow(std::make_shared<UIGameController>(aggregator, services.ReplayManager, services.UserProfile, services.AdsManager,
-                                                           services.TutorialManager, services.GamePlayConfig, services.Levels));
+                                                           services.TutorialManager, services.GamePlayConfig, services.Levels,
+                                                           services.Settings));
     uiManager.AddWindow(std::make_shared<UIMessageController>(aggregator));
     uiManager.AddWindow(std::make_shared<UIPausePanelController>(aggregator, services.Settings));
     uiManager.AddWindow(std::make_shared<UIGetPanelController>(aggregator));
@@ -37,6 +39,7 @@ void RegisterGameWindows(Common::UIManager& uiManager, const Common::UIAggregato
     uiManager.AddWindow(std::make_shared<UIRateUsController>(aggregator, services.UserProfile, services.StorePage));
     uiManager.AddWindow(std::make_shared<UIReplayController>(aggregator, services.ReplayManager));
     uiManager.AddWindow(std::make_shared<UILanguageController>(aggregator, services.Locale, services.Preferences));
+    uiManager.AddWindow(std::make_shared<UISettingsController>(aggregator, services.Settings));
 }
 
 }  // namespace Tessera::UI

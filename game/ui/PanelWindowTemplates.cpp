@@ -10,9 +10,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/locale/LocaleService.h"
+#include "game/locale/LocalizedItem.h"
 #include "game/ui/ButtonScale.h"
 #include "game/ui/MessagePanel.h"
-#include "game/ui/PopIn.h"
+#include "game/ui/PopUpLayout.h"
 #include "game/ui/RatePanel.h"
 #include "game/ui/RecordView.h"
 #include "game/ui/TemplateParts.h"
@@ -25,6 +26,7 @@
 #include "game/ui/UIPausePanelView.h"
 #include "game/ui/UIPolicy.h"
 #include "game/ui/UIReplayView.h"
+#include "game/ui/UISettingsView.h"
 #include "game/ui/UITournamentView.h"
 #include "game/ui/UIWinPanel.h"
 #include "game/ui/WindowSkin.h"
@@ -43,22 +45,16 @@ using TemplateParts::AddImage;
 using TemplateParts::Placed;
 using TemplateParts::Stretched;
 
+using Face = PopUpLayout::Face;
 constexpr Vector2 Centre = WindowSkin::Centre;
-constexpr float PanelWidth = 620.0F;
-constexpr float WideButton = 460.0F;
-
-// The light panel of a pop-up, centred in the design's rectangle; it pops in.
-Engine::GameObject& PopUpPanel(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& frame, float height, double delay = 0.0) {
-    Engine::GameObject& panel = Placed(scene, "Panel", frame, Centre, {}, {PanelWidth, height});
-    AddImage(panel, skin.Panel(), Color::White(), Engine::Image::ImageType::Sliced);
-    panel.AddComponent<PopIn>(skin.Tweens, delay);
-    return panel;
-}
+constexpr float PanelWidth = PopUpLayout::PanelWidth;
+constexpr Vector2 WideButton = PopUpLayout::WideButton;
+constexpr Vector2 SmallButton = PopUpLayout::SmallButton;
 
 // A caption button with an icon before its caption, for the choices that play a video.
 Engine::Button& VideoButton(Engine::Scene& scene, WindowSkin& skin, const std::string& name, Engine::GameObject& parent, Vector2 position,
                             const std::string& captionId) {
-    constexpr Vector2 Size{WideButton, 112.0F};
+    constexpr Vector2 Size = WideButton;
     Engine::Button& button = skin.CaptionButton(scene, name, parent, position, Size, skin.GreenButton(), "", 44);
     Engine::GameObject& object = button.GetGameObject();
     Engine::GameObject& icon = Placed(scene, "Video", object, Centre, {-150.0F, 4.0F}, {64.0F, 64.0F});
@@ -74,16 +70,16 @@ Engine::Button& VideoButton(Engine::Scene& scene, WindowSkin& skin, const std::s
     return button;
 }
 
-Engine::Label& Header(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& panel, float y, const std::string& textId,
-                      Color color = Theme::Ink) {
-    return skin.TextById(scene, "Header", panel, {0.0F, y}, {PanelWidth - 100.0F, 80.0F}, textId, 58, color, true, 30);
-}
-
 Engine::GameObject& BuildAdsPanel(Engine::Scene& scene, WindowSkin& skin) {
-    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UIAdsPanelView");
-    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 700.0F);
+    const PopUpLayout::Built popUp = PopUpLayout{
+        .ViewName = "UIAdsPanelView",
+        .Height = 700.0F,
+        .HeaderId = "keep_playing_title",
+        .HeaderY = 265.0F,
+        .Buttons = {{"ButtonSkip", "keep_playing_no", {0.0F, -280.0F}, {340.0F, WindowSkin::TouchTarget}, Face::Orange, 36}},
+    }.Build(scene, skin);
+    Engine::GameObject& panel = popUp.Panel;
     UIAdsPanelView::Parts parts;
-    Header(scene, skin, panel, 265.0F, "keep_playing_title");
     skin.TextById(scene, "Description", panel, {0.0F, 175.0F}, {520.0F, 90.0F}, "keep_playing_text", 30, Theme::Ink, false, 18)
         .SetWrapping(true);
     Engine::GameObject& disc = Placed(scene, "Countdown", panel, Centre, {0.0F, 55.0F}, {130.0F, 130.0F});
@@ -91,18 +87,24 @@ Engine::GameObject& BuildAdsPanel(Engine::Scene& scene, WindowSkin& skin) {
     parts.TextTime = &skin.TextAt(scene, "TextTime", disc, {}, {110.0F, 90.0F}, "10", 68, Theme::Accent, true, 30);
     parts.Bar = &skin.Bar(scene, "Bar", panel, {0.0F, -45.0F}, {480.0F, 26.0F}, Theme::TimerFill);
     parts.ButtonContinue = &VideoButton(scene, skin, "ButtonContinue", panel, {0.0F, -155.0F}, "keep_playing_yes");
-    parts.ButtonSkip =
-        &skin.CaptionButton(scene, "ButtonSkip", panel, {0.0F, -280.0F}, {340.0F, 92.0F}, skin.OrangeButton(), "keep_playing_no", 36);
-    view.Root.AddComponent<UIAdsPanelView>(skin.Tweens).SetParts(parts);
-    view.Root.SetActive(true);
-    return view.Root;
+    parts.ButtonSkip = popUp.Buttons[0];
+    popUp.View.Root.AddComponent<UIAdsPanelView>(skin.Tweens).SetParts(parts);
+    return popUp.Finish();
 }
 
 Engine::GameObject& BuildGameOver(Engine::Scene& scene, WindowSkin& skin) {
-    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UIGameOverView");
-    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 700.0F);
+    const PopUpLayout::Built popUp = PopUpLayout{
+        .ViewName = "UIGameOverView",
+        .Height = 700.0F,
+        .HeaderId = "game_over_title",
+        .HeaderY = 270.0F,
+        .HeaderColor = Theme::Danger,
+        .Buttons = {{"ButtonRestart", "game_over_play_again", {0.0F, -110.0F}, WideButton, Face::Green},
+                    {"ButtonHome", "button_home", {0.0F, -245.0F}}},
+        .LinksCaptionSizes = true,
+    }.Build(scene, skin);
+    Engine::GameObject& panel = popUp.Panel;
     UIGameOverView::Parts parts;
-    Header(scene, skin, panel, 270.0F, "game_over_title", Theme::Danger);
 
     Engine::GameObject& stage = Placed(scene, "StageGroup", panel, Centre, {0.0F, 120.0F}, {PanelWidth - 80.0F, 200.0F});
     skin.TextById(scene, "Caption", stage, {0.0F, 75.0F}, {400.0F, 40.0F}, "game_over_level", 28, Theme::Ink, true);
@@ -123,14 +125,10 @@ Engine::GameObject& BuildGameOver(Engine::Scene& scene, WindowSkin& skin) {
     endless.SetActive(false);
     parts.EndlessGroup = &endless;
 
-    parts.ButtonRestart =
-        &skin.CaptionButton(scene, "ButtonRestart", panel, {0.0F, -110.0F}, {WideButton, 112.0F}, skin.GreenButton(), "game_over_play_again", 44);
-    parts.ButtonHome =
-        &skin.CaptionButton(scene, "ButtonHome", panel, {0.0F, -245.0F}, {WideButton, 112.0F}, skin.OrangeButton(), "button_home", 44);
-    skin.LinkCaptionSizes({parts.ButtonRestart, parts.ButtonHome});
-    view.Root.AddComponent<UIGameOverView>().SetParts(parts);
-    view.Root.SetActive(true);
-    return view.Root;
+    parts.ButtonRestart = popUp.Buttons[0];
+    parts.ButtonHome = popUp.Buttons[1];
+    popUp.View.Root.AddComponent<UIGameOverView>().SetParts(parts);
+    return popUp.Finish();
 }
 
 Engine::GameObject& BuildWinPanel(Engine::Scene& scene, WindowSkin& skin) {
@@ -143,7 +141,7 @@ Engine::GameObject& BuildWinPanel(Engine::Scene& scene, WindowSkin& skin) {
     Engine::GameObject& frame = Placed(scene, "Frame", view.Frame, Centre, {}, {PanelWidth, 760.0F});
     AddImage(frame, skin.Panel(), Color::White(), Engine::Image::ImageType::Sliced);
     parts.Frame = &frame;
-    parts.Title = &Header(scene, skin, frame, 310.0F, "win_title").GetGameObject();
+    parts.Title = &PopUpLayout::Header(scene, skin, frame, 310.0F, "win_title").GetGameObject();
     Engine::GameObject& cup = Placed(scene, "Cup", frame, Centre, {0.0F, 160.0F}, {170.0F, 170.0F});
     AddImage(cup, skin.Icon("Star"), Theme::Accent).SetRaycastTarget(false);
     parts.Cup = &cup;
@@ -167,7 +165,7 @@ Engine::GameObject& BuildWinPanel(Engine::Scene& scene, WindowSkin& skin) {
 
     parts.ButtonX2 = &VideoButton(scene, skin, "ButtonX2", frame, {0.0F, -210.0F}, "reward_double");
     parts.ButtonResume =
-        &skin.CaptionButton(scene, "ButtonResume", frame, {0.0F, -318.0F}, {360.0F, 92.0F}, skin.OrangeButton(), "win_continue", 38);
+        &skin.CaptionButton(scene, "ButtonResume", frame, {0.0F, -318.0F}, SmallButton, skin.OrangeButton(), "win_continue", 38);
     parts.LoadIcon = [&skin](const std::string& path) { return skin.Load(path); };
     view.Root.AddComponent<UIWinPanel>(skin.Tweens).SetParts(parts);
     view.Root.SetActive(true);
@@ -175,8 +173,13 @@ Engine::GameObject& BuildWinPanel(Engine::Scene& scene, WindowSkin& skin) {
 }
 
 Engine::GameObject& BuildOffer(Engine::Scene& scene, WindowSkin& skin) {
-    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UIOfferView");
-    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 760.0F);
+    const PopUpLayout::Built popUp = PopUpLayout{
+        .ViewName = "UIOfferView",
+        .Height = 760.0F,
+        .HasHeader = false,
+        .Buttons = {{"ButtonSkip", "offer_skip", {0.0F, -318.0F}, SmallButton, Face::Orange, 38}},
+    }.Build(scene, skin);
+    Engine::GameObject& panel = popUp.Panel;
     UIOfferView::Parts parts;
     parts.TextDes = &skin.TextById(scene, "TextDes", panel, {0.0F, 250.0F}, {520.0F, 170.0F}, "", 34, Theme::Ink, true, 18);
     parts.TextDes->SetWrapping(true);
@@ -189,40 +192,43 @@ Engine::GameObject& BuildOffer(Engine::Scene& scene, WindowSkin& skin) {
     image.SetPreserveAspect(true);
     parts.Icon = &image;
     parts.ButtonX2 = &VideoButton(scene, skin, "ButtonX2", panel, {0.0F, -210.0F}, "reward_double");
-    parts.ButtonSkip = &skin.CaptionButton(scene, "ButtonSkip", panel, {0.0F, -318.0F}, {360.0F, 92.0F}, skin.OrangeButton(), "offer_skip", 38);
+    parts.ButtonSkip = popUp.Buttons[0];
     parts.LoadIcon = [&skin](const std::string& path) { return skin.Load(path); };
-    view.Root.AddComponent<UIOfferView>(skin.Tweens).SetParts(parts);
-    view.Root.SetActive(true);
-    return view.Root;
+    popUp.View.Root.AddComponent<UIOfferView>(skin.Tweens).SetParts(parts);
+    return popUp.Finish();
 }
 
 Engine::GameObject& BuildPause(Engine::Scene& scene, WindowSkin& skin) {
-    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UIPausePanelView");
-    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 760.0F);
+    const PopUpLayout::Built popUp = PopUpLayout{
+        .ViewName = "UIPausePanelView",
+        .Height = 760.0F,
+        .HeaderId = "pause_title",
+        .HeaderY = 295.0F,
+        .Buttons = {{"ButtonResume", "pause_resume", {0.0F, 160.0F}, WideButton, Face::Green},
+                    {"ButtonRestart", "pause_restart", {0.0F, 25.0F}},
+                    {"ButtonHome", "button_home", {0.0F, -110.0F}}},
+        .LinksCaptionSizes = true,
+    }.Build(scene, skin);
+    Engine::GameObject& panel = popUp.Panel;
     UIPausePanelView::Parts parts;
-    Header(scene, skin, panel, 295.0F, "pause_title");
-    parts.ButtonResume =
-        &skin.CaptionButton(scene, "ButtonResume", panel, {0.0F, 160.0F}, {WideButton, 112.0F}, skin.GreenButton(), "pause_resume", 44);
-    parts.ButtonRestart =
-        &skin.CaptionButton(scene, "ButtonRestart", panel, {0.0F, 25.0F}, {WideButton, 112.0F}, skin.OrangeButton(), "pause_restart", 44);
-    parts.ButtonHome =
-        &skin.CaptionButton(scene, "ButtonHome", panel, {0.0F, -110.0F}, {WideButton, 112.0F}, skin.OrangeButton(), "button_home", 44);
+    parts.ButtonResume = popUp.Buttons[0];
+    parts.ButtonRestart = popUp.Buttons[1];
+    parts.ButtonHome = popUp.Buttons[2];
     Engine::GameObject* icon = nullptr;
-    parts.ButtonSound = &skin.IconButton(scene, "ButtonSound", panel, {-80.0F, -265.0F}, 112.0F, "SoundOn", &icon);
+    parts.ButtonSound = &skin.IconButton(scene, "ButtonSound", panel, {-150.0F, -265.0F}, 112.0F, "SoundOn", &icon);
     parts.SoundBtn = &skin.Switch(*icon, "SoundOn", "SoundOff");
-    parts.ButtonMusic = &skin.IconButton(scene, "ButtonMusic", panel, {80.0F, -265.0F}, 112.0F, "MusicOn", &icon);
+    parts.ButtonMusic = &skin.IconButton(scene, "ButtonMusic", panel, {0.0F, -265.0F}, 112.0F, "MusicOn", &icon);
     parts.MusicBtn = &skin.Switch(*icon, "MusicOn", "MusicOff");
-    skin.LinkCaptionSizes({parts.ButtonResume, parts.ButtonRestart, parts.ButtonHome});
-    view.Root.AddComponent<UIPausePanelView>().SetParts(parts);
-    view.Root.SetActive(true);
-    return view.Root;
+    parts.ButtonSettings = &skin.IconButton(scene, "ButtonSettings", panel, {150.0F, -265.0F}, 112.0F, "Settings");
+    popUp.View.Root.AddComponent<UIPausePanelView>().SetParts(parts);
+    return popUp.Finish();
 }
 
 Engine::GameObject& BuildMessage(Engine::Scene& scene, WindowSkin& skin) {
-    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UIMessage");
-    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 480.0F);
+    const PopUpLayout::Built popUp = PopUpLayout{.ViewName = "UIMessage", .Height = 480.0F, .HeaderY = 150.0F}.Build(scene, skin);
+    Engine::GameObject& panel = popUp.Panel;
     UIMessage::Parts parts;
-    parts.Header = &Header(scene, skin, panel, 150.0F, "");
+    parts.Header = popUp.Header;
     parts.Message = &skin.TextById(scene, "Message", panel, {0.0F, 40.0F}, {520.0F, 120.0F}, "", 32, Theme::Ink, false, 18);
     parts.Message->SetWrapping(true);
     for (int i = 0; i < 3; ++i) {
@@ -235,21 +241,27 @@ Engine::GameObject& BuildMessage(Engine::Scene& scene, WindowSkin& skin) {
         face.SetParts(&button, object.GetComponent<Engine::Image>(), &caption);
         parts.Buttons.push_back(&face);
     }
-    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 212.0F}, 88.0F, "Close");
-    view.Root.AddComponent<UIMessage>().SetParts(parts);
-    view.Root.SetActive(true);
-    return view.Root;
+    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 212.0F}, WindowSkin::TouchTarget, "Close");
+    popUp.View.Root.AddComponent<UIMessage>().SetParts(parts);
+    return popUp.Finish();
 }
 
 Engine::GameObject& BuildRatePanel(Engine::Scene& scene, WindowSkin& skin) {
-    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "RatePanel");
-    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 600.0F);
+    const PopUpLayout::Built popUp = PopUpLayout{
+        .ViewName = "RatePanel",
+        .Height = 600.0F,
+        .HeaderId = "rate_title",
+        .HeaderY = 222.0F,
+        .Buttons = {{"ButtonRate", "rate_rate", {0.0F, -140.0F}, {WideButton.X, 104.0F}, Face::Green, 42},
+                    {"ButtonLater", "rate_later", {0.0F, -240.0F}, {SmallButton.X, WindowSkin::TouchTarget}, Face::Orange, 36}},
+    }.Build(scene, skin);
+    Engine::GameObject& panel = popUp.Panel;
     RatePanel::Parts parts;
-    Header(scene, skin, panel, 222.0F, "rate_title");
     skin.TextById(scene, "Description", panel, {0.0F, 145.0F}, {520.0F, 50.0F}, "rate_text", 32, Theme::Ink, false, 18);
     for (int i = 0; i < 5; ++i) {
         Engine::GameObject& star =
-            Placed(scene, "Star_" + std::to_string(i + 1), panel, Centre, {static_cast<float>(i - 2) * 105.0F, 40.0F}, {92.0F, 92.0F});
+            Placed(scene, "Star_" + std::to_string(i + 1), panel, Centre, {static_cast<float>(i - 2) * 105.0F, 40.0F},
+                   {WindowSkin::TouchTarget, WindowSkin::TouchTarget});
         auto& image = AddImage(star, skin.Icon("Star"));
         image.SetPreserveAspect(true);
         auto& button = star.AddComponent<Engine::Button>();
@@ -262,72 +274,74 @@ Engine::GameObject& BuildRatePanel(Engine::Scene& scene, WindowSkin& skin) {
     skin.TextById(scene, "Text", notice, {}, {420.0F, 44.0F}, "rate_choose_stars", 28, Theme::Accent, true, 14);
     parts.MsgPanel = &notice.AddComponent<MessagePanel>();
     notice.SetActive(false);
-    parts.ButtonRate =
-        &skin.CaptionButton(scene, "ButtonRate", panel, {0.0F, -140.0F}, {WideButton, 104.0F}, skin.GreenButton(), "rate_rate", 42);
-    parts.ButtonLater =
-        &skin.CaptionButton(scene, "ButtonLater", panel, {0.0F, -240.0F}, {360.0F, 84.0F}, skin.OrangeButton(), "rate_later", 36);
-    view.Root.AddComponent<RatePanel>().SetParts(parts);
-    view.Root.SetActive(true);
-    return view.Root;
+    parts.ButtonRate = popUp.Buttons[0];
+    parts.ButtonLater = popUp.Buttons[1];
+    popUp.View.Root.AddComponent<RatePanel>().SetParts(parts);
+    return popUp.Finish();
 }
 
 Engine::GameObject& BuildPolicy(Engine::Scene& scene, WindowSkin& skin) {
-    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UIPolicy");
-    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 1000.0F);
+    const PopUpLayout::Built popUp = PopUpLayout{
+        .ViewName = "UIPolicy",
+        .Height = 1000.0F,
+        .HeaderY = 420.0F,
+        .Buttons = {{"Accept", "policy_accept", {0.0F, -330.0F}, WideButton, Face::Green},
+                    {"Decline", "policy_decline", {0.0F, -440.0F}, {SmallButton.X, WindowSkin::TouchTarget}, Face::Orange, 36}},
+    }.Build(scene, skin);
     UIPolicy::Parts parts;
-    parts.Title = &Header(scene, skin, panel, 420.0F, "");
-    parts.Content = &skin.TextAt(scene, "Content", panel, {0.0F, 50.0F}, {560.0F, 620.0F}, "", 30, Theme::Ink);
-    parts.Accept = &skin.CaptionButton(scene, "Accept", panel, {0.0F, -330.0F}, {WideButton, 112.0F}, skin.GreenButton(), "policy_accept", 44);
-    parts.Decline = &skin.CaptionButton(scene, "Decline", panel, {0.0F, -440.0F}, {360.0F, 84.0F}, skin.OrangeButton(), "policy_decline", 36);
-    view.Root.AddComponent<UIPolicy>().SetParts(parts);
-    view.Root.SetActive(true);
-    return view.Root;
+    parts.Title = popUp.Header;
+    parts.Content = &skin.TextAt(scene, "Content", popUp.Panel, {0.0F, 50.0F}, {560.0F, 620.0F}, "", 30, Theme::Ink);
+    parts.Accept = popUp.Buttons[0];
+    parts.Decline = popUp.Buttons[1];
+    popUp.View.Root.AddComponent<UIPolicy>().SetParts(parts);
+    return popUp.Finish();
 }
 
 Engine::GameObject& BuildTournament(Engine::Scene& scene, WindowSkin& skin) {
-    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UITournamentView");
-    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 520.0F);
-    Header(scene, skin, panel, 180.0F, "tournament_title");
-    skin.TextAt(scene, "Opponent", panel, {0.0F, 80.0F}, {520.0F, 50.0F}, "", 34, Theme::Ink, true, 16);
-    skin.TextAt(scene, "Stage", panel, {0.0F, 10.0F}, {520.0F, 50.0F}, "", 30, Theme::Ink, false, 16);
-    Engine::Button& next = skin.CaptionButton(scene, "Next", panel, {0.0F, -160.0F}, {WideButton, 112.0F}, skin.GreenButton(), "tournament_next", 44);
-    view.Root.AddComponent<UITournamentView>().SetParts(&next);
-    view.Root.SetActive(true);
-    return view.Root;
+    const PopUpLayout::Built popUp = PopUpLayout{
+        .ViewName = "UITournamentView",
+        .Height = 520.0F,
+        .HeaderId = "tournament_title",
+        .HeaderY = 180.0F,
+        .Buttons = {{"Next", "tournament_next", {0.0F, -160.0F}, WideButton, Face::Green}},
+    }.Build(scene, skin);
+    skin.TextAt(scene, "Opponent", popUp.Panel, {0.0F, 80.0F}, {520.0F, 50.0F}, "", 34, Theme::Ink, true, 16);
+    skin.TextAt(scene, "Stage", popUp.Panel, {0.0F, 10.0F}, {520.0F, 50.0F}, "", 30, Theme::Ink, false, 16);
+    popUp.View.Root.AddComponent<UITournamentView>().SetParts(popUp.Buttons[0]);
+    return popUp.Finish();
 }
 
 RecordView& ReplayRow(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& parent) {
-    Engine::GameObject& row = Placed(scene, "Record", parent, {0.5F, 1.0F}, {0.0F, -44.0F}, {540.0F, 84.0F});
+    Engine::GameObject& row = Placed(scene, "Record", parent, {0.5F, 1.0F}, {0.0F, -53.0F}, {540.0F, 106.0F});
     AddImage(row, skin.PanelInset(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
-    Engine::Button& select = skin.CaptionButton(scene, "Select", row, {-48.0F, 0.0F}, {420.0F, 72.0F}, skin.GreenButton(), "", 24);
-    Engine::Button& send = skin.IconButton(scene, "Delete", row, {228.0F, 0.0F}, 72.0F, "Close");
+    Engine::Button& select = skin.CaptionButton(scene, "Select", row, {-54.0F, 0.0F}, {408.0F, WindowSkin::TouchTarget}, skin.GreenButton(), "", 24);
+    Engine::Button& send = skin.IconButton(scene, "Delete", row, {212.0F, 0.0F}, WindowSkin::TouchTarget, "Close");
     auto& view = row.AddComponent<RecordView>();
     view.SetParts(select.GetGameObject().FindChild("Text")->GetComponent<Engine::Label>(), &select, &send);
     return view;
 }
 
 Engine::GameObject& BuildReplayList(Engine::Scene& scene, WindowSkin& skin) {
-    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UIReplayView");
-    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 1000.0F);
+    const PopUpLayout::Built popUp =
+        PopUpLayout{.ViewName = "UIReplayView", .Height = 1000.0F, .HeaderId = "records_title", .HeaderY = 430.0F}.Build(scene, skin);
+    Engine::GameObject& panel = popUp.Panel;
     UIReplayView::Parts parts;
-    Header(scene, skin, panel, 430.0F, "records_title");
     parts.Rows = &Placed(scene, "Rows", panel, Centre, {0.0F, -45.0F}, {560.0F, 800.0F});
     parts.Template = [&scene, &skin](Engine::GameObject& parent) -> RecordView& { return ReplayRow(scene, skin, parent); };
-    parts.RowHeight = 96.0F;
-    parts.MaxRows = 8;
-    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 472.0F}, 88.0F, "Close");
-    view.Root.AddComponent<UIReplayView>().SetParts(std::move(parts));
-    view.Root.SetActive(true);
-    return view.Root;
+    parts.RowHeight = 114.0F;
+    parts.MaxRows = 7;
+    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 472.0F}, WindowSkin::TouchTarget, "Close");
+    popUp.View.Root.AddComponent<UIReplayView>().SetParts(std::move(parts));
+    return popUp.Finish();
 }
 
 // Each language's name is written in that language, in its own face, so a
 // player finds theirs whatever language is in effect.
 Engine::GameObject& BuildLanguage(Engine::Scene& scene, WindowSkin& skin) {
-    WindowSkin::ViewRoot view = skin.BuildDimmedRoot(scene, "UILanguageView");
-    Engine::GameObject& panel = PopUpPanel(scene, skin, view.Frame, 920.0F);
+    const PopUpLayout::Built popUp =
+        PopUpLayout{.ViewName = "UILanguageView", .Height = 920.0F, .HeaderId = "language_title", .HeaderY = 380.0F}.Build(scene, skin);
+    Engine::GameObject& panel = popUp.Panel;
     UILanguageView::Parts parts;
-    Header(scene, skin, panel, 380.0F, "language_title");
     constexpr Vector2 Size{270.0F, 104.0F};
     const auto& languages = Locale::LocaleService::SupportedLanguages;
     for (std::size_t i = 0; i < languages.size(); ++i) {
@@ -343,12 +357,48 @@ Engine::GameObject& BuildLanguage(Engine::Scene& scene, WindowSkin& skin) {
         caption.SetLineSpacing(0.9F);
         parts.Choices.push_back({&button, button.GetGameObject().GetComponent<Engine::Image>()});
     }
-    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 432.0F}, 88.0F, "Close");
+    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 432.0F}, WindowSkin::TouchTarget, "Close");
     parts.ChosenFace = skin.GreenButton();
     parts.OtherFace = skin.OrangeButton();
-    view.Root.AddComponent<UILanguageView>().SetParts(std::move(parts));
-    view.Root.SetActive(true);
-    return view.Root;
+    popUp.View.Root.AddComponent<UILanguageView>().SetParts(std::move(parts));
+    return popUp.Finish();
+}
+
+// Each switch is a row: its name on the left, "on" or "off" on the right.
+Engine::GameObject& BuildSettings(Engine::Scene& scene, WindowSkin& skin) {
+    constexpr Vector2 RowSize{540.0F, 100.0F};
+    constexpr float RowStep = 114.0F;
+    constexpr float FirstRowY = 200.0F;
+    const char* const names[] = {"Sound", "Music", "ReducedMotion", "RelaxedPace"};
+    const char* const captions[] = {"settings_sound", "settings_music", "settings_reduced_motion", "settings_relaxed_pace"};
+    static_assert(std::size(names) == static_cast<std::size_t>(UISettingsView::Setting::Count));
+    PopUpLayout layout{.ViewName = "UISettingsView", .Height = 800.0F, .HeaderId = "settings_title", .HeaderY = 320.0F};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        layout.Buttons.push_back({fmt::format("Setting_{}", names[i]), captions[i], {0.0F, FirstRowY - static_cast<float>(i) * RowStep},
+                                  RowSize, Face::Orange, 34});
+    }
+    layout.Buttons.push_back({"Setting_Language", "settings_language", {0.0F, -275.0F}, {RowSize.X, 104.0F}, Face::Orange, 38});
+    const PopUpLayout::Built popUp = layout.Build(scene, skin);
+    UISettingsView::Parts parts;
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        Engine::Button& button = *popUp.Buttons[i];
+        Engine::GameObject& object = button.GetGameObject();
+        Engine::Label& caption = *object.FindChild("Text")->GetComponent<Engine::Label>();
+        caption.SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
+        if (auto* rect = caption.GetGameObject().GetComponent<Engine::RectTransform>()) {
+            rect->SetAnchoredPosition({-60.0F, 4.0F});
+            rect->SetSize({RowSize.X - 180.0F, RowSize.Y - 24.0F});
+        }
+        Engine::Label& state = skin.TextById(scene, "State", object, {200.0F, 4.0F}, {110.0F, RowSize.Y - 24.0F}, UISettingsView::OffTextId, 34,
+                                             Color::White(), true, 16);
+        parts.Rows.push_back({&button, object.GetComponent<Engine::Image>(), state.GetGameObject().GetComponent<Locale::LocalizedItem>()});
+    }
+    parts.ButtonLanguage = popUp.Buttons.back();
+    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", popUp.Panel, {282.0F, 372.0F}, WindowSkin::TouchTarget, "Close");
+    parts.OnFace = skin.GreenButton();
+    parts.OffFace = skin.OrangeButton();
+    popUp.View.Root.AddComponent<UISettingsView>().SetParts(std::move(parts));
+    return popUp.Finish();
 }
 
 // Built for its window's sake, and never opened.
@@ -377,6 +427,7 @@ void RegisterPanelWindowTemplates(Engine::TemplateRegistry& templates, const std
     add("prefabs/UIReplayView", BuildReplayList);
     add("prefabs/UITournamentView", BuildTournament);
     add("prefabs/UILanguageView", BuildLanguage);
+    add("prefabs/UISettingsView", BuildSettings);
 }
 
 }  // namespace Tessera::UI

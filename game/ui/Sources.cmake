@@ -14,6 +14,7 @@ set(TESSERA_SOURCES
   OrthoCameraSize.cpp OrthoCameraSize.h
   PanelWindowTemplates.cpp PanelWindowTemplates.h
   PopIn.cpp PopIn.h
+  PopUpLayout.cpp PopUpLayout.h
   RatePanel.cpp RatePanel.h
   RecordView.cpp RecordView.h
   SafeArea.cpp SafeArea.h
@@ -48,6 +49,8 @@ set(TESSERA_SOURCES
   UIRateUsController.cpp UIRateUsController.h
   UIReplayController.cpp UIReplayController.h
   UIReplayView.cpp UIReplayView.h
+  UISettingsController.cpp UISettingsController.h
+  UISettingsView.cpp UISettingsView.h
   UITournamentController.cpp UITournamentController.h
   UITournamentView.cpp UITournamentView.h
   UIWinPanel.cpp UIWinPanel.h

@@ -11,6 +11,7 @@
 #include "game/gameplay/GameMode.h"
 #include "game/gameplay/IGamePlayManager.h"
 #include "game/messages/Messages.h"
+#include "game/profile/IGameSettings.h"
 #include "game/profile/IUserProfile.h"
 #include "game/replay/IReplayService.h"
 #include "game/services/IAdsManager.h"
@@ -35,13 +36,14 @@ namespace Msg = Tessera::Messages;
 UIGameController::UIGameController(const Common::UIAggregator& aggregator, Replay::IReplayService& replayManager,
                                    Profile::IUserProfile& userProfile, Ads::IAdsManager& adsManager,
                                    Tutorial::ITutorialService& tutorialManager, const Configs::IGamePlayConfig& gamePlayConfig,
-                                   std::shared_ptr<const Configs::LevelsConfig> levels)
+                                   std::shared_ptr<const Configs::LevelsConfig> levels, Profile::IGameSettings& settings)
     : Window(aggregator, WindowTypes::Game(), false),
       _adsManager(adsManager),
       _gamePlayConfig(gamePlayConfig),
       _levelConfig(std::move(levels)),
       _tutorialManager(tutorialManager),
       _userProfile(userProfile),
+      _settings(settings),
       _replayManager(replayManager) {
     _tutorialCompleted = _tutorialManager.Completed().Subscribe([this] {
         if (Tutorial::UITutorial* overlay = _uiTutorial.Get()) {
@@ -103,6 +105,8 @@ void UIGameController::OnInitialize(const std::shared_ptr<const Common::BaseWind
     }
     ShowTutorial(*view);
     Subscribe();
+    ApplyMotion();
+    _compositeDisposable += _settings.Changed().Subscribe([this] { ApplyMotion(); });
     if (hud) {
         if (IsEndless()) {
             hud->ShowEndlessMode();
@@ -156,13 +160,18 @@ void UIGameController::AnimateHand(const std::vector<int>& cells) {
     });
 }
 
+void UIGameController::ApplyMotion() {
+    if (UIHudView* hud = _hud.Get()) {
+        hud->SetReducedMotion(_settings.IsReducedMotion());
+    }
+}
+
 void UIGameController::Subscribe() {
     Engine::IMessageReceiver& bus = _Aggregator.MessageReceiver();
     _compositeDisposable += bus.Receive<Msg::UpdateConsumablesMessage>([this](const Msg::UpdateConsumablesMessage&) { Refresh(); });
     _compositeDisposable += bus.Receive<Msg::GamePlayTimerMessage>([this](const Msg::GamePlayTimerMessage& message) {
         if (UIHudView* hud = _hud.Get()) {
-            const float period = _gamePlayConfig.TimeSpawnLines();
-            hud->SetTimer(period - message.Time(), period);
+            hud->SetTimer(message.Period() - message.Time(), message.Period());
         }
     });
     _compositeDisposable += bus.Receive<Msg::TutorialHandAnimateMessage>(

@@ -23,8 +23,9 @@ namespace Tessera::Configs {
 class IGamePlayConfig;
 }  // namespace Tessera::Configs
 namespace Tessera::Profile {
+class IGameSettings;
 class IUserProfile;
-}
+}  // namespace Tessera::Profile
 namespace Tessera::Replay {
 class IReplayService;
 }
@@ -53,7 +54,8 @@ public:
     // Everything given outlives the window; the level table is the one the play sessions use.
     UIGameController(const Common::UIAggregator& aggregator, Replay::IReplayService& replayManager, Profile::IUserProfile& userProfile,
                      Ads::IAdsManager& adsManager, Tutorial::ITutorialService& tutorialManager,
-                     const Configs::IGamePlayConfig& gamePlayConfig, std::shared_ptr<const Configs::LevelsConfig> levels);
+                     const Configs::IGamePlayConfig& gamePlayConfig, std::shared_ptr<const Configs::LevelsConfig> levels,
+                     Profile::IGameSettings& settings);
     ~UIGameController() override;
 
     bool EscapeClick() override;
@@ -67,6 +69,8 @@ protected:
     void OnClose() override;
 
 private:
+    // The HUD follows the reduced-motion setting, also when it changes during the game.
+    void ApplyMotion();
     void Subscribe();
     void Refresh();
     void OnTick();
@@ -83,6 +87,7 @@ private:
     std::shared_ptr<const Configs::LevelsConfig> _levelConfig;
     Tutorial::ITutorialService& _tutorialManager;
     Profile::IUserProfile& _userProfile;
+    Profile::IGameSettings& _settings;
     Engine::CompositeSubscription _compositeDisposable;
     Engine::Handle<UIHudView> _hud;
     std::shared_ptr<const ::UI::Model::GameWindowModel> _model;

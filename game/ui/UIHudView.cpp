@@ -94,6 +94,9 @@ void UIHudView::SetScoreEndless(std::int32_t score, std::int32_t best) {
 }
 
 void UIHudView::Pulse(Engine::Label& text) {
+    if (_isReducedMotion) {
+        return;
+    }
     Engine::GameObject& object = text.GetGameObject();
     _tweens.KillTweensOf(object);
     object.GetTransform().SetLocalScale({1.0F, 1.0F});

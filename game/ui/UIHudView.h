@@ -65,6 +65,8 @@ public:
     // The timer bar goes to value ÷ maxValue: at once when that is fuller than
     // it shows, otherwise draining towards it. A zero maximum changes nothing.
     void SetTimer(float value, float maxValue);
+    // With reduced motion a new score is shown without its pulse.
+    void SetReducedMotion(bool isReduced) { _isReducedMotion = isReduced; }
     void ShowFrozenBar(bool isVisible);
     void ShowEndlessMode();
     void ShowStageMode();
@@ -87,6 +89,8 @@ protected:
 private:
     void Pulse(Engine::Label& text);
     static void SetText(const Engine::Handle<Engine::Label>& label, const std::string& text, bool& changed);
+
+    bool _isReducedMotion = false;
 
     Engine::TweenManager& _tweens;
     float _fillAmount = 1.0F;

@@ -49,6 +49,8 @@ void UIMainMenuController::OnInitialize(const std::shared_ptr<const Common::Base
     _viewEvents += view->InfoClick.Subscribe([this] { OnInfoClick(); });
     _viewEvents += view->LanguageClick.Subscribe(
         [this] { _Aggregator.MessagePublisher().Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::LanguageUIModel>()); });
+    _viewEvents += view->SettingsClick.Subscribe(
+        [this] { _Aggregator.MessagePublisher().Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::SettingsUIModel>()); });
 
     if (_replayManager.IsActive()) {
         view->AddButton("menu_record", [this](Engine::Button& button) {

@@ -48,6 +48,7 @@ void UIMainMenuView::SetParts(Parts parts) {
     wire(parts.ButtonNoAds, [this] { NoAdsClick.Raise(); });
     wire(parts.ButtonInfo, [this] { InfoClick.Raise(); });
     wire(parts.ButtonLanguage, [this] { LanguageClick.Raise(); });
+    wire(parts.ButtonSettings, [this] { SettingsClick.Raise(); });
 }
 
 void UIMainMenuView::SetActive(const Engine::Handle<Engine::GameObject>& object, bool isActive) {

@@ -43,6 +43,7 @@ public:
         Engine::Button* ButtonNoAds = nullptr;
         Engine::Button* ButtonInfo = nullptr;
         Engine::Button* ButtonLanguage = nullptr;
+        Engine::Button* ButtonSettings = nullptr;
         Engine::GameObject* ButtonsPanel = nullptr;
         TwoStateButton* SoundBtn = nullptr;
         TwoStateButton* MusicBtn = nullptr;
@@ -74,6 +75,7 @@ public:
     Engine::Event<> NoAdsClick;
     Engine::Event<> InfoClick;
     Engine::Event<> LanguageClick;
+    Engine::Event<> SettingsClick;
 
 private:
     static void SetActive(const Engine::Handle<Engine::GameObject>& object, bool isActive);

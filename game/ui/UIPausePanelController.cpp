@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/messages/Messages.h"
 #include "game/profile/IGameSettings.h"
+#include "game/ui/WindowModels.h"
 #include "game/ui/WindowTypes.h"
 
 namespace Tessera::UI {
@@ -32,6 +33,10 @@ void UIPausePanelController::OnInitialize(const std::shared_ptr<const Common::Ba
         _settings.SetIsSoundOn(!_settings.IsSoundOn());
         Redraw();
     });
+    _viewEvents += view->SettingsClick.Subscribe(
+        [&bus] { bus.Publish<Messages::UIOpenWindowMessage>(std::make_shared<::UI::Model::SettingsUIModel>()); });
+    // The settings window may switch the sound and music too.
+    _viewEvents += _settings.Changed().Subscribe([this] { Redraw(); });
     _viewEvents += view->MusicClick.Subscribe([this] {
         Engine::Log::Info("MUSIC");
         _settings.SetIsMusicOn(!_settings.IsMusicOn());

@@ -17,6 +17,7 @@ void UIPausePanelView::SetParts(const Parts& parts) {
     wire(parts.ButtonMusic, MusicClick);
     wire(parts.ButtonRestart, RestartClick);
     wire(parts.ButtonSound, SoundClick);
+    wire(parts.ButtonSettings, SettingsClick);
     if (parts.ButtonResume) {
         SetCloseButton(parts.ButtonResume->OnClick(), parts.ButtonResume->GetGameObject());
     }

@@ -13,7 +13,7 @@ namespace Tessera::UI {
 
 class TwoStateButton;
 
-// The pause: resume, restart, home, and the sound and music switches. The
+// The pause: resume, restart, home, the sound and music switches and the settings. The
 // resume button is its close button: the back key resumes.
 class UIPausePanelView final : public Common::BaseView {
 public:
@@ -22,6 +22,7 @@ public:
         Engine::Button* ButtonMusic = nullptr;
         Engine::Button* ButtonRestart = nullptr;
         Engine::Button* ButtonResume = nullptr;
+        Engine::Button* ButtonSettings = nullptr;
         Engine::Button* ButtonSound = nullptr;
         TwoStateButton* MusicBtn = nullptr;
         TwoStateButton* SoundBtn = nullptr;
@@ -34,6 +35,7 @@ public:
     Engine::Event<> HomeClick;
     Engine::Event<> MusicClick;
     Engine::Event<> RestartClick;
+    Engine::Event<> SettingsClick;
     Engine::Event<> SoundClick;
 
 private:

@@ -143,6 +143,11 @@ public:
     LanguageUIModel() : BaseWindowModel(Tessera::UI::WindowTypes::Language(), 0, false) {}
 };
 
+class SettingsUIModel final : public BaseWindowModel {
+public:
+    SettingsUIModel() : BaseWindowModel(Tessera::UI::WindowTypes::Settings(), 0, false) {}
+};
+
 class RateUsUiModel final : public BaseWindowModel {
 public:
     explicit RateUsUiModel(std::function<void()> callBack)

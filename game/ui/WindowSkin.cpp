@@ -84,7 +84,7 @@ Engine::Button& WindowSkin::CaptionButton(Engine::Scene& scene, const std::strin
     return button;
 }
 
-void WindowSkin::LinkCaptionSizes(std::initializer_list<Engine::Button*> buttons) {
+void WindowSkin::LinkCaptionSizes(const std::vector<Engine::Button*>& buttons) {
     std::vector<Engine::Handle<Locale::LocalizedItem>> items;
     for (Engine::Button* button : buttons) {
         Engine::GameObject* text = button ? button->GetGameObject().FindChild("Text") : nullptr;
@@ -113,6 +113,23 @@ Engine::Button& WindowSkin::IconButton(Engine::Scene& scene, const std::string& 
     if (iconObject) {
         *iconObject = &picture;
     }
+    return button;
+}
+
+Engine::Button& WindowSkin::SmallIconButton(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Vector2 position,
+                                            float touchSize, float diameter, Vector2 faceOffset, const char* icon) {
+    Engine::GameObject& object = Placed(scene, name, parent, Centre, position, {touchSize, touchSize});
+    AddImage(object, nullptr, Color::White().WithAlpha(0.0F)).SetRaycastTarget(true);
+    auto& button = object.AddComponent<Engine::Button>();
+    object.AddComponent<ButtonScale>();
+    AddClickSound(object);
+    Engine::GameObject& face = Placed(scene, "Face", object, Centre, faceOffset, {diameter, diameter});
+    AddImage(face, Ui("ButtonRoundNormal")).SetRaycastTarget(false);
+    const float iconSize = diameter * 0.56F;
+    Engine::GameObject& picture = Placed(scene, "Icon", face, Centre, {0.0F, diameter * 0.03F}, {iconSize, iconSize});
+    auto& image = AddImage(picture, Icon(icon));
+    image.SetRaycastTarget(false);
+    image.SetPreserveAspect(true);
     return button;
 }
 

@@ -6,10 +6,10 @@
 #include "game/locale/TextLocalizer.h"
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 class Button;
@@ -58,6 +58,9 @@ public:
     };
 
     static constexpr Engine::Vector2 Centre{0.5F, 0.5F};
+    // The least size of anything a finger presses, each way: 48 dp on the
+    // narrowest common phone (360 dp wide, where the design's 750 units are 0.48 dp each).
+    static constexpr float TouchTarget = 100.0F;
 
     // clickClip: the sound of every caption and icon button; none for silent buttons.
     WindowSkin(Engine::SpriteLibrary& sprites, Engine::TweenManager& tweens, Locale::TextLocalizer texts,
@@ -89,10 +92,14 @@ public:
     Engine::Button& CaptionButton(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Vector2 position,
                                   Engine::Vector2 size, std::shared_ptr<Engine::Sprite> face, const std::string& captionId, int fontSize);
     // The captions of a column of buttons share one size: the largest at which every one of them fits.
-    void LinkCaptionSizes(std::initializer_list<Engine::Button*> buttons);
+    void LinkCaptionSizes(const std::vector<Engine::Button*>& buttons);
     // A round button with an icon; the icon's object is answered through iconObject.
     Engine::Button& IconButton(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Vector2 position,
                                float diameter, const char* icon, Engine::GameObject** iconObject = nullptr);
+    // A small round icon button inside a larger square that takes the touches
+    // (a finger needs more than the eye); the face sits at faceOffset from the square's centre.
+    Engine::Button& SmallIconButton(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Vector2 position,
+                                    float touchSize, float diameter, Engine::Vector2 faceOffset, const char* icon);
     // A two-faced icon: the window switches its face.
     TwoStateButton& Switch(Engine::GameObject& icon, const char* on, const char* off);
     // A text shown as written: numbers, scores.

@@ -57,5 +57,8 @@ inline Common::WindowType Tournament() {
 inline Common::WindowType Language() {
     return Common::WindowType("Tessera::UI::UILanguageController");
 }
+inline Common::WindowType Settings() {
+    return Common::WindowType("Tessera::UI::UISettingsController");
+}
 
 }  // namespace Tessera::UI::WindowTypes

@@ -362,7 +362,10 @@ void CellView::EffectMerge(std::function<void()> callback) {
     if (light) {
         _tweens.KillTweensOf(*light);
     }
-    if (body) {
+    if (body && _isReducedMotion) {
+        _tweens.KillTweensOf(*body);
+        body->GetTransform().SetLocalScale(_bodyScale);
+    } else if (body) {
         _tweens.KillTweensOf(*body);
         body->GetTransform().SetLocalScale(_bodyScale * MergeStartScale);
         _mergeScaleSequence = _tweens.CreateSequence()
@@ -401,7 +404,7 @@ void CellView::EffectMerge(std::function<void()> callback) {
                              .OnKill(done);
     }
 
-    if (PSMerge* burst = _psMerge.Get()) {
+    if (PSMerge* burst = _psMerge.Get(); burst && !_isReducedMotion) {
         burst->Show(value);
     }
 }

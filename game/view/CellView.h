@@ -66,6 +66,8 @@ public:
     ~CellView() override;
 
     void SetParts(const Parts& parts);
+    // With reduced motion a merge shows only its flash: no burst, no dip of the piece.
+    void SetReducedMotion(bool isReduced) { _isReducedMotion = isReduced; }
 
     // Binds the piece.
     void Setup(const std::shared_ptr<Model::Field::CellData>& data);
@@ -163,6 +165,7 @@ private:
     Engine::Vector3 _lastMousePosition;
     bool _isMouseDown = false;
     bool _isLifted = false;
+    bool _isReducedMotion = false;
     // The view this one was attached to for a hold.
     Engine::Handle<CellView> _carrier;
     int _movingCounter = 0;

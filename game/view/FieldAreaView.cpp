@@ -185,7 +185,17 @@ std::shared_ptr<ICellView> FieldAreaView::SpawnCell(const std::shared_ptr<Model:
         view->SetValue(cell->Value());
     }
     view->SetLinked();
+    view->SetReducedMotion(_isReducedMotion);
     return shared;
+}
+
+void FieldAreaView::SetReducedMotion(bool isReduced) {
+    _isReducedMotion = isReduced;
+    for (const auto& weak : _cells) {
+        if (const std::shared_ptr<CellView> cell = Live(weak)) {
+            cell->SetReducedMotion(isReduced);
+        }
+    }
 }
 
 std::shared_ptr<ICellView> FieldAreaView::GetCell(int index) const {
@@ -245,7 +255,8 @@ void FieldAreaView::EffectRemoveBottomLines(const CellViews& views) {
 
 void FieldAreaView::ShowDeleteEffect() {
     Engine::GameObject* effect = _deleteSFXRoot.Get();
-    if (!effect) {
+    // With reduced motion the row's removal is shown by the pieces leaving, without confetti.
+    if (!effect || _isReducedMotion) {
         return;
     }
     // A second removal while the first still shows starts the burst over and keeps it its full time.

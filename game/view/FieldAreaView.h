@@ -59,6 +59,7 @@ public:
     void AddChildCell(ICellView& view) override;
     void CleanUp() override;
     void Dispose() override;
+    void SetReducedMotion(bool isReduced) override;
 
     Engine::Vector3 StartPosition() const { return _startPosition; }
     float SpaceX() const { return _spaceX; }
@@ -88,6 +89,7 @@ private:
     Engine::Handle<Engine::GameObject> _parentForCells;
     Engine::Handle<Engine::GameObject> _deleteSFXRoot;
     bool _debug = false;
+    bool _isReducedMotion = false;
     std::vector<Engine::Handle<Board>> _boards;
     std::vector<std::weak_ptr<CellView>> _cells;
     Engine::Vector3 _startPosition;

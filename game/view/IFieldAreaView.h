@@ -60,6 +60,8 @@ public:
     virtual void CleanUp() = 0;
     // Destroys the field area's scene object with everything under it.
     virtual void Dispose() = 0;
+    // Reduced motion: no bursts on merges and removed rows, from now on and for every cell.
+    virtual void SetReducedMotion(bool isReduced) = 0;
 };
 
 }  // namespace Tessera::View

@@ -30,18 +30,23 @@ public:
         return {mix(color.R), mix(color.G), mix(color.B), 1.0F};
     }
 
+    // The two inks of the numbers: each piece's number is drawn in the one that
+    // stands out more against its colour.
+    static constexpr Engine::Color LightInk = Engine::Color::FromRgba8(0xFF, 0xFF, 0xFF);
+    static constexpr Engine::Color DarkInk = Engine::Color::FromRgba8(20, 22, 30);
+
     static constexpr std::array<Engine::Color, Size> Colors() {
         return {
-            Engine::Color::FromRgba8(0xFC, 0xEA, 0x7F),  // 1  pale yellow
-            Engine::Color::FromRgba8(0x66, 0xAC, 0x69),  // 2  leaf green
-            Engine::Color::FromRgba8(0x84, 0xF1, 0xC4),  // 3  mint
-            Engine::Color::FromRgba8(0xAB, 0x6A, 0xC7),  // 4  plum
-            Engine::Color::FromRgba8(0xFD, 0xB7, 0x70),  // 5  apricot
-            Engine::Color::FromRgba8(0xCF, 0x42, 0x32),  // 6  coral red
-            Engine::Color::FromRgba8(0x6E, 0xC3, 0xEB),  // 7  sky
-            Engine::Color::FromRgba8(0x08, 0x7C, 0x77),  // 8  teal
-            Engine::Color::FromRgba8(0xE4, 0x84, 0xB3),  // 9  rose
-            Engine::Color::FromRgba8(0x58, 0x4E, 0xA8),  // 10 indigo
+            Engine::Color::FromRgba8(0xFF, 0xED, 0x87),  // 1  pale yellow
+            Engine::Color::FromRgba8(0x09, 0x57, 0x17),  // 2  forest green
+            Engine::Color::FromRgba8(0x87, 0xF4, 0xC7),  // 3  mint
+            Engine::Color::FromRgba8(0x5C, 0x1B, 0x74),  // 4  plum
+            Engine::Color::FromRgba8(0xF8, 0xBD, 0x84),  // 5  apricot
+            Engine::Color::FromRgba8(0xA0, 0x1A, 0x0E),  // 6  brick red
+            Engine::Color::FromRgba8(0x72, 0xC7, 0xEE),  // 7  sky
+            Engine::Color::FromRgba8(0x08, 0x41, 0x3E),  // 8  deep teal
+            Engine::Color::FromRgba8(0xE8, 0x87, 0xB6),  // 9  rose
+            Engine::Color::FromRgba8(0x4B, 0x3F, 0x98),  // 10 indigo
         };
     }
 };

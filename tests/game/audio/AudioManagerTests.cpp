@@ -47,6 +47,11 @@ public:
         _isMusicOn = value;
         _changed.Raise();
     }
+    // The comfort settings have nothing to do with the sound.
+    bool IsReducedMotion() const override { return false; }
+    void SetIsReducedMotion(bool /*value*/) override {}
+    bool IsRelaxedPace() const override { return false; }
+    void SetIsRelaxedPace(bool /*value*/) override {}
     void Initialize() override {}
     Engine::Event<>& Changed() override { return _changed; }
 

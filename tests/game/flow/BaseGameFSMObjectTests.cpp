@@ -5,6 +5,7 @@
 #include "game/gameplay/IGamePlayManager.h"
 #include "game/model/IGameField.h"
 #include "game/model/ILevelDataHolder.h"
+#include "game/profile/IGameSettings.h"
 #include "game/profile/LocalStorage.h"
 #include "game/profile/UserProfile.h"
 #include "game/profile/SaveProgress.h"
@@ -366,3 +367,34 @@ TEST_F(BaseGameFSMObjectFixture, ABestScoreIsTheProfilesTheMomentItIsBeaten) {
 }
 
 }  // namespace
+
+// A practice game at the relaxed pace: lines come 1.5 times further apart, the
+// countdown says so, the analytics mark it, and its score is no best score.
+TEST_F(BaseGameFSMObjectFixture, ARelaxedGameRisesSlowerIsMarkedInTheAnalyticsAndSetsNoBestScore) {
+    for (const bool isRelaxed : {false, true}) {
+        world.Root().GameSettings().SetIsRelaxedPace(isRelaxed);
+        auto* endless = world.StartNewGame<FSM::GameEndlessFsmObject>(GameMode::Endless());
+        ASSERT_NE(endless, nullptr);
+        const float normal = Config().TimeSpawnLines();
+        const float expected = isRelaxed ? normal * 1.5F : normal;
+        auto* view = dynamic_cast<Tessera::View::GameView*>(endless->GameView());
+        ASSERT_NE(view, nullptr);
+        EXPECT_FLOAT_EQ(view->GetTimer(TypeTimer::SpawnTimer)->TimerTime(), expected) << isRelaxed;
+        world.Seconds(0.5);
+        ASSERT_FALSE(recorder->All<Msg::GamePlayTimerMessage>().empty());
+        EXPECT_FLOAT_EQ(recorder->Last<Msg::GamePlayTimerMessage>()->Period(), expected) << "the countdown bar runs over the game's own interval";
+        const auto started = recorder->Last<Analytics::LevelStartedEvent>();
+        ASSERT_NE(started, nullptr);
+        EXPECT_EQ(started->Data().contains("pace"), isRelaxed);
+
+        auto& info = world.Root().UserProfile().Info();
+        info.SetBestScore(GameMode::Endless(), 10);
+        Inventory().UpdateConsumables({{Score(), 25}});
+        world.Bus().Publish<Msg::GameOverMessage>(false);
+        EXPECT_EQ(info.GetBestScore(GameMode::Endless()), isRelaxed ? 10 : 25) << isRelaxed;
+        const auto finished = recorder->Last<Analytics::LevelFinishedEvent>();
+        ASSERT_NE(finished, nullptr);
+        EXPECT_EQ(finished->Data().value("pace", ""), isRelaxed ? "relaxed" : "") << isRelaxed;
+        world.Seconds(0.5);
+    }
+}

@@ -73,3 +73,31 @@ TEST_F(GameSettingsFixture, InventoryChangesFromElsewhereUpdateTheSwitchesWithou
     EXPECT_FALSE(settings.IsSoundOn());
     EXPECT_EQ(changed, 0);
 }
+
+TEST_F(GameSettingsFixture, EachSwitchIsRememberedOnItsOwnAndAnOldProfileHasTheComfortSettingsOff) {
+    struct Case {
+        const char* Uid;
+        void (GameSettings::*Set)(bool);
+        bool (GameSettings::*Get)() const;
+    };
+    const Case cases[] = {
+        {GameSettings::SoundOn, &GameSettings::SetIsSoundOn, &GameSettings::IsSoundOn},
+        {GameSettings::MusicOn, &GameSettings::SetIsMusicOn, &GameSettings::IsMusicOn},
+        {GameSettings::ReducedMotion, &GameSettings::SetIsReducedMotion, &GameSettings::IsReducedMotion},
+        {GameSettings::RelaxedPace, &GameSettings::SetIsRelaxedPace, &GameSettings::IsRelaxedPace},
+    };
+    for (const Case& test : cases) {
+        Common::Inventory fresh(bus, Common::StarterSetConsumablesConfig({}));
+        GameSettings written(fresh, bus);
+        written.Initialize();
+        EXPECT_FALSE(written.IsReducedMotion());
+        EXPECT_FALSE(written.IsRelaxedPace());
+        (written.*test.Set)(true);
+        EXPECT_EQ(fresh.GetConsumableCount(test.Uid), 1) << test.Uid;
+        GameSettings read(fresh, bus);
+        read.Initialize();
+        for (const Case& other : cases) {
+            EXPECT_EQ((read.*other.Get)(), &other == &test) << test.Uid << " set, " << other.Uid << " read";
+        }
+    }
+}

@@ -60,7 +60,8 @@ protected:
         ASSERT_TRUE(world.IsStarted()) << "the headless platform did not start (its reason is on the log)";
         world.Boot();
         world.Windows().AddWindow(std::make_shared<UI::UIGameController>(world.Root().UIAggregator(), world.Root().ReplayManager(),
-                                                                         Profile(), ads, tutorial, world.Root().GamePlayConfig(), levels));
+                                                                         Profile(), ads, tutorial, world.Root().GamePlayConfig(), levels,
+                                                                         world.Root().GameSettings()));
     }
     template <class T>
     T* Start(const GamePlay::IGameMode& mode) {
@@ -130,11 +131,11 @@ TEST_F(HudWindowTest, TheTimerBarRefillsAtOnceAndDrainsSmoothly) {
     // The session's own ticks stop; the test tells the time.
     state->GameView()->PauseTimer(View::TypeTimer::UpdateTimer);
     const float period = world.Root().GamePlayConfig().TimeSpawnLines();
-    world.Bus().Publish<Msg::GamePlayTimerMessage>(0.0F);
+    world.Bus().Publish<Msg::GamePlayTimerMessage>(0.0F, period);
     world.Frame();
     EXPECT_NEAR(Fill("TimerBar"), 1.0F, 0.02F);
     // Less time left than shown: it drains towards it, not at once.
-    world.Bus().Publish<Msg::GamePlayTimerMessage>(period * 0.8F);
+    world.Bus().Publish<Msg::GamePlayTimerMessage>(period * 0.8F, period);
     world.Frame();
     const float early = Fill("TimerBar");
     EXPECT_GT(early, 0.9F);
@@ -143,7 +144,7 @@ TEST_F(HudWindowTest, TheTimerBarRefillsAtOnceAndDrainsSmoothly) {
     EXPECT_LT(later, early);
     EXPECT_GT(later, 0.2F);
     // More time left than shown (a line came): full at once.
-    world.Bus().Publish<Msg::GamePlayTimerMessage>(0.0F);
+    world.Bus().Publish<Msg::GamePlayTimerMessage>(0.0F, period);
     EXPECT_NEAR(Fill("TimerBar"), 1.0F, 1e-5F);
 }
 

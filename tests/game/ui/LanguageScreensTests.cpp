@@ -138,6 +138,7 @@ TEST_P(LanguageScreens, EveryPopUpSaysItsTextsWhole) {
         {"offer", "UIOfferView", std::make_shared<::UI::Model::UIOfferModel>(config.FrozeConsumable(), 1550), 2.0},
         {"continue", "UIContinueGameView", std::make_shared<::UI::Model::ContinueGameUIModel>(GamePlay::GameMode::Endless()), 0.5},
         {"rate", "RatePanel", std::make_shared<::UI::Model::RateUsUiModel>(nullptr), 0.5},
+        {"settings", "UISettingsView", std::make_shared<::UI::Model::SettingsUIModel>(), 0.5},
         {"quit", "UIMessage",
          std::make_shared<::UI::Model::MessageWindowModel>(
              "quit_title", "quit_text",

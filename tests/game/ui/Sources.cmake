@@ -9,8 +9,10 @@ set(TESSERA_SOURCES
   PanelWindowTests.cpp
   PlayThroughTests.cpp
   SafeAreaTests.cpp
+  SettingsWindowTests.cpp
   ScreenFitTests.cpp
   ScreenLayoutTests.cpp
   SwitcherTests.cpp
+  TouchTargetTests.cpp
   UiScene.h
 )

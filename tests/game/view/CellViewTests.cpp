@@ -440,5 +440,27 @@ TEST_F(CellViewTest, EveryViewIsNamedAfterItsCreationNumber) {
     EXPECT_EQ(CellView::CreatedCount(), std::stoi(seven.Uid()));
 }
 
+// With reduced motion the board still shows every merge (the flash) but
+// nothing bursts or pops; the setting reaches the pieces already on the board
+// and the ones that come after.
+TEST_F(CellViewTest, ReducedMotionKeepsTheMergeFlashWithoutBurstOrPop) {
+    Draw({". . 6 . . . . ."});
+    area->SetReducedMotion(true);
+    Draw({". . 6 . . . . .", ". . 7 . . . . ."});
+    for (const int y : {8, 9}) {
+        CellView& view = ViewAt(2, y);
+        Engine::GameObject* body = view.Body();
+        ASSERT_NE(body, nullptr);
+        const Engine::Vector2 restingScale = body->GetTransform().LocalScale();
+        view.EffectMerge([] {});
+        EXPECT_TRUE(view.IsFlashShown()) << "row " << y << ": the merge is still shown";
+        EXPECT_NEAR(body->GetTransform().LocalScale().X, restingScale.X, 1e-4F) << "row " << y << ": no pop";
+        std::vector<Engine::ParticleSystem*> systems;
+        view.GetGameObject().GetComponentsInChildren<Engine::ParticleSystem>(systems);
+        ASSERT_FALSE(systems.empty());
+        EXPECT_EQ(systems.front()->ParticleCount(), 0U) << "row " << y << ": no burst";
+    }
+}
+
 }  // namespace
 }  // namespace Tessera::Tests

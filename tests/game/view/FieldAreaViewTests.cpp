@@ -271,6 +271,22 @@ TEST_F(FieldAreaViewTest, DisposeTakesTheWholeBoardAway) {
     EXPECT_TRUE(view.expired());
 }
 
+TEST_F(FieldAreaViewTest, WithReducedMotionARemovedRowSoundsButShowsNoConfetti) {
+    FieldAreaView& area = MakeArea();
+    area.SetReducedMotion(true);
+    Draw(area, {"1 2 3 . . . . ."});
+    auto views = area.RemoveBottomLines({Index(0, 9), Index(1, 9), Index(2, 9)});
+    std::vector<std::weak_ptr<View::ICellView>> watched(views.begin(), views.end());
+    area.EffectRemoveBottomLines(views);
+    views.clear();
+    ASSERT_NE(area.DeleteSFXRoot(), nullptr);
+    EXPECT_FALSE(area.DeleteSFXRoot()->IsActiveSelf());
+    board.Run(0.6);
+    for (const auto& view : watched) {
+        EXPECT_TRUE(view.expired()) << "the pieces still leave";
+    }
+}
+
 // A new line slides in from below the board; only what is over the board
 // shows: the booster buttons under it are drawn as they were all the while.
 TEST(FieldAreaViewInGame, ALineRisingIntoTheBoardLeavesTheBoosterButtonsUntouched) {

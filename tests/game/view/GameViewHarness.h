@@ -304,6 +304,7 @@ public:
         CleanUp();
         GetScene().Destroy(GetGameObject());
     }
+    void SetReducedMotion(bool isReduced) override { IsReducedMotion = isReduced; }
 
     std::shared_ptr<FakeCellView> Fake(int index) const {
         if (!IsSlot(index)) {
@@ -326,6 +327,7 @@ public:
     std::vector<Shown> Journal;
     bool IsLaidOut = false;
     bool IsDisposed = false;
+    bool IsReducedMotion = false;
 
 protected:
     void Update() override {

@@ -12,5 +12,6 @@ set(TESSERA_SOURCES
   GameViewMonkeyTests.cpp
   GameViewTests.cpp
   InputControllerTests.cpp
+  PiecePaletteTests.cpp
   TimerTests.cpp
 )
