@@ -85,27 +85,30 @@ function(tessera_layer target)
   tessera_check_headers(${target} HEADERS ${headers} LINKS ${target})
 endfunction()
 
-# Test files are many and small, and most of each one's compile time is the
-# headers and gtest they share: compiled TESSERA_TEST_UNITY_BATCH at a time in
-# one unit, they build several times faster. A unit holds files of one folder
-# only (in their Sources.cmake order), so a new file can only meet the helpers
-# of its own folder's files: two file-local names alike fail to compile, and one
-# is renamed for what it is, or the file goes into its folder's TESSERA_UNITY_SKIP.
+# Test files are many and small, and much of each one's compile time goes to
+# what they share (gtest's and the standard library's templates, compiled and
+# optimised again in every unit): compiled TESSERA_TEST_UNITY_BATCH at a time
+# in one unit, they build in about two thirds of the time. A unit holds files of
+# one folder only (in their Sources.cmake order), so a new file only meets the
+# helpers of its own folder's files: two file-local names alike fail to compile,
+# and one is renamed for what it is, or the file goes into its folder's
+# TESSERA_UNITY_SKIP. The units include their files by paths from the source
+# tree, not CMake's absolute ones, so that ccache finds them again from another
+# clone.
 set(TESSERA_TEST_UNITY_BATCH 8 CACHE STRING "Test files of one folder compiled together in one unit; 1 compiles each alone")
-function(tessera_unity_groups target)
+function(tessera_test_units target)
   cmake_parse_arguments(ARG "" "" "SKIP" ${ARGN})
   if(TESSERA_TEST_UNITY_BATCH LESS_EQUAL 1)
     return()
   endif()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   # GCC warns of a fixture in an anonymous namespace once its file is included
   # rather than compiled, as it would in a header; in a unit of test files that
-  # namespace is the file's own, as it was.
+  # namespace is still the file's own.
   target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   set(folder "")
+  set(units)
   foreach(source IN LISTS ARG_UNPARSED_ARGUMENTS)
     if(source IN_LIST ARG_SKIP)
-      set_source_files_properties("${source}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
       continue()
     endif()
     get_filename_component(source_folder "${source}" DIRECTORY)
@@ -115,9 +118,20 @@ function(tessera_unity_groups target)
     endif()
     math(EXPR batch "${index} / ${TESSERA_TEST_UNITY_BATCH}")
     math(EXPR index "${index} + 1")
-    file(RELATIVE_PATH group "${CMAKE_CURRENT_SOURCE_DIR}" "${folder}")
-    string(MAKE_C_IDENTIFIER "${group}_${batch}" group)
-    set_source_files_properties("${source}" PROPERTIES UNITY_GROUP "${group}")
+    file(RELATIVE_PATH unit "${CMAKE_CURRENT_SOURCE_DIR}" "${folder}")
+    string(MAKE_C_IDENTIFIER "${unit}_${batch}" unit)
+    if(NOT unit IN_LIST units)
+      list(APPEND units ${unit})
+      set(includes_${unit} "")
+    endif()
+    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
+    string(APPEND includes_${unit} "#include \"${relative}\"\n")
+    set_source_files_properties("${source}" PROPERTIES HEADER_FILE_ONLY ON)
+  endforeach()
+  foreach(unit IN LISTS units)
+    set(file "${CMAKE_CURRENT_BINARY_DIR}/units/${target}/${unit}.cpp")
+    file(CONFIGURE OUTPUT "${file}" CONTENT "${includes_${unit}}")
+    target_sources(${target} PRIVATE "${file}")
   endforeach()
 endfunction()
 
@@ -133,7 +147,7 @@ function(tessera_test_executable target)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} tessera_test_support GTest::gmock GTest::gtest_main)
   tessera_precompile(${target} <gtest/gtest.h> <gmock/gmock.h>)
-  tessera_unity_groups(${target} ${sources} SKIP ${sources_UNITY_SKIP})
+  tessera_test_units(${target} ${sources} SKIP ${sources_UNITY_SKIP})
   # No test may play on the machine's own sound card: SDL's dummy driver unless a test chooses the disk one.
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "TESSERA_ASSETS_DIR=${TESSERA_ASSETS_DIR};TESSERA_SOURCE_DIR=${PROJECT_SOURCE_DIR};SDL_AUDIODRIVER=dummy"
