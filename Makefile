@@ -24,7 +24,7 @@ GAME_ARGS ?=
 HEADER_CHECK_BASE ?= $(shell git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null)
 HEADER_CHECK_ONLY = $(shell .ci/changed-headers $(HEADER_CHECK_BASE))
 
-.PHONY: deps web-deps play test web serve-web test-web build-release build-asan build-debug bench startup fuzz format lint clean
+.PHONY: deps web-deps play test monkey web serve-web test-web build-release build-asan build-debug bench startup fuzz format lint clean
 
 # Installs the missing packages of the list $(1).
 define install_missing
@@ -77,6 +77,19 @@ play: build-release
 
 test: build-asan
 	ctest --preset asan -j $(JOBS)
+
+# The board's monkey test at length: MONKEY_SEEDS games of MONKEY_SECONDS of game time each,
+# split over JOBS processes; each one's log is in build/asan/monkey-N.log.
+MONKEY_SEEDS ?= 40
+MONKEY_SECONDS ?= 300
+monkey: build-asan
+	@pids=(); for shard in $$(seq 0 $$(($(JOBS) - 1))); do \
+	  GTEST_TOTAL_SHARDS=$(JOBS) GTEST_SHARD_INDEX=$$shard SDL_AUDIODRIVER=dummy \
+	  TESSERA_MONKEY_SEEDS=$(MONKEY_SEEDS) TESSERA_MONKEY_SECONDS=$(MONKEY_SECONDS) \
+	  build/asan/tests/tessera-game-tests --gtest_filter='Seeds/GameViewMonkey.*' >build/asan/monkey-$$shard.log 2>&1 & pids+=($$!); \
+	done; failed=0; for pid in "$${pids[@]}"; do wait $$pid || failed=1; done; \
+	grep -h -A3 -e '^seed [0-9]*:' build/asan/monkey-*.log || true; \
+	grep -h -e '^\[  PASSED  \]' -e '^\[  FAILED  \] [0-9]' build/asan/monkey-*.log; exit $$failed
 
 # The game as a web page in build/web/: the libraries come from web/build-libraries.sh, cached
 # outside the build folder, then the same tree is built with Emscripten.

@@ -234,6 +234,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tessera_page_hidden(int isHidden) {
 }
 #endif
 
+#if defined(__EMSCRIPTEN__)
+// Called by the page (web/fonts.js) once the fonts the game asked for are in its file system.
+extern "C" EMSCRIPTEN_KEEPALIVE void tessera_fonts_arrived() {
+    if (pageRun) {
+        pageRun->Host.GetPresentation().ReloadFonts();
+    }
+}
+#endif
+
 int main(int argc, char** argv) {
     // First: until this runs, closing the terminal or a SIGTERM ends the process without a save.
     Engine::QuitSignals::Install();

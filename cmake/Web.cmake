@@ -33,7 +33,8 @@ set(TESSERA_RUNTIME_SOUNDS_DIR "/sounds")
 set(TESSERA_WEB_SITE_DIR "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "Where the page and everything it loads are written")
 
 # Makes `target` the page's script: tessera.js, tessera.wasm and tessera.data
-# (resources, fonts and sounds) beside the page, the manifest, the icons and a service
+# (resources, the first fonts and sounds) beside the page, the Asian faces in fonts/
+# (web/fonts.js fetches a language's when it comes into effect), the manifest, the icons and a service
 # worker whose cache is named after the content of the build.
 function(tessera_web_page target)
   set(site "${TESSERA_WEB_SITE_DIR}")
@@ -53,8 +54,11 @@ function(tessera_web_page target)
     -sALLOW_MEMORY_GROWTH=1
     -sFORCE_FILESYSTEM=1
     -lidbfs.js
-    "-sEXPORTED_FUNCTIONS=[_main,_tessera_page_hidden]"
+    "-sEXPORTED_FUNCTIONS=[_main,_tessera_page_hidden,_tessera_fonts_arrived]"
     "-sEXPORTED_RUNTIME_METHODS=[FS]"
+    # The name of each function in the wasm (tessera.js.symbols, moved to the build tree below): the
+    # web test sums their sizes by library.
+    --emit-symbol-map
     # SDL's browser audio resumes the page's audio context on the first touch
     # through two of Emscripten's JavaScript functions, which its own SDL port
     # would have pulled in. They are named in a file: a '$' on the command line
@@ -62,10 +66,16 @@ function(tessera_web_page target)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-functions.json"
     # SHELL: keeps each option with its value (CMake folds repeated options together).
     "SHELL:--pre-js ${web}/persist.js"
+    "SHELL:--pre-js ${web}/fonts.js"
     "SHELL:--preload-file ${TESSERA_ASSETS_DIR}@${TESSERA_RUNTIME_ASSETS_DIR}"
-    "SHELL:--preload-file ${TESSERA_FONTS_DIR}@${TESSERA_RUNTIME_FONTS_DIR}"
+    "SHELL:--preload-file ${TESSERA_FIRST_FONTS_DIR}@${TESSERA_RUNTIME_FONTS_DIR}"
     "SHELL:--preload-file ${sounds}@${TESSERA_RUNTIME_SOUNDS_DIR}")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/persist.js" "${web}/library-functions.json" "${sounds}/.complete")
+  get_property(first_fonts GLOBAL PROPERTY TESSERA_FIRST_FONTS)
+  # The symbol map is the build's, not the site's.
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" -E rename "${site}/tessera.js.symbols" "${PROJECT_BINARY_DIR}/tessera.js.symbols" VERBATIM)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${web}/persist.js" "${web}/fonts.js" "${web}/library-functions.json" "${sounds}/.complete"
+    ${first_fonts})
   add_dependencies(${target} tessera_fonts ${target}_ogg_sounds)
 
   set(page_files index.html manifest.webmanifest icon.svg)
@@ -86,10 +96,22 @@ function(tessera_web_page target)
     list(APPEND page_outputs "${site}/icon-${size}.png")
     list(APPEND page_files "icon-${size}.png")
   endforeach()
-  # The worker's cache is named after a hash of what it caches, so a new build replaces the old one whole.
+  # The Asian faces whole, fetched one language at a time.
+  get_property(later_fonts GLOBAL PROPERTY TESSERA_LATER_FONTS)
+  set(later)
+  foreach(font IN LISTS later_fonts)
+    add_custom_command(OUTPUT "${site}/fonts/${font}"
+      COMMAND "${CMAKE_COMMAND}" -E make_directory "${site}/fonts"
+      COMMAND "${CMAKE_COMMAND}" -E copy "${TESSERA_FONTS_DIR}/${font}" "${site}/fonts/${font}"
+      DEPENDS "${TESSERA_FONTS_DIR}/${font}" VERBATIM)
+    list(APPEND page_outputs "${site}/fonts/${font}")
+    list(APPEND later "fonts/${font}")
+  endforeach()
+  # The worker's cache is named after a hash of what it caches, so a new build replaces the old one
+  # whole; the later fonts count too, though the worker keeps only those the page asked for.
   set(cached ${page_files} tessera.js tessera.wasm tessera.data)
   add_custom_command(OUTPUT "${site}/sw.js"
-    COMMAND "${CMAKE_COMMAND}" -DTEMPLATE=${web}/sw.js -DSITE=${site} "-DFILES=${cached}"
+    COMMAND "${CMAKE_COMMAND}" -DTEMPLATE=${web}/sw.js -DSITE=${site} "-DFILES=${cached}" "-DLATER=${later}"
       -P "${PROJECT_SOURCE_DIR}/cmake/WebServiceWorker.cmake"
     DEPENDS ${target} "${web}/sw.js" "${PROJECT_SOURCE_DIR}/cmake/WebServiceWorker.cmake" ${page_outputs}
     VERBATIM)
@@ -98,7 +120,7 @@ function(tessera_web_page target)
   find_program(TESSERA_BROTLI brotli REQUIRED DOC "brotli (Debian: brotli), for the page's compressed files")
   find_program(TESSERA_GZIP gzip REQUIRED)
   set(compressed_outputs)
-  foreach(file IN LISTS cached ITEMS sw.js)
+  foreach(file IN LISTS cached later ITEMS sw.js)
     if(file MATCHES "[.]png$")
       continue()
     endif()

@@ -1,6 +1,7 @@
-# cmake -DTEMPLATE=web/sw.js -DSITE=build/web -DFILES="a;b" -P WebServiceWorker.cmake
+# cmake -DTEMPLATE=web/sw.js -DSITE=build/web -DFILES="a;b" [-DLATER="c;d"] -P WebServiceWorker.cmake
 # Writes SITE/sw.js from the template with the list of files to cache and a
-# version made of their hashes: any changed byte names a new cache.
+# version made of their hashes and those of the files fetched later: any
+# changed byte names a new cache.
 set(hashes "")
 set(list "")
 foreach(file IN LISTS FILES)
@@ -10,6 +11,13 @@ foreach(file IN LISTS FILES)
   file(SHA256 "${SITE}/${file}" hash)
   string(APPEND hashes "${hash}")
   string(APPEND list "  './${file}',\n")
+endforeach()
+foreach(file IN LISTS LATER)
+  if(NOT EXISTS "${SITE}/${file}")
+    message(FATAL_ERROR "The page's ${file} is missing in ${SITE}")
+  endif()
+  file(SHA256 "${SITE}/${file}" hash)
+  string(APPEND hashes "${hash}")
 endforeach()
 string(SHA256 version "${hashes}")
 string(SUBSTRING "${version}" 0 16 TESSERA_CACHE_VERSION)

@@ -10,12 +10,15 @@ keeps the fonts usable before the texts exist and for texts built at run time
 Usage:
   subset_fonts.py --font SRC [--font-number N] --output OUT
                   [--texts PATH ...] [--unicodes RANGES] [--depfile FILE]
+                  [--stand-in]
 
 PATH is a text file or a folder searched recursively. JSON files contribute the
 characters of their decoded strings (so \\u escapes count as the characters they
 stand for); any other file contributes its characters as UTF-8 text. RANGES adds
 code points in pyftsubset's form ("U+3000-30FF,U+FF01"). A missing PATH is not
-an error: the texts may not have been written yet.
+an error: the texts may not have been written yet. --stand-in leaves the base set
+and the optional layout features (alternates, vertical forms) out, for a face
+that only has to spell a few words until the whole one arrives.
 
 Needs fontTools (Debian: python3-fonttools).
 """
@@ -106,9 +109,9 @@ def text_files(paths):
     return files, folders
 
 
-def wanted_code_points(text_paths, extra_ranges):
+def wanted_code_points(text_paths, extra_ranges, with_base=True):
     points = set()
-    for low, high in BASE_RANGES:
+    for low, high in BASE_RANGES if with_base else []:
         points.update(range(low, high + 1))
     if extra_ranges:
         points.update(parse_ranges(extra_ranges))
@@ -122,10 +125,11 @@ def wanted_code_points(text_paths, extra_ranges):
     return points, files, folders
 
 
-def subset_font(source, font_number, output, code_points):
+def subset_font(source, font_number, output, code_points, all_features=True):
     options = subset.Options()
     options.font_number = font_number
-    options.layout_features = ["*"]  # kerning, ligatures, vertical forms and the rest
+    if all_features:
+        options.layout_features = ["*"]  # kerning, ligatures, vertical forms and the rest
     options.name_IDs = ["*"]  # keep the licence and copyright records
     options.name_languages = ["*"]
     options.notdef_outline = True
@@ -172,15 +176,17 @@ def main(argv):
     parser.add_argument("--texts", action="append", default=[], help="text file or folder (repeatable)")
     parser.add_argument("--unicodes", default="", help="extra code points, e.g. U+3000-30FF,U+FF01")
     parser.add_argument("--depfile", help="write a Makefile-style dependency file of the texts read")
+    parser.add_argument("--stand-in", action="store_true",
+                        help="only the texts' characters and the extra ones, with the default layout features")
     args = parser.parse_args(argv)
 
     try:
-        points, files, folders = wanted_code_points(args.texts, args.unicodes)
+        points, files, folders = wanted_code_points(args.texts, args.unicodes, not args.stand_in)
     except (OSError, ValueError) as error:
         print(f"subset_fonts: {error}", file=sys.stderr)
         return 1
     try:
-        subset_font(args.font, args.font_number, args.output, points)
+        subset_font(args.font, args.font_number, args.output, points, not args.stand_in)
     except Exception as error:  # fontTools raises many kinds; report and fail the build step
         print(f"subset_fonts: cannot subset {args.font} (face {args.font_number}): {error}", file=sys.stderr)
         return 1

@@ -1,4 +1,5 @@
 set(TESSERA_SOURCES
   FieldBench.cpp
+  SaveBench.cpp
   TurnBench.cpp
 )

@@ -68,8 +68,10 @@ bool BackedUpFile::Write(std::string_view text) const {
         Engine::Log::Warning(told + "; its backup stays as it was");
     }
     // Only a good version may replace the backup: a damaged main file must not
-    // take the last good one with it.
-    if (current.State == Health::Good && !_folder.WriteText(BackupName(), current.Text)) {
+    // take the last good one with it. A second name for the file is the
+    // backup at no cost, where the system has them: the game saves after
+    // every turn, and a copy would be one more write flushed to the disk.
+    if (current.State == Health::Good && !_folder.LinkAs(_name, BackupName()) && !_folder.WriteText(BackupName(), current.Text)) {
         Engine::Log::Warning("Could not keep a backup of " + _name + "; the older backup stays");
     }
     if (!_folder.WriteText(_name, text)) {

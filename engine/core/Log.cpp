@@ -4,7 +4,9 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace Engine {
 
@@ -48,6 +50,13 @@ struct LogState {
     }
 };
 
+// True when a link stood at the name and is gone: the sink then opens a file of its own there
+// instead of appending the game's lines to whatever the link points at.
+bool RemoveLink(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::is_symlink(file, error) && std::filesystem::remove(file, error);
+}
+
 LogState& State() {
     static LogState state;
     return state;
@@ -90,8 +99,13 @@ LogLevel Log::ConsoleLevel() {
 bool Log::OpenFile(const std::filesystem::path& file, std::size_t maxBytes) {
     auto& state = State();
     constexpr std::size_t oldFiles = 1;
+    const bool wasLink = RemoveLink(file);
+    // Checked again before every open, the ones after a rotation included. The
+    // sink holds its lock then, so the check says nothing.
+    spdlog::file_event_handlers handlers;
+    handlers.before_open = [](const spdlog::filename_t& name) { RemoveLink(name); };
     try {
-        state.File = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), maxBytes, oldFiles);
+        state.File = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), maxBytes, oldFiles, false, handlers);
     } catch (const spdlog::spdlog_ex& failure) {
         state.File.reset();
         state.Rebuild();
@@ -99,6 +113,9 @@ bool Log::OpenFile(const std::filesystem::path& file, std::size_t maxBytes) {
         return false;
     }
     state.Rebuild();
+    if (wasLink) {
+        Warning("The log file " + file.string() + " was a link; it is replaced by a file of its own");
+    }
     return true;
 }
 

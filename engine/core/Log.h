@@ -34,7 +34,8 @@ public:
     // cannot be opened. A file that grows past maxBytes (one found that large
     // included) becomes the one old file, "name.1.ext", replacing the previous
     // old one, and a fresh file is begun: the log never takes more than twice
-    // maxBytes however long the game is played.
+    // maxBytes however long the game is played. A link at the name is replaced
+    // by a file of its own (one warning line), never written through.
     static bool OpenFile(const std::filesystem::path& file, std::size_t maxBytes = MaxFileBytes);
     static void CloseFile();
 

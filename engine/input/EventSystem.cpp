@@ -208,7 +208,10 @@ void EventSystem::Process() {
             Press(event.Position);
             break;
         case InputEvent::Kind::PointerUp:
-            Release(event.Position);
+            Release(event.Position, false);
+            break;
+        case InputEvent::Kind::PointerCancel:
+            Release(event.Position, true);
             break;
         default:
             break;
@@ -264,17 +267,18 @@ void EventSystem::Drag() {
     Deliver(target, &IPointerDragHandler::OnPointerDrag, data);
 }
 
-void EventSystem::Release(Vector2 position) {
+void EventSystem::Release(Vector2 position, bool isCanceled) {
     GameObject* pressed = _pressed.Get();
     GameObject* clickTarget = _clickTarget.Get();
     const Handle<GameObject> hitAtPress = _hit;
     _pressed.Reset();
     _dragTarget.Reset();
     _clickTarget.Reset();
-    const PointerEventData data = MakeData(position, hitAtPress.Get());
+    PointerEventData data = MakeData(position, hitAtPress.Get());
+    data.IsCanceled = isCanceled;
     _lastDeliveredPosition = position;
     Deliver(pressed, &IPointerUpHandler::OnPointerUp, data);
-    if (!clickTarget || clickTarget->IsDestroyed()) {
+    if (isCanceled || !clickTarget || clickTarget->IsDestroyed()) {
         return;
     }
     bool isUserInterface = false;

@@ -20,7 +20,8 @@ class Scene;
 // topmost collider's object: a click on a button never reaches the board
 // beneath it. The pressed object keeps the pointer until release: it gets the
 // drag every frame and the release wherever the pointer is, and a click when
-// the release happens over it again.
+// the release happens over it again. A press the system cancels (a touch
+// taken back) is released as cancelled, with no click.
 class EventSystem final {
 public:
     EventSystem(Scene& scene, Input& input);
@@ -53,7 +54,8 @@ private:
     class ColliderRaycaster;
 
     void Press(Vector2 position);
-    void Release(Vector2 position);
+    // A cancelled press is released with no click.
+    void Release(Vector2 position, bool isCanceled);
     void Drag();
     PointerEventData MakeData(Vector2 position, GameObject* target) const;
 

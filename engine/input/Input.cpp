@@ -42,6 +42,7 @@ void Input::BeginFrame() {
         case InputEvent::Kind::PointerDown:
         case InputEvent::Kind::PointerMove:
         case InputEvent::Kind::PointerUp:
+        case InputEvent::Kind::PointerCancel:
             ApplyPointer(event);
             break;
         case InputEvent::Kind::FingerDown:
@@ -100,7 +101,7 @@ void Input::ApplyPointer(const InputEvent& event) {
             FingerMove(MouseFinger, event.Position);
             break;
         default:
-            FingerUp(MouseFinger, event.Position, false);
+            FingerUp(MouseFinger, event.Position, event.Type == InputEvent::Kind::PointerCancel);
             break;
         }
     }
@@ -117,6 +118,7 @@ void Input::ApplyPointer(const InputEvent& event) {
         _pressedThisFrame = true;
         break;
     case InputEvent::Kind::PointerUp:
+    case InputEvent::Kind::PointerCancel:
         if (!_isPointerDown) {
             return;
         }
@@ -191,7 +193,7 @@ void Input::FingerUp(std::int64_t id, Vector2 position, bool isCanceled) {
         _pointerPosition = position;
         _isPointerDown = false;
         _releasedThisFrame = true;
-        _pointerEvents.push_back({InputEvent::Kind::PointerUp, position});
+        _pointerEvents.push_back({isCanceled ? InputEvent::Kind::PointerCancel : InputEvent::Kind::PointerUp, position});
     }
 }
 

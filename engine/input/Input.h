@@ -21,7 +21,8 @@ struct Touch {
 
 // What the platform (or a test) reports between two frames, in order.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, FingerDown, FingerMove, FingerUp, FingerCancel, KeyDown, KeyUp };
+    // PointerCancel: the pointer's finger was cancelled by the system; it is up, but released by no one.
+    enum class Kind { PointerDown, PointerMove, PointerUp, PointerCancel, FingerDown, FingerMove, FingerUp, FingerCancel, KeyDown, KeyUp };
 
     Kind Type = Kind::PointerMove;
     Vector2 Position;  // screen pixels, bottom left, y up
@@ -45,9 +46,11 @@ public:
     void PushPointerDown(Vector2 position) { Push({InputEvent::Kind::PointerDown, position}); }
     void PushPointerMove(Vector2 position) { Push({InputEvent::Kind::PointerMove, position}); }
     void PushPointerUp(Vector2 position) { Push({InputEvent::Kind::PointerUp, position}); }
+    void PushPointerCancel(Vector2 position) { Push({InputEvent::Kind::PointerCancel, position}); }
     void PushFingerDown(std::int64_t finger, Vector2 position) { Push({InputEvent::Kind::FingerDown, position, finger}); }
     void PushFingerMove(std::int64_t finger, Vector2 position) { Push({InputEvent::Kind::FingerMove, position, finger}); }
     void PushFingerUp(std::int64_t finger, Vector2 position) { Push({InputEvent::Kind::FingerUp, position, finger}); }
+    void PushFingerCancel(std::int64_t finger, Vector2 position) { Push({InputEvent::Kind::FingerCancel, position, finger}); }
     void PushKeyDown(KeyCode key) { Push({InputEvent::Kind::KeyDown, {}, 0, key}); }
     void PushKeyUp(KeyCode key) { Push({InputEvent::Kind::KeyUp, {}, 0, key}); }
 
@@ -55,8 +58,8 @@ public:
     // this frame, in order, are then in PointerEvents().
     void BeginFrame();
 
-    // The pointer's transitions this frame: each press, move and release in the
-    // order they happened. The event system delivers them.
+    // The pointer's transitions this frame: each press, move and release (or
+    // cancellation) in the order they happened. The event system delivers them.
     const std::vector<InputEvent>& PointerEvents() const { return _pointerEvents; }
     Vector2 PointerPosition() const { return _pointerPosition; }
     bool IsPointerDown() const { return _isPointerDown; }

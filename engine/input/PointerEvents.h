@@ -14,6 +14,9 @@ struct PointerEventData {
     Vector2 PressScreenPosition;   // where the press began
     Vector2 Delta;                 // screen movement since the previous delivery of this press
     GameObject* Target = nullptr;  // the object hit (a collider's, or the user-interface element under the pointer)
+    // On a release: the system took the pointer back (a cancelled touch), so
+    // where it ended is no choice of the player's, and no click follows.
+    bool IsCanceled = false;
 };
 
 // A press on the object (its collider, or a user-interface element of it or below it).
@@ -30,7 +33,8 @@ public:
     virtual void OnPointerDrag(const PointerEventData& data) = 0;
 };
 
-// The release of a press that began on the object, wherever the pointer is then.
+// The release of a press that began on the object, wherever the pointer is
+// then, or its cancellation (PointerEventData::IsCanceled).
 class IPointerUpHandler {
 public:
     virtual ~IPointerUpHandler() = default;

@@ -10,7 +10,7 @@ namespace Engine {
 struct SystemInfo {
     std::string Platform;  // SDL's platform name: "Linux", "Android", "iOS", ...
     std::string DeviceModel;
-    std::string DeviceName;  // the name the user gave the device (the host name on a desktop)
+    std::string DeviceName;  // the device's kind, as DeviceType: never the name its owner gave it
     std::string DeviceType;  // "Desktop", "Handheld" or "Unknown"
     int GraphicsDeviceId = 0;
     std::string GraphicsDeviceName;

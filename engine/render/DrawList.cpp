@@ -15,6 +15,11 @@ namespace {
 
 constexpr float AxisEpsilon = 1e-4F;
 
+// True when the pixel box lies wholly outside the clip (or is not a number).
+bool IsOutside(const Rect& clip, float minX, float minY, float maxX, float maxY) {
+    return !(maxX > clip.X) || !(minX < clip.X + clip.Width) || !(maxY > clip.Y) || !(minY < clip.Y + clip.Height);
+}
+
 int ClampRaster(float size) {
     if (!std::isfinite(size)) {
         return 1;
@@ -187,6 +192,32 @@ void DrawContext::DrawQuad(const ITextureSource* source, Rect local, Rect uv, Co
     }
     const bool isAxisAligned =
         std::abs(ToPixels.B) < AxisEpsilon && std::abs(ToPixels.C) < AxisEpsilon && ToPixels.A > 0.0F && ToPixels.D < 0.0F;
+    if (Clip) {
+        if (IsOutside(*Clip, minX, minY, maxX, maxY)) {
+            return;
+        }
+        if (isAxisAligned) {
+            // Upright, corner 0 is the top left: the edges move in and the texture coordinates with them.
+            const float left = std::max(minX, Clip->X);
+            const float right = std::min(maxX, Clip->X + Clip->Width);
+            const float top = std::max(minY, Clip->Y);
+            const float bottom = std::min(maxY, Clip->Y + Clip->Height);
+            const float u0 = corners[0].U;
+            const float u1 = corners[1].U;
+            const float v0 = corners[0].V;
+            const float v1 = corners[3].V;
+            const auto u = [&](float x) { return u0 + (u1 - u0) * (x - minX) / (maxX - minX); };
+            const auto v = [&](float y) { return v0 + (v1 - v0) * (y - minY) / (maxY - minY); };
+            const float xs[4] = {left, right, right, left};
+            const float ys[4] = {top, top, bottom, bottom};
+            for (int i = 0; i < 4; ++i) {
+                corners[i].X = xs[i];
+                corners[i].Y = ys[i];
+                corners[i].U = u(xs[i]);
+                corners[i].V = v(ys[i]);
+            }
+        }
+    }
     List.AddQuad(source, rasterWidth, rasterHeight, corners, isAxisAligned);
 }
 
@@ -210,6 +241,18 @@ void DrawContext::DrawTriangles(const ITextureSource* source, std::span<const Ve
             color = {tint.R * colors[i].R, tint.G * colors[i].G, tint.B * colors[i].B, tint.A * colors[i].A};
         }
         ToVertexColor(color, Alpha, vertex);
+    }
+    if (Clip) {
+        float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+        for (const DrawVertex& vertex : vertices) {
+            minX = std::min(minX, vertex.X);
+            maxX = std::max(maxX, vertex.X);
+            minY = std::min(minY, vertex.Y);
+            maxY = std::max(maxY, vertex.Y);
+        }
+        if (IsOutside(*Clip, minX, minY, maxX, maxY)) {
+            return;
+        }
     }
     float texelsAcross = 1.0F;
     float texelsDown = 1.0F;

@@ -6,6 +6,7 @@
 #include "engine/core/Vector2.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -95,6 +96,7 @@ struct DrawContext {
     Affine2 ToPixels;
     float Alpha = 1.0F;
     Rect LocalRect;  // the object's rectangle in its own space (user interface only)
+    std::optional<Rect> Clip;  // target pixels (origin top left): nothing is drawn outside it (see ClipRect)
 
     // A textured (or, without a source, solid) rectangle. The texture is asked
     // for at the size the whole of it would have on screen, so a partial UV

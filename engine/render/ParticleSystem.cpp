@@ -218,6 +218,9 @@ void ParticleSystem::Draw(const DrawContext& context) const {
         if (size <= 0.0F) {
             continue;
         }
+        if (context.Clip && !context.Clip->Contains(toPixels.Apply(particle.Position))) {
+            continue;  // flown out of the clip
+        }
         DrawVertex corners[4];
         ToVertexColor(particle.Tint, std::clamp(alpha, 0.0F, 1.0F) * context.Alpha, corners[0]);
         if (corners[0].A == 0) {

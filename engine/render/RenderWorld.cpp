@@ -2,11 +2,13 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ClipRect.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace Engine {
@@ -67,6 +69,8 @@ void RenderWorld::AdoptExisting(GameObject& object) {
             Add(*camera);
         } else if (auto* layer = dynamic_cast<IDrawLayer*>(&component)) {
             Add(*layer);
+        } else if (auto* clip = dynamic_cast<ClipRect*>(&component)) {
+            Add(*clip);
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
@@ -125,6 +129,24 @@ void RenderWorld::Remove(IDrawLayer& layer) {
     std::erase(_layers, &layer);
 }
 
+void RenderWorld::Add(ClipRect& clip) {
+    AddOnce(_clips, clip);
+}
+void RenderWorld::Remove(ClipRect& clip) {
+    std::erase(_clips, &clip);
+}
+
+std::optional<Rect> RenderWorld::ClipOf(const GameObject& object) const {
+    for (const GameObject* node = &object; node; node = node->Parent()) {
+        for (const ClipArea& area : _clipAreas) {
+            if (area.Object == node) {
+                return area.Pixels;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 void RenderWorld::MarkDrawnByLayer(const Renderer& renderer, std::int64_t frame) {
     const_cast<Renderer&>(renderer)._drawnByLayerFrame = frame;
 }
@@ -168,6 +190,15 @@ void RenderWorld::BuildFrame(DrawList& out) {
 
     if (camera) {
         const Affine2 toPixels = camera->WorldToPixels();
+        _clipAreas.clear();
+        for (const ClipRect* clip : _clips) {
+            const Affine2 toClipPixels = toPixels * WorldMatrix(clip->GetGameObject());
+            const Rect local = clip->LocalRect();
+            const Vector2 a = toClipPixels.Apply({local.X, local.Y});
+            const Vector2 b = toClipPixels.Apply({local.X + local.Width, local.Y + local.Height});
+            _clipAreas.push_back({&clip->GetGameObject(),
+                                  {std::min(a.X, b.X), std::min(a.Y, b.Y), std::abs(b.X - a.X), std::abs(b.Y - a.Y)}});
+        }
         _entries.clear();
         for (Renderer* renderer : _renderers) {
             if (renderer->_drawnByLayerFrame == _frame) {
@@ -175,7 +206,7 @@ void RenderWorld::BuildFrame(DrawList& out) {
             }
             float z = 0.0F;
             const Affine2 world = WorldMatrix(renderer->GetGameObject(), z);
-            _entries.push_back({renderer, toPixels * world, z});
+            _entries.push_back({renderer, toPixels * world, z, _clipAreas.empty() ? std::nullopt : ClipOf(renderer->GetGameObject())});
         }
         std::sort(_entries.begin(), _entries.end(), [](const Entry& a, const Entry& b) {
             if (a.Target->SortingOrder() != b.Target->SortingOrder()) {
@@ -187,7 +218,7 @@ void RenderWorld::BuildFrame(DrawList& out) {
             return a.Target->CreationOrder() < b.Target->CreationOrder();
         });
         for (const Entry& entry : _entries) {
-            DrawContext context{out, entry.Matrix, 1.0F, {}};
+            DrawContext context{out, entry.Matrix, 1.0F, {}, entry.Clip};
             entry.Target->Draw(context);
         }
     }

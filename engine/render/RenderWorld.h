@@ -4,12 +4,14 @@
 #include "engine/render/DrawList.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Engine {
 
 class Camera;
+class ClipRect;
 class GameObject;
 class TextCache;
 class Renderer;
@@ -54,6 +56,8 @@ public:
     void Remove(Renderer& renderer);
     void Add(IDrawLayer& layer);
     void Remove(IDrawLayer& layer);
+    void Add(ClipRect& clip);
+    void Remove(ClipRect& clip);
     std::size_t RendererCount() const { return _renderers.size(); }
     const std::vector<IDrawLayer*>& Layers() const { return _layers; }
 
@@ -82,15 +86,24 @@ private:
         Renderer* Target;
         Affine2 Matrix;
         float Z;
+        std::optional<Rect> Clip;
+    };
+    struct ClipArea {
+        const GameObject* Object;
+        Rect Pixels;
     };
 
     void AdoptExisting(GameObject& object);
+    // The pixel rectangle of the nearest clip at or above the object, if any.
+    std::optional<Rect> ClipOf(const GameObject& object) const;
 
     Scene& _scene;
     Screen& _screen;
     std::vector<Camera*> _cameras;
     std::vector<Renderer*> _renderers;
     std::vector<IDrawLayer*> _layers;
+    std::vector<ClipRect*> _clips;
+    std::vector<ClipArea> _clipAreas;  // reused every frame
     std::vector<Entry> _entries;  // reused every frame
     DrawList _layerList;          // reused every frame
     std::int64_t _frame = 0;

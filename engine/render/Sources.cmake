@@ -1,6 +1,7 @@
 set(TESSERA_SOURCES
   Camera.cpp Camera.h
   ChangedRegion.cpp ChangedRegion.h
+  ClipRect.cpp ClipRect.h
   DrawList.cpp DrawList.h
   DrawListDiff.cpp DrawListDiff.h
   IDrawable.h

@@ -4,9 +4,42 @@
 #include "engine/scene/FrameDriver.h"
 #include "engine/sdl/SdlPlatform.h"
 
+#include <string>
 #include <utility>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace Engine {
+
+namespace {
+
+// Natively every face is on disk from the start. The page's first download holds the Latin faces
+// and, of the Asian ones, only what the language names need; a language's own faces are fetched
+// when it comes into effect (web/fonts.js), and the page calls tessera_fonts_arrived once they are
+// in the file system.
+void AskForFontsOf(const std::string& language) {
+#if defined(__EMSCRIPTEN__)
+    const FontFamily family = FontFamilyForLanguage(language);
+    if (!IsCjkFace(family.Regular)) {
+        return;
+    }
+    const std::string regular(FontFileName(family.Regular));
+    const std::string bold(FontFileName(family.Bold));
+    EM_ASM(
+        {
+            if (Module['tesseraFetchFonts']) {
+                Module['tesseraFetchFonts']([ UTF8ToString($0), UTF8ToString($1) ]);
+            }
+        },
+        regular.c_str(), bold.c_str());
+#else
+    static_cast<void>(language);
+#endif
+}
+
+}  // namespace
 
 Presentation::Presentation(SdlPlatform& platform, Scene& scene, FrameDriver& frames, const Resources& resources,
                            std::optional<std::filesystem::path> fontFolder)
@@ -44,7 +77,17 @@ void Presentation::BeginFrame() {
     _events.Process();
 }
 
+void Presentation::ReloadFonts() {
+    _fonts.Reopen();
+    _texts.Clear();
+    RequestRedraw();
+}
+
 void Presentation::Render() {
+    if (_world.TextLanguage() != _fontsLanguage) {
+        _fontsLanguage = _world.TextLanguage();
+        AskForFontsOf(_fontsLanguage);
+    }
     _world.BuildFrame(_next);
     _stats.LastQuads = _next.QuadCount();
     _stats.LastCommands = _next.Commands().size();

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace Engine {
 
@@ -62,6 +63,9 @@ public:
     void BeginFrame();
     // Builds the frame and draws and presents it when it changed (the frame driver's Rendering step calls it).
     void Render();
+    // Reads the fonts again and lays every text out anew: fonts arrived since the
+    // start (the web page fetches the Asian faces of the language in effect).
+    void ReloadFonts();
     // Draws the next frame whole even if nothing changed.
     void RequestRedraw() { _isRedrawRequested = true; }
     // A PNG of the last frame drawn (drawing one first when none was).
@@ -82,6 +86,8 @@ private:
     DrawList _last;
     DrawListDiff _diff;
     Subscription _rendering;
+    // The text language whose fonts were last asked for.
+    std::string _fontsLanguage;
     bool _isRedrawRequested = true;
     bool _isSharperFrameDue = false;  // the last frame drew stand-in textures
     bool _hasDrawn = false;

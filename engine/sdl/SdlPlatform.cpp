@@ -10,12 +10,21 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/html5.h>
+#endif
+
 #include <algorithm>
 #include <string>
 
 namespace Engine {
 
 namespace {
+
+#if defined(__EMSCRIPTEN__)
+// The element SDL's browser video draws in and takes the touches of.
+constexpr const char* CanvasSelector = "#canvas";
+#endif
 
 KeyCode ToKeyCode(SDL_Keycode key) {
     switch (key) {
@@ -135,6 +144,31 @@ bool SdlPlatform::OpenWindow() {
         Log::Error(std::string("The window could not open: ") + SDL_GetError());
         return false;
     }
+#if defined(__EMSCRIPTEN__)
+    // SDL takes a touch the browser cancels for a lifted finger, so the game
+    // would drop the block where the finger was; and it cancels the event's
+    // default, which a browser refuses for touchcancel with a console error.
+    // The canvas's own handler replaces SDL's: it reports the cancel as one
+    // and leaves the event alone.
+    emscripten_set_touchcancel_callback(CanvasSelector, nullptr, EM_FALSE, nullptr);
+    emscripten_set_touchcancel_callback(CanvasSelector, this, EM_FALSE, [](int, const EmscriptenTouchEvent* event, void* owner) -> EM_BOOL {
+        auto& platform = *static_cast<SdlPlatform*>(owner);
+        double width = 0.0;
+        double height = 0.0;
+        emscripten_get_element_css_size(CanvasSelector, &width, &height);
+        for (int i = 0; i < event->numTouches && width > 0.0 && height > 0.0; ++i) {
+            const EmscriptenTouchPoint& touch = event->touches[i];
+            if (touch.isChanged) {
+                const auto x = static_cast<float>(static_cast<double>(touch.targetX) / width);
+                const auto y = static_cast<float>(static_cast<double>(touch.targetY) / height);
+                platform._input.PushFingerCancel(static_cast<std::int64_t>(touch.identifier),
+                                                 {x * static_cast<float>(platform._screen.Width()),
+                                                  (1.0F - y) * static_cast<float>(platform._screen.Height())});
+            }
+        }
+        return EM_FALSE;
+    });
+#endif
     return true;
 }
 

@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -17,7 +16,6 @@
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/utsname.h>
-#include <unistd.h>
 #endif
 
 namespace Engine {
@@ -75,16 +73,6 @@ std::string DeviceModel() {
     const std::string vendor = FirstLine("/sys/class/dmi/id/sys_vendor");
     const std::string product = FirstLine("/sys/class/dmi/id/product_name");
     return Trimmed(vendor + " " + product);
-}
-
-std::string HostName() {
-#if defined(__unix__) || defined(__APPLE__)
-    std::array<char, 256> name{};
-    if (gethostname(name.data(), name.size() - 1) == 0) {
-        return name.data();
-    }
-#endif
-    return {};
 }
 
 std::string OperatingSystem() {
@@ -165,8 +153,9 @@ SystemInfo SdlSystemInfo::Read(const SdlPlatform& platform) {
     SystemInfo info;
     info.Platform = SDL_GetPlatform();
     info.DeviceModel = DeviceModel();
-    info.DeviceName = HostName();
     info.DeviceType = DeviceType(info.Platform);
+    // Never the name the system goes by: that is often its owner's own name, and the reports leave the device.
+    info.DeviceName = info.DeviceType;
     ReadGraphics(platform.Renderer(), info);
     info.OperatingSystem = OperatingSystem();
     info.ProcessorCount = SDL_GetCPUCount();

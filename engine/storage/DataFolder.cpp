@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
+#include <utility>
 
 namespace Engine {
 
@@ -72,18 +72,24 @@ std::optional<std::string> DataFolder::ReadText(std::string_view name) const {
 
 bool DataFolder::WriteText(std::string_view name, std::string_view text) const {
     const auto file = PathOf(name);
-    return file && AtomicFile::Write(*file, text);
+    if (!file) {
+        return false;
+    }
+    std::error_code failure;
+    if (AtomicFile::Write(*file, text, &failure)) {
+        return true;
+    }
+    _writeFailure = failure;
+    return false;
+}
+
+std::error_code DataFolder::TakeWriteFailure() const {
+    return std::exchange(_writeFailure, {});
 }
 
 bool DataFolder::AppendText(std::string_view name, std::string_view text) const {
     const auto file = PathOf(name);
-    if (!file) {
-        return false;
-    }
-    std::ofstream stream(*file, std::ios::binary | std::ios::app);
-    stream.write(text.data(), static_cast<std::streamsize>(text.size()));
-    stream.flush();
-    return static_cast<bool>(stream);
+    return file && AtomicFile::Append(*file, text);
 }
 
 bool DataFolder::Delete(std::string_view name) const {
@@ -106,6 +112,30 @@ bool DataFolder::Rename(std::string_view from, std::string_view to) const {
     std::filesystem::rename(*source, *target, error);
     if (error) {
         Log::Error("Cannot rename " + source->string() + " to " + target->filename().string() + ": " + error.message());
+        return false;
+    }
+    BrowserStorage::RequestSync();
+    return true;
+}
+
+bool DataFolder::LinkAs(std::string_view from, std::string_view to) const {
+    const auto source = PathOf(from);
+    const auto target = PathOf(to);
+    if (!source || !target) {
+        return false;
+    }
+    // Made under a temporary name first: a link cannot replace a file, and
+    // the rename that puts it in place is atomic.
+    std::string temporaryName(".");
+    temporaryName += target->filename().string();
+    temporaryName += ".link";
+    const auto temporary = _root / temporaryName;
+    ::unlink(temporary.c_str());
+    if (::link(source->c_str(), temporary.c_str()) != 0) {
+        return false;
+    }
+    if (::rename(temporary.c_str(), target->c_str()) != 0) {
+        ::unlink(temporary.c_str());
         return false;
     }
     BrowserStorage::RequestSync();

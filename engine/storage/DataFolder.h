@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace Engine {
@@ -22,13 +23,23 @@ public:
 
     bool Exists(std::string_view name) const;
     std::optional<std::string> ReadText(std::string_view name) const;
+    // False when it fails, with an error line; the reason is kept for TakeWriteFailure.
     bool WriteText(std::string_view name, std::string_view text) const;
+    // The system's reason for a whole-file write of this folder that failed
+    // since the last call (the latest one), empty when none did: how the game
+    // learns that the player's progress is not being kept.
+    std::error_code TakeWriteFailure() const;
     // Adds text at the end, creating the file when missing. False when it fails, without a line: the
     // caller knows what the loss costs and says so once.
     bool AppendText(std::string_view name, std::string_view text) const;
     bool Delete(std::string_view name) const;
     // Replaces `to` when it exists. False, with an error line, when it fails.
     bool Rename(std::string_view from, std::string_view to) const;
+    // Gives the file `from` the second name `to` (replacing it): a copy that
+    // costs neither a write nor a flush, and that a later atomic write of
+    // `from` leaves as it was. False, without a line, where the system has no
+    // such names (the browser's folder): the caller copies instead.
+    bool LinkAs(std::string_view from, std::string_view to) const;
     // The size in bytes of a file, none when it is missing or no regular file.
     std::optional<std::uintmax_t> SizeOf(std::string_view name) const;
     // Names matching a pattern with '*' and '?', sorted.
@@ -48,6 +59,8 @@ public:
 
 private:
     std::filesystem::path _root;
+    // Written by the const writes: what went wrong is no part of what the folder holds.
+    mutable std::error_code _writeFailure;
 };
 
 }  // namespace Engine

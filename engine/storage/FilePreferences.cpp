@@ -110,19 +110,26 @@ float FilePreferences::GetFloat(std::string_view key, float fallback) const {
     return value && value->is_number() ? value->get<float>() : fallback;
 }
 
+void FilePreferences::Set(std::string_view key, nlohmann::json value) {
+    // The game sets the same values again and again (every save of a turn):
+    // only a change is worth a write to the disk.
+    auto& slot = _values[std::string(key)];
+    if (slot != value) {
+        slot = std::move(value);
+        _dirty = true;
+    }
+}
+
 void FilePreferences::SetString(std::string_view key, std::string_view value) {
-    _values[std::string(key)] = std::string(value);
-    _dirty = true;
+    Set(key, std::string(value));
 }
 
 void FilePreferences::SetInt(std::string_view key, int value) {
-    _values[std::string(key)] = value;
-    _dirty = true;
+    Set(key, value);
 }
 
 void FilePreferences::SetFloat(std::string_view key, float value) {
-    _values[std::string(key)] = value;
-    _dirty = true;
+    Set(key, value);
 }
 
 void FilePreferences::DeleteKey(std::string_view key) {
@@ -132,13 +139,18 @@ void FilePreferences::DeleteKey(std::string_view key) {
 }
 
 void FilePreferences::DeleteAll() {
-    _values = nlohmann::json::object();
-    _dirty = true;
+    if (!_values.empty()) {
+        _values = nlohmann::json::object();
+        _dirty = true;
+    }
 }
 
 bool FilePreferences::Flush() {
     if (!_mayWriteFile) {
         return false;
+    }
+    if (!_dirty) {
+        return true;  // the file holds every value already
     }
     if (!_folder.WriteText(_fileName, Format(_values))) {
         return false;

@@ -38,6 +38,7 @@ public:
     void SetFloat(std::string_view key, float value) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    // Writes the store when it changed since it was read or last written.
     bool Flush() override;
 
     bool IsDirty() const { return _dirty; }
@@ -49,6 +50,7 @@ public:
 
 private:
     void Load();
+    void Set(std::string_view key, nlohmann::json value);
     void KeepAside(const std::string& problem);
     const nlohmann::json* Find(std::string_view key) const;
 

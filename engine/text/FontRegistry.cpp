@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <fstream>
@@ -31,16 +32,34 @@ FontRegistry::FontRegistry(std::filesystem::path folder, std::size_t maxOpenFont
 }
 
 FontRegistry::~FontRegistry() {
+    CloseAll();
+    if (_isTtfStarted) {
+        TTF_Quit();
+    }
+}
+
+void FontRegistry::CloseAll() {
     for (OpenFont& open : _fonts) {
         TTF_CloseFont(open.Font);
     }
+    _fonts.clear();
+    _fontIndex.clear();
     for (FaceData& data : _faces) {
         if (data.Probe != nullptr) {
             TTF_CloseFont(data.Probe);
         }
+        data = FaceData{};
     }
-    if (_isTtfStarted) {
-        TTF_Quit();
+}
+
+void FontRegistry::Reopen() {
+    CloseAll();
+    _reportedMissing.clear();
+}
+
+void FontRegistry::ReportMissingGlyph(char32_t code) {
+    if (_reportedMissing.insert(code).second) {
+        Log::Warning(fmt::format("No font draws U+{:04X}: it shows as a box", static_cast<std::uint32_t>(code)));
     }
 }
 

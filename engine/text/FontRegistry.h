@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 typedef struct _TTF_Font TTF_Font;
@@ -52,6 +53,16 @@ public:
     bool HasGlyph(FontFace face, char32_t code);
 
     bool IsFaceLoaded(FontFace face) const;
+
+    // Forgets every face read so far, and every failure: the next text reads the
+    // files again. For fonts that arrive after the start (the web page fetches
+    // the Asian faces of the language in effect); texts already laid out keep
+    // the old faces until they are laid out again.
+    void Reopen();
+
+    // One warning line per character that no face draws, so a text shown with
+    // a glyph box is found in the log; again after Reopen.
+    void ReportMissingGlyph(char32_t code);
     std::size_t OpenFontCount() const { return _fonts.size(); }
 
 private:
@@ -68,6 +79,7 @@ private:
     };
 
     FaceData* Face(FontFace face);
+    void CloseAll();
     static std::uint32_t KeyOf(FontFace face, int pixelSize);
 
     std::filesystem::path _folder;
@@ -77,6 +89,7 @@ private:
     // Most recently used first.
     std::list<OpenFont> _fonts;
     std::unordered_map<std::uint32_t, std::list<OpenFont>::iterator> _fontIndex;
+    std::unordered_set<char32_t> _reportedMissing;
 };
 
 }  // namespace Engine

@@ -4,7 +4,9 @@
 #
 # Include after tessera_engine exists (engine/CMakeLists.txt: include(text/Fonts.cmake)).
 # Gives: the target tessera_fonts (built before tessera_engine, so before everything
-# that links it), the fonts in ${TESSERA_FONTS_DIR}, and the folder the executable
+# that links it), the fonts in ${TESSERA_FONTS_DIR} (on the web also the page's first
+# ones in ${TESSERA_FIRST_FONTS_DIR}, listed in the global property TESSERA_FIRST_FONTS,
+# and the global property TESSERA_LATER_FONTS naming those fetched later), and the folder the executable
 # reads them from, ${TESSERA_RUNTIME_FONTS_DIR}, which engine/CMakeLists.txt
 # compiles into Engine::GameFolders as the build tree's.
 
@@ -87,6 +89,50 @@ foreach(tessera_font_entry IN LISTS tessera_font_list)
     VERBATIM)
   list(APPEND tessera_font_outputs "${tessera_font_output}")
 endforeach()
+
+# The web page's first download has the Latin faces whole and the bold Asian ones cut to the
+# language names (with ASCII, which tells the engine that a face opened): enough for the language
+# window, whose captions are bold; the regular ones to ASCII, so that no face is missing.
+# A language's own faces are fetched when it comes into effect. Same names, so the engine reads
+# the whole face in place of the stand-in once it has arrived.
+if(EMSCRIPTEN)
+  set(TESSERA_FIRST_FONTS_DIR "${PROJECT_BINARY_DIR}/fonts-first" CACHE INTERNAL "The web page's first fonts")
+  foreach(tessera_font_entry IN LISTS tessera_font_list)
+    string(REPLACE "|" ";" tessera_font_fields "${tessera_font_entry}")
+    list(GET tessera_font_fields 0 tessera_font_name)
+    list(GET tessera_font_fields 1 tessera_font_source)
+    list(GET tessera_font_fields 2 tessera_font_number)
+    set(tessera_font_output "${TESSERA_FIRST_FONTS_DIR}/${tessera_font_name}")
+    if(NOT tessera_font_name MATCHES "^DejaVu")
+      set_property(GLOBAL APPEND PROPERTY TESSERA_LATER_FONTS "${tessera_font_name}")
+    endif()
+    if(tessera_font_name MATCHES "^DejaVu")
+      add_custom_command(OUTPUT "${tessera_font_output}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${TESSERA_FIRST_FONTS_DIR}"
+        COMMAND "${CMAKE_COMMAND}" -E copy "${TESSERA_FONTS_DIR}/${tessera_font_name}" "${tessera_font_output}"
+        DEPENDS "${TESSERA_FONTS_DIR}/${tessera_font_name}" VERBATIM)
+    elseif(tessera_font_name MATCHES "-Bold")
+      add_custom_command(OUTPUT "${tessera_font_output}"
+        COMMAND "${TESSERA_FONT_PYTHON}" "${PROJECT_SOURCE_DIR}/tools/subset_fonts.py" --stand-in
+          --font "${tessera_font_source}" --font-number "${tessera_font_number}"
+          --output "${tessera_font_output}" --texts "${PROJECT_SOURCE_DIR}/game/locale/LocaleService.h" --unicodes "U+0020-007E"
+        DEPENDS "${tessera_font_source}" "${PROJECT_SOURCE_DIR}/tools/subset_fonts.py" "${PROJECT_SOURCE_DIR}/game/locale/LocaleService.h"
+        COMMENT "Cutting the stand-in font ${tessera_font_name}"
+        VERBATIM)
+    else()
+      # ASCII only: the face opens, so an Asian text before its faces arrive is set as it will be.
+      add_custom_command(OUTPUT "${tessera_font_output}"
+        COMMAND "${TESSERA_FONT_PYTHON}" "${PROJECT_SOURCE_DIR}/tools/subset_fonts.py" --stand-in
+          --font "${tessera_font_source}" --font-number "${tessera_font_number}"
+          --output "${tessera_font_output}" --unicodes "U+0020-007E"
+        DEPENDS "${tessera_font_source}" "${PROJECT_SOURCE_DIR}/tools/subset_fonts.py"
+        COMMENT "Cutting the stand-in font ${tessera_font_name}"
+        VERBATIM)
+    endif()
+    list(APPEND tessera_font_outputs "${tessera_font_output}")
+    set_property(GLOBAL APPEND PROPERTY TESSERA_FIRST_FONTS "${tessera_font_output}")
+  endforeach()
+endif()
 
 add_custom_target(tessera_fonts ALL DEPENDS ${tessera_font_outputs})
 add_dependencies(tessera_engine tessera_fonts)

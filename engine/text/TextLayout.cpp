@@ -220,6 +220,8 @@ private:
                 chosen = latin;
             } else if (code >= 0x1100 && asian != primary && _fonts.HasGlyph(asian, code)) {
                 chosen = asian;
+            } else {
+                _fonts.ReportMissingGlyph(code);
             }
         }
         _faceCache.emplace(key, chosen);

@@ -180,7 +180,7 @@ void Canvas::DrawLayer(DrawList& list, std::int64_t frame) {
             if (const auto* renderer = dynamic_cast<const Renderer*>(&component)) {
                 RenderWorld::MarkDrawnByLayer(*renderer, frame);
             }
-            drawable->Draw(DrawContext{list, visit.ToPixels, visit.Alpha, visit.LocalRect});
+            drawable->Draw(DrawContext{list, visit.ToPixels, visit.Alpha, visit.LocalRect, std::nullopt});
         }
     });
 }

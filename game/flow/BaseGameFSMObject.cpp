@@ -134,7 +134,7 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
     _compositeDisposable += bus.Receive<ContinueGameRecord>([this](const ContinueGameRecord&) { OnContinueGameRecord(); });
     _compositeDisposable +=
         bus.Receive<UseBoosterRecord>([this](const UseBoosterRecord& record) { OnUseBooster(UseBoosterMessage(record.Uid())); });
-    _compositeDisposable += bus.Receive<UIOpenWindowMessage>([this](const UIOpenWindowMessage& message) {
+    _compositeDisposable += bus.Receive<UIOpenWindowMessage>([](const UIOpenWindowMessage& message) {
         if (!message.Model()) {
             return;
         }
@@ -153,6 +153,10 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
                 }
             });
         }
+        // A message (that progress cannot be saved, say) is read with the board standing.
+        if (type == Tessera::UI::WindowTypes::Message()) {
+            _pauseReasons.Hold(GamePlay::PauseReason::MessageWindow);
+        }
     });
     _compositeDisposable += bus.Receive<ReplayReportMessage>([this](const ReplayReportMessage& message) {
         if (_gameField) {
@@ -167,6 +171,8 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
         } else if (type == Tessera::UI::WindowTypes::RateUs()) {
             _isRateUsOpen = false;
             _pauseReasons.Release(GamePlay::PauseReason::RateUs);
+        } else if (type == Tessera::UI::WindowTypes::Message()) {
+            _pauseReasons.Release(GamePlay::PauseReason::MessageWindow);
         }
     });
 
@@ -200,11 +206,13 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
     _viewEvents += _gamePlayManager->GameOver().Subscribe([this] { OnGameOver(); });
     _viewEvents += _gamePlayManager->Spawning().Subscribe([this] { OnSpawning(); });
 
-    // The tutorial shown again is no game of the player's: nothing of its board is kept.
-    _model->SaveProgress().Setup(_isTutorialReplay ? nullptr : _gameField, _model->Mode());
+    // The saver gets the board once it holds the game (OnViewInitialized):
+    // a quit or a hide before that would save an empty board over the kept one.
+    _model->SaveProgress().Setup(nullptr, _model->Mode());
 
     _gameView = std::make_unique<View::GameView>(*_gamePlayManager, resourcesManager, *_gamePlayConfig, _services.World);
     _viewEvents += _gameView->Initialized().Subscribe([this] { OnViewInitialized(); });
+    _viewEvents += _gamePlayManager->FieldChanged().Subscribe([this](const GamePlay::UpdateData&) { OnBoardChanged(); });
     _viewEvents += _gameView->TimeToSpawn().Subscribe([this](float) { OnTimeToSpawn(); });
     _viewEvents += _gameView->CheckSpawn().Subscribe([this] { OnCheckSpawn(); });
     _viewEvents += _gameView->TickUpdate().Subscribe([this](float time) { OnTick(time); });
@@ -269,7 +277,11 @@ void BaseGameFSMObject::OnViewInitialized() {
     _messageBroker.Publish<Msg::UIOpenWindowMessage>(
         std::make_shared<::UI::Model::GameWindowModel>(*_gameView, _gamePlayManager->GameField(), *_gamePlayManager, _profile, 0, false));
     // 3. A saved game that cannot be read leaves a new game. The tutorial
-    // teaches on its own board: a saved game waits, untouched, until after it.
+    // teaches on its own board: a saved game waits, untouched, until after
+    // it, and the tutorial shown again is no game of the player's at all.
+    if (!_isTutorialReplay) {
+        _model->SaveProgress().Setup(_gameField, _model->Mode());
+    }
     const bool isLoaded = !_model->IsNewGame() && !tutorial.IsActiveTutorial() && _model->SaveProgress().Load();
     if (_isTutorialReplay) {
         // The score and highest piece are the kept game's: the replay scores nothing and leaves them.
@@ -387,6 +399,26 @@ void BaseGameFSMObject::SpawnRecordedLines() {
         if (_recordedLines->size() == waiting) {
             _recordedLines->pop_front();
         }
+    }
+}
+
+void BaseGameFSMObject::OnBoardChanged() {
+    // Kept after every settled turn, so that a crash, a kill or a dead
+    // battery costs at most the move in progress. A held block is that move:
+    // its drop settles the board again.
+    if (_isLost || !_gameView || !_gamePlayManager->IsSettled() || _gameView->IsDragging()) {
+        return;
+    }
+    _model->SaveProgress().Save();
+}
+
+void BaseGameFSMObject::OnConsumable(const Msg::UpdateConsumablesMessage& message) {
+    // The best is the profile's as soon as it is beaten, so the menu and a
+    // save show it whatever way the game ends. A played-back game is not the
+    // player's, and the tutorial scores nothing.
+    if (_gamePlayConfig && message.Contains(ScoreUid()) && !_replayManager.IsPlaying() &&
+        !_model->TutorialManager().IsActiveTutorial()) {
+        ApplyBestScore();
     }
 }
 

@@ -99,7 +99,7 @@ protected:
 
     virtual void OnSpawning() {}
     virtual void OnLevelUpRecord(const Tessera::Messages::LevelUpRecord& /*record*/) {}
-    virtual void OnConsumable(const ::Messages::UpdateConsumablesMessage& /*message*/) {}
+    virtual void OnConsumable(const ::Messages::UpdateConsumablesMessage& message);
 
     // Adds the play time since the last accounting to the seconds-played
     // counter; the part of a second not yet counted waits for the next time.
@@ -144,6 +144,7 @@ private:
     void OnRecordedSpawn(const Tessera::Model::Field::CellLines& lines);
     void SpawnRecordedLines();
     void OnTick(float time);
+    void OnBoardChanged();
     void OnGameOver();
     // Asks for the pause window; its opening stops the game.
     void OnPause(const Tessera::Messages::PauseMessage& message);

@@ -42,6 +42,7 @@
 #include "game/services/IRateUsManager.h"
 #include "game/services/IStorePage.h"
 #include "game/services/Logging.h"
+#include "game/services/SaveFailureNotice.h"
 #include "game/services/StandInTemplates.h"
 #include "game/tutorial/ITutorialService.h"
 #include "game/ui/EscapeEventsManager.h"
@@ -237,7 +238,9 @@ void GameRoot::Initialize() {
     // 20.
     _localStorage = std::make_unique<Storages::LocalStorage>(*_userProfile, _runtime.Data);
     _storagesSaver = std::make_unique<Storages::StoragesSaver>(
-        *_saveManager, *_replayManager, std::vector<Common::IStorage*>{_localStorage.get(), _preferencesStorage.get()});
+        *_saveManager, *_replayManager, std::vector<Common::IStorage*>{_localStorage.get(), _preferencesStorage.get()}, _messageBrocker,
+        gameLoop);
+    _saveFailureNotice = std::make_unique<Tessera::SaveFailureNotice>(_runtime.Data, _messageBrocker, gameLoop);
 
     // 21.
     _gameSettings = std::make_unique<Profile::GameSettings>(_userProfile->Inventory().Inventory(), _messageBrocker);

@@ -34,6 +34,7 @@ namespace Tessera {
 class IInAppManager;
 class ILocalNotifications;
 class IRateUsManager;
+class SaveFailureNotice;
 class IStorePage;
 class Logging;
 }  // namespace Tessera
@@ -180,6 +181,7 @@ private:
     std::unique_ptr<Tessera::Storages::ISaveManager> _saveManager;
     std::unique_ptr<Tessera::Storages::LocalStorage> _localStorage;
     std::unique_ptr<Tessera::Storages::StoragesSaver> _storagesSaver;
+    std::unique_ptr<Tessera::SaveFailureNotice> _saveFailureNotice;
     std::unique_ptr<Tessera::Profile::GameSettings> _gameSettings;
     std::unique_ptr<Tessera::Audio::IAudioManager> _audioManager;
     std::unique_ptr<Common::UIManager> _uiManager;

@@ -101,6 +101,10 @@ DragSession::Drop DragSession::DropAt(BoardPoint finger) const {
     return drop;
 }
 
+DragSession::Drop DragSession::DropOffBoard() const {
+    return {.Index = IndexRootCell(), .IsOnFreeCell = false, .MovedTo = IndexOf(_lastCapturedCellPosition)};
+}
+
 void DragSession::Release() {
     if (!_group) {
         return;

@@ -74,6 +74,8 @@ public:
     void PutBack(int index);
     // Where a release of the finger at this point lands; it changes nothing.
     Drop DropAt(Model::Field::BoardPoint finger) const;
+    // Where a release with no finger on the board lands (a cancelled touch).
+    Drop DropOffBoard() const;
     // Ends the hold and lets the board settle (a gravity update).
     void Release();
     // Ends the hold without letting the board settle: the board is being

@@ -92,6 +92,7 @@ public:
     void RemoveBottomLines(int count, bool isAll) override;
     void FrozeTimer(bool isFroze) override { _isFrozeTimer = isFroze; }
     void ContinueGame() override { _isGameOver = false; }
+    bool IsSettled() const override { return _updateDatas.empty(); }
     bool ExistMoves() const override;
     void MoveUpAndSpawn(MovingData& data) override;
     void UpdateGravity() override;

@@ -74,6 +74,8 @@ public:
     virtual void FrozeTimer(bool isFroze) = 0;
     // Back to playing after a loss (the caller clears room on the board).
     virtual void ContinueGame() = 0;
+    // Is no update waiting or being processed: is the turn over?
+    virtual bool IsSettled() const = 0;
     // Are there two pieces of equal value anywhere on the board?
     virtual bool ExistMoves() const = 0;
     // Pushes the board up one row and spawns new lines, into data.

@@ -27,7 +27,7 @@ public:
     bool IsStopped() const { return _held.any(); }
 
 private:
-    static constexpr std::size_t Count = 4;
+    static constexpr std::size_t Count = 5;
     static std::size_t Bit(PauseReason reason) { return static_cast<std::size_t>(reason); }
     void Set(PauseReason reason, bool isHeld);
 

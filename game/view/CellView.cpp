@@ -315,8 +315,17 @@ void CellView::OnPointerDrag(const Engine::PointerEventData& data) {
 }
 
 void CellView::OnPointerUp(const Engine::PointerEventData& data) {
+    if (data.IsCanceled) {
+        CancelPress();
+        return;
+    }
     _isMouseDown = false;
     _endDrag->Raise(*this, data.WorldPosition);
+}
+
+void CellView::CancelPress() {
+    _isMouseDown = false;
+    _cancelDrag->Raise(*this);
 }
 
 // Effects ---------------------------------------------------------------------
@@ -464,11 +473,17 @@ void CellView::Dispose() {
     _beginDrag = std::make_unique<BeginDragEvent>();
     _drag = std::make_unique<DragEvent>();
     _endDrag = std::make_unique<EndDragEvent>();
+    _cancelDrag = std::make_unique<CancelDragEvent>();
 }
 
 // Lifecycle -------------------------------------------------------------------
 
 void CellView::OnDisable() {
+    // A hidden or destroyed view gets no release: the press on it ends now,
+    // and whoever drags its piece must let go.
+    if (_isMouseDown || IsCaptured()) {
+        CancelPress();
+    }
     // Waiting needs frames, and a hidden view gets none: whoever waits would wait for ever.
     if (!_waiters.empty()) {
         _movingCounter = 0;
@@ -477,10 +492,9 @@ void CellView::OnDisable() {
 }
 
 void CellView::OnDestroy() {
+    // The press on it was cancelled as it was disabled, just before.
+    Dispose();
     if (_data && _data->IsCaptured()) {
-        // The hold ends with the view: whoever drags it must let go.
-        _endDrag->Raise(*this, Engine::Vector3{});
-        _endDrag = std::make_unique<EndDragEvent>();
         _data->SetIsCaptured(false);
     }
     KillTweens();

@@ -85,6 +85,7 @@ public:
     BeginDragEvent& BeginDrag() override { return *_beginDrag; }
     DragEvent& Drag() override { return *_drag; }
     EndDragEvent& EndDrag() override { return *_endDrag; }
+    CancelDragEvent& CancelDrag() override { return *_cancelDrag; }
     const std::string& Uid() const override { return _uid; }
     void SetValue(int value) override;
     void SetLinked() override;
@@ -95,7 +96,7 @@ public:
     void SetVisible(bool isVisible) override;
     void Destroy() override;
 
-    // Drops every listener of the three drag events.
+    // Drops every listener of the drag events.
     void Dispose();
     // Marks the view as being destroyed: later moves and effects are ignored.
     void DebugDestroy() { _debugDestroy = true; }
@@ -134,6 +135,8 @@ private:
     // Runs the callbacks waiting for the glides to end, now.
     void ReleaseWaiters();
     void StopEffects();
+    // Ends a press that no release will reach: the hold is cancelled.
+    void CancelPress();
     // Fades the body's picture and its link marks together.
     Engine::TweenHandle FadeBody(float alpha, double duration);
     Engine::GameObject* LightObject() const;
@@ -173,6 +176,7 @@ private:
     std::unique_ptr<BeginDragEvent> _beginDrag = std::make_unique<BeginDragEvent>();
     std::unique_ptr<DragEvent> _drag = std::make_unique<DragEvent>();
     std::unique_ptr<EndDragEvent> _endDrag = std::make_unique<EndDragEvent>();
+    std::unique_ptr<CancelDragEvent> _cancelDrag = std::make_unique<CancelDragEvent>();
 };
 
 }  // namespace Tessera::View

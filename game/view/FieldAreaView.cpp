@@ -1,6 +1,7 @@
 #include "game/view/FieldAreaView.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/ClipRect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -111,11 +112,31 @@ void FieldAreaView::SpawnBackground(Engine::Vector3 offset, float spaceX, float 
             }
         }
     }
+    ClipCellsToBoard();
     // The confetti of a removed row bursts along the bottom of the board.
     if (Engine::GameObject* effect = _deleteSFXRoot.Get()) {
         const Engine::Vector3 bottom = GetPos(_rows - 1, 0);
         effect->GetTransform().SetPosition({0.0F, bottom.Y, effect->GetTransform().Position().Z});
     }
+}
+
+void FieldAreaView::ClipCellsToBoard() {
+    Engine::GameObject* cells = _parentForCells.Get();
+    if (!cells || _rows <= 0 || _columns <= 0) {
+        return;
+    }
+    // A new line slides in from below the board and a removed one slides out
+    // sideways: only what is over the board shows, never the buttons under it.
+    const Engine::Vector3 topLeft = GetPos(0, 0);
+    const Engine::Vector3 bottomRight = GetPos(_rows - 1, _columns - 1);
+    const Engine::Transform& transform = cells->GetTransform();
+    const Engine::Vector2 a = transform.InverseTransformPoint({topLeft.X - _halfSpaceX, topLeft.Y + _halfSpaceY});
+    const Engine::Vector2 b = transform.InverseTransformPoint({bottomRight.X + _halfSpaceX, bottomRight.Y - _halfSpaceY});
+    auto* clip = cells->GetComponent<Engine::ClipRect>();
+    if (!clip) {
+        clip = &cells->AddComponent<Engine::ClipRect>();
+    }
+    clip->SetLocalRect({std::min(a.X, b.X), std::min(a.Y, b.Y), std::abs(b.X - a.X), std::abs(b.Y - a.Y)});
 }
 
 Engine::Vector3 FieldAreaView::GetPos(int row, int col) const {

@@ -78,6 +78,8 @@ protected:
 private:
     bool IsSlot(int index) const { return index >= 0 && static_cast<std::size_t>(index) < _cells.size(); }
     void ShowDeleteEffect();
+    // Keeps the pieces' drawing to the board's rectangle.
+    void ClipCellsToBoard();
 
     Engine::TweenManager& _tweens;
     std::optional<Common::ObjectTemplate> _templateBackground;

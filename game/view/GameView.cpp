@@ -472,6 +472,7 @@ void GameView::Listen(const std::shared_ptr<ICellView>& view) {
     entry.Subscriptions += view->Drag().Subscribe(
         [this](ICellView& cell, Engine::Vector3 position, DragDirection direction) { OnDrag(cell, position, direction); });
     entry.Subscriptions += view->EndDrag().Subscribe([this](ICellView& cell, Engine::Vector3 position) { OnEndDrag(cell, position); });
+    entry.Subscriptions += view->CancelDrag().Subscribe([this](ICellView& cell) { OnCancelDrag(cell); });
     _cellViewListeners.push_back(std::move(entry));
 }
 
@@ -484,11 +485,22 @@ void GameView::StopListening(const ICellView& view) {
 
 // ---- touch ------------------------------------------------------------------
 
+bool GameView::IsOnBoard(const ICellView& cell) const {
+    const IFieldAreaView* area = _fieldAreaView.Get();
+    return area && area->GetCell(cell.Index()).get() == &cell;
+}
+
 void GameView::OnBeginDrag(ICellView& cell, Engine::Vector3 position) {
     if (_dragSession.IsHolding()) {
         Engine::Log::Warning(fmt::format("1 Warning already captured {0}", cell.Index()));
     } else if (cell.IsCaptured()) {
         Engine::Log::Warning(fmt::format("2 Warning already captured {0}", cell.Index()));
+    } else if (!IsOnBoard(cell)) {
+        // A piece leaving the board (its line removed, merged away) still
+        // shows for its effect, but its cell is another piece's now: the press
+        // would pick that one up, and the leaving view would never see the
+        // release that ends the hold.
+        return;
     } else if (_dragSession.CanCapture(cell.Index())) {
         _captured.Raise(cell.Index(), position);
     }
@@ -509,7 +521,6 @@ void GameView::OnEndDrag(ICellView& cell, Engine::Vector3 position) {
         Release();
         return;
     }
-    const int cellIndex = cell.Index();
     const GamePlay::DragSession::Drop drop = _dragSession.DropAt(ToBoard(position));
     Messages::PlayAudioClipMessage::Publish(_gamePlayConfig.DropClip());
     if (drop.IsOnFreeCell) {
@@ -523,7 +534,21 @@ void GameView::OnEndDrag(ICellView& cell, Engine::Vector3 position) {
         }
         return;
     }
-    ResetPosition(cellIndex, Guarded([this, cellIndex, movedTo = drop.MovedTo] {
+    PutBack(drop.MovedTo);
+}
+
+void GameView::OnCancelDrag(ICellView& cell) {
+    if (!_dragSession.IsHolding() || _dragSession.IndexRootCell() != cell.Index()) {
+        return;
+    }
+    // As a release off the board: no cell under a finger to land on.
+    Messages::PlayAudioClipMessage::Publish(_gamePlayConfig.DropClip());
+    PutBack(_dragSession.DropOffBoard().MovedTo);
+}
+
+void GameView::PutBack(int movedTo) {
+    const int cellIndex = _dragSession.IndexRootCell();
+    ResetPosition(cellIndex, Guarded([this, cellIndex, movedTo] {
                       Release();
                       _moveCompleted.Raise(cellIndex, movedTo);
                   }));
@@ -542,6 +567,8 @@ void GameView::Release() {
         }
         LetGoOfViews(_dragSession.HeldBlock());
         _dragSession.Release();
+        // A line that came due while the block glided home has waited for this.
+        RunHeldBackSpawn();
     });
     if (auto root = _heldViews.empty() ? nullptr : Live(_heldViews.front())) {
         root->Method(std::move(end));
@@ -638,6 +665,10 @@ void GameView::CaptureCell(int index, Engine::Vector3 position) {
 }
 
 void GameView::DropCell(int /*index*/) {
+    RunHeldBackSpawn();
+}
+
+void GameView::RunHeldBackSpawn() {
     if (_dragSession.RunHeldBackSpawn()) {
         ResumeTimer(TypeTimer::SpawnTimer);
     }

@@ -83,8 +83,9 @@ public:
     void DraggCell(int index, Engine::Vector3 position, DragDirection direction) override;
     void Dispose() override;
 
-    // Is a block held?
-    bool IsDragging() const { return _dragSession.IsHolding(); }
+    bool IsDragging() const override { return _dragSession.IsHolding(); }
+    // Counts the holds so far: each hold has its own number.
+    std::uint64_t HoldNumber() const { return _holdNumber; }
     // Is a line spawn waiting for the held block to be dropped?
     bool IsSpawnHeldBack() const { return _dragSession.IsSpawnHeldBack(); }
     // The timer of a type; null once disposed.
@@ -116,6 +117,15 @@ private:
     void OnBeginDrag(ICellView& cell, Engine::Vector3 position);
     void OnDrag(ICellView& cell, Engine::Vector3 position, DragDirection direction);
     void OnEndDrag(ICellView& cell, Engine::Vector3 position);
+    void OnCancelDrag(ICellView& cell);
+    // Is the view the one the board shows on its piece's cell? A piece leaving
+    // the board (a removed line in its effect, a merged piece in its glide) is not.
+    bool IsOnBoard(const ICellView& cell) const;
+    // The held block glides onto the cell it holds and the drop is reported;
+    // the move ends at movedTo once the glide is over.
+    void PutBack(int movedTo);
+    // Runs a line spawn held back for the hold, which is over.
+    void RunHeldBackSpawn();
     // Ends the hold once the root view's glides are over, then lets the board settle.
     void Release();
     void HandleMerge(const GamePlay::DragUpdate& update);

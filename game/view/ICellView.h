@@ -18,6 +18,7 @@ public:
     using BeginDragEvent = Engine::Event<ICellView&, Engine::Vector3>;
     using DragEvent = Engine::Event<ICellView&, Engine::Vector3, DragDirection>;
     using EndDragEvent = Engine::Event<ICellView&, Engine::Vector3>;
+    using CancelDragEvent = Engine::Event<ICellView&>;
 
     virtual ~ICellView() = default;
 
@@ -47,9 +48,12 @@ public:
     virtual BeginDragEvent& BeginDrag() = 0;
     // Every frame while held and the piece is captured, also with direction (0, 0).
     virtual DragEvent& Drag() = 0;
-    // The pointer was released, wherever it is; also raised at the origin
-    // when a captured view is destroyed.
+    // The pointer was released, wherever it is.
     virtual EndDragEvent& EndDrag() = 0;
+    // The press ended without a release of the player's: the system took the
+    // pointer back (a cancelled touch), or the view was hidden or destroyed
+    // while its piece was captured, so no release will ever reach it.
+    virtual CancelDragEvent& CancelDrag() = 0;
 
     // This view's creation number as text.
     virtual const std::string& Uid() const = 0;

@@ -83,6 +83,8 @@ public:
     virtual void DraggCell(int index, Engine::Vector3 position, DragDirection direction) = 0;
     // Ends the screen: board, timeline, timers and the view's object go.
     virtual void Dispose() = 0;
+    // Is a block held?
+    virtual bool IsDragging() const = 0;
 };
 
 }  // namespace Tessera::View

@@ -294,6 +294,64 @@ TEST_F(MainTests, ABrokenLevelTableIsReportedOnceAndTheStageModeIsPlayedOnTheBui
 
 // A run that dies of a fatal signal leaves its exception report in the data
 // folder; the next start sends it to the configured log and removes it.
+// SIGKILL (a crash, the system's out-of-memory killer, a dead battery:
+// nothing runs after it) in the middle of an endless game of a player past
+// the tutorial. The next start continues the game the files held at the
+// kill: the board of the last settled turn, its score, the tutorial done.
+// Only a move still in progress can be missing.
+TEST_F(MainTests, AKilledRunLosesAtMostTheMoveInProgress) {
+    const auto data = folder.Path();
+    const auto board = data / "progress_Endless_v1.txt";
+    const auto profile = data / "save";
+    std::ofstream(profile, std::ios::binary) << "\xEF\xBB\xBF" << R"({"Consumables":"{\"TutorialComplete\":1}","UserInfo":{}})";
+    const auto scoreIn = [](const std::string& saved) {
+        const std::string key = R"(\"Score\":)";
+        const auto at = saved.find(key);
+        return at == std::string::npos ? -1 : std::atoi(saved.c_str() + at + key.size());
+    };
+    std::string boardAtKill;
+    std::string profileAtKill;
+    {
+        GameRun game(data, {.Arguments = {"--mode", "endless", "--new", "--seed", "5"}, .BlockedSignals = {}});
+        ASSERT_TRUE(game.IsStarted());
+        // Lines rise on their own and merge: wait for a few turns kept on disk, then kill between frames.
+        std::vector<std::string> seen;
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (seen.size() < 6 && std::chrono::steady_clock::now() < deadline) {
+            const std::string now = ReadFile(board);
+            if (!now.empty() && (seen.empty() || seen.back() != now)) {
+                seen.push_back(now);
+            }
+            std::this_thread::sleep_for(2ms);
+        }
+        game.Send(SIGKILL);
+        const auto status = game.Wait();
+        ASSERT_TRUE(status && WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL) << Describe(status);
+        ASSERT_GE(seen.size(), 6U) << "fewer turns than asked reached the disk:\n" << game.Console();
+        boardAtKill = ReadFile(board);
+        profileAtKill = ReadFile(profile);
+    }
+    EXPECT_NE(profileAtKill.find(R"(\"TutorialComplete\":1)"), std::string::npos) << profileAtKill;
+    const int score = scoreIn(profileAtKill);
+    EXPECT_GT(score, 0) << "the lines' merges scored, and the score was kept: " << profileAtKill;
+
+    // Continued: the board and the score come back as they were, and a quit
+    // keeps them again, even one before the board is laid out (2 frames).
+    for (const char* frames : {"2", "90"}) {
+        GameRun next(data, {.Arguments = {"--mode", "endless", "--frames", frames}, .BlockedSignals = {}});
+        ASSERT_TRUE(next.IsStarted());
+        const auto status = next.Wait();
+        EXPECT_TRUE(IsCleanExit(status)) << Describe(status) << "\n" << next.Console();
+        const std::string console = next.Console();
+        EXPECT_EQ(console.find("TUTOR STEP"), std::string::npos) << "the tutorial stays done:\n" << console;
+        EXPECT_EQ(ReadFile(board), boardAtKill) << frames << " frames";
+        EXPECT_EQ(scoreIn(ReadFile(profile)), score) << frames << " frames";
+        if (std::string_view(frames) == "90") {
+            EXPECT_NE(console.find("Loaded progress_Endless_v1.txt"), std::string::npos) << console;
+        }
+    }
+}
+
 TEST_F(MainTests, ARunKilledByAFatalSignalIsReportedByTheNextStart) {
     Tessera::Tests::FormServer server;
     const auto assets = CopyOfAssets(folder.Path());

@@ -15,8 +15,10 @@ import zlib from 'node:zlib';
 import { createSiteServer } from '../serve.mjs';
 import { decodePng } from './png.mjs';
 import { readBoard, sameBoard, describeBoard, findMove, showsMove, findSkipButton } from './board.mjs';
+import { wasmSizes } from './wasm-sizes.mjs';
+import { fontHasGlyph } from './cmap.mjs';
 
-const options = { site: 'build/web', out: 'build/web-test', chromium: '/usr/bin/chromium' };
+const options = { site: 'build/web', out: 'build/web-test', chromium: '/usr/bin/chromium', symbols: 'build/web-tree/tessera.js.symbols' };
 for (let i = 2; i < process.argv.length; i += 2) {
   options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 }
@@ -180,6 +182,70 @@ function pointOf(board, cell) {  // screenshot pixels to page coordinates
   return { x: (board.left + (cell.x + 0.5) * board.cell) / board.scale, y: (board.top + (cell.y + 0.5) * board.cell) / board.scale };
 }
 
+// The Asian faces come only when their language is in effect: each of the four is fetched and, once
+// it has arrived, every text shows without a glyph box (the game logs each character no font draws);
+// then with the network off, from the service worker's cache. A profile of its own: a first visit.
+async function checkAsianFonts() {
+  const fontProfile = fs.mkdtempSync(path.join(out, 'profile-fonts-'));
+  const context = await chromium.launchPersistentContext(fontProfile, { ...launch, viewport: { width: 450, height: 800 }, deviceScaleFactor: 1 });
+  try {
+    const page = context.pages()[0] || await context.newPage();
+    const seen = watch(page, 'fonts');
+    const languages = [['Japanese', 'JP'], ['Korean', 'KR'], ['ChineseSimplified', 'SC'], ['ChineseTraditional', 'TC']];
+    const showIn = async (language, cut, where) => {
+      const from = seen.lines.length;
+      const sentFrom = sent.length;
+      await openGame(page, seen, `--language ${language} --mode stage --new --seed 5 --ads none`);
+      const arrived = new RegExp(`^tessera: fonts arrived: NotoSansCJK-${cut}-Regular.otf, NotoSansCJK-${cut}-Bold.otf`);
+      const at = await waitFor(() => {
+        const index = seen.lines.slice(from).findIndex((line) => arrived.test(line));
+        return index >= 0 ? from + index + 1 : 0;
+      }, 30000, `the ${cut} fonts ${where}`).catch(() => 0);
+      // Frames enough for every shown text to be laid out again with the arrived faces.
+      await page.waitForTimeout(1500);
+      await shoot(page, `fonts-${cut}-${where}`);
+      const boxes = at > 0 ? seen.lines.slice(at).filter((line) => /No font draws/.test(line)) : [];
+      const fetched = sent.slice(sentFrom).filter((answer) => answer.path.startsWith('/fonts/')).map((answer) => answer.path.replace('/fonts/', ''));
+      return { at, boxes, fetched };
+    };
+    // Before any language's own faces came: the first download's bold stand-ins (the language window's
+    // captions are bold) spell each name, so the language window shows no box.
+    await openGame(page, seen, '--ads none');
+    const names = { JP: '日本語', KR: '한국어', SC: '简体中文', TC: '繁體中文' };
+    for (const [cut, name] of Object.entries(names)) {
+      const file = `/fonts/NotoSansCJK-${cut}-Bold.otf`;
+      const bytes = Uint8Array.from(await page.evaluate((at) => Array.from(Module.FS.readFile(at)), file));
+      const missing = [...name].filter((character) => !fontHasGlyph(bytes, character.codePointAt(0)));
+      check(`the first download's ${cut} stand-in spells ${name} for the language window`, bytes.length > 0 && bytes.length < 64 * 1024 && missing.length === 0,
+        `${(bytes.length / 1024).toFixed(0)} KiB, missing ${missing.join('') || 'nothing'}`);
+    }
+    for (const [language, cut] of languages) {
+      const shown = await showIn(language, cut, 'online');
+      check(`${language} fetches its own fonts and shows no glyph box`, shown.at > 0 && shown.boxes.length === 0 &&
+        shown.fetched.includes(`NotoSansCJK-${cut}-Regular.otf`) && shown.fetched.every((file) => file.includes(`-${cut}-`)),
+        `fetched ${shown.fetched.join(', ') || 'nothing'}; ${shown.boxes.join(' | ') || 'no box'}`);
+    }
+    await waitFor(() => page.evaluate(() => navigator.serviceWorker.controller !== null), 20000, 'the service worker');
+    // The worker keeps the fonts fetched before it took over once the page has asked for them again.
+    await waitFor(() => page.evaluate(async () => {
+      const names = await caches.keys();
+      const kept = (await Promise.all(names.map(async (name) => (await (await caches.open(name)).keys()).map((r) => r.url)))).flat();
+      return ['JP', 'KR', 'SC', 'TC'].every((cut) => kept.some((url) => url.endsWith(`/fonts/NotoSansCJK-${cut}-Bold.otf`)));
+    }), 20000, 'the fonts in the worker\'s cache').catch(() => {});
+    await context.setOffline(true);
+    for (const [language, cut] of languages) {
+      const shown = await showIn(language, cut, 'offline');
+      check(`${language} offline, once cached: its fonts and no glyph box`, shown.at > 0 && shown.boxes.length === 0 && shown.fetched.length === 0,
+        `${shown.at > 0 ? 'arrived' : 'never arrived'}; ${shown.boxes.join(' | ') || 'no box'}`);
+    }
+    await context.setOffline(false);
+    check('no console error, page error or failed request while the fonts come', seen.errors.length === 0, seen.errors.join(' | '));
+  } finally {
+    await context.close();
+    fs.rmSync(fontProfile, { recursive: true, force: true });
+  }
+}
+
 const report = [];
 let firstScreen = [];
 try {
@@ -331,6 +397,7 @@ try {
       said !== null && phoneSeen.lines.slice(refusedLines).some((line) => line.includes(option)), said || 'no message');
   }
   await phone.close();
+  await checkAsianFonts();
 } catch (error) {
   check('the run completes', false, error.stack || String(error));
 } finally {
@@ -371,6 +438,9 @@ for (const file of ['index.html', 'tessera.js', 'tessera.wasm', 'tessera.data'])
   sizes.push(`${file} ${(bytes.length / 1024).toFixed(0)} KiB (gzip ${(gzip / 1024).toFixed(0)}, brotli ${(brotli / 1024).toFixed(0)})`);
 }
 report.unshift(`download: ${sizes.join(', ')}; in all gzip ${(gzipTotal / 1024).toFixed(0)} KiB, brotli ${(brotliTotal / 1024).toFixed(0)} KiB`);
+const wasm = wasmSizes(site, path.resolve(options.symbols));
+report.push(`tessera.wasm ${(wasm.total / 1024).toFixed(0)} KiB raw, of which code ${(wasm.sections.code / 1024).toFixed(0)} KiB, data ${(wasm.sections.data / 1024).toFixed(0)} KiB;` +
+  ` code by library: ${wasm.byLibrary.map(([library, size]) => `${library} ${(size / 1024).toFixed(0)}`).join(', ')} KiB`);
 for (const line of report) {
   console.log(`measured: ${line}`);
 }

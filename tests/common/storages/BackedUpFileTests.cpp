@@ -164,7 +164,7 @@ TEST_F(BackedUpFileFixture, AWriteOnAFullDiskIsLoggedKeepsTheOldFileAndTheNextOn
     EXPECT_FALSE(written);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Saving save failed; the previous version is kept"));
     EXPECT_EQ(file.Read(), "ok old");
-    EXPECT_EQ(folder.ReadText("save.bak"), std::nullopt) << "a failed backup write leaves nothing half-written";
+    EXPECT_EQ(folder.ReadText("save.bak"), "ok old") << "the backup is a second name of the old file: whole, and no write";
     EXPECT_TRUE(file.Write("ok later"));
     EXPECT_EQ(file.Read(), "ok later");
     EXPECT_EQ(folder.ReadText("save.bak"), "ok old");

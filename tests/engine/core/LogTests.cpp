@@ -73,6 +73,31 @@ TEST(LogTests, TheLogFileIsRotatedOnceItOutgrowsItsCap) {
         << "one old file, no more";
 }
 
+// A link left at the log's name, or at its old file's, never gets the game's lines: what it points at stays as it was.
+TEST(LogTests, ALinkAtTheLogsNameIsReplacedAndItsTargetNeverWritten) {
+    Tessera::Tests::TempFolder folder;
+    const auto file = folder.Path() / "tessera.log";
+    const auto old = folder.Path() / "tessera.1.log";
+    const auto target = folder.Path() / "someone_elses.txt";
+    std::ofstream(target, std::ios::binary) << "theirs\n";
+    std::filesystem::create_symlink(target, file);
+    std::filesystem::create_symlink(target, old);
+
+    constexpr std::size_t cap = 4096;
+    Engine::LogCapture capture;
+    ASSERT_TRUE(Engine::Log::OpenFile(file, cap));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "was a link; it is replaced by a file of its own"));
+    for (int line = 0; line < 200; ++line) {  // past the cap: rotated at least once
+        Engine::Log::Info("a line of this run " + std::to_string(line) + std::string(40, '.'));
+    }
+    Engine::Log::Error("last line");
+    Engine::Log::CloseFile();
+    EXPECT_EQ(ReadFile(target), "theirs\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+    EXPECT_NE(ReadFile(file).find("last line"), std::string::npos);
+    EXPECT_NE(ReadFile(old).find("a line of this run"), std::string::npos);
+}
+
 TEST(LogTests, AFileThatCannotBeOpenedIsReportedAndTheConsoleGoesOn) {
     Tessera::Tests::TempFolder folder;
     Engine::LogCapture capture;

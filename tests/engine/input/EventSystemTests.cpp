@@ -32,7 +32,7 @@ public:
         _journal.push_back(_name + ".drag");
         LastWorld = data.WorldPosition;
     }
-    void OnPointerUp(const Engine::PointerEventData&) override { _journal.push_back(_name + ".up"); }
+    void OnPointerUp(const Engine::PointerEventData& data) override { _journal.push_back(_name + (data.IsCanceled ? ".cancel" : ".up")); }
 
     Engine::Vector3 LastWorld;
 
@@ -109,6 +109,50 @@ TEST_F(PointerDelivery, AClickWithinOneFrameIsAPressAndAReleaseWithoutADrag) {
     Click({100.0F, 100.0F});
     Click({10.0F, 10.0F});  // on nothing
     EXPECT_EQ(journal, (std::vector<std::string>{"piece.down", "piece.up"}));
+}
+
+// A press the system takes back (a cancelled touch, or the pointer's own
+// cancel) is released as cancelled, never as the player's release: no click
+// follows, though the pointer ends over what it pressed.
+TEST_F(PointerDelivery, ACancelledPressIsReleasedAsCancelledWithNoClick) {
+    AddPiece("piece", {2.0F, 2.0F, 0.0F});
+    auto& panel = AddPanel();
+    int clicks = 0;
+    auto& button = panel.AddComponent<Engine::Button>();
+    Engine::Subscription clicked = button.OnClick().Subscribe([&] { ++clicks; });
+    Frame();
+    struct Case {
+        const char* Name;
+        bool IsFinger;
+        Engine::Vector2 At;
+        std::vector<std::string> Journal;
+    };
+    const Case cases[] = {
+        {"a finger on the piece", true, {140.0F, 140.0F}, {"piece.down", "piece.cancel"}},
+        {"the mouse on the piece", false, {140.0F, 140.0F}, {"piece.down", "piece.cancel"}},
+        {"a finger on the button", true, {50.0F, 50.0F}, {}},
+        {"the mouse on the button", false, {50.0F, 50.0F}, {}},
+    };
+    auto& input = presentation->GetInput();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        journal.clear();
+        if (c.IsFinger) {
+            input.PushFingerDown(3, c.At);
+            input.PushFingerCancel(3, c.At);
+        } else {
+            input.PushPointerDown(c.At);
+            input.PushPointerCancel(c.At);
+        }
+        Frame();
+        Frame();
+        EXPECT_EQ(journal, c.Journal);
+        EXPECT_EQ(clicks, 0);
+        EXPECT_FALSE(input.IsPointerDown());
+    }
+    // The same press released is a click.
+    Click({50.0F, 50.0F});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(PointerDelivery, OfOverlappingCollidersTheNearestThenTheNewestTakesThePointer) {

@@ -82,7 +82,7 @@ TEST_F(Particles, StopEndsTheEmissionButLetsParticlesFlyAndPlayGoesToTheChildren
 std::vector<Engine::Vector2> Centres(const ParticleSystem& system) {
     Engine::DrawList list;
     list.Reset(200, 200, Engine::Color::Black());
-    system.Draw(Engine::DrawContext{list, {10.0F, 0.0F, 0.0F, -10.0F, 100.0F, 100.0F}, 1.0F, {}});
+    system.Draw(Engine::DrawContext{list, {10.0F, 0.0F, 0.0F, -10.0F, 100.0F, 100.0F}, 1.0F, {}, std::nullopt});
     std::vector<Engine::Vector2> centres;
     const auto& vertices = list.Vertices();
     for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {

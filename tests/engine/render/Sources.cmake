@@ -1,6 +1,7 @@
 set(TESSERA_SOURCES
   CameraTests.cpp
   DrawListDiffTests.cpp
+  DrawListTests.cpp
   ParticleSystemTests.cpp
   SoftwareCompositorTests.cpp
   SpriteRendererTests.cpp

@@ -6,5 +6,6 @@ set(TESSERA_SOURCES
   RendererMemoryTests.cpp
   RendererSelectionTests.cpp
   SdlPlatformTests.cpp
+  SdlSystemInfoTests.cpp
   SdlSystemLocaleTests.cpp
 )

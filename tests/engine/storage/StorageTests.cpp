@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +38,39 @@ TEST(FilePreferencesTests, RoundTripsEveryTypeThroughTheFile) {
     EXPECT_FALSE(reloaded.HasKey("Gone"));
     EXPECT_EQ(reloaded.GetInt("Key", -1), -1);  // wrong type answers the fallback
     EXPECT_EQ(reloaded.GetString("Missing", "none"), "none");
+}
+
+// The game sets its preferences again at every save of a turn: a value that
+// did not change is no reason to write and flush the file.
+TEST(FilePreferencesTests, OnlyAChangeIsWritten) {
+    Tessera::Tests::TempFolder temp;
+    Engine::DataFolder folder(temp.Path());
+    Engine::FilePreferences preferences(folder);
+    preferences.SetString("Key", "null");
+    preferences.SetInt("Count", 3);
+    preferences.SetFloat("Volume", 0.5F);
+    ASSERT_TRUE(preferences.Flush());
+    const struct {
+        const char* Name;
+        std::function<void()> Set;
+        bool IsWritten;
+    } cases[] = {
+        {"the same text", [&] { preferences.SetString("Key", "null"); }, false},
+        {"the same number", [&] { preferences.SetInt("Count", 3); }, false},
+        {"the same fraction", [&] { preferences.SetFloat("Volume", 0.5F); }, false},
+        {"a missing key deleted", [&] { preferences.DeleteKey("Absent"); }, false},
+        {"another text", [&] { preferences.SetString("Key", "{}"); }, true},
+        {"another number", [&] { preferences.SetInt("Count", 4); }, true},
+        {"a key deleted", [&] { preferences.DeleteKey("Volume"); }, true},
+    };
+    for (const auto& test : cases) {
+        // A mark in the file shows whether the flush wrote over it.
+        ASSERT_TRUE(folder.WriteText("preferences.json", "{\"Mark\": 1}"));
+        test.Set();
+        EXPECT_FALSE(preferences.IsDirty() && !test.IsWritten) << test.Name;
+        ASSERT_TRUE(preferences.Flush()) << test.Name;
+        EXPECT_EQ(folder.ReadText("preferences.json") != "{\"Mark\": 1}", test.IsWritten) << test.Name;
+    }
 }
 
 TEST(FilePreferencesTests, ADamagedFileIsKeptAsideTheStoreStartsEmptyAndTheNextFlushIsClean) {
@@ -160,6 +195,39 @@ TEST(AtomicFileTests, WriteIntoAMissingFolderFailsCleanlyAndReplacingWorks) {
     EXPECT_FALSE(Engine::AtomicFile::Read(temp.Path() / "nothing"));
 }
 
+TEST(DataFolderTests, ASecondNameKeepsTheOldVersionThroughTheNextWrite) {
+    Tessera::Tests::TempFolder temp;
+    Engine::DataFolder folder(temp.Path());
+    ASSERT_TRUE(folder.WriteText("save", "one"));
+    ASSERT_TRUE(folder.WriteText("save.bak", "older"));
+    ASSERT_TRUE(folder.LinkAs("save", "save.bak"));
+    EXPECT_EQ(folder.ReadText("save.bak"), "one") << "replaced";
+    ASSERT_TRUE(folder.WriteText("save", "two"));
+    EXPECT_EQ(folder.ReadText("save"), "two");
+    EXPECT_EQ(folder.ReadText("save.bak"), "one") << "an atomic write gives the name a new file";
+    EXPECT_FALSE(folder.LinkAs("missing", "save.bak"));
+    EXPECT_EQ(folder.ReadText("save.bak"), "one");
+    EXPECT_EQ(folder.ListFiles("*"), (std::vector<std::string>{"save", "save.bak"})) << "no temporary name left behind";
+}
+
+// How the game learns that progress is not kept: the system's reason of a
+// failed write, once, until the next failure.
+TEST(DataFolderTests, AFailedWriteKeepsItsReasonUntilAsked) {
+    Tessera::Tests::TempFolder temp;
+    Engine::DataFolder folder(temp.Path());
+    Engine::LogCapture capture;
+    EXPECT_FALSE(folder.TakeWriteFailure());
+    ASSERT_TRUE(folder.WriteText("save", "one"));
+    EXPECT_FALSE(folder.TakeWriteFailure());
+    std::filesystem::create_directory(temp.Path() / "board");  // a folder where the file should be
+    EXPECT_FALSE(folder.WriteText("board", "x"));
+    ASSERT_TRUE(folder.WriteText("save", "two")) << "a write that works later does not hide the failure";
+    EXPECT_EQ(folder.TakeWriteFailure(), std::make_error_code(std::errc::is_a_directory));
+    EXPECT_FALSE(folder.TakeWriteFailure()) << "told once";
+    EXPECT_FALSE(folder.WriteText("../outside", "x"));
+    EXPECT_FALSE(folder.TakeWriteFailure()) << "a refused name is the caller's fault, not the folder's";
+}
+
 TEST(DataFolderTests, NamesCannotLeaveTheFolderAndPatternsMatch) {
     Tessera::Tests::TempFolder temp;
     Engine::DataFolder folder(temp.Path() / "data");
@@ -187,4 +255,30 @@ TEST(DataFolderTests, AppendingCreatesTheFileThenAddsAtItsEndAndRefusesWhatCanno
     EXPECT_FALSE(folder.AppendText("../escape", "x"));
     std::filesystem::create_directories(temp.Path() / "taken");
     EXPECT_FALSE(folder.AppendText("taken", "x")) << "a folder of that name";
+    ASSERT_EQ(::mkfifo((temp.Path() / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(folder.AppendText("pipe", "x")) << "a pipe nobody reads: refused at once, never waited on";
+}
+
+TEST(DataFolderTests, AppendingToALinkReplacesTheLinkAndLeavesItsTargetAlone) {
+    Tessera::Tests::TempFolder temp;
+    Engine::DataFolder folder(temp.Path() / "data");
+    const auto target = temp.Path() / "someone_elses.txt";
+    for (const bool isTargetThere : {true, false}) {
+        std::filesystem::remove(target);
+        if (isTargetThere) {
+            std::ofstream(target, std::ios::binary) << "theirs\n";
+        }
+        folder.Delete("events.jsonl");
+        std::filesystem::create_symlink(target, temp.Path() / "data" / "events.jsonl");
+        Engine::LogCapture capture;
+        ASSERT_TRUE(folder.AppendText("events.jsonl", "{\"n\":1}\n"));
+        ASSERT_TRUE(folder.AppendText("events.jsonl", "{\"n\":2}\n"));
+        EXPECT_EQ(folder.ReadText("events.jsonl"), std::optional<std::string>("{\"n\":1}\n{\"n\":2}\n"));
+        EXPECT_FALSE(std::filesystem::is_symlink(temp.Path() / "data" / "events.jsonl"));
+        EXPECT_EQ(std::filesystem::exists(target), isTargetThere) << "a dangling link creates nothing where it points";
+        if (isTargetThere) {
+            EXPECT_EQ(Engine::AtomicFile::Read(target), "theirs\n");
+        }
+        EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 1U) << "said once";
+    }
 }

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace {
@@ -164,6 +165,42 @@ TEST_F(FontRegistryTests, AMissingAsianFaceFallsBackToDejaVu) {
         EXPECT_EQ(piece.Face, FontFace::DejaVuSans);
     }
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "NotoSansCJK-JP-Regular.otf"));
+}
+
+// The web page starts with the Latin faces and fetches the Asian ones of the language in effect:
+// a face whose file arrives after it was found missing is read once the registry reopens.
+TEST_F(FontRegistryTests, AFaceThatArrivesLaterOpensAfterReopen) {
+    Tessera::Tests::TempFolder partial;
+    std::filesystem::copy_file(Folder / "DejaVuSans.ttf", partial.Path() / "DejaVuSans.ttf");
+    Engine::LogCapture log;
+    Engine::FontRegistry fonts(partial.Path());
+    Engine::TextStyle style;
+    style.Language = "JA";
+    const std::string text = "\u30b9\u30b3\u30a2";  // スコア
+    const auto facesOf = [&fonts, &style, &text]() {
+        std::set<FontFace> faces;
+        for (const Engine::TextPiece& piece : Engine::LayOutText(fonts, text, style, {400, 80}).Pieces) {
+            faces.insert(piece.Face);
+        }
+        return faces;
+    };
+    EXPECT_EQ(facesOf(), std::set<FontFace>{FontFace::DejaVuSans});
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 3U);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "No font draws U+30B9"));
+
+    std::filesystem::copy_file(Folder / "NotoSansCJK-JP-Regular.otf", partial.Path() / "NotoSansCJK-JP-Regular.otf");
+    EXPECT_EQ(facesOf(), std::set<FontFace>{FontFace::DejaVuSans}) << "a missing face is not looked for at every text";
+    fonts.Reopen();
+    EXPECT_EQ(facesOf(), std::set<FontFace>{FontFace::NotoSansJP});
+    EXPECT_TRUE(fonts.IsFaceLoaded(FontFace::NotoSansJP));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 3U) << "every glyph is drawn now";
+
+    // Reopened while fonts of it are open: they are closed, and the face is read again.
+    ASSERT_NE(fonts.Font(FontFace::NotoSansJP, 20), nullptr);
+    fonts.Reopen();
+    EXPECT_EQ(fonts.OpenFontCount(), 0U);
+    EXPECT_FALSE(fonts.IsFaceLoaded(FontFace::NotoSansJP));
+    EXPECT_NE(fonts.Font(FontFace::NotoSansJP, 20), nullptr);
 }
 
 }  // namespace

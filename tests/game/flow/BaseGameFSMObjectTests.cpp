@@ -4,8 +4,12 @@
 #include "game/gameplay/GameMode.h"
 #include "game/gameplay/IGamePlayManager.h"
 #include "game/model/IGameField.h"
+#include "game/model/ILevelDataHolder.h"
+#include "game/profile/LocalStorage.h"
+#include "game/profile/UserProfile.h"
 #include "game/profile/SaveProgress.h"
 #include "game/services/HouseAdView.h"
+#include "game/view/IGameView.h"
 #include "engine/ui/Button.h"
 #include "tests/game/flow/PlaySessionSupport.h"
 
@@ -301,6 +305,64 @@ TEST_F(BaseGameFSMObjectFixture, AnUnreadableSavedBoardStartsANewGame) {
         pieces += cell && cell->Value() > 0 ? 1 : 0;
     }
     EXPECT_GT(pieces, 0) << "the starting lines are on the board";
+}
+
+// What a crash, a kill or a dead battery finds on disk: the board after the
+// last settled turn, whatever the turn was, and the profile of that frame.
+TEST_F(BaseGameFSMObjectFixture, EverySettledTurnIsOnDiskBeforeTheNextFrame) {
+    auto* stage = world.StartNewGame<FSM::GameStageFsmObject>(GameMode::Stage());
+    ASSERT_NE(stage, nullptr);
+    const auto& board = dynamic_cast<const Tessera::Model::Field::ILevelDataHolder&>(stage->GamePlayManager()->GameField());
+    const std::string file = Tessera::Storages::SaveProgress::ProgressFileName(GameMode::Stage());
+    const auto kept = [&] { return world.Data().ReadText(file).value_or("(none)"); };
+    EXPECT_EQ(kept(), board.GetLevelData()) << "the starting lines";
+
+    const struct {
+        const char* Name;
+        std::function<void()> Turn;
+    } turns[] = {
+        {"a timed line", [&] { stage->GameView()->ForceResetTimer(TypeTimer::SpawnTimer, true); }},
+        {"the remove-lines booster", [&] { world.Bus().Publish<Msg::UseBoosterMessage>(Config().Remove3LineConsumable()->Uid()); }},
+        {"another line", [&] { stage->GameView()->ForceResetTimer(TypeTimer::SpawnTimer, true); }},
+    };
+    for (const auto& turn : turns) {
+        const std::string before = board.GetLevelData();
+        turn.Turn();
+        world.Seconds(0.7);
+        ASSERT_NE(board.GetLevelData(), before) << turn.Name << " changed nothing";
+        EXPECT_EQ(kept(), board.GetLevelData()) << turn.Name;
+    }
+    Inventory().UpdateConsumables({{Score(), 23}});
+    world.Frame();
+    const auto profile = world.Data().ReadText(Tessera::Storages::LocalStorage::FileName);
+    ASSERT_TRUE(profile);
+    EXPECT_NE(profile->find("\\\"Score\\\":23"), std::string::npos) << *profile;
+}
+
+// The menu reads the best from the profile: it is there as soon as it is
+// beaten, not only once the game is lost or left through HOME.
+TEST_F(BaseGameFSMObjectFixture, ABestScoreIsTheProfilesTheMomentItIsBeaten) {
+    auto& info = world.Root().UserProfile().Info();
+    for (const auto* mode : {&GameMode::Endless(), &GameMode::Stage()}) {
+        world.Bus().Publish<Msg::StartGameMessage>(true, *mode);
+        world.Seconds(0.2);
+        // The starting lines may have scored already.
+        const int best = Count(Score()) + 10;
+        info.SetBestScore(*mode, best);
+        Inventory().UpdateConsumables({{Score(), best - 3}});
+        EXPECT_EQ(info.GetBestScore(*mode), best) << mode->Name();
+        Inventory().UpdateConsumables({{Score(), best + 21}});
+        EXPECT_EQ(info.GetBestScore(*mode), best + 21) << mode->Name();
+        world.Frame();
+        const auto text = world.Data().ReadText(Tessera::Storages::LocalStorage::FileName);
+        ASSERT_TRUE(text);
+        std::string problem;
+        const auto form = Tessera::Storages::LocalStorage::SavedForm(*text, problem);
+        ASSERT_TRUE(form) << problem;
+        EXPECT_EQ(form->at("UserInfo").at("Scores").at(mode->Name()), best + 21) << mode->Name() << ": a quit now keeps it";
+        world.Bus().Publish<Msg::PlayerClickCloseMessage>(false);
+        world.Seconds(0.2);
+    }
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ using Tessera::GamePlay::PauseReasons;
 
 namespace {
 
-constexpr PauseReason AllReasons[] = {PauseReason::PauseWindow, PauseReason::RateUs, PauseReason::Background, PauseReason::FullScreenAd};
+constexpr PauseReason AllReasons[] = {PauseReason::PauseWindow, PauseReason::RateUs, PauseReason::Background, PauseReason::FullScreenAd,
+                                     PauseReason::MessageWindow};
 
 // What the clocks heard, in order: true for stop, false for run.
 struct Clocks {

@@ -133,7 +133,7 @@ struct SavingFixture : SaveProgressFixture {
     Tessera::Storages::LocalStorage localStorage{profile, folder};
     CountingStorage countedLocal{localStorage};
     Tessera::Storages::SaveManager saveManager{timers, app};
-    Tessera::Storages::StoragesSaver saver{saveManager, replay, {&countedLocal, &preferencesStorage}};
+    Tessera::Storages::StoragesSaver saver{saveManager, replay, {&countedLocal, &preferencesStorage}, bus, loop};
 
     SavingFixture() {
         loop.Initialize();
@@ -229,6 +229,38 @@ TEST_F(SavingFixture, TutorialAndReplayDecideWhatEachEventSaves) {
     replay.Playing = false;
     saveProgress.Clear(GameMode::Stage());
     EXPECT_FALSE(saveProgress.IsExistProgress(GameMode::Stage()));
+}
+
+TEST_F(SavingFixture, AChangedInventoryIsSavedOnceAtTheEndOfItsFrame) {
+    // What a turn does to the profile: the score twice, the best piece, a booster.
+    struct Case {
+        const char* Name;
+        std::vector<std::vector<Common::ConsumablePair>> Changes;
+        bool Replay;
+        int Saves;
+    };
+    const Case cases[] = {
+        {"no change", {}, false, 0},
+        {"one booster", {{{"Froze", 3}}}, false, 1},
+        {"a turn of merges", {{{"Score", 4}}, {{"MaxValue", 5}}, {{"Score", 9}}}, false, 1},
+        {"during a replay", {{{"Score", 12}}}, true, 0},
+    };
+    for (const auto& test : cases) {
+        replay.Playing = test.Replay;
+        const int before = countedLocal.Saves;
+        for (const auto& change : test.Changes) {
+            profile.Inventory().Inventory().UpdateConsumables(change);
+        }
+        EXPECT_EQ(countedLocal.Saves, before) << test.Name << ": nothing is written before the frame ends";
+        Tick();
+        EXPECT_EQ(countedLocal.Saves - before, test.Saves) << test.Name;
+        EXPECT_FALSE(saver.IsChangePending()) << test.Name;
+        Tick();
+        EXPECT_EQ(countedLocal.Saves - before, test.Saves) << test.Name << ": and only once";
+    }
+    const auto save = folder.ReadText("save");
+    ASSERT_TRUE(save);
+    EXPECT_NE(save->find(R"(\"Score\":9)"), std::string::npos) << *save;
 }
 
 TEST_F(SavingFixture, TheProfileIsSavedRightAfterStartUpAndThenEveryFiveMinutes) {

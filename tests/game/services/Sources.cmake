@@ -9,6 +9,7 @@ set(TESSERA_SOURCES
   LocalNotificationServiceTests.cpp
   LoggingTests.cpp
   RateUsManagerTests.cpp
+  SaveFailureNoticeTests.cpp
   ScriptedAdsNetwork.h
 )
 # Compiled alone: `using namespace Tessera;` at file scope would make the game's

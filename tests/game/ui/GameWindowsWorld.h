@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
@@ -51,11 +52,14 @@ public:
     void Boot(Ads::AdsNetworkChoice ads = Ads::AdsNetworkChoice::House, std::string language = {}, bool isReplayRecorderOn = false) {
         FSM::Bootstrapper::Options options;
         options.Root.Services = FSM::DefaultGameServices(ads, isReplayRecorderOn);
-        options.Root.FixedSeed = 7;
+        options.Root.FixedSeed = Seed;
         options.Root.Language = std::move(language);
         PlayWorld::Boot(std::move(options));
         Frame();
     }
+
+    // The seed the boot gives the game; a test of one board chooses its own.
+    std::int32_t Seed = 7;
 
     Common::UIManager& Windows() const { return Root().UIManager(); }
     bool IsOpen(const Common::WindowType& type) const { return Windows().GetActiveWindow(type) != nullptr; }

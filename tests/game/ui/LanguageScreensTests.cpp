@@ -9,6 +9,7 @@
 #include "game/locale/LocalizedItem.h"
 #include "game/messages/Messages.h"
 #include "game/profile/PreferencesStorage.h"
+#include "game/services/SaveFailureNotice.h"
 #include "game/ui/WindowModels.h"
 #include "game/ui/WindowTypes.h"
 #include "tests/game/ui/GameWindowsWorld.h"
@@ -16,7 +17,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 // The main menu and the pause window in the languages that run longest or
@@ -140,7 +144,17 @@ TEST_P(LanguageScreens, EveryPopUpSaysItsTextsWhole) {
              std::vector<::UI::Model::MessageWindowModel::ButtonData>{{"quit_yes", nullptr}, {"quit_no", nullptr}}),
          0.5},
     };
-    for (const PopUp& popUp : popUps) {
+    std::vector<PopUp> allPopUps(std::begin(popUps), std::end(popUps));
+    // Each reason the data folder can give for a failed save.
+    for (const int failure : {EROFS, ENOSPC, ENOTDIR, EIO}) {
+        const char* text = SaveFailureNotice::TextIdOf(std::error_code(failure, std::generic_category()));
+        allPopUps.push_back({text, "UIMessage",
+                             std::make_shared<::UI::Model::MessageWindowModel>(
+                                 SaveFailureNotice::TitleId, text,
+                                 std::vector<::UI::Model::MessageWindowModel::ButtonData>{{SaveFailureNotice::ButtonId, nullptr}}),
+                             0.5});
+    }
+    for (const PopUp& popUp : allPopUps) {
         world.Bus().Publish<Messages::UIOpenWindowMessage>(popUp.Model);
         world.Seconds(popUp.Settle);
         ASSERT_TRUE(world.IsOpen(popUp.Model->TypeWindow())) << popUp.Name;

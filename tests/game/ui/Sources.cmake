@@ -2,6 +2,7 @@ set(TESSERA_SOURCES
   ButtonTests.cpp
   FakeTutorial.h
   GameWindowsWorld.h
+  FrostFrameTests.cpp
   HudWindowTests.cpp
   LanguageScreensTests.cpp
   MainMenuWindowTests.cpp

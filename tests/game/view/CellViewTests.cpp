@@ -252,40 +252,69 @@ TEST_F(CellViewTest, AGlideCutShortStillEndsTheWait) {
     EXPECT_EQ(waited, 1);
 }
 
-TEST_F(CellViewTest, DestroyingACapturedViewEndsItsDragAtTheOriginAndReleasesThePiece) {
+// A press that no release of the player's will end is cancelled: the system
+// takes the touch back, or the view goes (hidden or destroyed) while held.
+enum class PressEnd { TouchCanceled, Hidden, Destroyed };
+
+class CellViewCancelTest : public CellViewTest, public ::testing::WithParamInterface<PressEnd> {};
+
+TEST_P(CellViewCancelTest, APressNoReleaseWillEndIsCancelledAndItsPieceLetGo) {
     Draw({". . 5 . . . . ."});
     CellView& view = ViewAt(2, 9);
     Listen(view);
+    int cancels = 0;
+    subscriptions.push_back(view.CancelDrag().Subscribe([&](View::ICellView&) { ++cancels; }));
     const auto piece = board.field.GetCell(board.grid.GetIndex(2, 9));
-    board.Press(view.Position());
+    Engine::Input& input = board.host.GetInput();
+    const Engine::Vector2 at = board.ScreenOf(view.Position());
+    input.PushFingerDown(7, at);
     board.Frame();
     ASSERT_TRUE(piece->IsCaptured());
-    int waited = 0;
+    auto waited = std::make_shared<int>(0);
     view.Move(area->GetPos(8, 2), 1.0F, {});
-    view.Method([&] { ++waited; });
+    view.Method([waited] { ++*waited; });
 
-    view.Destroy();
+    switch (GetParam()) {
+    case PressEnd::TouchCanceled: input.PushFingerCancel(7, at + Engine::Vector2{40.0F, 0.0F}); break;
+    case PressEnd::Hidden: view.SetVisible(false); break;
+    case PressEnd::Destroyed: view.Destroy(); break;
+    }
     board.Frame();
+    EXPECT_EQ(cancels, 1);
+    EXPECT_TRUE(ends.empty()) << "no release: where the pointer was is no drop of the player's";
+    if (GetParam() == PressEnd::Destroyed) {
+        EXPECT_FALSE(piece->IsCaptured());
+        EXPECT_EQ(*waited, 1) << "whoever waited for the view's glides is let go";
+        EXPECT_EQ(area->GetCell(board.grid.GetIndex(2, 9)), nullptr);
+    }
 
-    ASSERT_EQ(ends.size(), 1U);
-    ExpectNear(ends[0], {0.0F, 0.0F, 0.0F}, 1e-6F);
-    EXPECT_FALSE(piece->IsCaptured());
-    EXPECT_EQ(waited, 1) << "whoever waited for the view's glides is let go";
-    EXPECT_EQ(area->GetCell(board.grid.GetIndex(2, 9)), nullptr);
-
-    // The pointer let go later reaches nobody.
-    board.Release(Engine::Vector3{});
+    // A finger lifted later ends nothing more.
+    input.PushFingerUp(7, at);
     board.Frame();
-    EXPECT_EQ(ends.size(), 1U);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_TRUE(ends.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, CellViewCancelTest, ::testing::Values(PressEnd::TouchCanceled, PressEnd::Hidden, PressEnd::Destroyed),
+                         [](const ::testing::TestParamInfo<PressEnd>& end) {
+                             switch (end.param) {
+                             case PressEnd::TouchCanceled: return "TouchCanceled";
+                             case PressEnd::Hidden: return "Hidden";
+                             case PressEnd::Destroyed: return "Destroyed";
+                             }
+                             return "";
+                         });
 
 TEST_F(CellViewTest, DestroyingAViewThatIsNotCapturedRaisesNothing) {
     Draw({". . 5 . . . . ."});
     CellView& view = ViewAt(2, 9);
     Listen(view);
+    int cancels = 0;
+    subscriptions.push_back(view.CancelDrag().Subscribe([&](View::ICellView&) { ++cancels; }));
     view.Destroy();
     board.Frame();
     EXPECT_TRUE(ends.empty());
+    EXPECT_EQ(cancels, 0);
 }
 
 TEST_F(CellViewTest, AViewBeingDestroyedIgnoresMovesAndRunsEffectCallbacksAtOnce) {

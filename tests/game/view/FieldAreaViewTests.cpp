@@ -6,6 +6,7 @@
 #include "game/view/CellView.h"
 #include "tests/game/model/BoardText.h"
 #include "tests/game/view/BoardScene.h"
+#include "tests/game/view/GameViewHoldWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +269,46 @@ TEST_F(FieldAreaViewTest, DisposeTakesTheWholeBoardAway) {
     board.Frame();
     EXPECT_FALSE(root);
     EXPECT_TRUE(view.expired());
+}
+
+// A new line slides in from below the board; only what is over the board
+// shows: the booster buttons under it are drawn as they were all the while.
+TEST(FieldAreaViewInGame, ALineRisingIntoTheBoardLeavesTheBoosterButtonsUntouched) {
+    GameViewHoldWorld game(12);
+    ASSERT_TRUE(game.world.IsStarted());
+    ASSERT_NE(game.View(), nullptr);
+    game.world.Seconds(3.0);  // the opening's effects are over
+    std::vector<PixelBox> buttons;
+    for (const char* booster : {"Tool_Froze", "Tool_Remove3Line"}) {
+        Engine::GameObject* use = game.world.Get(booster).FindChild("ButtonUse");
+        ASSERT_NE(use, nullptr) << booster;
+        buttons.push_back(game.world.Box(*use));
+    }
+    const float boardBottom = game.CellOnScreen(0, game.Rows() - 1).Y - (game.CellOnScreen(1, 0).X - game.CellOnScreen(0, 0).X) / 2.0F;
+    ASSERT_GT(boardBottom, buttons.front().Top) << "the buttons are under the board, where a new line comes from";
+    const int height = game.world.GetScreen().Height();
+    const Engine::PixelImage before = game.world.Pixels();
+    const int spawns = game.Spawns();
+
+    game.View()->ForceResetTimer(View::TypeTimer::SpawnTimer, true);
+    for (int frame = 0; frame < 30; ++frame) {
+        game.world.Frame();
+        const Engine::PixelImage during = game.world.Pixels();
+        int changed = 0;
+        for (const PixelBox& box : buttons) {
+            for (int y = height - static_cast<int>(box.Top); y < height - static_cast<int>(box.Bottom); ++y) {
+                for (int x = static_cast<int>(box.Left); x < static_cast<int>(box.Right); ++x) {
+                    changed += during.At(x, y) != before.At(x, y) ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_EQ(changed, 0) << "frame " << frame << " of the rise: the line is drawn over the booster buttons";
+        if (changed > 0) {
+            game.world.Screenshot("line_over_the_buttons.png");
+            break;
+        }
+    }
+    EXPECT_GT(game.Spawns(), spawns) << "a line came";
 }
 
 }  // namespace

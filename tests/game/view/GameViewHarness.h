@@ -98,6 +98,7 @@ public:
     BeginDragEvent& BeginDrag() override { return _beginDrag; }
     DragEvent& Drag() override { return _drag; }
     EndDragEvent& EndDrag() override { return _endDrag; }
+    CancelDragEvent& CancelDrag() override { return _cancelDrag; }
     const std::string& Uid() const override { return _uid; }
     void SetValue(int value) override;
     void SetLinked() override { ++LinkRefreshes; }
@@ -203,6 +204,7 @@ private:
     BeginDragEvent _beginDrag;
     DragEvent _drag;
     EndDragEvent _endDrag;
+    CancelDragEvent _cancelDrag;
 };
 
 // The board's geometry and view table as the game describes them, with
@@ -405,6 +407,14 @@ public:
         }
         _isDown = false;
         _view->EndDrag().Raise(*_view, position);
+    }
+    // The system takes the touch back.
+    void Cancel() {
+        if (!_view) {
+            return;
+        }
+        _isDown = false;
+        _view->CancelDrag().Raise(*_view);
     }
     Engine::Vector3 Position() const { return _last; }
 

@@ -245,24 +245,74 @@ TEST_F(GameViewFixture, AReleaseNearTheBlocksCellGlidesItOntoTheCell) {
     EXPECT_FALSE(root->IsCaptured());
 }
 
-TEST_F(GameViewFixture, AReleaseOverAnEmptyCellItCouldNotReachSnapsTheBlockToItsOwnCell) {
-    Start(WithBottom("3 . 7 . ."));
+// The finger lets go over a free cell the block could not reach, off the
+// board, or the system takes the touch back: the block glides onto the cell
+// it holds each time. Only the release over the board reports that free cell
+// as the drop; a cancelled touch ends as a release off the board does.
+TEST_F(GameViewFixture, AReleaseWhereTheBlockCannotGoOrACancelledTouchPutsTheBlockOnItsOwnCell) {
+    enum class End { OverAFreeCell, OffTheBoard, Canceled };
+    struct Case {
+        const char* Name;
+        End How;
+        std::vector<std::string> Events;
+    };
+    const Case cases[] = {
+        {"released over the free cell", End::OverAFreeCell, {"Captured 20", "CheckSpawn", "Dropped 23", "CheckSpawn", "Sounds/Drop"}},
+        {"released off the board", End::OffTheBoard, {"Captured 20", "CheckSpawn", "Dropped 21", "CheckSpawn", "MoveCompleted 21>21", "Sounds/Drop"}},
+        {"cancelled", End::Canceled, {"Captured 20", "CheckSpawn", "Dropped 21", "CheckSpawn", "MoveCompleted 21>21", "Sounds/Drop"}},
+    };
+    std::vector<std::string> sounds;
+    Engine::Subscription audio = Tessera::Messages::PlayAudioClipMessage::Receive(
+        [&](const Tessera::Messages::PlayAudioClipMessage& message) { sounds.push_back(message.Config()->Clip()); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Start(WithBottom("3 . 7 . ."));
+        view->ForceResetTimer(TypeTimer::SpawnTimer, false);  // no line comes in any case's time
+        sounds.clear();
+        auto root = ViewAt(0, 4);
+        const Engine::Vector3 touch = Pos(0, 4) + Engine::Vector3{0.2F, 0.1F, 0.0F};
+        finger.Press(*root, touch);
+        // Half a cell off its own cell first, then past the obstacle: the block
+        // can only reach the cell before it.
+        finger.MoveTo(touch + Engine::Vector3{0.5F, 0.0F, 0.0F});
+        finger.MoveTo(touch + Engine::Vector3{3.0F, 0.0F, 0.0F});
+        ASSERT_EQ(Board()[4], ". 3 7 . .");
+
+        switch (c.How) {
+        case End::OverAFreeCell: finger.Release(); break;
+        case End::OffTheBoard: finger.Release(Pos(0, 4) + Engine::Vector3{0.0F, -10.0F, 0.0F}); break;
+        case End::Canceled: finger.Cancel(); break;
+        }
+        Frames(static_cast<int>(std::ceil(2 * Durations::SmoothPlace / Frame)) + 1);
+        EXPECT_FALSE(view->IsDragging());
+        EXPECT_TRUE(IsAt(root->Position(), Pos(1, 4)));
+        EXPECT_EQ(Board()[4], ". 3 7 . .");
+        auto happened = EventTexts();
+        happened.insert(happened.end(), sounds.begin(), sounds.end());
+        EXPECT_EQ(happened, c.Events);
+    }
+}
+
+// The hold lasts until the released block has glided onto its cell; a line
+// due in that time comes as soon as the hold is over.
+TEST_F(GameViewFixture, ASpawnDueWhileTheReleasedBlockGlidesHomeComesWhenTheGlideEnds) {
+    Start(WithBottom("3 . . . ."));
+    script->push_back({". . . . 5"});
     auto root = ViewAt(0, 4);
     const Engine::Vector3 touch = Pos(0, 4) + Engine::Vector3{0.2F, 0.1F, 0.0F};
     finger.Press(*root, touch);
-    // Half a cell off its own cell first, then past the obstacle: the block
-    // can only reach the cell before it.
-    finger.MoveTo(touch + Engine::Vector3{0.5F, 0.0F, 0.0F});
-    finger.MoveTo(touch + Engine::Vector3{3.0F, 0.0F, 0.0F});
-    ASSERT_EQ(Board()[4], ". 3 7 . .");
-
+    finger.MoveTo(touch + Engine::Vector3{1.3F, 0.0F, 0.0F});
     finger.Release();
-    // The drop is reported on the free cell under the finger.
-    EXPECT_NE(FindEvent("Dropped 23"), nullptr);
-    Frames(static_cast<int>(std::ceil(2 * Durations::SmoothPlace / Frame)) + 1);
+    ASSERT_TRUE(view->IsDragging());
+    view->ForceResetTimer(TypeTimer::SpawnTimer, true);
+    EXPECT_TRUE(view->IsSpawnHeldBack());
+
+    Frames(static_cast<int>(std::ceil(Durations::SmoothPlace / Frame)) + 1);
     EXPECT_FALSE(view->IsDragging());
-    EXPECT_TRUE(IsAt(root->Position(), Pos(1, 4)));
-    EXPECT_EQ(Board()[4], ". 3 7 . .");
+    EXPECT_FALSE(view->IsSpawnHeldBack());
+    EXPECT_NE(FindEvent("TimeToSpawn"), nullptr);
+    EXPECT_EQ(view->GetTimer(TypeTimer::SpawnTimer)->IsPause(), 0);
+    EXPECT_TRUE(script->empty());
 }
 
 TEST_F(GameViewFixture, ASpawnDueDuringADragWaitsForTheDropAndThenHappensOnce) {

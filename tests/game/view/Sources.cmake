@@ -6,6 +6,9 @@ set(TESSERA_SOURCES
   CellViewTests.cpp
   FieldAreaViewTests.cpp
   GameViewHarness.h
+  GameViewHoldTests.cpp
+  GameViewHoldWorld.h
+  GameViewMonkeyTests.cpp
   GameViewTests.cpp
   InputControllerTests.cpp
   TimerTests.cpp
