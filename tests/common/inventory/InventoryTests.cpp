@@ -18,7 +18,7 @@ namespace {
 using Common::ConsumablePair;
 using Pairs = std::vector<ConsumablePair>;
 
-void WriteFile(const std::filesystem::path& file, const std::string& text) {
+void WriteInventoryAsset(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
 }
@@ -161,9 +161,10 @@ TEST_F(InventoryTests, UnreadableConsumablesKeepTheCurrentCountsAndAreReported) 
 TEST(StarterSetTests, LoadsFromItsAssetAndLeavesOutEntriesItCannotUse) {
     Tessera::Tests::TempFolder folder;
     const auto root = folder.Path();
-    WriteFile(root / "Configs/Consumables/Froze.json", R"({"_storageType": 0, "_iconSprite": "Sprites/Froze", "_description": "Freeze"})");
-    WriteFile(root / "Configs/Consumables/Gems.json", R"({"_storageType": 1, "_iconSprite": "", "_description": ""})");
-    WriteFile(root / "Configs/StarterSetConfig.json", R"({"_consumableItems": [
+    WriteInventoryAsset(root / "Configs/Consumables/Froze.json",
+                        R"({"_storageType": 0, "_iconSprite": "Sprites/Froze", "_description": "Freeze"})");
+    WriteInventoryAsset(root / "Configs/Consumables/Gems.json", R"({"_storageType": 1, "_iconSprite": "", "_description": ""})");
+    WriteInventoryAsset(root / "Configs/StarterSetConfig.json", R"({"_consumableItems": [
         {"_count": 2, "_data": "Configs/Consumables/Froze"},
         {"_count": 1, "_data": "Configs/Consumables/Missing"},
         {"_count": "many", "_data": "Configs/Consumables/Froze"},

@@ -31,13 +31,13 @@ protected:
 };
 
 // Notes its destruction: shows when a routine's locals are destroyed.
-struct Probe {
+struct LocalsProbe {
     Journal& Out;
-    ~Probe() { Out.push_back("locals destroyed"); }
+    ~LocalsProbe() { Out.push_back("locals destroyed"); }
 };
 
 Common::Routine Steps(Journal& journal, const Engine::Time& time) {
-    Probe probe{journal};
+    LocalsProbe probe{journal};
     journal.push_back("first @" + std::to_string(time.FrameCount()));
     co_await Common::WaitForNextFrame{};
     journal.push_back("second @" + std::to_string(time.FrameCount()));

@@ -33,7 +33,7 @@ PixelImage Row(std::vector<std::uint32_t> straight) {
     return image;
 }
 
-bool Near(std::uint32_t a, std::uint32_t b) {
+bool ColoursWithinOne(std::uint32_t a, std::uint32_t b) {
     for (int shift = 0; shift <= 16; shift += 8) {
         const int x = static_cast<int>((a >> shift) & 0xFF);
         const int y = static_cast<int>((b >> shift) & 0xFF);
@@ -57,7 +57,7 @@ TEST(SoftwareCompositor, SourceOverDestinationForEveryRunLength) {
         Canvas canvas(length, 1, 0x0000FF);
         SoftwareCompositor::Blit(canvas.Target, Row(straight), {0, 0, length, 1}, {0, 0, length, 1}, 0xFFFFFFFFU);
         for (int i = 0; i < length; ++i) {
-            EXPECT_TRUE(Near(canvas.At(i, 0), expected[i % 4]))
+            EXPECT_TRUE(ColoursWithinOne(canvas.At(i, 0), expected[i % 4]))
                 << "length " << length << " pixel " << i << ": " << std::hex << canvas.At(i, 0);
         }
     }
@@ -68,11 +68,11 @@ TEST(SoftwareCompositor, ATintMultipliesColourAndOpacity) {
     // White at full opacity, tinted half-transparent orange.
     SoftwareCompositor::Blit(canvas.Target, Row(std::vector<std::uint32_t>(5, 0xFFFFFFFFU)), {0, 0, 5, 1}, {0, 0, 5, 1}, 0x80FF8000U);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_TRUE(Near(canvas.At(i, 0), 0x804000)) << std::hex << canvas.At(i, 0);
+        EXPECT_TRUE(ColoursWithinOne(canvas.At(i, 0), 0x804000)) << std::hex << canvas.At(i, 0);
     }
     // A clear tint draws nothing.
     SoftwareCompositor::Blit(canvas.Target, Row(std::vector<std::uint32_t>(5, 0xFFFFFFFFU)), {0, 0, 5, 1}, {0, 0, 5, 1}, 0x00FFFFFFU);
-    EXPECT_TRUE(Near(canvas.At(2, 0), 0x804000));
+    EXPECT_TRUE(ColoursWithinOne(canvas.At(2, 0), 0x804000));
 }
 
 TEST(SoftwareCompositor, AStretchedBlitTakesTheNearestTexel) {
@@ -191,7 +191,7 @@ TEST(SoftwareCompositor, PremultiplyingAndBackKeepsTheColourOfVisiblePixels) {
     SoftwareCompositor::Premultiply(copy);
     EXPECT_EQ(copy.Pixels[1], 0U) << "a clear pixel has no colour left";
     const PixelImage back = SoftwareCompositor::Unpremultiplied(copy);
-    EXPECT_TRUE(Near(back.Pixels[0], 0xFF8040));
+    EXPECT_TRUE(ColoursWithinOne(back.Pixels[0], 0xFF8040));
     EXPECT_EQ(back.Pixels[0] >> 24, 0x80U);
     EXPECT_EQ(back.Pixels[2], 0xFF102030U);
 }

@@ -20,7 +20,7 @@ namespace {
 using Tessera::Configs::LevelsConfig;
 using Tessera::Configs::LevelScoreData;
 
-void WriteFile(const std::filesystem::path& file, const std::string& text) {
+void WriteLevelsAsset(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
 }
@@ -53,11 +53,12 @@ const char* const ValidRewards = R"("_evenLevelReward": [{"_count": 1, "_data": 
 class LevelsAssetTests : public ::testing::Test {
 protected:
     LevelsAssetTests() {
-        WriteFile(folder.Path() / "Configs/Consumables/Froze.json", R"({"_storageType": 0, "_iconSprite": "", "_description": ""})");
-        WriteFile(folder.Path() / "Configs/Consumables/Remove3Line.json", R"({"_storageType": 0, "_iconSprite": "", "_description": ""})");
+        WriteLevelsAsset(folder.Path() / "Configs/Consumables/Froze.json", R"({"_storageType": 0, "_iconSprite": "", "_description": ""})");
+        WriteLevelsAsset(folder.Path() / "Configs/Consumables/Remove3Line.json",
+                         R"({"_storageType": 0, "_iconSprite": "", "_description": ""})");
     }
     LevelsConfig Load(const std::string& text) {
-        WriteFile(folder.Path() / "Configs/LevelsConfig.json", text);
+        WriteLevelsAsset(folder.Path() / "Configs/LevelsConfig.json", text);
         Engine::Resources resources(folder.Path());
         return LevelsConfig::Load(resources);
     }
@@ -211,7 +212,7 @@ TEST_F(LevelsAssetTests, AMissingOrBrokenAssetIsReportedOnceAndTheBuiltInTableIs
                          Case{R"({"_scoreData": [{"LevelThreshold": 1, )", "Config asset is not valid JSON: Configs/LevelsConfig"}}) {
         std::filesystem::remove(folder.Path() / "Configs/LevelsConfig.json");
         if (c.Text) {
-            WriteFile(folder.Path() / "Configs/LevelsConfig.json", c.Text);
+            WriteLevelsAsset(folder.Path() / "Configs/LevelsConfig.json", c.Text);
         }
         Engine::Resources resources(folder.Path());
         Engine::LogCapture capture;

@@ -17,7 +17,7 @@ namespace {
 using Tessera::Configs::OfferConfig;
 using Tessera::Configs::ScoreThreshold;
 
-void WriteFile(const std::filesystem::path& file, const std::string& text) {
+void WriteOfferAsset(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
 }
@@ -40,7 +40,7 @@ TEST(OfferConfigTests, ABandHoldsScoresAboveItsMinimumUpToItsMaximum) {
 TEST(OfferConfigTests, BadBandsAreLeftOutAndAnEmptyTableIsReported) {
     Tessera::Tests::TempFolder folder;
     const auto load = [&](const std::string& text) {
-        WriteFile(folder.Path() / "Configs/OfferConfig.json", text);
+        WriteOfferAsset(folder.Path() / "Configs/OfferConfig.json", text);
         Engine::Resources resources(folder.Path());
         return OfferConfig::Load(resources);
     };
@@ -74,7 +74,7 @@ TEST(OfferConfigTests, ShippedBandsAreOrderedAndApart) {
 
 TEST(FieldDataTests, CellsWithoutAValidIndexOrValueAreLeftOut) {
     Tessera::Tests::TempFolder folder;
-    WriteFile(folder.Path() / "Configs/Board.json", R"({"_cells": [{"Index": 3, "Value": 5}, {"Index": -1, "Value": 2}, {"Value": 4},
+    WriteOfferAsset(folder.Path() / "Configs/Board.json", R"({"_cells": [{"Index": 3, "Value": 5}, {"Index": -1, "Value": 2}, {"Value": 4},
                                                                    {"Index": 7, "Value": "big"}, {"Index": 9, "Value": 1}]})");
     Engine::Resources resources(folder.Path());
     const auto asset = Common::ConfigAsset::Load(resources, "Configs/Board");

@@ -84,7 +84,7 @@ class DragCases : public DragSessionFixture, public ::testing::WithParamInterfac
 
 const std::vector<std::string> Above = {". . . . .", ". . . . .", ". . . . ."};
 
-std::vector<std::string> Rows(std::vector<std::string> lower) {
+std::vector<std::string> WithEmptyRowsAbove(std::vector<std::string> lower) {
     auto rows = Above;
     if (lower.size() < 2) {
         rows.emplace_back(". . . . .");
@@ -97,7 +97,7 @@ std::vector<std::string> Rows(std::vector<std::string> lower) {
 
 TEST_P(DragCases, ReportEveryChangeAndWhereTheBlockIsDrawn) {
     const DragCase& drag = GetParam();
-    DragSession& drags = Start(Rows(drag.Before));
+    DragSession& drags = Start(WithEmptyRowsAbove(drag.Before));
     const int root = At(drag.RootX, drag.RootY);
     const BoardPoint centre{static_cast<float>(drag.RootX), static_cast<float>(drag.RootY)};
     ASSERT_TRUE(drags.Capture(root, centre + BoardPoint{0.25F, 0.25F}, centre));
@@ -111,7 +111,7 @@ TEST_P(DragCases, ReportEveryChangeAndWhereTheBlockIsDrawn) {
     }
     EXPECT_FALSE(drags.IsHolding());
     EXPECT_EQ(log, drag.Log);
-    EXPECT_EQ(Board(), Rows(drag.After));
+    EXPECT_EQ(Board(), WithEmptyRowsAbove(drag.After));
     for (const auto& piece : field.GetField()) {
         if (piece) {
             EXPECT_FALSE(piece->IsCaptured()) << piece->Index();
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Drags, DragCases,
                          [](const auto& testInfo) { return testInfo.param.Name; });
 
 TEST_F(DragSessionFixture, AFingerOffTheBoardLeavesTheBlockOnTheNearestCellItCanReach) {
-    DragSession& drags = Start(Rows({"3 . . 7 ."}));
+    DragSession& drags = Start(WithEmptyRowsAbove({"3 . . 7 ."}));
     ASSERT_TRUE(drags.Capture(At(0, 4), {0, 4}, {0, 4}));
     // Straight down, off the board: nothing below, so the block stays, drawn at the finger's x.
     drags.MoveTo({0.4F, 6.0F});
@@ -189,7 +189,7 @@ TEST_F(DragSessionFixture, AFingerOffTheBoardLeavesTheBlockOnTheNearestCellItCan
 TEST_F(DragSessionFixture, OnlyOneBlockIsHeldAndOnlyWhereTheManagerAllowsIt) {
     tutorial.IsActive = true;
     tutorial.LockedCells = {At(3, 4)};
-    DragSession& drags = Start(Rows({"3 . . 5 ."}));
+    DragSession& drags = Start(WithEmptyRowsAbove({"3 . . 5 ."}));
     EXPECT_FALSE(drags.CanCapture(At(3, 4)));
     EXPECT_FALSE(drags.Capture(At(3, 4), {3, 4}, {3, 4}));
     EXPECT_FALSE(drags.Capture(At(1, 4), {1, 4}, {1, 4})) << "an empty cell";
@@ -208,7 +208,7 @@ TEST_F(DragSessionFixture, OnlyOneBlockIsHeldAndOnlyWhereTheManagerAllowsIt) {
 }
 
 TEST_F(DragSessionFixture, ASpawnDuringAHoldWaitsForTheDrop) {
-    DragSession& drags = Start(Rows({"3 . . . ."}));
+    DragSession& drags = Start(WithEmptyRowsAbove({"3 . . . ."}));
     int spawns = 0;
     EXPECT_FALSE(drags.HoldBackSpawn([&] { ++spawns; })) << "nothing held: the spawn happens now";
     EXPECT_FALSE(drags.RunHeldBackSpawn());

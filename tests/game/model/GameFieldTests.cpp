@@ -53,7 +53,7 @@ protected:
     CellList pieces;
 };
 
-std::vector<int> Indices(const CellList& cells) {
+std::vector<int> CellIndices(const CellList& cells) {
     std::vector<int> indices;
     for (const auto& cell : cells) {
         indices.push_back(cell->Index());
@@ -169,7 +169,7 @@ TEST_F(SmallGameFieldFixture, SpawnPlacesLinkedCopiesAndReportsThem) {
     }
     ASSERT_EQ(spawned.size(), 1U);
     ASSERT_EQ(spawned[0].size(), 1U);
-    EXPECT_EQ(Indices(spawned[0][0]), (std::vector<int>{8, 9, 10, 11}));  // the value-0 copy included
+    EXPECT_EQ(CellIndices(spawned[0][0]), (std::vector<int>{8, 9, 10, 11}));  // the value-0 copy included
     EXPECT_EQ(spawned[0][0][0], field.GetCell(At(0, 2)));
     EXPECT_EQ(field.GetCell(At(1, 2))->GetLinkedCell(0), field.GetCell(At(0, 2)));
     ASSERT_EQ(records.Data().size(), 3U);

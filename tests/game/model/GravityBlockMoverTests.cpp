@@ -31,7 +31,7 @@ namespace {
 using Rows = std::vector<std::string>;
 using Texts = std::vector<std::string>;
 
-struct Board : Tessera::Tests::DrawnBoard {
+struct GravityBoard : Tessera::Tests::DrawnBoard {
     using DrawnBoard::DrawnBoard;
 
     GravityBlockMover mover{gameField, *gamePlayConfig};
@@ -51,7 +51,7 @@ class GravityCases : public ::testing::TestWithParam<FallCase> {};
 
 TEST_P(GravityCases, SettlesTheBoard) {
     const FallCase& test = GetParam();
-    Board board(test.Before);
+    GravityBoard board(test.Before);
     for (const auto& [x, y] : test.Held) {
         board.Hold(x, y);
     }
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FallCase>& param) { return std::string(param.param.Name); });
 
 TEST(GravityBlockMoverTests, RecordsOneFallPerPieceAndRow) {
-    Board board({"5 .", "1=2", ". .", ". ."});
+    GravityBoard board({"5 .", "1=2", ". .", ". ."});
     MovingData data;
     board.mover.Move(data);
     // The block falls one row each time the scan meets it; the 5 follows in a later pass.
@@ -91,7 +91,7 @@ TEST(GravityBlockMoverTests, RecordsOneFallPerPieceAndRow) {
 }
 
 TEST(GroupCellsDataTests, IsMadeOnlyForPiecesOfABlock) {
-    Board board({"1=2=3 4"});
+    GravityBoard board({"1=2=3 4"});
     EXPECT_FALSE(GroupCellsData::Create(board.gameField, nullptr));
     EXPECT_FALSE(GroupCellsData::Create(board.gameField, board.field.GetCell(board.At(3, 0))));
     const auto group = GroupCellsData::Create(board.gameField, board.field.GetCell(board.At(1, 0)));
@@ -101,7 +101,7 @@ TEST(GroupCellsDataTests, IsMadeOnlyForPiecesOfABlock) {
 }
 
 TEST(GroupCellsDataTests, AMoveNotFromTheRootIsLoggedAndJudgedForTheRootsBlock) {
-    Board board({"1=2 .", ". . ."});
+    GravityBoard board({"1=2 .", ". . ."});
     const auto group = GroupCellsData::Create(board.gameField, board.field.GetCell(board.At(0, 0)));
     ASSERT_TRUE(group);
     Engine::LogCapture capture;
@@ -111,7 +111,7 @@ TEST(GroupCellsDataTests, AMoveNotFromTheRootIsLoggedAndJudgedForTheRootsBlock) 
 }
 
 TEST(GroupCellsDataTests, NeverMovesABlockPartlyOffTheGrid) {
-    Board board({". 1=2", ". . ."});
+    GravityBoard board({". 1=2", ". . ."});
     auto group = GroupCellsData::Create(board.gameField, board.field.GetCell(board.At(1, 0)));
     ASSERT_TRUE(group);
     MovingData data;

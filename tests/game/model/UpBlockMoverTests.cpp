@@ -32,7 +32,7 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-struct Board : Tessera::Tests::DrawnBoard {
+struct RisingBoard : Tessera::Tests::DrawnBoard {
     using DrawnBoard::DrawnBoard;
 
     UpBlockMover mover{gameField, *gamePlayConfig};
@@ -41,7 +41,7 @@ struct Board : Tessera::Tests::DrawnBoard {
 }  // namespace
 
 TEST(UpBlockMoverTests, AColumnInTheBottomFiveRowsRisesOneRowAndFreesTheBottomRow) {
-    Board board(1, 10);
+    RisingBoard board(1, 10);
     board.pieces = DrawBoard(board.field, {".", ".", ".", ".", ".", "1", "2", "3", "4", "5"});
     MovingData data;
     board.mover.Move(data);
@@ -59,7 +59,7 @@ class UpBlockMoverCases : public ::testing::TestWithParam<UpCase> {};
 
 TEST_P(UpBlockMoverCases, PushesTheBoardUp) {
     const UpCase& test = GetParam();
-    Board board(static_cast<int>(test.Before[0].size() + 1) / 2, static_cast<int>(test.Before.size()));
+    RisingBoard board(static_cast<int>(test.Before[0].size() + 1) / 2, static_cast<int>(test.Before.size()));
     board.pieces = DrawBoard(board.field, test.Before);
     MovingData data;
     board.mover.Move(data);
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<UpCase>& param) { return std::string(param.param.Name); });
 
 TEST(UpBlockMoverTests, DropsFallRecordsThatEndWhereAPieceRises) {
-    Board board(1, 3);
+    RisingBoard board(1, 3);
     board.pieces = DrawBoard(board.field, {".", ".", "4"});
     MovingData data;
     data.Add(std::make_shared<MoveData>(MoveType::Fall, 0, 1));
@@ -95,7 +95,7 @@ TEST(UpBlockMoverTests, DropsFallRecordsThatEndWhereAPieceRises) {
 }
 
 TEST(UpBlockMoverTests, MoversAlwaysMayMoveExceptTheTutorialOne) {
-    Board board(2, 2);
+    RisingBoard board(2, 2);
     EXPECT_TRUE(board.mover.CanMove());
     board.pieces = DrawBoard(board.field, {". .", "1 2"});
     TutorialBlockMover tutorial;

@@ -2,3 +2,9 @@ set(TESSERA_SOURCES
   RecordedGameTests.cpp
   ReplayManagerTests.cpp
 )
+# Compiled alone: `using namespace Tessera;` at file scope would make the game's
+# own `Messages` and the framework's ambiguous in the files after it in a unit.
+set(TESSERA_UNITY_SKIP
+  RecordedGameTests.cpp
+  ReplayManagerTests.cpp
+)

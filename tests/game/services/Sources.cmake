@@ -13,3 +13,9 @@ set(TESSERA_SOURCES
   SaveFailureNoticeTests.cpp
   ScriptedAdsNetwork.h
 )
+# Compiled alone: `using namespace Tessera;` at file scope would make the game's
+# own `Messages` and the framework's ambiguous in the files after it in a unit.
+set(TESSERA_UNITY_SKIP
+  AnalyticsServiceTests.cpp
+  RateUsManagerTests.cpp
+)

@@ -20,7 +20,7 @@ namespace {
 using Model::Field::CellCoords;
 using View::FieldAreaView;
 
-constexpr const char* EmptyRow = ". . . . . . . .";
+constexpr const char* EmptyFieldRow = ". . . . . . . .";
 
 class FieldAreaViewTest : public ::testing::Test {
 protected:
@@ -40,7 +40,7 @@ protected:
     }
 
     void Draw(FieldAreaView& area, const std::vector<std::string>& bottomRows) {
-        std::vector<std::string> rows(BoardScene::Rows - bottomRows.size(), EmptyRow);
+        std::vector<std::string> rows(BoardScene::Rows - bottomRows.size(), EmptyFieldRow);
         rows.insert(rows.end(), bottomRows.begin(), bottomRows.end());
         pieces = DrawBoard(board.field, rows);
         board.SpawnViews(area);
