@@ -131,7 +131,8 @@ void GameRoot::Initialize() {
     _inputController =
         CreateKeptObject("InputController").AddComponent<Tessera::View::InputController>().GetHandle<Tessera::View::InputController>();
 
-    // 4. The game's bus is a member: it exists from here on for everyone.
+    // 4. The game's bus is a member; the scene's objects (buttons, the board) find it through their scene.
+    _busInScene = scene.Services().Provide<Engine::IMessagePublisher>(_messageBrocker);
 
     // 5.
     _userProfile = std::make_unique<Profile::UserProfile>(_messageBrocker, _runtime.Assets, _runtime.Preferences);
@@ -246,7 +247,7 @@ void GameRoot::Initialize() {
     _gameSettings = std::make_unique<Profile::GameSettings>(_userProfile->Inventory().Inventory(), _messageBrocker);
 
     // 22.
-    _audioManager = services.AudioManager(routineRunner, *_resourcesManager, *_gameSettings, _runtime);
+    _audioManager = services.AudioManager(routineRunner, *_resourcesManager, *_gameSettings, _messageBrocker, _runtime);
     if (!IsMade(_audioManager != nullptr, "audio manager")) {
         return;
     }
@@ -362,7 +363,7 @@ void GameRoot::Run() {
     }
 
     // 4.
-    Tessera::Messages::PlayAudioClipMessage::Publish(
+    _messageBrocker.Publish<Tessera::Messages::PlayAudioClipMessage>(
         Configs::AudioClipConfig::Load(_runtime.Assets, "Configs/Music/BackgroundMusicConfig"));
 
     // 5.

@@ -164,6 +164,7 @@ private:
     Engine::Handle<Tessera::IInAppManager> _inAppManager;
     Engine::Handle<Tessera::View::InputController> _inputController;  // off, and heard by no one in the game
     Engine::MessageBus _messageBrocker;
+    Engine::Subscription _busInScene;  // the scene's objects publish on the game's bus through it
     std::unique_ptr<Tessera::Profile::IUserProfile> _userProfile;
     std::unique_ptr<Tessera::Replay::IReplayService> _replayManager;
     Engine::Handle<App> _application;
