@@ -142,6 +142,29 @@ public:
     Tessera::Replay::IReplayService& ReplayManager() const { return *_replayManager; }
 
 private:
+    // The steps of Initialize, in their order. Those that answer false have
+    // logged the refusal and asked the application to quit.
+    bool StartExceptionLog();
+    bool LoadGamePlay();
+    bool StartStore();
+    void TakeOneTouch();
+    void StartProfile();
+    void CreateApplication();
+    bool StartAds();
+    bool StartReplays();
+    void StartLocale();
+    bool StartTutorial();
+    bool StartAnalytics();
+    void RegisterTemplates();
+    void StartFrameLoop();
+    void StartSaving();
+    bool StartAudio();
+    void LoadProfile();
+    bool BuildUserInterface();
+    void StartStates();
+    void OpenStore();
+    bool StartReminders();
+
     // False, with the refusal logged and the application asked to quit with exit code 1, when a service factory made nothing.
     bool IsMade(bool isMade, std::string_view service);
     std::string StartLanguage() const;
