@@ -87,6 +87,7 @@ private:
     std::vector<std::shared_ptr<GameObject>> _roots;
     std::vector<Component*> _components;  // call order; null once destroyed
     std::vector<PendingDestroy> _pending;
+    std::uint64_t _createdComponents = 0;
     bool _hasDestroyedComponents = false;
     bool _tearingDown = false;
 };
