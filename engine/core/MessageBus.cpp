@@ -2,11 +2,6 @@
 
 namespace Engine {
 
-MessageBus& MessageBus::Default() {
-    static MessageBus bus;
-    return bus;
-}
-
 void MessageBus::PublishMessage(std::shared_ptr<IMessage> message) {
     if (!message) {
         return;

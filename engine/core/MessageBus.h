@@ -19,9 +19,6 @@ public:
     MessageBus(const MessageBus&) = delete;
     MessageBus& operator=(const MessageBus&) = delete;
 
-    // The process-wide bus for the few messages that are not the game's own.
-    static MessageBus& Default();
-
 protected:
     void PublishMessage(std::shared_ptr<IMessage> message) override;
     Subscription SubscribeExact(std::type_index type, RawHandler handler) override;

@@ -9,15 +9,6 @@
 
 namespace Engine {
 
-namespace {
-std::uint64_t NextCreationOrder() {
-    static std::uint64_t next = 0;
-    return ++next;
-}
-}  // namespace
-
-BoxCollider::BoxCollider() : _creationOrder(NextCreationOrder()) {}
-
 bool BoxCollider::FitToSprite() {
     const auto* renderer = GetGameObject().GetComponent<SpriteRenderer>();
     if (!renderer || !renderer->GetSprite()) {

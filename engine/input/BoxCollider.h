@@ -12,8 +12,6 @@ namespace Engine {
 // one nearest the camera (smallest world z) wins, then the newest.
 class BoxCollider final : public Component {
 public:
-    BoxCollider();
-
     // Local units; a zero size when the collider wakes takes the size of a sprite on the object.
     Vector2 Size() const { return _size; }
     void SetSize(Vector2 size) { _size = size; }
@@ -24,7 +22,6 @@ public:
 
     // True when the world point lies inside the rectangle.
     bool ContainsWorldPoint(Vector2 world) const;
-    std::uint64_t CreationOrder() const { return _creationOrder; }
 
 protected:
     void Awake() override;
@@ -34,7 +31,6 @@ protected:
 private:
     Vector2 _size;
     Vector2 _offset;
-    std::uint64_t _creationOrder;
 };
 
 }  // namespace Engine

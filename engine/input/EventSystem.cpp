@@ -17,11 +17,6 @@ namespace Engine {
 
 namespace {
 
-std::vector<std::pair<const Scene*, EventSystem*>>& Systems() {
-    static std::vector<std::pair<const Scene*, EventSystem*>> systems;
-    return systems;
-}
-
 // Calls the handler method on every enabled component of the object that implements it.
 template <class Handler>
 void Deliver(GameObject* object, void (Handler::*method)(const PointerEventData&), const PointerEventData& data) {
@@ -108,10 +103,7 @@ private:
     const EventSystem& _owner;
 };
 
-EventSystem::EventSystem(Scene& scene, Input& input) : _scene(scene), _input(input) {
-    auto& systems = Systems();
-    std::erase_if(systems, [&](const auto& entry) { return entry.first == &scene; });
-    systems.emplace_back(&scene, this);
+EventSystem::EventSystem(Scene& scene, Input& input) : _scene(scene), _input(input), _provided(scene.Services().Provide(*this)) {
     _colliderRaycaster = std::make_unique<ColliderRaycaster>(*this);
     AddRaycaster(*_colliderRaycaster);
     // Colliders enabled before the event system existed register now.
@@ -126,18 +118,7 @@ EventSystem::EventSystem(Scene& scene, Input& input) : _scene(scene), _input(inp
     }
 }
 
-EventSystem::~EventSystem() {
-    std::erase_if(Systems(), [this](const auto& entry) { return entry.second == this; });
-}
-
-EventSystem* EventSystem::Of(const Scene& scene) {
-    for (const auto& [owner, system] : Systems()) {
-        if (owner == &scene) {
-            return system;
-        }
-    }
-    return nullptr;
-}
+EventSystem::~EventSystem() = default;
 
 GameObject* EventSystem::PressedObject() const {
     return _pressed.Get();

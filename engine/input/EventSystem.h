@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/core/Vector2.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Scene.h"
 
 #include <memory>
 #include <vector>
@@ -12,7 +14,6 @@ namespace Engine {
 class BoxCollider;
 class GameObject;
 class Input;
-class Scene;
 
 // Delivers the pointer to what lies under it. A press goes to the topmost
 // user-interface element there (bubbling up to the first object that handles
@@ -29,7 +30,8 @@ public:
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
 
-    static EventSystem* Of(const Scene& scene);
+    // The event system of the scene, found through its services; null when it has none.
+    static EventSystem* Of(const Scene& scene) { return scene.Services().Find<EventSystem>(); }
 
     Scene& GetScene() const { return _scene; }
     Input& GetInput() const { return _input; }
@@ -71,6 +73,7 @@ private:
     Vector2 _pressPosition;
     Vector2 _lastDeliveredPosition;
     bool _isPressedThisFrame = false;
+    Subscription _provided;
 };
 
 }  // namespace Engine

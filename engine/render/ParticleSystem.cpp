@@ -42,10 +42,11 @@ std::uint32_t SeedFrom(std::uint64_t order) {
 
 }  // namespace
 
-ParticleSystem::ParticleSystem() : _random(SeedFrom(CreationOrder())) {}
-
 float ParticleSystem::Random01() {
     // xorshift32: the effects' own stream, so they never disturb the game's random draws.
+    if (_random == 0) {
+        _random = SeedFrom(CreationOrder());
+    }
     _random ^= _random << 13;
     _random ^= _random >> 17;
     _random ^= _random << 5;

@@ -65,8 +65,6 @@ public:
         float AlphaEnd = 1.0F;
     };
 
-    ParticleSystem();
-
     MainModule& Main() { return _main; }
     const MainModule& Main() const { return _main; }
     EmissionModule& Emission() { return _emission; }
@@ -129,7 +127,7 @@ private:
     float _delayLeft = 0.0F;
     float _rateCarry = 0.0F;
     bool _isCycleFresh = false;
-    std::uint32_t _random;
+    std::uint32_t _random = 0;  // zero until the first draw, which seeds it from the creation order
 };
 
 }  // namespace Engine

@@ -15,12 +15,6 @@ namespace Engine {
 
 namespace {
 
-// Few scenes ever exist at once: a list beats a map.
-std::vector<std::pair<const Scene*, RenderWorld*>>& Worlds() {
-    static std::vector<std::pair<const Scene*, RenderWorld*>> worlds;
-    return worlds;
-}
-
 Affine2 LocalMatrix(const Transform& transform) {
     const Vector3 position = transform.LocalPosition();
     const Vector2 scale = transform.LocalScale();
@@ -40,10 +34,7 @@ void AddOnce(std::vector<T*>& items, T& item) {
 
 }  // namespace
 
-RenderWorld::RenderWorld(Scene& scene, Screen& screen) : _scene(scene), _screen(screen) {
-    auto& worlds = Worlds();
-    std::erase_if(worlds, [&](const auto& entry) { return entry.first == &scene; });
-    worlds.emplace_back(&scene, this);
+RenderWorld::RenderWorld(Scene& scene, Screen& screen) : _scene(scene), _screen(screen), _provided(scene.Services().Provide(*this)) {
     // Components enabled before the world existed register now.
     for (std::size_t i = 0; i < scene.RootCount(); ++i) {
         AdoptExisting(scene.Root(i));
@@ -54,7 +45,6 @@ RenderWorld::~RenderWorld() {
     for (Renderer* renderer : _renderers) {
         renderer->_world = nullptr;
     }
-    std::erase_if(Worlds(), [this](const auto& entry) { return entry.second == this; });
 }
 
 void RenderWorld::AdoptExisting(GameObject& object) {
@@ -76,15 +66,6 @@ void RenderWorld::AdoptExisting(GameObject& object) {
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         AdoptExisting(object.Child(i));
     }
-}
-
-RenderWorld* RenderWorld::Of(const Scene& scene) {
-    for (const auto& [owner, world] : Worlds()) {
-        if (owner == &scene) {
-            return world;
-        }
-    }
-    return nullptr;
 }
 
 Camera* RenderWorld::MainCamera() const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Affine2.h"
+#include "engine/core/Subscription.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Scene.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +17,6 @@ class ClipRect;
 class GameObject;
 class TextCache;
 class Renderer;
-class Scene;
 class Screen;
 class SpriteLibrary;
 
@@ -33,8 +34,8 @@ public:
 
 // What one scene shows: its cameras, its world renderers and its layers,
 // registered by the components themselves while they are enabled. Components
-// find the world of their scene with Of(scene); a scene without one (rules
-// tests) just draws nothing. The world must outlive no scene object's use of
+// find the world of their scene with Of(scene), through the scene's services;
+// a scene without one (rules tests) just draws nothing. The world must outlive no scene object's use of
 // it: it forgets every component when it is destroyed.
 class RenderWorld final {
 public:
@@ -43,7 +44,7 @@ public:
     RenderWorld(const RenderWorld&) = delete;
     RenderWorld& operator=(const RenderWorld&) = delete;
 
-    static RenderWorld* Of(const Scene& scene);
+    static RenderWorld* Of(const Scene& scene) { return scene.Services().Find<RenderWorld>(); }
 
     Scene& GetScene() const { return _scene; }
     Screen& GetScreen() const { return _screen; }
@@ -110,6 +111,7 @@ private:
     TextCache* _texts = nullptr;
     SpriteLibrary* _sprites = nullptr;
     std::string _textLanguage = "EN";
+    Subscription _provided;  // declared last, so the scene forgets the world before its lists go
 };
 
 }  // namespace Engine

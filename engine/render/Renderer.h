@@ -14,11 +14,8 @@ class RenderWorld;
 // farther from the camera), then in creation order.
 class Renderer : public Component, public IDrawable {
 public:
-    Renderer();
-
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
-    std::uint64_t CreationOrder() const { return _creationOrder; }
 
 protected:
     // Subclasses that override these call them.
@@ -29,7 +26,6 @@ private:
     friend class RenderWorld;
 
     int _sortingOrder = 0;
-    std::uint64_t _creationOrder;
     RenderWorld* _world = nullptr;         // where it is registered, while enabled
     std::int64_t _drawnByLayerFrame = -1;  // a canvas above it drew it this frame
 };

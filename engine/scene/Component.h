@@ -3,6 +3,7 @@
 #include "engine/scene/Handle.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace Engine {
@@ -33,6 +34,10 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return _destroyed; }
+    // Its place among the components made in its scene, from 1; zero until it
+    // is added to an object. The scene counts, so what else the process has
+    // made (another game, an earlier test) never changes it.
+    std::uint64_t CreationOrder() const { return _creationOrder; }
 
     template <class T>
     Handle<T> GetHandle() {
@@ -60,6 +65,7 @@ private:
     bool _enableNotified = false;  // OnEnable ran and OnDisable has not yet
     bool _destroyed = false;
     std::size_t _registryIndex = 0;
+    std::uint64_t _creationOrder = 0;
 };
 
 // A handle to the component a template's parts point at: empty for none.

@@ -68,6 +68,7 @@ void Scene::UnloadScene() {
 
 void Scene::Register(Component& component) {
     component._registryIndex = _components.size();
+    component._creationOrder = ++_createdComponents;
     _components.push_back(&component);
 }
 

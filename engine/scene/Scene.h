@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneServices.h"
 
 #include <cstddef>
 #include <memory>
@@ -24,6 +25,9 @@ public:
     Application& GetApplication() const { return _application; }
     const Time& GetTime() const { return _time; }
     Time& GetMutableTime() { return _time; }
+    // The render world, the event system and whatever else the scene's objects look up by type.
+    SceneServices& Services() { return _services; }
+    const SceneServices& Services() const { return _services; }
 
     GameObject& CreateGameObject(std::string name, GameObject* parent = nullptr);
     void Destroy(GameObject& object, double delaySeconds = 0.0);
@@ -78,9 +82,12 @@ private:
 
     Application& _application;
     Time _time;
+    // Before the roots: the objects still find their services while they are torn down.
+    SceneServices _services;
     std::vector<std::shared_ptr<GameObject>> _roots;
     std::vector<Component*> _components;  // call order; null once destroyed
     std::vector<PendingDestroy> _pending;
+    std::uint64_t _createdComponents = 0;
     bool _hasDestroyedComponents = false;
     bool _tearingDown = false;
 };

@@ -5,6 +5,7 @@ set(TESSERA_SOURCES
   Handle.h
   Runtime.h
   Scene.cpp Scene.h
+  SceneServices.h
   TemplateRegistry.cpp TemplateRegistry.h
   Transform.cpp Transform.h
 )

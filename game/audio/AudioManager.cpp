@@ -5,6 +5,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/core/IMessageReceiver.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -23,7 +24,8 @@ void AudioManager::RegisterAssets(Common::ResourcesManager& resources, const Eng
 }
 
 AudioManager::AudioManager(Common::IRoutineRunner& routineRunner, Common::IResourcesManager& resourcesManager,
-                           Profile::IGameSettings& settings, Engine::Scene& scene, Engine::IAudioDevice& device)
+                           Profile::IGameSettings& settings, Engine::Scene& scene, Engine::IAudioDevice& device,
+                           Engine::IMessageReceiver& requests)
     : _routineRunner(routineRunner),
       _resourcesManager(resourcesManager),
       _settings(settings),
@@ -36,7 +38,7 @@ AudioManager::AudioManager(Common::IRoutineRunner& routineRunner, Common::IResou
     _mixer->ClearFloat("VolumeMaster");
     _subscriptions += _settings.Changed().Subscribe([this] { Initialize(); });
     _subscriptions +=
-        Messages::PlayAudioClipMessage::Receive([this](const Messages::PlayAudioClipMessage& message) { OnPlayAudioClip(message); });
+        requests.Receive<Messages::PlayAudioClipMessage>([this](const Messages::PlayAudioClipMessage& message) { OnPlayAudioClip(message); });
 }
 
 AudioManager::~AudioManager() {

@@ -24,6 +24,7 @@ class AudioClip;
 class AudioMixer;
 class AudioSource;
 class IAudioDevice;
+class IMessageReceiver;
 class Scene;
 struct Runtime;
 }  // namespace Engine
@@ -42,7 +43,7 @@ namespace Tessera::Audio {
 // Every sound of the game: one music track at a time with fades, sound effects
 // and ambience loops, all through the "mixer/AudioMixer" asset whose volumes
 // follow the sound and music switches. Nobody calls it to play: it answers
-// PlayAudioClipMessage on the default bus.
+// PlayAudioClipMessage on the bus it is given (the game's).
 //
 // Sources are scene objects kept across scenes, made only when none is idle
 // and never destroyed: there are as many as sounds ever played at once. Effects
@@ -63,7 +64,7 @@ public:
 
     // Everything must outlive the manager; RegisterAssets must have run on the resources manager.
     AudioManager(Common::IRoutineRunner& routineRunner, Common::IResourcesManager& resourcesManager, Profile::IGameSettings& settings,
-                 Engine::Scene& scene, Engine::IAudioDevice& device);
+                 Engine::Scene& scene, Engine::IAudioDevice& device, Engine::IMessageReceiver& requests);
     ~AudioManager() override;
     AudioManager(const AudioManager&) = delete;
     AudioManager& operator=(const AudioManager&) = delete;

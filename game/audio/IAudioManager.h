@@ -2,7 +2,7 @@
 
 namespace Tessera::Audio {
 
-// Music and sound effects; the requests arrive as PlayAudioClipMessage on the default bus.
+// Music and sound effects; the requests arrive as PlayAudioClipMessage on the game's bus.
 class IAudioManager {
 public:
     virtual ~IAudioManager() = default;

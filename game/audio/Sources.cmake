@@ -1,1 +1,1 @@
-set(TESSERA_SOURCES AudioManager.cpp AudioManager.h IAudioManager.h NamesMixerGroup.h)
+set(TESSERA_SOURCES AudioManager.cpp AudioManager.h IAudioManager.h NamesMixerGroup.h SoundRequest.cpp SoundRequest.h)

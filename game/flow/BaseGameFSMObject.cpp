@@ -693,7 +693,7 @@ void BaseGameFSMObject::OnUseBooster(const Msg::UseBoosterMessage& message) {
         _gamePlayManager->RemoveBottomLines(RemovedLines, true);
         return;
     }
-    Msg::PlayAudioClipMessage::Publish(_gamePlayConfig->FrozenClip());
+    _messageBroker.Publish<Msg::PlayAudioClipMessage>(_gamePlayConfig->FrozenClip());
     _gameView->FrozeTimer(true);
     _gamePlayManager->FrozeTimer(true);
     _messageBroker.Publish<Msg::AppliedBoostMessage>(true, uid);

@@ -96,68 +96,108 @@ bool GameRoot::IsMade(bool isMade, std::string_view service) {
 }
 
 void GameRoot::Initialize() {
-    using namespace Tessera;
-    Engine::Scene& scene = _runtime.World;
-    GameServices& services = _settings.Services;
-
-    // The exception log listens from before anything else can fail.
-    _exceptionLog = services.ExceptionLog(CreateKeptObject("Logging"), _runtime);
-    if (!IsMade(!_exceptionLog.IsEmpty(), "exception log")) {
+    // In this order: each step uses what the steps before it made. A step that
+    // answers false has logged why and asked the application to quit.
+    if (!StartExceptionLog() || !LoadGamePlay() || !StartStore()) {
         return;
     }
+    TakeOneTouch();
+    StartProfile();
+    CreateApplication();
+    if (!StartAds() || !StartReplays()) {
+        return;
+    }
+    StartLocale();
+    if (!StartTutorial() || !StartAnalytics()) {
+        return;
+    }
+    RegisterTemplates();
+    StartFrameLoop();
+    StartSaving();
+    if (!StartAudio()) {
+        return;
+    }
+    LoadProfile();
+    if (!BuildUserInterface()) {
+        return;
+    }
+    StartStates();
+    OpenStore();
+    if (!StartReminders()) {
+        return;
+    }
+    _isInitialized = true;
+    Initialized.Raise();
+}
 
-    // 1. The gameplay configuration: without it no counter of the game has a name.
-    auto gamePlayConfig = Configs::GamePlayConfig::Load(_runtime.Assets);
+bool GameRoot::StartExceptionLog() {
+    // It listens from before anything else can fail.
+    _exceptionLog = _settings.Services.ExceptionLog(CreateKeptObject("Logging"), _runtime);
+    return IsMade(!_exceptionLog.IsEmpty(), "exception log");
+}
+
+bool GameRoot::LoadGamePlay() {
+    // Without the gameplay configuration no counter of the game has a name.
+    auto gamePlayConfig = Tessera::Configs::GamePlayConfig::Load(_runtime.Assets);
     if (!gamePlayConfig.IsUsable()) {
         _runtime.App.FailToStart(gamePlayConfig.Refusal);
-        return;
+        return false;
     }
     _gamePlayConfig = gamePlayConfig.Config;
     // Each table falls back to a built-in one, so reading them cannot stop the game.
-    _tables = GamePlay::GamePlayTables::Load(_runtime.Assets);
+    _tables = Tessera::GamePlay::GamePlayTables::Load(_runtime.Assets);
+    return true;
+}
 
-    // 2. The store.
-    _inAppManager = services.InAppManager(CreateKeptObject("InAppManager"), _runtime);
+bool GameRoot::StartStore() {
+    _inAppManager = _settings.Services.InAppManager(CreateKeptObject("InAppManager"), _runtime);
     if (!IsMade(!_inAppManager.IsEmpty(), "store")) {
-        return;
+        return false;
     }
-    IInAppManager& store = *_inAppManager;
-    _serviceEvents += store.Initialized().Subscribe([this] {
+    _serviceEvents += _inAppManager->Initialized().Subscribe([this] {
         Engine::Log::Info("========== IAP INIT! " + _runtime.App.Version());
-        if (IInAppManager* inApp = _inAppManager.Get(); inApp && inApp->IsBought(IInAppManager::NoAds)) {
+        if (Tessera::IInAppManager* inApp = _inAppManager.Get(); inApp && inApp->IsBought(Tessera::IInAppManager::NoAds)) {
             GrantNoAds();
         }
     });
+    return true;
+}
 
-    // 3. One touch only. The touch recogniser stays off: the board is played through its cell views.
-    if (Engine::EventSystem* events = Engine::EventSystem::Of(scene)) {
+void GameRoot::TakeOneTouch() {
+    // The touch recogniser stays off: the board is played through its cell views.
+    if (Engine::EventSystem* events = Engine::EventSystem::Of(_runtime.World)) {
         events->GetInput().SetMultiTouchEnabled(false);
     }
     _inputController =
         CreateKeptObject("InputController").AddComponent<Tessera::View::InputController>().GetHandle<Tessera::View::InputController>();
+}
 
-    // 4. The game's bus is a member: it exists from here on for everyone.
+void GameRoot::StartProfile() {
+    // The scene's objects (buttons, the board) find the game's bus through their scene.
+    _busInScene = _runtime.World.Services().Provide<Engine::IMessagePublisher>(_messageBrocker);
+    _userProfile = std::make_unique<Tessera::Profile::UserProfile>(_messageBrocker, _runtime.Assets, _runtime.Preferences);
+    _inAppManager->SetBroadcaster(_messageBrocker);
+}
 
-    // 5.
-    _userProfile = std::make_unique<Profile::UserProfile>(_messageBrocker, _runtime.Assets, _runtime.Preferences);
-
-    // 7.
-    store.SetBroadcaster(_messageBrocker);
-
-    // 8.
-    Engine::GameObject& appObject = CreateKeptObject("App");
-    App& application = appObject.AddComponent<App>();
+void GameRoot::CreateApplication() {
+    App& application = CreateKeptObject("App").AddComponent<App>();
     _application = application.GetHandle<App>();
+    // The game hears of pauses and the quit as messages on its bus.
+    _serviceEvents += application.ApplicationPause().Subscribe(
+        [this](Common::IApplication&, bool isPause) { _messageBrocker.Publish<Tessera::Messages::ApplicationPauseMessage>(isPause); });
+    _serviceEvents += application.ApplicationQuit().Subscribe(
+        [this](Common::IApplication&) { _messageBrocker.Publish<Tessera::Messages::ApplicationQuitMessage>(); });
+}
 
-    // 9.
-    _adsManager = services.AdsManager(CreateKeptObject("AdsManager"), _runtime);
+bool GameRoot::StartAds() {
+    _adsManager = _settings.Services.AdsManager(CreateKeptObject("AdsManager"), _runtime);
     if (!IsMade(!_adsManager.IsEmpty(), "advertising")) {
-        return;
+        return false;
     }
-    Ads::IAdsManager& ads = *_adsManager;
+    Tessera::Ads::IAdsManager& ads = *_adsManager;
     ads.Initialize(_messageBrocker);
     _serviceEvents += ads.AdsInitialized().Subscribe([this] {
-        if (Ads::IAdsManager* adsManager = _adsManager.Get()) {
+        if (Tessera::Ads::IAdsManager* adsManager = _adsManager.Get()) {
             adsManager->ShowBanner(true, "start");
         }
     });
@@ -166,29 +206,20 @@ void GameRoot::Initialize() {
         _messageBrocker.Publish<Tessera::Messages::UIOpenWindowMessage>(std::make_shared<::UI::Model::MessageWindowModel>(
             "ad_no_video_title", "ad_no_video_text", std::vector<::UI::Model::MessageWindowModel::ButtonData>{{"ad_no_video_ok", nullptr}}));
     });
+    return true;
+}
 
-    // 10.
-    _serviceEvents += application.ApplicationPause().Subscribe(
-        [this](Common::IApplication&, bool isPause) { _messageBrocker.Publish<Tessera::Messages::ApplicationPauseMessage>(isPause); });
-    _serviceEvents += application.ApplicationQuit().Subscribe(
-        [this](Common::IApplication&) { _messageBrocker.Publish<Tessera::Messages::ApplicationQuitMessage>(); });
+bool GameRoot::StartReplays() {
+    // Playback runs on the routine runner; nothing before this step asks for replays.
+    _routineRunner = _application->GetGameObject().AddComponent<Common::RoutineRunner>().GetHandle<Common::RoutineRunner>();
+    _replayManager = _settings.Services.ReplayManager(_messageBrocker, *_userProfile, *_routineRunner, _runtime);
+    return IsMade(_replayManager != nullptr, "replay manager");
+}
 
-    // 11.
-    auto& routineRunner = appObject.AddComponent<Common::RoutineRunner>();
-    _routineRunner = routineRunner.GetHandle<Common::RoutineRunner>();
-
-    // 6, made once the routine runner exists: playback runs on it. Nothing
-    // before this step asks for replays.
-    _replayManager = services.ReplayManager(_messageBrocker, *_userProfile, routineRunner, _runtime);
-    if (!IsMade(_replayManager != nullptr, "replay manager")) {
-        return;
-    }
-
-    // 12.
-    _preferencesStorage = std::make_unique<Storages::PreferencesStorage>(_runtime.Preferences);
-
+void GameRoot::StartLocale() {
     // The texts come before any window: the templates show them by id, in the language's own face.
-    _localeService = std::make_unique<Locale::LocaleService>(_runtime.Assets, StartLanguage());
+    _preferencesStorage = std::make_unique<Tessera::Storages::PreferencesStorage>(_runtime.Preferences);
+    _localeService = std::make_unique<Tessera::Locale::LocaleService>(_runtime.Assets, StartLanguage());
     const auto showTextsInLanguage = [this] {
         if (Engine::RenderWorld* world = Engine::RenderWorld::Of(_runtime.World)) {
             world->SetTextLanguage(_localeService->CurrentCode());
@@ -196,25 +227,26 @@ void GameRoot::Initialize() {
     };
     showTextsInLanguage();
     _serviceEvents += _localeService->OnLanguageChanged.Subscribe(showTextsInLanguage);
+}
 
-    // 13.
-    _tutorialManager = services.TutorialManager(_runtime, *_gamePlayConfig, *_userProfile, _messageBrocker, *_preferencesStorage);
+bool GameRoot::StartTutorial() {
+    _tutorialManager =
+        _settings.Services.TutorialManager(_runtime, *_gamePlayConfig, *_userProfile, _messageBrocker, *_preferencesStorage);
     if (!IsMade(_tutorialManager != nullptr, "tutorial manager")) {
-        return;
+        return false;
     }
+    _saveProgress = std::make_unique<Tessera::Storages::SaveProgress>(*_application, *_tutorialManager, *_replayManager,
+                                                                      *_preferencesStorage, _runtime.Data);
+    return true;
+}
 
-    // 14.
-    _saveProgress =
-        std::make_unique<Storages::SaveProgress>(application, *_tutorialManager, *_replayManager, *_preferencesStorage, _runtime.Data);
+bool GameRoot::StartAnalytics() {
+    _analytics = _settings.Services.Analytics(_messageBrocker, *_application, _runtime);
+    return IsMade(_analytics != nullptr, "analytics");
+}
 
-    // 15.
-    _analytics = services.Analytics(_messageBrocker, application, _runtime);
-    if (!IsMade(_analytics != nullptr, "analytics")) {
-        return;
-    }
-
-    // 16.
-    const Locale::TextLocalizer texts(*_localeService, _routineRunner);
+void GameRoot::RegisterTemplates() {
+    const Tessera::Locale::TextLocalizer texts(*_localeService, _routineRunner);
     Tessera::UI::RegisterWindowTemplates(_runtime.Templates, texts);
     Tessera::Ads::RegisterStandInTemplates(_runtime.Templates, texts);
     if (_settings.Sprites) {
@@ -224,99 +256,89 @@ void GameRoot::Initialize() {
     } else {
         Engine::Log::Error("No pictures for the board: play sessions cannot show it");
     }
-    _resourcesManager = std::make_unique<Common::ResourcesManager>(_runtime.Assets, _runtime.Templates, scene);
+    _resourcesManager = std::make_unique<Common::ResourcesManager>(_runtime.Assets, _runtime.Templates, _runtime.World);
     _resourcesManager->Initialize();
+}
 
-    // 17. The frame loop runs from here: the timers (and with them the periodic save) tick on it.
-    auto& gameLoop = appObject.AddComponent<Common::GameLoop>();
+void GameRoot::StartFrameLoop() {
+    // The timers (and with them the periodic save) tick on it from here on.
+    auto& gameLoop = _application->GetGameObject().AddComponent<Common::GameLoop>();
     _gameLoop = gameLoop.GetHandle<Common::GameLoop>();
     gameLoop.Initialize();
     gameLoop.SetMask(Common::FlagUpdate::AfterFrame);
     gameLoop.Run();
-
-    // 18.
     _timersManager = std::make_unique<Common::TimersManager>(gameLoop);
+}
 
-    // 19.
-    _saveManager = std::make_unique<Storages::SaveManager>(*_timersManager, application);
-
-    // 20.
-    _localStorage = std::make_unique<Storages::LocalStorage>(*_userProfile, _runtime.Data);
-    _storagesSaver = std::make_unique<Storages::StoragesSaver>(
+void GameRoot::StartSaving() {
+    _saveManager = std::make_unique<Tessera::Storages::SaveManager>(*_timersManager, *_application);
+    _localStorage = std::make_unique<Tessera::Storages::LocalStorage>(*_userProfile, _runtime.Data);
+    _storagesSaver = std::make_unique<Tessera::Storages::StoragesSaver>(
         *_saveManager, *_replayManager, std::vector<Common::IStorage*>{_localStorage.get(), _preferencesStorage.get()}, _messageBrocker,
-        gameLoop);
-    _saveFailureNotice = std::make_unique<Tessera::SaveFailureNotice>(_runtime.Data, _messageBrocker, gameLoop);
+        *_gameLoop);
+    _saveFailureNotice = std::make_unique<Tessera::SaveFailureNotice>(_runtime.Data, _messageBrocker, *_gameLoop);
+}
 
-    // 21.
-    _gameSettings = std::make_unique<Profile::GameSettings>(_userProfile->Inventory().Inventory(), _messageBrocker);
+bool GameRoot::StartAudio() {
+    _gameSettings = std::make_unique<Tessera::Profile::GameSettings>(_userProfile->Inventory().Inventory(), _messageBrocker);
+    _audioManager = _settings.Services.AudioManager(*_routineRunner, *_resourcesManager, *_gameSettings, _messageBrocker, _runtime);
+    return IsMade(_audioManager != nullptr, "audio manager");
+}
 
-    // 22.
-    _audioManager = services.AudioManager(routineRunner, *_resourcesManager, *_gameSettings, _runtime);
-    if (!IsMade(_audioManager != nullptr, "audio manager")) {
-        return;
-    }
-
-    // 23. Synchronous: the saved profile is in memory before any window exists.
+void GameRoot::LoadProfile() {
+    // Synchronous: the saved profile is in memory before any window exists.
     _localStorage->Load([this] {
         _saveManager->Initialize();
         _gameSettings->Initialize();
         _audioManager->Initialize();
         _tutorialManager->Initialize();
     });
+}
 
-    // 24.
+bool GameRoot::BuildUserInterface() {
     _uiManager = std::make_unique<Common::UIManager>(_messageBrocker, _messageBrocker);
-
-    // 25.
     auto* uiRoot = _resourcesManager->FromComponentInNewTemplateResource<Tessera::UI::UIRoot>("prefabs/UIRoot");
     auto* layers = _resourcesManager->FromComponentInNewTemplateResource<Common::GUILayerHolder>("prefabs/layers");
     if (!uiRoot || !layers) {
         _runtime.App.FailToStart("the user interface templates are missing");
-        return;
+        return false;
     }
     _uiRootObject = uiRoot->GetGameObject().GetHandle();
     _layersObject = layers->GetGameObject().GetHandle();
-    scene.KeepAcrossScenes(uiRoot->GetGameObject());
+    _runtime.World.KeepAcrossScenes(uiRoot->GetGameObject());
     uiRoot->AttachLayers(layers->GetGameObject());
-
-    // 26.
     _uiAggregator = std::make_unique<Common::UIAggregator>(_messageBrocker, _messageBrocker, *uiRoot, *_resourcesManager, *layers);
 
-    // 27.
-    _storePage = services.StorePage();
+    _storePage = _settings.Services.StorePage();
     if (!IsMade(_storePage != nullptr, "store page")) {
-        return;
+        return false;
     }
     RegisterWindows();
-    _serviceEvents +=
-        appObject.AddComponent<Tessera::UI::EscapeEventsManager>().EscapeClick.Subscribe([this] { _uiManager->OnEscapeClick(); });
+    _serviceEvents += _application->GetGameObject().AddComponent<Tessera::UI::EscapeEventsManager>().EscapeClick.Subscribe(
+        [this] { _uiManager->OnEscapeClick(); });
+    return true;
+}
 
-    // 28.
+void GameRoot::StartStates() {
     _playAnnouncer = std::make_unique<Tessera::Services::PlayAnnouncer>(_runtime.Announcer, *_localeService);
-    _fsm = std::make_unique<GameFSM>(*_replayManager, *_resourcesManager, _messageBrocker, routineRunner, *_userProfile, *_preferencesStorage,
-                                     PlaySessionServices{_runtime.Assets, scene, _runtime.Random, _tables, _settings.FixedSeed,
+    _fsm = std::make_unique<GameFSM>(*_replayManager, *_resourcesManager, _messageBrocker, *_routineRunner, *_userProfile, *_preferencesStorage,
+                                     PlaySessionServices{_runtime.Assets, _runtime.World, _runtime.Random, _tables, _settings.FixedSeed,
                                                          _playAnnouncer.get(), _gameSettings.get()});
+}
 
-    // 29.
-    store.InitializePurchasing();
-
-    // 30.
+void GameRoot::OpenStore() {
+    _inAppManager->InitializePurchasing();
     _serviceEvents += _messageBrocker.Receive<Tessera::Messages::PurchaseResultMessage>(
         [this](const Tessera::Messages::PurchaseResultMessage& message) { OnPurchased(message); });
+}
 
-    // 31.
-    _rateUsManager = services.RateUsManager(_messageBrocker, *_userProfile, *_gamePlayConfig, ads);
+bool GameRoot::StartReminders() {
+    _rateUsManager = _settings.Services.RateUsManager(_messageBrocker, *_userProfile, *_gamePlayConfig, *_adsManager);
     if (!IsMade(_rateUsManager != nullptr, "rate-us manager")) {
-        return;
+        return false;
     }
-    _localNotifications = services.LocalNotifications(_runtime);
-    if (!IsMade(_localNotifications != nullptr, "local notifications")) {
-        return;
-    }
-
-    // 32.
-    _isInitialized = true;
-    Initialized.Raise();
+    _localNotifications = _settings.Services.LocalNotifications(_runtime);
+    return IsMade(_localNotifications != nullptr, "local notifications");
 }
 
 std::string GameRoot::StartLanguage() const {
@@ -353,25 +375,25 @@ void GameRoot::Run() {
     }
     _isRunning = true;
 
-    // 1.
+    // The daily reminder, in place of any left from the last run.
     _localNotifications->CancelAllLocalNotification();
     _localNotifications->AddNotification(1, "Can you solve it?", "New Levels are waiting for you to start!", OneDaySeconds,
                                          Engine::Color::White(), "");
 
-    // 2.
+    // The banner.
     _adsManager->ShowBanner(true, "start");
 
-    // 3.
+    // No advertisements for a player who bought them away.
     const Common::IInventory& inventory = _userProfile->Inventory().Inventory();
     if (inventory.GetConsumableCount(NoAdsUid) != 0 || inventory.GetConsumableCount(NoAdsLegacyUid) != 0) {
         _adsManager->DisableAds();
     }
 
-    // 4.
-    Tessera::Messages::PlayAudioClipMessage::Publish(
+    // The music.
+    _messageBrocker.Publish<Tessera::Messages::PlayAudioClipMessage>(
         Configs::AudioClipConfig::Load(_runtime.Assets, "Configs/Music/BackgroundMusicConfig"));
 
-    // 5.
+    // The application-wide requests.
     _runSubscriptions += _messageBrocker.Receive<Tessera::Messages::InsufficientResourcesMessage>(
         [this](const std::shared_ptr<Tessera::Messages::InsufficientResourcesMessage>& message) { OnInsufficientResources(message); });
     _runSubscriptions += _messageBrocker.Receive<Tessera::Messages::InterstitialMessage>(
@@ -383,7 +405,7 @@ void GameRoot::Run() {
     _runSubscriptions += _messageBrocker.Receive<Tessera::Messages::CloseApplicationMessage>(
         [this](const Tessera::Messages::CloseApplicationMessage& message) { OnQuit(message.ExitCode()); });
 
-    // 6.
+    // Last, the main menu.
     _fsm->SetState<MainMenuFSMObject>(std::make_shared<MainMenuModel>(*_adsManager, *_saveProgress, *_tutorialManager));
 }
 

@@ -147,6 +147,29 @@ public:
     Tessera::Profile::IGameSettings& GameSettings() const;
 
 private:
+    // The steps of Initialize, in their order. Those that answer false have
+    // logged the refusal and asked the application to quit.
+    bool StartExceptionLog();
+    bool LoadGamePlay();
+    bool StartStore();
+    void TakeOneTouch();
+    void StartProfile();
+    void CreateApplication();
+    bool StartAds();
+    bool StartReplays();
+    void StartLocale();
+    bool StartTutorial();
+    bool StartAnalytics();
+    void RegisterTemplates();
+    void StartFrameLoop();
+    void StartSaving();
+    bool StartAudio();
+    void LoadProfile();
+    bool BuildUserInterface();
+    void StartStates();
+    void OpenStore();
+    bool StartReminders();
+
     // False, with the refusal logged and the application asked to quit with exit code 1, when a service factory made nothing.
     bool IsMade(bool isMade, std::string_view service);
     std::string StartLanguage() const;
@@ -169,6 +192,7 @@ private:
     Engine::Handle<Tessera::IInAppManager> _inAppManager;
     Engine::Handle<Tessera::View::InputController> _inputController;  // off, and heard by no one in the game
     Engine::MessageBus _messageBrocker;
+    Engine::Subscription _busInScene;  // the scene's objects publish on the game's bus through it
     std::unique_ptr<Tessera::Profile::IUserProfile> _userProfile;
     std::unique_ptr<Tessera::Replay::IReplayService> _replayManager;
     Engine::Handle<App> _application;

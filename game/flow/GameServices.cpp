@@ -74,9 +74,9 @@ GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork, bool
                 receiver, application, std::make_unique<Analytics::JsonLinesAnalyticsSink>(runtime.Data, runtime.Calendar));
         },
         .AudioManager = [](Common::RoutineRunner& routines, Common::ResourcesManager& resources, Profile::IGameSettings& settings,
-                           const Engine::Runtime& runtime) -> std::unique_ptr<Audio::IAudioManager> {
+                           Engine::IMessageReceiver& requests, const Engine::Runtime& runtime) -> std::unique_ptr<Audio::IAudioManager> {
             Audio::AudioManager::RegisterAssets(resources, runtime);
-            return std::make_unique<Audio::AudioManager>(routines, resources, settings, runtime.World, runtime.Audio);
+            return std::make_unique<Audio::AudioManager>(routines, resources, settings, runtime.World, runtime.Audio, requests);
         },
         .RateUsManager = [](Engine::MessageBus& bus, Profile::IUserProfile& profile, const Configs::IGamePlayConfig& config,
                             Ads::IAdsManager& ads) -> std::unique_ptr<IRateUsManager> {

@@ -79,9 +79,10 @@ struct GameServices {
     std::function<std::unique_ptr<Tessera::Analytics::IAnalytics>(Engine::IMessageReceiver& receiver, Common::IApplication& application,
                                                                   const Engine::Runtime& runtime)>
         Analytics;
-    // The runtime brings the scene the sources live in, the sound output and its clips.
+    // The sound requests arrive on the game's bus; the runtime brings the scene the sources live in, the sound output and its clips.
     std::function<std::unique_ptr<Tessera::Audio::IAudioManager>(Common::RoutineRunner& routines, Common::ResourcesManager& resources,
-                                                                 Tessera::Profile::IGameSettings& settings, const Engine::Runtime& runtime)>
+                                                                 Tessera::Profile::IGameSettings& settings,
+                                                                 Engine::IMessageReceiver& requests, const Engine::Runtime& runtime)>
         AudioManager;
     std::function<std::unique_ptr<Tessera::IRateUsManager>(Engine::MessageBus& bus, Tessera::Profile::IUserProfile& profile,
                                                            const Tessera::Configs::IGamePlayConfig& config, Tessera::Ads::IAdsManager& ads)>

@@ -9,18 +9,12 @@
 
 namespace Tessera::Messages {
 
-// A sound request for the audio manager, on the process-wide default bus.
-// Every request reuses the one shared instance; keep the config, not the
-// message, to remember a request.
-class PlayAudioClipMessage final : public BaseMessage<PlayAudioClipMessage> {
+// A sound request for the audio manager, on the game's bus. Each request is
+// a message of its own: a receiver may keep it.
+class PlayAudioClipMessage final : public IMessage {
 public:
-    static void Publish(std::shared_ptr<const Configs::AudioClipConfig> config) { Publish(std::move(config), Engine::Vector3{}); }
-    static void Publish(std::shared_ptr<const Configs::AudioClipConfig> config, Engine::Vector3 position) {
-        auto& message = Message();
-        message._config = std::move(config);
-        message._position = position;
-        message.PublishSelf();
-    }
+    explicit PlayAudioClipMessage(std::shared_ptr<const Configs::AudioClipConfig> config, Engine::Vector3 position = {})
+        : _config(std::move(config)), _position(position) {}
 
     // None asks for no sound (music: stop).
     const std::shared_ptr<const Configs::AudioClipConfig>& Config() const { return _config; }
@@ -28,9 +22,6 @@ public:
     const Engine::Vector3& Position() const { return _position; }
 
 private:
-    friend class BaseMessage<PlayAudioClipMessage>;
-    PlayAudioClipMessage() = default;
-
     std::shared_ptr<const Configs::AudioClipConfig> _config;
     Engine::Vector3 _position;
 };

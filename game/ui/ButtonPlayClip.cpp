@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/messages/PlayAudioClipMessage.h"
+#include "game/audio/SoundRequest.h"
 #include "game/ui/CustomButton.h"
 
 namespace Tessera::UI {
@@ -20,7 +20,7 @@ void ButtonPlayClip::Start() {
     _click = clicked->Subscribe([this] {
         // No config would ask the audio manager for no music, not for no click.
         if (_audioClipConfig) {
-            Messages::PlayAudioClipMessage::Publish(_audioClipConfig);
+            Audio::RequestSound(GetScene(), _audioClipConfig);
         }
     });
 }

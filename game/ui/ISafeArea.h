@@ -12,7 +12,7 @@ class ISafeArea {
 public:
     virtual ~ISafeArea() = default;
 
-    // Unique for the run: the key the registry knows the area by.
+    // Unique among the areas alive at once: the key the registry knows the area by.
     virtual const std::string& Uid() const = 0;
     // Its rectangle's size, in canvas units.
     virtual Engine::Vector2 GetSize() const = 0;

@@ -9,16 +9,9 @@
 
 namespace Tessera::UI {
 
-namespace {
-
-std::string NextUid() {
-    static std::uint64_t created = 0;
-    return std::to_string(++created);
-}
-
-}  // namespace
-
-SafeArea::SafeArea() : _uid(NextUid()) {}
+// The component's identity as text: unique among the areas alive at once,
+// which are all the registry ever holds.
+SafeArea::SafeArea() : _uid(std::to_string(reinterpret_cast<std::uintptr_t>(this))) {}
 
 Engine::Vector2 SafeArea::GetSize() const {
     const auto* rect = GetGameObject().GetComponent<Engine::RectTransform>();

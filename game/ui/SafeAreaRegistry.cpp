@@ -13,30 +13,12 @@
 
 namespace Tessera::UI {
 
-namespace {
-
-std::vector<std::pair<const Engine::Scene*, SafeAreaRegistry*>>& Registries() {
-    static std::vector<std::pair<const Engine::Scene*, SafeAreaRegistry*>> registries;
-    return registries;
-}
-
-}  // namespace
-
-SafeAreaRegistry* SafeAreaRegistry::Of(const Engine::Scene& scene) {
-    for (const auto& [owner, registry] : Registries()) {
-        if (owner == &scene) {
-            return registry;
-        }
-    }
-    return nullptr;
-}
-
 void SafeAreaRegistry::Awake() {
     if (SafeAreaRegistry* existing = Of(GetScene()); existing && existing != this) {
         Engine::Log::Warning("A second safe area registry in the scene is ignored: " + GetGameObject().Name());
         return;
     }
-    Registries().emplace_back(&GetScene(), this);
+    _provided = GetScene().Services().Provide(*this);
     // Areas that woke before the registry did are taken in now.
     std::vector<SafeArea*> existing;
     for (std::size_t i = 0; i < GetScene().RootCount(); ++i) {
@@ -48,7 +30,7 @@ void SafeAreaRegistry::Awake() {
 }
 
 void SafeAreaRegistry::OnDestroy() {
-    std::erase_if(Registries(), [this](const auto& entry) { return entry.second == this; });
+    _provided.Dispose();
     _areas.clear();
 }
 

@@ -2,10 +2,12 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Vector2.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Scene.h"
 #include "game/ui/ISafeArea.h"
 
 #include <map>
@@ -14,19 +16,19 @@
 
 namespace Engine {
 class Canvas;
-class Scene;
 }  // namespace Engine
 
 namespace Tessera::UI {
 
 // Keeps every registered safe area fitted to the screen's safe part. It sits
-// on the user-interface canvas, one per scene; each frame it compares the
+// on the user-interface canvas, one per scene, found through the scene's
+// services from its awakening to its destruction; each frame it compares the
 // screen's orientation, safe area and size with what it saw last and re-fits
 // every area on any change.
 class SafeAreaRegistry final : public Engine::Component {
 public:
     // The registry of the scene, or null when it has none (yet).
-    static SafeAreaRegistry* Of(const Engine::Scene& scene);
+    static SafeAreaRegistry* Of(const Engine::Scene& scene) { return scene.Services().Find<SafeAreaRegistry>(); }
 
     // Fits the area at once and keeps it fitted; a second area under the same
     // uid is ignored.
@@ -65,6 +67,7 @@ private:
     Engine::Rect _lastSafeArea;
     mutable Engine::Handle<Engine::Canvas> _canvas;  // found on first use
     Engine::Rect _layoutRect;
+    Engine::Subscription _provided;
 };
 
 }  // namespace Tessera::UI

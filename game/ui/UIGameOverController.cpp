@@ -20,7 +20,7 @@ UIGameOverController::UIGameOverController(const Common::UIAggregator& aggregato
 
 void UIGameOverController::OnInitialize(const std::shared_ptr<const Common::BaseWindowModel>& model) {
     const auto gameOver = std::dynamic_pointer_cast<const ::UI::Model::GameOverUIModel>(model);
-    Messages::PlayAudioClipMessage::Publish(_gamePlayConfig.GameOverClip());
+    _Aggregator.MessagePublisher().Publish<Messages::PlayAudioClipMessage>(_gamePlayConfig.GameOverClip());
     UIGameOverView* view = gameOver ? CreateView<UIGameOverView>("UIGameOverView", Common::GUILayer::Windows) : nullptr;
     if (!view) {
         // The lost game still has to end: back to the menu.

@@ -20,7 +20,7 @@ UIWinPanelController::UIWinPanelController(const Common::UIAggregator& aggregato
 
 void UIWinPanelController::OnInitialize(const std::shared_ptr<const Common::BaseWindowModel>& model) {
     _model = std::dynamic_pointer_cast<const ::UI::Model::LevelUpUIModel>(model);
-    Messages::PlayAudioClipMessage::Publish(_gamePlayConfig.LevelCompleteClip());
+    _Aggregator.MessagePublisher().Publish<Messages::PlayAudioClipMessage>(_gamePlayConfig.LevelCompleteClip());
     UIWinPanel* view = _model ? CreateView<UIWinPanel>("UIWinPanel", Common::GUILayer::Windows) : nullptr;
     if (!view) {
         // The level is won all the same: play goes on.

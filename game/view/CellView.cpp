@@ -58,8 +58,6 @@ int DirectionOf(float component) {
 
 }  // namespace
 
-int CellView::_id = 0;
-
 CellView::~CellView() = default;
 
 void CellView::SetParts(const Parts& parts) {
@@ -83,8 +81,8 @@ void CellView::SetParts(const Parts& parts) {
 }
 
 void CellView::Awake() {
-    ++_id;
-    _uid = std::to_string(_id);
+    // Its scene's creation number: the same board built in two games is named alike.
+    _uid = std::to_string(CreationOrder());
     GetGameObject().SetName("cell_" + _uid);
     if (Engine::GameObject* light = LightObject()) {
         light->SetActive(false);

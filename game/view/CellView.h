@@ -117,9 +117,6 @@ public:
     bool IsLifted() const { return _isLifted; }
     Engine::GameObject* Body() const;
 
-    // The number of cell views created in this run.
-    static int CreatedCount() { return _id; }
-
     // Pointer input, delivered by the event system.
     void OnPointerDown(const Engine::PointerEventData& data) override;
     void OnPointerDrag(const Engine::PointerEventData& data) override;
@@ -142,8 +139,6 @@ private:
     // Fades the body's picture and its link marks together.
     Engine::TweenHandle FadeBody(float alpha, double duration);
     Engine::GameObject* LightObject() const;
-
-    static int _id;
 
     Engine::TweenManager& _tweens;
     std::string _uid;

@@ -6,9 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
+#include "game/audio/SoundRequest.h"
 #include "game/configs/IGamePlayConfig.h"
 #include "game/gameplay/IGamePlayManager.h"
-#include "game/messages/PlayAudioClipMessage.h"
 #include "game/model/IGameField.h"
 #include "game/view/Board.h"
 #include "game/view/CellView.h"
@@ -246,8 +246,8 @@ IFieldAreaView::CellViews FieldAreaView::RemoveBottomLines(const std::vector<int
 void FieldAreaView::EffectRemoveBottomLines(const CellViews& views) {
     if (_gamePlayManager) {
         const Configs::IGamePlayConfig& config = _gamePlayManager->GamePlayConfig();
-        Messages::PlayAudioClipMessage::Publish(config.DeleteRowAudio());
-        Messages::PlayAudioClipMessage::Publish(config.ConfettiAudio());
+        Audio::RequestSound(GetScene(), config.DeleteRowAudio());
+        Audio::RequestSound(GetScene(), config.ConfettiAudio());
     }
     RemoveRow(views);
     ShowDeleteEffect();

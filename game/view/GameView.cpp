@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/audio/SoundRequest.h"
 #include "game/configs/IGamePlayConfig.h"
 #include "game/gameplay/DeleteData.h"
 #include "game/gameplay/IGamePlayManager.h"
@@ -14,7 +15,6 @@
 #include "game/gameplay/MoveData.h"
 #include "game/gameplay/SpawnData.h"
 #include "game/gameplay/UpdateData.h"
-#include "game/messages/PlayAudioClipMessage.h"
 #include "game/model/IGameField.h"
 #include "game/view/BoardKeys.h"
 #include "game/view/ICellView.h"
@@ -278,7 +278,7 @@ void GameView::Animate(const GamePlay::MovingData& records) {
     }
     // One rumble for the whole push, however many pieces enter.
     if (isLineArriving) {
-        Messages::PlayAudioClipMessage::Publish(_gamePlayConfig.LineArriveClip());
+        Audio::RequestSound(_scene, _gamePlayConfig.LineArriveClip());
     }
 }
 
@@ -397,7 +397,7 @@ void GameView::MergeView(int indexFrom, int indexTo, int value, const Model::Fie
             from->KillTweens();
             from->Destroy();
         }
-        Messages::PlayAudioClipMessage::Publish(MergeClipFor(value));
+        Audio::RequestSound(_scene, MergeClipFor(value));
     });
     Common::AddDelay(Timeline(), MergeSettleDelay);
 }
@@ -530,7 +530,7 @@ void GameView::OnEndDrag(ICellView& cell, Engine::Vector3 position) {
         return;
     }
     const GamePlay::DragSession::Drop drop = _dragSession.DropAt(ToBoard(position));
-    Messages::PlayAudioClipMessage::Publish(_gamePlayConfig.DropClip());
+    Audio::RequestSound(_scene, _gamePlayConfig.DropClip());
     if (drop.IsOnFreeCell) {
         Release();
         _dropped.Raise(drop.Index);
@@ -550,7 +550,7 @@ void GameView::OnCancelDrag(ICellView& cell) {
         return;
     }
     // As a release off the board: no cell under a finger to land on.
-    Messages::PlayAudioClipMessage::Publish(_gamePlayConfig.DropClip());
+    Audio::RequestSound(_scene, _gamePlayConfig.DropClip());
     PutBack(_dragSession.DropOffBoard().MovedTo);
 }
 

@@ -79,20 +79,3 @@ TEST(MessageBusTests, HandlerMayTearDownTheSubscriberBeingDeliveredTo) {
     bus.Publish<Pong>();
     EXPECT_EQ(calls, 1);
 }
-
-TEST(MessageBusTests, TheDefaultBusReachesEveryoneWhoAsksForItAndNoOtherBus) {
-    std::vector<std::string> log;
-    auto onDefault =
-        Engine::MessageBus::Default().Receive<Ping>([&](const Ping& ping) { log.push_back("default " + std::to_string(ping.Value)); });
-    Engine::MessageBus gameBus;
-    auto onGame = gameBus.Receive<Ping>([&](const Ping& ping) { log.push_back("game " + std::to_string(ping.Value)); });
-
-    // A publisher elsewhere that looked the bus up for itself.
-    Engine::IMessagePublisher& elsewhere = Engine::MessageBus::Default();
-    elsewhere.Publish<Ping>(1);
-    gameBus.Publish<Ping>(2);
-    onDefault.Dispose();
-    Engine::MessageBus::Default().Publish<Ping>(3);
-
-    EXPECT_EQ(log, (std::vector<std::string>{"default 1", "game 2"}));
-}

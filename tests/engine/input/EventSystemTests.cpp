@@ -1,5 +1,7 @@
 #include "engine/input/BoxCollider.h"
+#include "engine/core/Application.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -11,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -245,6 +249,22 @@ TEST_F(PointerDelivery, ADisabledColliderOrHandlerTakesNoPress) {
     piece.SetEnabled(false);
     Click({100.0F, 100.0F});
     EXPECT_TRUE(journal.empty());
+}
+
+// A scene made where an ended one lived must not deliver through the ended
+// scene's event system: the system is kept by the scene, not by its address.
+TEST(EventSystemOfScene, ANewSceneAtAnEndedScenesAddressHasNoEventSystem) {
+    Engine::Application app;
+    Engine::Input input;
+    alignas(Engine::Scene) std::byte storage[sizeof(Engine::Scene)];
+    auto* ended = new (storage) Engine::Scene(app);
+    Engine::EventSystem outliving(*ended, input);
+    ASSERT_EQ(Engine::EventSystem::Of(*ended), &outliving);
+    ended->~Scene();
+
+    auto* fresh = new (storage) Engine::Scene(app);
+    EXPECT_EQ(Engine::EventSystem::Of(*fresh), nullptr);
+    fresh->~Scene();
 }
 
 }  // namespace

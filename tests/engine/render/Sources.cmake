@@ -3,6 +3,7 @@ set(TESSERA_SOURCES
   DrawListDiffTests.cpp
   DrawListTests.cpp
   ParticleSystemTests.cpp
+  RenderWorldTests.cpp
   SoftwareCompositorTests.cpp
   SpriteRendererTests.cpp
   SvgDocumentTests.cpp

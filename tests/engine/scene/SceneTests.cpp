@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -242,4 +243,19 @@ TEST_F(SceneFixture, TemplatesBuildFreshInstancesByCaseInsensitivePath) {
     Engine::LogCapture capture;
     EXPECT_EQ(templates.Instantiate("prefabs/Missing", scene), nullptr);
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "prefabs/Missing"));
+}
+
+TEST_F(SceneFixture, ComponentsAreNumberedInCreationOrderByTheirOwnSceneAlone) {
+    auto& first = scene.CreateGameObject("first").AddComponent<Counter>();
+    auto& second = scene.CreateGameObject("second").AddComponent<Counter>();
+    const std::uint64_t firstNumber = first.CreationOrder();
+    EXPECT_LT(firstNumber, second.CreationOrder());
+    scene.Destroy(first.GetGameObject());
+    frames.Step(0.02);
+    auto& third = scene.CreateGameObject("third").AddComponent<Counter>();
+    EXPECT_GT(third.CreationOrder(), second.CreationOrder()) << "a destroyed component's number is not reused";
+
+    // Another game's scene counts for itself: draw order ties and effect seeds come out alike in both.
+    Engine::Scene other{app};
+    EXPECT_EQ(other.CreateGameObject("first").AddComponent<Counter>().CreationOrder(), firstNumber);
 }

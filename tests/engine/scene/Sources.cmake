@@ -1,1 +1,1 @@
-set(TESSERA_SOURCES SceneTests.cpp)
+set(TESSERA_SOURCES SceneServicesTests.cpp SceneTests.cpp)

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/MessageBus.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sdl/Host.h"
 #include "game/audio/AudioManager.h"
@@ -79,7 +80,7 @@ protected:
         runner = &app.AddComponent<Common::RoutineRunner>();
         resources = std::make_unique<Common::ResourcesManager>(host.GetResources(), host.GetTemplates(), host.GetScene());
         AudioManager::RegisterAssets(*resources, *host.GetRuntime());
-        audio = std::make_unique<AudioManager>(*runner, *resources, switches, host.GetScene(), host.GetAudio());
+        audio = std::make_unique<AudioManager>(*runner, *resources, switches, host.GetScene(), host.GetAudio(), requests);
         audio->Initialize();
     }
 
@@ -105,6 +106,7 @@ protected:
     Tessera::Tests::TempFolder data;
     Engine::Host host{{.Assets = Tessera::Tests::AssetsFolder(), .Data = data.Path()}};
     Switches switches;
+    Engine::MessageBus requests;  // the game's bus, as far as sounds go
     Common::RoutineRunner* runner = nullptr;
     std::unique_ptr<Common::ResourcesManager> resources;
     std::unique_ptr<AudioManager> audio;
@@ -131,7 +133,7 @@ TEST_F(AudioManagerFixture, TheSwitchesSetTheMixersVolumesAtOnceOverMinusEightyT
 }
 
 TEST_F(AudioManagerFixture, SoundSwitchedOffIsSilenceInTheOutputFromTheNextBlock) {
-    Msg::PlayAudioClipMessage::Publish(Effect("Sounds/LevelComplete"));
+    requests.Publish<Msg::PlayAudioClipMessage>(Effect("Sounds/LevelComplete"));
     const Frame playing = Mark();
     WaitFor(playing + 4 * Block);
     switches.SetIsSoundOn(false);
@@ -144,7 +146,7 @@ TEST_F(AudioManagerFixture, SoundSwitchedOffIsSilenceInTheOutputFromTheNextBlock
 }
 
 TEST_F(AudioManagerFixture, MusicStartsSilentAndFadesInToItsVolumeOverItsTimeInGameFrames) {
-    Msg::PlayAudioClipMessage::Publish(Music());
+    requests.Publish<Msg::PlayAudioClipMessage>(Music());
     const Engine::AudioSource* music = audio->MusicSource();
     ASSERT_NE(music, nullptr);
     EXPECT_TRUE(music->IsPlaying());
@@ -178,9 +180,9 @@ TEST_F(AudioManagerFixture, MusicStartsSilentAndFadesInToItsVolumeOverItsTimeInG
 }
 
 TEST_F(AudioManagerFixture, ASecondMusicRequestDuringAFadeIsDroppedAndOneAfterItFadesOverToTheNewTrack) {
-    Msg::PlayAudioClipMessage::Publish(Music());
+    requests.Publish<Msg::PlayAudioClipMessage>(Music());
     Frames(10);
-    Msg::PlayAudioClipMessage::Publish(Music("Sounds/LevelComplete", 1.0F));
+    requests.Publish<Msg::PlayAudioClipMessage>(Music("Sounds/LevelComplete", 1.0F));
     Frames(120);
     const Engine::AudioSource* music = audio->MusicSource();
     ASSERT_NE(music, nullptr);
@@ -189,7 +191,7 @@ TEST_F(AudioManagerFixture, ASecondMusicRequestDuringAFadeIsDroppedAndOneAfterIt
     EXPECT_EQ(music->Volume(), 0.5F);
     EXPECT_EQ(Sources(), 1U);
 
-    Msg::PlayAudioClipMessage::Publish(Music("Sounds/Frozen", 0.25F));
+    requests.Publish<Msg::PlayAudioClipMessage>(Music("Sounds/Frozen", 0.25F));
     Frames(30);  // out at 0.5 a second: half-way
     EXPECT_EQ(music->Clip()->Name(), "Sounds/BackgroundMusic");
     EXPECT_NEAR(music->Volume(), 0.25F, 0.01F);
@@ -199,16 +201,16 @@ TEST_F(AudioManagerFixture, ASecondMusicRequestDuringAFadeIsDroppedAndOneAfterIt
     EXPECT_EQ(Sources(), 1U);
 
     // No config: no music, at once.
-    Msg::PlayAudioClipMessage::Publish(nullptr);
+    requests.Publish<Msg::PlayAudioClipMessage>(nullptr);
     EXPECT_FALSE(music->IsPlaying());
 }
 
 TEST_F(AudioManagerFixture, AClipPathThatLoadsNothingPlaysNothing) {
     Engine::LogCapture log;
-    Msg::PlayAudioClipMessage::Publish(Effect("Sounds/Nothing"));
-    Msg::PlayAudioClipMessage::Publish(Effect("Sounds/Nothing"));
-    Msg::PlayAudioClipMessage::Publish(Effect(""));
-    Msg::PlayAudioClipMessage::Publish(Music("Sounds/Nothing"));
+    requests.Publish<Msg::PlayAudioClipMessage>(Effect("Sounds/Nothing"));
+    requests.Publish<Msg::PlayAudioClipMessage>(Effect("Sounds/Nothing"));
+    requests.Publish<Msg::PlayAudioClipMessage>(Effect(""));
+    requests.Publish<Msg::PlayAudioClipMessage>(Music("Sounds/Nothing"));
     const Frame asked = Mark();
     Frames(90);
     WaitFor(asked + DiskAudioOutput::Seconds(0.3));
@@ -224,27 +226,27 @@ TEST_F(AudioManagerFixture, AClipPathThatLoadsNothingPlaysNothing) {
 
 TEST_F(AudioManagerFixture, OverlappingEffectsEachGetASourceAndLaterOnesReuseThem) {
     for (int i = 0; i < 3; ++i) {
-        Msg::PlayAudioClipMessage::Publish(Effect("Sounds/Drop"));
+        requests.Publish<Msg::PlayAudioClipMessage>(Effect("Sounds/Drop"));
     }
     EXPECT_EQ(Sources(), 3U);
     Frames(12);  // 0.2 s of real time: the 0.12 s drop has ended on every source
-    Msg::PlayAudioClipMessage::Publish(Effect("Sounds/Click"));
-    Msg::PlayAudioClipMessage::Publish(Effect("Sounds/Click"));
+    requests.Publish<Msg::PlayAudioClipMessage>(Effect("Sounds/Click"));
+    requests.Publish<Msg::PlayAudioClipMessage>(Effect("Sounds/Click"));
     EXPECT_EQ(Sources(), 3U);
 }
 
 TEST_F(AudioManagerFixture, PausedGameTimeHoldsFadesAndAmbiencesButNotTheEndOfAnEffect) {
-    Msg::PlayAudioClipMessage::Publish(Music());
+    requests.Publish<Msg::PlayAudioClipMessage>(Music());
     audio->PlayAmbience("Sounds/DeleteRow", false);
-    Msg::PlayAudioClipMessage::Publish(Effect("Sounds/Drop"));
+    requests.Publish<Msg::PlayAudioClipMessage>(Effect("Sounds/Drop"));
     EXPECT_EQ(Sources(), 3U);
     host.GetScene().GetMutableTime().SetTimeScale(0.0);
     Frames(120);
     EXPECT_TRUE(audio->IsMusicFading());
     EXPECT_EQ(audio->MusicSource()->Volume(), 0.0F);
     // The drop's source is idle again, the ambience's is not: one new source for the next effect.
-    Msg::PlayAudioClipMessage::Publish(Effect("Sounds/Drop"));
-    Msg::PlayAudioClipMessage::Publish(Effect("Sounds/Drop"));
+    requests.Publish<Msg::PlayAudioClipMessage>(Effect("Sounds/Drop"));
+    requests.Publish<Msg::PlayAudioClipMessage>(Effect("Sounds/Drop"));
     EXPECT_EQ(Sources(), 4U);
     // The same ambience is refused while it lasts.
     audio->PlayAmbience("Sounds/DeleteRow", false);
@@ -264,7 +266,7 @@ TEST_F(AudioManagerFixture, ClearingAmbienceStopsLoopsAndOneShotsAndHandsEachSou
     audio->ClearAmbience();
     Frames(120);  // past the one-shot's length: its routine must not hand its source back again
     for (int i = 0; i < 3; ++i) {
-        Msg::PlayAudioClipMessage::Publish(Effect("Sounds/LevelComplete"));
+        requests.Publish<Msg::PlayAudioClipMessage>(Effect("Sounds/LevelComplete"));
     }
     EXPECT_EQ(Sources(), 3U) << "a source was handed out twice";
     audio->PlayAmbience("Sounds/BackgroundMusic", true);
@@ -282,10 +284,11 @@ TEST(AudioManagerWithoutDevice, RunsSilentAndQuiet) {
     Common::ResourcesManager resources(host.GetResources(), host.GetTemplates(), host.GetScene());
     AudioManager::RegisterAssets(resources, *host.GetRuntime());
     Switches switches;
-    AudioManager audio(runner, resources, switches, host.GetScene(), host.GetAudio());
+    Engine::MessageBus requests;
+    AudioManager audio(runner, resources, switches, host.GetScene(), host.GetAudio(), requests);
     audio.Initialize();
-    Msg::PlayAudioClipMessage::Publish(Music());
-    Msg::PlayAudioClipMessage::Publish(Effect("Sounds/Drop"));
+    requests.Publish<Msg::PlayAudioClipMessage>(Music());
+    requests.Publish<Msg::PlayAudioClipMessage>(Effect("Sounds/Drop"));
     switches.SetIsSoundOn(false);
     for (int i = 0; i < 90; ++i) {
         host.Step(FrameSeconds);
@@ -311,14 +314,14 @@ TEST(AudioInPlay, AMergeAsksForItsPopAndItsSamplesReachTheOutput) {
     ASSERT_NE(stage, nullptr);
     world.Seconds(0.3);
     // No music: only what the play asks for from here on.
-    Msg::PlayAudioClipMessage::Publish(nullptr);
+    world.Bus().Publish<Msg::PlayAudioClipMessage>(nullptr);
 
     struct Asked {
         std::string Clip;
         Frame At;
     };
     std::vector<Asked> asked;
-    Engine::Subscription listening = Msg::PlayAudioClipMessage::Receive([&](const Msg::PlayAudioClipMessage& message) {
+    Engine::Subscription listening = world.Bus().Receive<Msg::PlayAudioClipMessage>([&](const Msg::PlayAudioClipMessage& message) {
         asked.push_back({message.Config() ? message.Config()->Clip() : "", world.Audio().MixedFrames() + Block});
         // The game waits here until the sound has been mixed (the longest of play, the rumble, is 0.55 s),
         // so the pop is alone in its part of the output.

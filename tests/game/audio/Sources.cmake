@@ -1,1 +1,1 @@
-set(TESSERA_SOURCES AudioManagerTests.cpp)
+set(TESSERA_SOURCES AudioManagerTests.cpp SceneBus.h SoundRequestTests.cpp)

@@ -1,4 +1,6 @@
 #include "common/timeline/ITimeline.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/core/LogCapture.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/configs/IGamePlayConfig.h"
@@ -6,6 +8,7 @@
 #include "game/flow/GameStageFsmObject.h"
 #include "game/gameplay/GameMode.h"
 #include "game/messages/Messages.h"
+#include "game/messages/PlayAudioClipMessage.h"
 #include "game/profile/IUserProfile.h"
 #include "game/profile/LocalStorage.h"
 #include "game/profile/SaveProgress.h"
@@ -14,12 +17,14 @@
 #include "game/ui/UIWinPanel.h"
 #include "game/ui/WindowModels.h"
 #include "tests/game/flow/BotSupport.h"
+#include "tests/game/ui/GameWindowsWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -202,6 +207,36 @@ TEST_F(GameRootIntegration, AStageGameFromTheCommandLinePlaysByDragsUntilALevelU
                               finished->Time(), finished->Score()),
                   R"(level_start {"game_mode":"stage","level_count":1})",
               }));
+}
+
+// Two games in one process (as tests run them) share no sound requests and
+// no scene services: each game's buttons ask its own bus, and each scene
+// finds its own render world and event system.
+TEST(TwoGamesInOneProcess, EachHearsOnlyItsOwnSoundsAndFindsOnlyItsOwnSceneServices) {
+    Tessera::Tests::GameWindowsWorld first(1080, 1920);
+    Tessera::Tests::GameWindowsWorld second(1080, 1920);
+    ASSERT_TRUE(first.IsStarted());
+    ASSERT_TRUE(second.IsStarted());
+    first.Boot();
+    second.Boot();
+    const auto clips = [](Tessera::Tests::GameWindowsWorld& world, std::vector<std::string>& heard) {
+        return world.Bus().Receive<Msg::PlayAudioClipMessage>(
+            [&heard](const Msg::PlayAudioClipMessage& message) { heard.push_back(message.Config() ? message.Config()->Clip() : "none"); });
+    };
+    std::vector<std::string> firstHeard;
+    std::vector<std::string> secondHeard;
+    Engine::Subscription firstListening = clips(first, firstHeard);
+    Engine::Subscription secondListening = clips(second, secondHeard);
+
+    first.Bus().Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::GameOverUIModel>(GamePlay::GameMode::Stage(), 1, 10, 100));
+    first.Seconds(0.4);
+    first.Click("ButtonHome");
+    second.Frame();
+
+    EXPECT_EQ(firstHeard, (std::vector<std::string>{"Sounds/GameOver", "Sounds/Click"}));
+    EXPECT_TRUE(secondHeard.empty());
+    EXPECT_NE(Engine::RenderWorld::Of(first.World()), Engine::RenderWorld::Of(second.World()));
+    EXPECT_NE(Engine::EventSystem::Of(first.World()), Engine::EventSystem::Of(second.World()));
 }
 
 }  // namespace

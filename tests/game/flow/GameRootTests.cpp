@@ -140,7 +140,7 @@ struct GameRootFixture : ::testing::Test {
             return std::make_unique<FakeAnalytics>(receiver, analyticsPauses);
         };
         services.AudioManager = [this](Common::RoutineRunner&, Common::ResourcesManager&, Tessera::Profile::IGameSettings& settings,
-                                       const Engine::Runtime&) {
+                                       Engine::IMessageReceiver&, const Engine::Runtime&) {
             made.emplace_back("AudioManager");
             return std::make_unique<FakeAudio>(settings, musicAtInitialize);
         };

@@ -35,28 +35,25 @@ struct FakeState {
 
 }  // namespace
 
-TEST(MessageCatalogueTests, SoundRequestsShareOneMessageOnTheDefaultBus) {
-    std::vector<const PlayAudioClipMessage*> received;
-    std::vector<std::string> clips;
-    auto subscription = PlayAudioClipMessage::Receive([&](const PlayAudioClipMessage& message) {
-        received.push_back(&message);
-        clips.push_back(message.Config()->Name());
-    });
+TEST(MessageCatalogueTests, EachSoundRequestIsItsOwnMessageOnlyOnTheBusItWasPublishedOn) {
     Engine::MessageBus gameBus;
-    int onGameBus = 0;
-    auto gameSubscription = gameBus.Receive<PlayAudioClipMessage>([&](const PlayAudioClipMessage&) { ++onGameBus; });
+    Engine::MessageBus otherGameBus;
+    std::vector<std::shared_ptr<PlayAudioClipMessage>> kept;
+    int onOtherGame = 0;
+    auto subscription = gameBus.Receive<PlayAudioClipMessage>([&](const std::shared_ptr<PlayAudioClipMessage>& message) { kept.push_back(message); });
+    auto otherSubscription = otherGameBus.Receive<PlayAudioClipMessage>([&](const PlayAudioClipMessage&) { ++onOtherGame; });
 
-    PlayAudioClipMessage::Publish(Clip("Merge"), Engine::Vector3{1.0F, 2.0F, 3.0F});
-    EXPECT_EQ(received.back()->Position(), (Engine::Vector3{1.0F, 2.0F, 3.0F}));
-    PlayAudioClipMessage::Publish(Clip("Confetti"));
+    gameBus.Publish<PlayAudioClipMessage>(Clip("Merge"), Engine::Vector3{1.0F, 2.0F, 3.0F});
+    gameBus.Publish<PlayAudioClipMessage>(Clip("Confetti"));
 
-    ASSERT_EQ(received.size(), 2U);
-    EXPECT_EQ(received[0], received[1]);
-    // A receiver that kept the first message now sees the second request.
-    EXPECT_EQ(received[0]->Config()->Name(), "Confetti");
-    EXPECT_EQ(received[0]->Position(), Engine::Vector3{});
-    EXPECT_EQ(clips, (std::vector<std::string>{"Merge", "Confetti"}));
-    EXPECT_EQ(onGameBus, 0);
+    ASSERT_EQ(kept.size(), 2U);
+    EXPECT_NE(kept[0], kept[1]);
+    // A receiver that kept the first request still has it after the second.
+    EXPECT_EQ(kept[0]->Config()->Name(), "Merge");
+    EXPECT_EQ(kept[0]->Position(), (Engine::Vector3{1.0F, 2.0F, 3.0F}));
+    EXPECT_EQ(kept[1]->Config()->Name(), "Confetti");
+    EXPECT_EQ(kept[1]->Position(), Engine::Vector3{});
+    EXPECT_EQ(onOtherGame, 0);
 }
 
 TEST(MessageCatalogueTests, AStoredRecordReachesExactlyTheSubscribersOfItsOwnType) {

@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/messages/PlayAudioClipMessage.h"
+#include "tests/game/audio/SceneBus.h"
 #include "game/ui/ButtonAnimation.h"
 #include "game/ui/ButtonPlayClip.h"
 #include "game/ui/ButtonScale.h"
@@ -149,8 +150,9 @@ TEST_F(ButtonTest, EachClickAsksForTheClickSound) {
     const auto clip = std::make_shared<const Configs::AudioClipConfig>("ButtonClip", "Audio/Click", 1.0F, false, false);
     object.AddComponent<UI::ButtonPlayClip>(clip);
     std::vector<std::shared_ptr<const Configs::AudioClipConfig>> asked;
+    SceneBus game(*scene);
     auto listening =
-        Messages::PlayAudioClipMessage::Receive([&](const Messages::PlayAudioClipMessage& message) { asked.push_back(message.Config()); });
+        game.Bus().Receive<Messages::PlayAudioClipMessage>([&](const Messages::PlayAudioClipMessage& message) { asked.push_back(message.Config()); });
     Frame();
 
     Press();

@@ -179,7 +179,7 @@ TEST_F(PanelWindowTest, GameOverShowsHowFarThePlayerCameAndAnInterstitialComesFr
 
 TEST_F(PanelWindowTest, TheEndOfAGameAndOfALevelSoundAsTheyOpenAndTheirButtonsClick) {
     std::vector<std::string> sounds;
-    Engine::Subscription listening = Msg::PlayAudioClipMessage::Receive(
+    Engine::Subscription listening = world.Bus().Receive<Msg::PlayAudioClipMessage>(
         [&](const Msg::PlayAudioClipMessage& message) { sounds.push_back(message.Config() ? message.Config()->Clip() : "none"); });
     Open(std::make_shared<::UI::Model::GameOverUIModel>(GamePlay::GameMode::Stage(), 1, 10, 100));
     EXPECT_EQ(sounds, (std::vector<std::string>{"Sounds/GameOver"}));

@@ -155,5 +155,25 @@ TEST_F(SafeAreaTest, AreasMadeBeforeTheRegistryAreTakenInWhenItWakes) {
     ExpectAnchors(early, Screens[1]);
 }
 
+TEST_F(SafeAreaTest, EachSceneFitsOnlyItsOwnAreas) {
+    Engine::Scene other{scene->GetApplication()};
+    Engine::GameObject& otherCanvas = other.CreateGameObject("canvas");
+    auto& otherRegistry = otherCanvas.AddComponent<UI::SafeAreaRegistry>();
+    Engine::GameObject& theirs = other.CreateGameObject("Theirs", &otherCanvas);
+    theirs.AddComponent<Engine::RectTransform>().Stretch();
+    theirs.AddComponent<UI::SafeArea>();
+    AddArea("Mine");
+
+    EXPECT_EQ(UI::SafeAreaRegistry::Of(*scene), registry);
+    EXPECT_EQ(UI::SafeAreaRegistry::Of(other), &otherRegistry);
+    EXPECT_EQ(registry->AreaCount(), 1U);
+    EXPECT_EQ(otherRegistry.AreaCount(), 1U);
+
+    other.Destroy(otherCanvas);
+    other.EndFrame();
+    EXPECT_EQ(UI::SafeAreaRegistry::Of(other), nullptr);
+    EXPECT_EQ(UI::SafeAreaRegistry::Of(*scene), registry) << "one scene's registry ending leaves the other's";
+}
+
 }  // namespace
 }  // namespace Tessera::Tests

@@ -431,13 +431,29 @@ TEST_F(CellViewTest, AHeldBlockIsDrawnLargerAndAboveTheOtherPieces) {
     EXPECT_NEAR(three.Body()->GetTransform().LocalScale().X, restingScale, 1e-4F);
 }
 
-TEST_F(CellViewTest, EveryViewIsNamedAfterItsCreationNumber) {
+TEST_F(CellViewTest, EveryViewIsNamedAfterItsCreationNumberInItsSceneAlone) {
     Draw({". . 6 7 . . . ."});
     CellView& six = ViewAt(2, 9);
     CellView& seven = ViewAt(3, 9);
-    EXPECT_EQ(std::stoi(seven.Uid()), std::stoi(six.Uid()) + 1);
+    EXPECT_NE(six.Uid(), seven.Uid());
     EXPECT_EQ(six.GetGameObject().Name(), "cell_" + six.Uid());
-    EXPECT_EQ(CellView::CreatedCount(), std::stoi(seven.Uid()));
+
+    // The same board in a second game of the same process is named alike: no count is shared.
+    BoardScene other;
+    ASSERT_TRUE(other.isStarted);
+    View::FieldAreaView* otherArea = other.MakeFieldArea();
+    ASSERT_NE(otherArea, nullptr);
+    std::vector<std::string> rows(BoardScene::Rows - 1, EmptyRow);
+    rows.emplace_back(". . 6 7 . . . .");
+    const Model::Field::CellList otherPieces = DrawBoard(other.field, rows);
+    other.SpawnViews(*otherArea);
+    for (int x : {2, 3}) {
+        const auto mine = area->GetCell(board.grid.GetIndex(x, 9));
+        const auto theirs = otherArea->GetCell(other.grid.GetIndex(x, 9));
+        ASSERT_NE(mine, nullptr);
+        ASSERT_NE(theirs, nullptr);
+        EXPECT_EQ(mine->Uid(), theirs->Uid()) << x;
+    }
 }
 
 // With reduced motion the board still shows every merge (the flash) but

@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/messages/PlayAudioClipMessage.h"
+#include "tests/game/audio/SceneBus.h"
 #include "game/view/Board.h"
 #include "game/view/CellView.h"
 #include "tests/game/model/BoardText.h"
@@ -210,8 +211,9 @@ TEST_F(FieldAreaViewTest, CleanUpDestroysEveryViewAndEmptiesTheTable) {
 TEST_F(FieldAreaViewTest, RemovedRowsPlayTheirEffectThenGo) {
     FieldAreaView& area = MakeArea();
     Draw(area, {"1 2 3 . . . . ."});
+    SceneBus game(*board.scene);
     std::vector<std::string> sounds;
-    auto listening = Messages::PlayAudioClipMessage::Receive(
+    auto listening = game.Bus().Receive<Messages::PlayAudioClipMessage>(
         [&](const Messages::PlayAudioClipMessage& message) { sounds.push_back(message.Config() ? message.Config()->Name() : "none"); });
 
     auto views = area.RemoveBottomLines({Index(0, 9), Index(1, 9), Index(2, 9)});

@@ -5,6 +5,7 @@
 #include "game/gameplay/MoveData.h"
 #include "game/gameplay/UpdateData.h"
 #include "game/messages/PlayAudioClipMessage.h"
+#include "tests/game/audio/SceneBus.h"
 #include "game/view/Timer.h"
 #include "tests/game/view/GameViewHarness.h"
 
@@ -17,6 +18,7 @@
 using Tessera::Tests::Durations;
 using Tessera::Tests::FakeCellView;
 using Tessera::Tests::GameViewFixture;
+using Tessera::Tests::SceneBus;
 using Tessera::Tests::Shown;
 using Tessera::View::Timer;
 using Tessera::View::TypeTimer;
@@ -158,8 +160,9 @@ INSTANTIATE_TEST_SUITE_P(Drags, JumpCases,
 
 TEST_F(GameViewFixture, DraggingOntoAnEqualPieceMergesEndsTheDragAndDropsJustAfterTheMerge) {
     Start(WithBottom("3 3 . . ."));
+    SceneBus game(scene);
     std::vector<std::string> sounds;
-    Engine::Subscription audio = Tessera::Messages::PlayAudioClipMessage::Receive(
+    Engine::Subscription audio = game.Bus().Receive<Tessera::Messages::PlayAudioClipMessage>(
         [&](const Tessera::Messages::PlayAudioClipMessage& message) { sounds.push_back(message.Config()->Clip()); });
     auto left = ViewAt(0, 4);
     auto right = ViewAt(1, 4);
@@ -208,8 +211,9 @@ class MergePops : public GameViewFixture, public ::testing::WithParamInterface<P
 // One pop per value, a semitone apart, up to the highest pop there is.
 TEST_P(MergePops, RiseWithTheMergedValue) {
     Start(WithBottom(GetParam().Row));
+    SceneBus game(scene);
     std::vector<std::string> sounds;
-    Engine::Subscription audio = Tessera::Messages::PlayAudioClipMessage::Receive(
+    Engine::Subscription audio = game.Bus().Receive<Tessera::Messages::PlayAudioClipMessage>(
         [&](const Tessera::Messages::PlayAudioClipMessage& message) { sounds.push_back(message.Config()->Clip()); });
     const Engine::Vector3 touch = Pos(1, 4);
     finger.Press(*ViewAt(1, 4), touch);
@@ -261,8 +265,9 @@ TEST_F(GameViewFixture, AReleaseWhereTheBlockCannotGoOrACancelledTouchPutsTheBlo
         {"released off the board", End::OffTheBoard, {"Captured 20", "CheckSpawn", "Dropped 21", "CheckSpawn", "MoveCompleted 21>21", "Sounds/Drop"}},
         {"cancelled", End::Canceled, {"Captured 20", "CheckSpawn", "Dropped 21", "CheckSpawn", "MoveCompleted 21>21", "Sounds/Drop"}},
     };
+    SceneBus game(scene);
     std::vector<std::string> sounds;
-    Engine::Subscription audio = Tessera::Messages::PlayAudioClipMessage::Receive(
+    Engine::Subscription audio = game.Bus().Receive<Tessera::Messages::PlayAudioClipMessage>(
         [&](const Tessera::Messages::PlayAudioClipMessage& message) { sounds.push_back(message.Config()->Clip()); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -318,8 +323,9 @@ TEST_F(GameViewFixture, ASpawnDueWhileTheReleasedBlockGlidesHomeComesWhenTheGlid
 TEST_F(GameViewFixture, ASpawnDueDuringADragWaitsForTheDropAndThenHappensOnce) {
     Start(WithBottom("3 . . . ."));
     script->push_back({". . . . 5"});
+    SceneBus game(scene);
     std::vector<std::string> sounds;
-    Engine::Subscription audio = Tessera::Messages::PlayAudioClipMessage::Receive(
+    Engine::Subscription audio = game.Bus().Receive<Tessera::Messages::PlayAudioClipMessage>(
         [&](const Tessera::Messages::PlayAudioClipMessage& message) { sounds.push_back(message.Config()->Clip()); });
     auto root = ViewAt(0, 4);
     finger.Press(*root, Pos(0, 4));
