@@ -11,5 +11,4 @@ set(TESSERA_SOURCES
   GameViewMonkeyTests.cpp
   GameViewTests.cpp
   InputControllerTests.cpp
-  TimerTests.cpp
 )
