@@ -295,8 +295,9 @@ void PlaySession::ResetAfterRestart() {
     if (_isFrozen) {
         EndFreeze();
     }
-    SetCount(_setup.Config.ScoreConsumable()->Uid(), 0);
-    SetCount(_setup.Config.LevelConsumable()->Uid(), 1);
+    // Together, so that nobody hearing the change sees the new score at the old level.
+    _setup.Profile.Inventory().Inventory().UpdateConsumables(
+        {{_setup.Config.ScoreConsumable()->Uid(), 0}, {_setup.Config.LevelConsumable()->Uid(), 1}});
     _isLost = false;
     _isLevelComplete = false;
     _isOfferOpen = false;

@@ -83,6 +83,8 @@ public:
     double GameTime() const { return _gameTime; }
     // Seconds the spawn clock has counted towards the next line.
     double SpawnClock() const { return _spawnClock; }
+    // Seconds the freeze has run so far.
+    double FreezeClock() const { return _freezeClock; }
     // Does the spawn clock count now?
     bool IsSpawnRunning() const;
     bool IsFrozen() const { return _isFrozen; }
