@@ -214,6 +214,23 @@ TEST_F(BaseGameFSMObjectFixture, SecondsPlayedAddUpAcrossLeavingAndRestarting) {
     EXPECT_NE(world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>()->Model(), nullptr);
 }
 
+// The line clock starts with the game (its board laid out and filled), not
+// with the screen's making: the first timed line comes a whole period of
+// game time after the starting lines.
+TEST_F(BaseGameFSMObjectFixture, TheFirstTimedLineComesAWholePeriodAfterTheStartingLines) {
+    world.Bus().Publish<Msg::StartGameMessage>(true, GameMode::Stage());
+    world.Frame();
+    auto* stage = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
+    ASSERT_NE(stage, nullptr);
+    std::vector<double> lines;
+    Engine::Subscription spawned =
+        stage->GamePlayManager()->GameField().Spawned().Subscribe([&](const Tessera::Model::Field::CellLines&) { lines.push_back(world.Now()); });
+    const double period = Config().TimeSpawnLines();
+    world.Seconds(period + 1.0);
+    ASSERT_EQ(lines.size(), 2U) << "the starting lines, then one timed line";
+    EXPECT_NEAR(lines[1] - lines[0], period, 0.05);
+}
+
 TEST_F(BaseGameFSMObjectFixture, ARestartSetsLevelOneAndScoreZeroAndStartsTheLevelAgain) {
     for (const auto* mode : {&GameMode::Stage(), &GameMode::Endless()}) {
         recorder->Clear();
