@@ -25,11 +25,11 @@ using Tessera::Tests::BoardPlay;
 
 void StartCascade(BoardPlay& play) {
     play.gameView->FieldAreaView()->CleanUp();
-    play.field.CleanField();
+    play.Board().CleanField();
     play.Frame();
     play.Load(Tessera::Tests::CascadeBoard);
     play.Frame();
-    play.gamePlayManager->UpdateGravity();
+    play.Manager().UpdateGravity();
 }
 
 void BoardCascadeFrame(benchmark::State& state) {

@@ -1,16 +1,20 @@
 #include "game/flow/BaseGameFSMObject.h"
 
 #include "common/inventory/BaseConsumableItemConfig.h"
+#include "common/loop/GameLoop.h"
 #include "common/timeline/ITimeline.h"
 #include "engine/core/IRandom.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/configs/GamePlayConfig.h"
 #include "game/configs/LevelsConfig.h"
+#include "game/configs/OfferConfig.h"
 #include "game/flow/MainMenuFSMObject.h"
 #include "game/flow/MainMenuModel.h"
 #include "game/gameplay/GameMode.h"
 #include "game/gameplay/GamePlayManager.h"
+#include "game/gameplay/PlaySession.h"
 #include "game/messages/Messages.h"
 #include "game/model/BoardHash.h"
 #include "game/model/Field.h"
@@ -77,7 +81,6 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
 
     // 3.
     _fieldConfig = std::make_unique<Model::Field::FieldConfig>(Model::Field::FieldConfig::Load(_services.Assets));
-    _field = std::make_unique<Model::Field::Field>(*_fieldConfig);
 
     // 4.
     using namespace Tessera::Messages;
@@ -92,12 +95,11 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
         bus.Receive<ApplicationPauseMessage>([this](const ApplicationPauseMessage& message) { OnApplicationPause(message); });
     _compositeDisposable += bus.Receive<FullScreenAdMessage>([this](const FullScreenAdMessage& message) {
         if (message.IsShown()) {
-            _pauseReasons.Hold(GamePlay::PauseReason::FullScreenAd);
+            Hold(GamePlay::PauseReason::FullScreenAd);
         } else {
-            _pauseReasons.Release(GamePlay::PauseReason::FullScreenAd);
+            Release(GamePlay::PauseReason::FullScreenAd);
         }
     });
-    _pauseReasonsChanged = _pauseReasons.StoppedChanged().Subscribe([this](bool isStopped) { StopClocks(isStopped); });
     _compositeDisposable += bus.Receive<GameOverMessage>([this](const GameOverMessage& message) { OnGameOverMessage(message); });
     _compositeDisposable += bus.Receive<AdsSkipMessage>([this](const AdsSkipMessage& message) { OnAdsSkipMessage(message); });
     _compositeDisposable += bus.Receive<UseBoosterMessage>([this](const UseBoosterMessage& message) { OnUseBooster(message); });
@@ -132,7 +134,6 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
             _profile.Update(record.Data());
         }
     });
-    _compositeDisposable += bus.Receive<LevelUpRecord>([this](const LevelUpRecord& record) { OnLevelUpRecord(record); });
     _compositeDisposable += bus.Receive<ContinueGameRecord>([this](const ContinueGameRecord&) { OnContinueGameRecord(); });
     _compositeDisposable +=
         bus.Receive<UseBoosterRecord>([this](const UseBoosterRecord& record) { OnUseBooster(UseBoosterMessage(record.Uid())); });
@@ -145,19 +146,19 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
     _compositeDisposable += bus.Receive<UIOpenedWindowMessage>([this](const UIOpenedWindowMessage& message) {
         const Common::WindowType& type = message.Window().TypeWindow();
         if (type == Tessera::UI::WindowTypes::PausePanel()) {
-            _pauseReasons.Hold(GamePlay::PauseReason::PauseWindow);
+            Hold(GamePlay::PauseReason::PauseWindow);
         } else if (_gameView && type == Tessera::UI::WindowTypes::RateUs()) {
             _isRateUsOpen = true;
             Common::AddDelay(_gameView->Timeline(), RateUsPauseDelay);
             Common::Add(_gameView->Timeline(), [this] {
                 if (_isRateUsOpen) {
-                    _pauseReasons.Hold(GamePlay::PauseReason::RateUs);
+                    Hold(GamePlay::PauseReason::RateUs);
                 }
             });
         }
         // A message (that progress cannot be saved, say) is read with the board standing.
         if (type == Tessera::UI::WindowTypes::Message()) {
-            _pauseReasons.Hold(GamePlay::PauseReason::MessageWindow);
+            Hold(GamePlay::PauseReason::MessageWindow);
         }
     });
     _compositeDisposable += bus.Receive<ReplayReportMessage>([this](const ReplayReportMessage& message) {
@@ -169,12 +170,12 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
     _compositeDisposable += bus.Receive<UIClosedWindowMessage>([this](const UIClosedWindowMessage& message) {
         const Common::WindowType& type = message.Window().TypeWindow();
         if (type == Tessera::UI::WindowTypes::PausePanel()) {
-            _pauseReasons.Release(GamePlay::PauseReason::PauseWindow);
+            Release(GamePlay::PauseReason::PauseWindow);
         } else if (type == Tessera::UI::WindowTypes::RateUs()) {
             _isRateUsOpen = false;
-            _pauseReasons.Release(GamePlay::PauseReason::RateUs);
+            Release(GamePlay::PauseReason::RateUs);
         } else if (type == Tessera::UI::WindowTypes::Message()) {
-            _pauseReasons.Release(GamePlay::PauseReason::MessageWindow);
+            Release(GamePlay::PauseReason::MessageWindow);
         }
     });
 
@@ -193,37 +194,49 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
     // The tutorial keeps its own timing, and a recording plays at the pace it was played.
     _isRelaxedPace = _services.Settings && _services.Settings->IsRelaxedPace() && !tutorial.IsActiveTutorial() && !_replayManager.IsPlaying();
     _gamePlayConfig = _isRelaxedPace ? config.Config->Paced(Profile::IGameSettings::RelaxedPaceFactor) : config.Config;
-    _gameField = std::make_shared<Model::Field::GameField>(*_field, tutorial.IsActiveTutorial());
 
     // During playback the lines come from the recording, fed in as its spawn records arrive.
     auto replayGenerator = [this](GamePlay::GamePlayManager::GeneratorKind kind) -> std::unique_ptr<Model::Field::IBlockGenerator> {
-        if (kind != GamePlay::GamePlayManager::GeneratorKind::Replay) {
+        if (kind != GamePlay::GamePlayManager::GeneratorKind::Replay || !_gameField) {
             return nullptr;
         }
         return std::make_unique<Model::Field::ReplayBlockGenerator>(*_gameField, *_gamePlayConfig, _messageBroker, _recordedLines);
     };
-    _gamePlayManager = std::make_unique<GamePlay::GamePlayManager>(_replayManager, _model->Mode(), *_gamePlayConfig, &_preferencesStorage,
-                                                                   tutorial, *_gameField, _messageBroker, _profile, _services.Random,
-                                                                   _services.Tables, replayGenerator);
+    _session = std::make_unique<GamePlay::PlaySession>(GamePlay::PlaySessionSetup{
+        _replayManager, _model->Mode(), *_gamePlayConfig, *_fieldConfig, tutorial, _messageBroker, _profile, _services.Random,
+        _services.Tables, OfferTable(), &_preferencesStorage, replayGenerator});
+    _gameField = _session->SharedGameField();
+    _gamePlayManager = &_session->GamePlayManager();
+    // A playback's generator is asked for when its situation arises, once the board exists.
+    _gamePlayManager->UpdateBlockGenerator();
     _viewEvents += _gameField->Spawned().Subscribe([this](const Model::Field::CellLines& lines) { OnSpawned(lines); });
-    _viewEvents += _gamePlayManager->GameOver().Subscribe([this] { OnGameOver(); });
-    _viewEvents += _gamePlayManager->Spawning().Subscribe([this] { OnSpawning(); });
+    _viewEvents += _session->Requested().Subscribe([this](const GamePlay::PlayRequest& request) { OnRequest(request); });
+    _viewEvents += _session->FreezeChanged().Subscribe([this](bool isFrozen) { OnFreezeChanged(isFrozen); });
+    _viewEvents += _session->Countdown().Subscribe(
+        [this](float time) { _messageBroker.Publish<Msg::GamePlayTimerMessage>(time, _gamePlayConfig->TimeSpawnLines()); });
+    // Game time is the scene's fixed steps: it stands with the scene's time scale and with the session's pause reasons.
+    Engine::GameObject& clock = _services.World.CreateGameObject("PlaySession");
+    auto& loop = clock.AddComponent<Common::GameLoop>();
+    loop.Initialize();
+    loop.Run();
+    _viewEvents += loop.TickFixed().Subscribe([this](Common::IGameLoop&) {
+        if (_session) {
+            _session->Step(Engine::Time::FixedDeltaTime);
+        }
+    });
+    _clock = clock.GetHandle();
 
     // The saver gets the board once it holds the game (OnViewInitialized):
     // a quit or a hide before that would save an empty board over the kept one.
     _model->SaveProgress().Setup(nullptr, _model->Mode());
 
-    _gameView = std::make_unique<View::GameView>(*_gamePlayManager, resourcesManager, *_gamePlayConfig, _services.World);
+    _gameView = std::make_unique<View::GameView>(*_session, resourcesManager, *_gamePlayConfig, _services.World);
     ApplyMotion();
     if (_services.Settings) {
         _viewEvents += _services.Settings->Changed().Subscribe([this] { ApplyMotion(); });
     }
     _viewEvents += _gameView->Initialized().Subscribe([this] { OnViewInitialized(); });
-    _viewEvents += _gamePlayManager->FieldChanged().Subscribe([this](const GamePlay::UpdateData&) { OnBoardChanged(); });
-    _viewEvents += _gameView->TimeToSpawn().Subscribe([this](float) { OnTimeToSpawn(); });
-    _viewEvents += _gameView->CheckSpawn().Subscribe([this] { OnCheckSpawn(); });
-    _viewEvents += _gameView->TickUpdate().Subscribe([this](float time) { OnTick(time); });
-    _viewEvents += _gameView->FrozeCompleted().Subscribe([this] { OnFrozeCompleted(); });
+    _viewEvents += _session->FieldChanged().Subscribe([this](const GamePlay::UpdateData&) { OnBoardChanged(); });
     ListenForAnnouncements();
     // While a recording plays, the board is the recording's: touches on it
     // (and the drops the view raises after a merge) are not the player's to make.
@@ -249,10 +262,11 @@ void BaseGameFSMObject::ListenForAnnouncements() {
     if (!announcer) {
         return;
     }
-    _viewEvents += _field->Merged().Subscribe([announcer](int, int, int value) { announcer->Merged(value); });
-    _viewEvents += _gameView->TickUpdate().Subscribe([this, announcer](float time) { announcer->LineIn(_gamePlayConfig->TimeSpawnLines() - time); });
-    _viewEvents += _gamePlayManager->FieldChanged().Subscribe([this, announcer](const GamePlay::UpdateData&) {
-        const Model::Field::IField& field = *_field;
+    _viewEvents += _gameField->Field().Merged().Subscribe([announcer](int, int, int value) { announcer->Merged(value); });
+    _viewEvents +=
+        _session->Countdown().Subscribe([this, announcer](float time) { announcer->LineIn(_gamePlayConfig->TimeSpawnLines() - time); });
+    _viewEvents += _session->FieldChanged().Subscribe([this, announcer](const GamePlay::UpdateData&) {
+        const Model::Field::IField& field = _gameField->Field();
         bool isTaken = false;
         for (int column = 0; column < field.Config().CountColumns(); ++column) {
             isTaken = isTaken || !field.IsEmpty(field.Config().GetIndex(column, 0));
@@ -263,12 +277,19 @@ void BaseGameFSMObject::ListenForAnnouncements() {
     if (auto* view = dynamic_cast<View::GameView*>(_gameView.get())) {
         _viewEvents += view->KeyCursorMoved().Subscribe([this, announcer](int index) {
             _keyCursor = index;
-            announcer->Board(*_field, index);
+            announcer->Board(_gameField->Field(), index);
         });
     }
     _viewEvents += _gamePlayManager->GameOver().Subscribe([this, announcer] { announcer->GameOver(Count(ScoreUid())); });
     _viewEvents += _messageBroker.Receive<Msg::LevelUpRecord>(
         [this, announcer](const Msg::LevelUpRecord&) { announcer->ScoreAndLevel(Count(ScoreUid()), Count(LevelUid())); });
+}
+
+std::shared_ptr<const Configs::OfferConfig> BaseGameFSMObject::OfferTable() const {
+    if (&_model->Mode() != &GamePlay::GameMode::Endless()) {
+        return nullptr;
+    }
+    return std::make_shared<const Configs::OfferConfig>(Configs::OfferConfig::Load(_services.Assets));
 }
 
 BaseGameFSMObject::~BaseGameFSMObject() {
@@ -291,15 +312,23 @@ const std::string& BaseGameFSMObject::LevelUid() const {
     return _gamePlayConfig->LevelConsumable()->Uid();
 }
 
-void BaseGameFSMObject::PauseSpawn() {
-    if (_gameView) {
-        _gameView->PauseTimer(View::TypeTimer::SpawnTimer);
+int BaseGameFSMObject::NumContinue() const {
+    return _session ? _session->NumContinue() : 0;
+}
+
+bool BaseGameFSMObject::IsLost() const {
+    return _session && _session->IsLost();
+}
+
+void BaseGameFSMObject::Hold(GamePlay::PauseReason reason) {
+    if (_session) {
+        _session->Pauses().Hold(reason);
     }
 }
 
-void BaseGameFSMObject::ResumeSpawn() {
-    if (_gameView) {
-        _gameView->ResumeTimer(View::TypeTimer::SpawnTimer);
+void BaseGameFSMObject::Release(GamePlay::PauseReason reason) {
+    if (_session) {
+        _session->Pauses().Release(reason);
     }
 }
 
@@ -338,12 +367,9 @@ void BaseGameFSMObject::OnViewInitialized() {
     if (!_isTutorialReplay) {
         StartLevelNotice();
     }
-    // 6.
-    if (tutorial.IsActiveTutorial()) {
-        PauseSpawn();
-    } else {
-        ResumeSpawn();
-    }
+    // 6. The tutorial brings its lines itself.
+    _session->SetIsTutorialHoldingLines(tutorial.IsActiveTutorial());
+    _session->Start();
 }
 
 void BaseGameFSMObject::StartLevelNotice() {
@@ -352,31 +378,6 @@ void BaseGameFSMObject::StartLevelNotice() {
     _profile.Info().StartLevel(level, mode);
     _levelStartTime = Now();
     _messageBroker.Publish<Analytics::LevelStartedEvent>(level, _profile.Info().GetCountStartLevel(level, mode), mode, _isRelaxedPace);
-}
-
-void BaseGameFSMObject::OnTimeToSpawn() {
-    _gamePlayManager->UpdateFieldByTime();
-    if (!_gameView) {
-        return;  // a handler of the spawn ended the session
-    }
-    Common::AddDelay(_gameView->Timeline(), CheckSpawnDelay);
-    Common::Add(_gameView->Timeline(), [this] { OnCheckSpawn(); });
-}
-
-void BaseGameFSMObject::OnCheckSpawn() {
-    // A playback spawns only where the recording did: its spawn records come in its own order and time.
-    if (_replayManager.IsPlaying() || !_gamePlayManager || !_gameView || _gamePlayManager->ExistMoves() ||
-        _model->TutorialManager().IsActiveTutorial()) {
-        return;
-    }
-    if (!_gamePlayManager->IsFrozeTimer()) {
-        _gameView->ForceResetTimer(View::TypeTimer::SpawnTimer, true);
-        return;
-    }
-    GamePlay::UpdateData spawn;
-    spawn.IsSpawn = true;
-    _gamePlayManager->UpdateGamePlay(std::move(spawn));
-    _gamePlayManager->UpdateGravity();
 }
 
 void BaseGameFSMObject::OnSpawned(const Model::Field::CellLines& lines) {
@@ -441,7 +442,7 @@ void BaseGameFSMObject::OnBoardChanged() {
     // Kept after every settled turn, so that a crash, a kill or a dead
     // battery costs at most the move in progress. A held block is that move:
     // its drop settles the board again.
-    if (_isLost || !_gameView || !_gamePlayManager->IsSettled() || _gameView->IsDragging()) {
+    if (IsLost() || !_gameView || !_gamePlayManager->IsSettled() || _gameView->IsDragging()) {
         return;
     }
     _model->SaveProgress().Save();
@@ -464,10 +465,6 @@ void BaseGameFSMObject::ApplyMotion() {
     }
 }
 
-void BaseGameFSMObject::OnTick(float time) {
-    _messageBroker.Publish<Msg::GamePlayTimerMessage>(time, _gamePlayConfig->TimeSpawnLines());
-}
-
 void BaseGameFSMObject::ApplyBestScore() {
     // A practice game at the relaxed pace is no record.
     if (_isRelaxedPace) {
@@ -486,13 +483,11 @@ void BaseGameFSMObject::OnGameOver() {
     if (_replayManager.IsRecord() && !_replayManager.IsPlaying()) {
         _messageBroker.Publish<Msg::SpawnRecord>(Model::Field::CellLines{});
     }
-    PauseSpawn();
     ApplyBestScore();
     UpdateTimeInGame();
     // A lost board must never come back as a saved game that is lost again at
     // the next line: it is forgotten now and kept again only when a video
     // continues it.
-    _isLost = true;
     KeepBoard(false);
     _messageBroker.Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::UIAdsModel>(_model->Mode(), 0, false));
 }
@@ -529,27 +524,14 @@ void BaseGameFSMObject::OnPause(const Msg::PauseMessage& message) {
 
 void BaseGameFSMObject::OnApplicationPause(const Msg::ApplicationPauseMessage& message) {
     if (!message.IsPause()) {
-        _pauseReasons.Release(GamePlay::PauseReason::Background);
+        Release(GamePlay::PauseReason::Background);
         return;
     }
-    _pauseReasons.Hold(GamePlay::PauseReason::Background);
+    Hold(GamePlay::PauseReason::Background);
     // Coming back, the player finds the game waiting in the pause window, as
     // a phone's app does; the tutorial and a lost game wait without it.
-    if (_gameView && _isViewReady && !_isLost && !_model->TutorialManager().IsActiveTutorial()) {
+    if (_gameView && _isViewReady && !IsLost() && !_model->TutorialManager().IsActiveTutorial()) {
         _messageBroker.Publish<Msg::PauseMessage>(true);
-    }
-}
-
-void BaseGameFSMObject::StopClocks(bool isStopped) {
-    if (!_gameView) {
-        return;
-    }
-    for (const View::TypeTimer clock : {View::TypeTimer::SpawnTimer, View::TypeTimer::UpdateTimer, View::TypeTimer::FrozeTimer}) {
-        if (isStopped) {
-            _gameView->PauseTimer(clock);
-        } else {
-            _gameView->ResumeTimer(clock);
-        }
     }
 }
 
@@ -562,29 +544,27 @@ void BaseGameFSMObject::OnGameOverMessage(const Msg::GameOverMessage& message) {
     const int level = Count(LevelUid());
     const int starts = _profile.Info().GetCountStartLevel(level, mode);
     if (message.IsRestart()) {
-        _messageBroker.Publish<Analytics::LevelFinishedEvent>(level, "restart", LevelSeconds(), starts, mode, score, _numContinue,
+        _messageBroker.Publish<Analytics::LevelFinishedEvent>(level, "restart", LevelSeconds(), starts, mode, score, NumContinue(),
                                                               _isRelaxedPace);
-        _profile.Inventory().Inventory().UpdateConsumables({{ScoreUid(), 0}, {LevelUid(), 1}});
         if (View::IFieldAreaView* area = _gameView->FieldAreaView()) {
             area->CleanUp();
         }
-        _gamePlayManager->Restart();
-        if (_isLost) {
-            _isLost = false;
+        const bool wasLost = IsLost();
+        _session->Apply(GamePlay::PlayAction::Restart());
+        if (wasLost) {
             KeepBoard(true);
         }
-        ResumeSpawn();
         StartLevelNotice();
         return;
     }
     if (View::IFieldAreaView* area = _gameView->FieldAreaView()) {
         area->CleanUp();
     }
-    _messageBroker.Publish<Analytics::LevelFinishedEvent>(level, "leave", LevelSeconds(), starts, mode, score, _numContinue, _isRelaxedPace);
+    _messageBroker.Publish<Analytics::LevelFinishedEvent>(level, "leave", LevelSeconds(), starts, mode, score, NumContinue(), _isRelaxedPace);
     ApplyBestScore();
     UpdateTimeInGame();
     // A game left from the pause window waits for the player in the menu's continue question.
-    if (!_isLost) {
+    if (!IsLost()) {
         _model->SaveProgress().Save();
     }
     SwitchToMainMenu();
@@ -595,7 +575,7 @@ void BaseGameFSMObject::OnPlayerClickClose(const Msg::PlayerClickCloseMessage& m
         return;
     }
     UpdateTimeInGame();
-    if (message.SaveProgress() && !_isLost) {
+    if (message.SaveProgress() && !IsLost()) {
         _model->SaveProgress().Save();
     }
     SwitchToMainMenu();
@@ -616,9 +596,7 @@ void BaseGameFSMObject::OnTutorialCompleted() {
         return;
     }
     _gamePlayManager->UpdateBlockGenerator();
-    ResumeSpawn();
-    _gameView->ForceResetTimer(View::TypeTimer::SpawnTimer, true);
-    _gameView->ResumeTimer(View::TypeTimer::UpdateTimer);
+    _session->SetIsTutorialHoldingLines(false);
 }
 
 void BaseGameFSMObject::OnContinueGameRecord() {
@@ -643,11 +621,9 @@ void BaseGameFSMObject::ContinueGame() {
     }
     Engine::Log::Info("CONTINUE GAME");
     _messageBroker.Publish<Msg::UICloseWindowMessage>(Tessera::UI::WindowTypes::WinPanel(), Common::WindowResult::Back);
-    // The lines held back for the level's end come again.
-    ResumeSpawn();
-    Engine::Log::Info("SPAWN 3 lines");
-    _gamePlayManager->UpdateGamePlay(GamePlay::UpdateData{});
-    StartLevelNotice();
+    if (_session->Apply(GamePlay::PlayAction::NextLevel())) {
+        StartLevelNotice();
+    }
 }
 
 void BaseGameFSMObject::KeepBoard(bool isKept) {
@@ -663,40 +639,32 @@ void BaseGameFSMObject::KeepBoard(bool isKept) {
     saver.Clear(_model->Mode());
 }
 
-bool BaseGameFSMObject::IsBooster(const std::string& uid, const Common::BaseConsumableItemConfig* booster) {
-    return booster && booster->Uid() == uid;
+void BaseGameFSMObject::OnUseBooster(const Msg::UseBoosterMessage& message) {
+    Engine::Log::Info("USE BOOSTER " + message.ConsumableUid());
+    if (_gameView) {
+        _session->Apply(GamePlay::PlayAction::UseBooster(message.ConsumableUid()));
+    }
 }
 
-void BaseGameFSMObject::OnUseBooster(const Msg::UseBoosterMessage& message) {
-    const std::string& uid = message.ConsumableUid();
-    Engine::Log::Info("USE BOOSTER " + uid);
-    if (!_gameView || _model->TutorialManager().IsActiveTutorial()) {
+void BaseGameFSMObject::OnRequest(const GamePlay::PlayRequest& request) {
+    switch (request.Type) {
+    case GamePlay::PlayRequest::Kind::Lost:
+        OnGameOver();
+        return;
+    case GamePlay::PlayRequest::Kind::BoosterWanted:
+        GetBoosterThenUse(request.Uid);
+        return;
+    case GamePlay::PlayRequest::Kind::LevelComplete:
+    case GamePlay::PlayRequest::Kind::OfferWanted:
         return;
     }
-    const bool isRemoveLines = IsBooster(uid, _gamePlayConfig->Remove3LineConsumable().get());
-    const bool isFreeze = IsBooster(uid, _gamePlayConfig->FrozeConsumable().get());
-    if (!isRemoveLines && !isFreeze) {
-        return;
+}
+
+void BaseGameFSMObject::OnFreezeChanged(bool isFrozen) {
+    if (isFrozen) {
+        _messageBroker.Publish<Msg::PlayAudioClipMessage>(_gamePlayConfig->FrozenClip());
     }
-    const std::int32_t count = Count(uid);
-    if (count < 1) {
-        GetBoosterThenUse(uid);
-        return;
-    }
-    if (isFreeze && _gamePlayManager->IsFrozeTimer()) {
-        // A second freeze would pause the spawn timer once more and never give it back.
-        Engine::Log::Info("The board is frozen already");
-        return;
-    }
-    _profile.Inventory().Inventory().UpdateConsumables({{uid, count - 1}});
-    if (isRemoveLines) {
-        _gamePlayManager->RemoveBottomLines(RemovedLines, true);
-        return;
-    }
-    _messageBroker.Publish<Msg::PlayAudioClipMessage>(_gamePlayConfig->FrozenClip());
-    _gameView->FrozeTimer(true);
-    _gamePlayManager->FrozeTimer(true);
-    _messageBroker.Publish<Msg::AppliedBoostMessage>(true, uid);
+    _messageBroker.Publish<Msg::AppliedBoostMessage>(isFrozen, _gamePlayConfig->FrozeConsumable()->Uid());
 }
 
 void BaseGameFSMObject::GetBoosterThenUse(const std::string& uid) {
@@ -731,18 +699,10 @@ void BaseGameFSMObject::OnAddBooster(const Msg::AddBoosterMessage& message) {
         "get_" + uid);
 }
 
-void BaseGameFSMObject::OnFrozeCompleted() {
-    if (!_gamePlayManager) {
-        return;
-    }
-    _gamePlayManager->FrozeTimer(false);
-    _messageBroker.Publish<Msg::AppliedBoostMessage>(false, _gamePlayConfig->FrozeConsumable()->Uid());
-}
-
 void BaseGameFSMObject::OnAdsSkipMessage(const Msg::AdsSkipMessage& message) {
     const auto choice = message.UserChoose();
     Engine::Log::Info("OnAdsSkipMessage " + std::to_string(static_cast<int>(choice)));
-    if (!_gameView || !_isLost) {
+    if (!_gameView || !IsLost()) {
         // Only a lost game is continued or ended by the panel's answer.
         return;
     }
@@ -753,15 +713,11 @@ void BaseGameFSMObject::OnAdsSkipMessage(const Msg::AdsSkipMessage& message) {
     case Msg::UserChoose::SkipAds:
         _messageBroker.Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::GameOverUIModel>(
             _model->Mode(), level, score, _gamePlayManager->LevelsConfig().GetScoreByLevel(level)));
-        _numContinue = 0;
+        _session->Apply(GamePlay::PlayAction::GiveUp());
         return;
     case Msg::UserChoose::ViewAds:
-        ++_numContinue;
-        _isLost = false;
         KeepBoard(true);
-        _gamePlayManager->ContinueGame();
-        _gamePlayManager->RemoveBottomLines(RemovedLines, true);
-        ResumeSpawn();
+        _session->Apply(GamePlay::PlayAction::ContinueLost());
         return;
     }
 }
@@ -779,7 +735,6 @@ void BaseGameFSMObject::Dispose() {
     }
     _isDisposed = true;
     _alive.reset();
-    _pauseReasonsChanged.Dispose();
     _tutorialCompleted.Dispose();
     _viewEvents.Dispose();
     if (_model && _gameView) {
@@ -788,6 +743,9 @@ void BaseGameFSMObject::Dispose() {
     }
     if (_gameView) {
         _gameView->Dispose();
+    }
+    if (Engine::GameObject* clock = _clock.Get()) {
+        _services.World.Destroy(*clock);
     }
     _compositeDisposable.Dispose();
 }

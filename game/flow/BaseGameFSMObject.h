@@ -6,7 +6,9 @@
 #include "game/flow/BaseFiniteStateMachineObject.h"
 #include "game/flow/PlaySessionServices.h"
 #include "game/flow/StartGameModel.h"
-#include "game/gameplay/PauseReasons.h"
+#include "engine/scene/Handle.h"
+#include "game/gameplay/PauseReason.h"
+#include "game/gameplay/PlayRequest.h"
 #include "game/model/CellData.h"
 #include "game/model/ReplayBlockGenerator.h"
 
@@ -20,9 +22,14 @@ class IResourcesManager;
 }  // namespace Common
 namespace Tessera::Configs {
 class IGamePlayConfig;
+class OfferConfig;
+}
+namespace Engine {
+class GameObject;
 }
 namespace Tessera::GamePlay {
 class IGamePlayManager;
+class PlaySession;
 }
 namespace Messages {
 class UpdateConsumablesMessage;
@@ -32,7 +39,6 @@ class AddBoosterMessage;
 class AdsSkipMessage;
 class ApplicationPauseMessage;
 class GameOverMessage;
-class LevelUpRecord;
 class PauseMessage;
 class PlayerClickCloseMessage;
 class UseBoosterMessage;
@@ -59,17 +65,15 @@ namespace FSM {
 
 // One visit to the play screen. It builds the board, its rules and its view,
 // opens the game window, starts a new game or loads the saved one, and then
-// drives play: timer events become line spawns, the player's drags become
-// records on the bus that it carries out when they come back, and it pauses,
-// ends, restarts and leaves on request. The modes override the virtual steps.
+// shows play: it steps the game in progress (the session) with game time,
+// turns the player's drags into records on the bus that it carries out when
+// they come back, hands boosters, answers and restarts to the session as
+// actions, and turns the session's requests into windows, videos and
+// analytics. The modes override the virtual steps.
 class BaseGameFSMObject : public BaseFiniteStateMachineObject {
 public:
-    // How long after a timed spawn the board is checked for a move left.
-    static constexpr double CheckSpawnDelay = 0.5;
     static constexpr double PauseWindowDelay = 2.0;
     static constexpr double RateUsPauseDelay = 1.0;
-    // Bottom lines taken away by the remove-lines booster and by a continue after a video.
-    static constexpr int RemovedLines = 3;
 
     // Everything given outlives the state. A model that is not a
     // StartGameModel, or a config the rules cannot do without, leaves an
@@ -84,23 +88,25 @@ public:
 
     bool IsPlayable() const { return _gameView != nullptr; }
     const StartGameModel* Model() const { return _model.get(); }
-    Tessera::GamePlay::IGamePlayManager* GamePlayManager() const { return _gamePlayManager.get(); }
+    Tessera::GamePlay::IGamePlayManager* GamePlayManager() const { return _gamePlayManager; }
+    // The game in progress; null in an inert state.
+    Tessera::GamePlay::PlaySession* Session() const { return _session.get(); }
     Tessera::View::IGameView* GameView() const { return _gameView.get(); }
     const Tessera::Configs::IGamePlayConfig* GamePlayConfig() const { return _gamePlayConfig.get(); }
     Tessera::Profile::IUserProfile& Profile() const { return _profile; }
-    int NumContinue() const { return _numContinue; }
+    int NumContinue() const;
     // This game was started at the relaxed pace.
     bool IsRelaxedPace() const { return _isRelaxedPace; }
     // The board overflowed and no answer has continued or restarted it yet.
-    bool IsLost() const { return _isLost; }
+    bool IsLost() const;
     // The seed this session's lines come from.
     std::uint64_t Seed() const { return _seed; }
 
 protected:
     void OnCleanUp() override;
 
-    virtual void OnSpawning() {}
-    virtual void OnLevelUpRecord(const Tessera::Messages::LevelUpRecord& /*record*/) {}
+    // What the session asks of the screen; the modes add theirs.
+    virtual void OnRequest(const Tessera::GamePlay::PlayRequest& request);
     virtual void OnConsumable(const ::Messages::UpdateConsumablesMessage& message);
 
     // Adds the play time since the last accounting to the seconds-played
@@ -110,8 +116,6 @@ protected:
     int LevelSeconds() const;
     // Counts a start of the current level and announces it.
     void StartLevelNotice();
-    void PauseSpawn();
-    void ResumeSpawn();
     // The count of a consumable of the configuration.
     std::int32_t Count(const std::string& uid) const;
     const std::string& ScoreUid() const;
@@ -126,9 +130,10 @@ protected:
     std::shared_ptr<StartGameModel> _model;
     std::shared_ptr<const Tessera::Configs::IGamePlayConfig> _gamePlayConfig;
     std::unique_ptr<Tessera::Model::Field::FieldConfig> _fieldConfig;
-    std::unique_ptr<Tessera::Model::Field::Field> _field;
+    std::unique_ptr<Tessera::GamePlay::PlaySession> _session;
+    // The session's board and manager.
     std::shared_ptr<Tessera::Model::Field::GameField> _gameField;
-    std::unique_ptr<Tessera::GamePlay::IGamePlayManager> _gamePlayManager;
+    Tessera::GamePlay::IGamePlayManager* _gamePlayManager = nullptr;
     std::unique_ptr<Tessera::View::IGameView> _gameView;
     Engine::CompositeSubscription _compositeDisposable;
     // Callbacks that may run after the state ended (advertising) check it.
@@ -140,14 +145,11 @@ private:
     void OnViewInitialized();
     // The merges, the lines, the top row, the level and the end, told to a screen reader.
     void ListenForAnnouncements();
-    void OnTimeToSpawn();
-    void OnCheckSpawn();
     // Recording: the lines that entered the board become a spawn record.
     void OnSpawned(const Tessera::Model::Field::CellLines& lines);
     // Playback: a recorded spawn (or the game's start) with these lines.
     void OnRecordedSpawn(const Tessera::Model::Field::CellLines& lines);
     void SpawnRecordedLines();
-    void OnTick(float time);
     void OnBoardChanged();
     // The board follows the reduced-motion setting, also when it changes during the game.
     void ApplyMotion();
@@ -156,8 +158,8 @@ private:
     void OnPause(const Tessera::Messages::PauseMessage& message);
     // Away from the window the game stands, and the pause window waits for the player's return.
     void OnApplicationPause(const Tessera::Messages::ApplicationPauseMessage& message);
-    // Every game clock stands (or runs again) as the pause reasons say.
-    void StopClocks(bool isStopped);
+    void Hold(Tessera::GamePlay::PauseReason reason);
+    void Release(Tessera::GamePlay::PauseReason reason);
     void OnGameOverMessage(const Tessera::Messages::GameOverMessage& message);
     void OnPlayerClickClose(const Tessera::Messages::PlayerClickCloseMessage& message);
     void OnTutorialCompleted();
@@ -168,14 +170,15 @@ private:
     // No booster of that uid left: a video earns one (a replay gets it free), which is then used.
     void GetBoosterThenUse(const std::string& uid);
     void OnAddBooster(const Tessera::Messages::AddBoosterMessage& message);
-    void OnFrozeCompleted();
+    void OnFreezeChanged(bool isFrozen);
     void OnAdsSkipMessage(const Tessera::Messages::AdsSkipMessage& message);
     // Hands the board to the saver, or takes it back and deletes the mode's saved game.
     void KeepBoard(bool isKept);
-    static bool IsBooster(const std::string& uid, const Common::BaseConsumableItemConfig* booster);
+    // The endless mode's score bands; none for the stage.
+    std::shared_ptr<const Tessera::Configs::OfferConfig> OfferTable() const;
 
-    Tessera::GamePlay::PauseReasons _pauseReasons;
-    Engine::Subscription _pauseReasonsChanged;
+    // Steps the session every fixed step of game time.
+    Engine::Handle<Engine::GameObject> _clock;
     // The rate-us question stops the game a second after it opened, if it is still open then.
     bool _isRateUsOpen = false;
     Engine::Subscription _tutorialCompleted;
@@ -189,8 +192,6 @@ private:
     // A played-back new game starts with the recording's first lines.
     bool _isStartAwaitingLines = false;
     std::uint64_t _seed = 0;
-    int _numContinue = 0;
-    bool _isLost = false;
     // The tutorial shown again from the menu: its board is never kept and its end leads back there.
     bool _isTutorialReplay = false;
     // Lines rise more slowly; the game sets no best score and says so in its analytics.

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/configs/IGamePlayConfig.h"
 #include "game/configs/OfferConfig.h"
+#include "game/gameplay/PlaySession.h"
 #include "game/messages/Messages.h"
 #include "game/profile/IUserProfile.h"
 #include "game/services/IAdsManager.h"
@@ -19,7 +20,6 @@ GameEndlessFsmObject::GameEndlessFsmObject(Replay::IReplayManager& replayManager
                                            Storages::PreferencesStorage& preferencesStorage, std::shared_ptr<IBaseModel> model,
                                            const PlaySessionServices& services)
     : BaseGameFSMObject(replayManager, resourcesManager, fsm, messageBroker, profile, preferencesStorage, std::move(model), services) {
-    _offerConfig = std::make_shared<const Configs::OfferConfig>(Configs::OfferConfig::Load(_services.Assets));
     observer = _messageBroker.Receive<Msg::OfferResultMessage>(
         [this](const std::shared_ptr<Msg::OfferResultMessage>& message) { OnOfferResult(message); });
 }
@@ -33,19 +33,24 @@ void GameEndlessFsmObject::Dispose() {
     observer.Dispose();
 }
 
-void GameEndlessFsmObject::OnSpawning() {
-    if (!_gamePlayConfig) {
+int GameEndlessFsmObject::IndexScore() const {
+    return Session() ? Session()->OfferBand() : -1;
+}
+
+void GameEndlessFsmObject::OnRequest(const GamePlay::PlayRequest& request) {
+    BaseGameFSMObject::OnRequest(request);
+    if (request.Type != GamePlay::PlayRequest::Kind::OfferWanted || !_gamePlayConfig) {
         return;
     }
-    const int score = Count(ScoreUid());
-    const int band = _offerConfig->GetIndex(score);
-    if (band == -1 || band == _indexScore) {
-        return;
+    const auto& froze = _gamePlayConfig->FrozeConsumable();
+    const auto& booster = froze && froze->Uid() == request.Uid ? froze : _gamePlayConfig->Remove3LineConsumable();
+    _messageBroker.Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::UIOfferModel>(booster, request.Score));
+}
+
+void GameEndlessFsmObject::AnswerOffer(bool isAccepted) {
+    if (Session()) {
+        Session()->Apply(GamePlay::PlayAction::AnswerOffer(isAccepted));
     }
-    _indexScore = band;
-    const auto& booster = band % 2 == 1 ? _gamePlayConfig->FrozeConsumable() : _gamePlayConfig->Remove3LineConsumable();
-    PauseSpawn();
-    _messageBroker.Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::UIOfferModel>(booster, score));
 }
 
 void GameEndlessFsmObject::OnOfferResult(const std::shared_ptr<Msg::OfferResultMessage>& message) {
@@ -60,12 +65,12 @@ void GameEndlessFsmObject::OnOfferResult(const std::shared_ptr<Msg::OfferResultM
             ads.ShowInterstitial(
                 [this, alive] {
                     if (!alive.expired()) {
-                        ResumeSpawn();
+                        AnswerOffer(false);
                     }
                 },
                 "endless_score");
         } else {
-            ResumeSpawn();
+            AnswerOffer(false);
         }
         return;
     }
@@ -77,7 +82,7 @@ void GameEndlessFsmObject::OnOfferResult(const std::shared_ptr<Msg::OfferResultM
             if (isSuccess) {
                 _profile.Inventory().Inventory().UpdateConsumables({{consumable.Uid, Count(consumable.Uid) + consumable.Count}});
             }
-            ResumeSpawn();
+            AnswerOffer(isSuccess);
         },
         "endless_score");
 }

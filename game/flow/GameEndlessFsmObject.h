@@ -26,16 +26,16 @@ public:
 
     void Dispose() override;
     // The band last offered; -1 before any.
-    int IndexScore() const { return _indexScore; }
+    int IndexScore() const;
 
 protected:
-    void OnSpawning() override;
+    void OnRequest(const Tessera::GamePlay::PlayRequest& request) override;
 
 private:
+    // The lines held back for the offer come again.
+    void AnswerOffer(bool isAccepted);
     void OnOfferResult(const std::shared_ptr<Tessera::Messages::OfferResultMessage>& message);
 
-    std::shared_ptr<const Tessera::Configs::OfferConfig> _offerConfig;
-    int _indexScore = -1;
     Engine::Subscription observer;
 };
 

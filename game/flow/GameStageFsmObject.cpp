@@ -5,6 +5,7 @@
 #include "game/configs/IGamePlayConfig.h"
 #include "game/configs/LevelsConfig.h"
 #include "game/gameplay/IGamePlayManager.h"
+#include "game/gameplay/PlayRequest.h"
 #include "game/messages/Messages.h"
 #include "game/model/FieldConfig.h"
 #include "game/profile/IUserProfile.h"
@@ -39,54 +40,26 @@ void GameStageFsmObject::Dispose() {
     BaseGameFSMObject::Dispose();
 }
 
-void GameStageFsmObject::OnConsumable(const Msg::UpdateConsumablesMessage& message) {
-    BaseGameFSMObject::OnConsumable(message);
-    if (!_gamePlayManager || !message.Contains(ScoreUid())) {
+void GameStageFsmObject::OnRequest(const GamePlay::PlayRequest& request) {
+    BaseGameFSMObject::OnRequest(request);
+    if (request.Type != GamePlay::PlayRequest::Kind::LevelComplete || !_gameView) {
         return;
     }
-    const int score = Count(ScoreUid());
-    const int level = Count(LevelUid());
-    if (score > _gamePlayManager->LevelsConfig().GetScoreByLevel(level)) {
-        _messageBroker.Publish<Msg::LevelUpRecord>(level, score);
-    }
-}
-
-void GameStageFsmObject::OnLevelUpRecord(const Msg::LevelUpRecord& record) {
-    if (!_gameView) {
-        return;
-    }
-    const int level = record.CurrentLevel();
+    // The session has cleared the way: the level and the score are the next
+    // level's, the reward is the player's and the board is cleared in a moment.
+    const int level = request.Level;
     const auto& mode = _model->Mode();
-    // 1.
-    PauseSpawn();
-    // 2.
-    Common::AddDelay(_gameView->Timeline(), ClearBoardDelay);
-    Common::Add(_gameView->Timeline(), [this] {
-        if (_gamePlayManager) {
-            _gamePlayManager->RemoveBottomLines(_fieldConfig->CountRows(), true);
-        }
-    });
-    // 3.
-    const auto rewards = _gamePlayManager->LevelsConfig().GetRewardByLevel(level);
-    // 4.
+    // A recording keeps the moment; its playback raises it again from the score.
+    _messageBroker.Publish<Msg::LevelUpRecord>(level, request.Score);
     _messageBroker.Publish<Analytics::LevelUpEvent>(level + 1);
-    // 5.
-    _profile.Inventory().Inventory().UpdateConsumables({{LevelUid(), level + 1}, {ScoreUid(), 0}});
-    // 6.
-    if (rewards.empty()) {
-        Engine::Log::Error("The level table has no reward for level " + std::to_string(level));
-    } else {
-        // The reward is the player's as the level is won; the panel offers it once more for a video.
-        const auto& reward = rewards.front();
-        _profile.Inventory().Inventory().UpdateConsumables({{reward.Uid, Count(reward.Uid) + reward.Count}});
+    if (!request.Uid.empty()) {
+        // The panel offers the reward once more for a video.
         _messageBroker.Publish<Msg::UIOpenWindowMessage>(
-            std::make_shared<::UI::Model::LevelUpUIModel>(mode, level, level + 1, rewards.front()));
+            std::make_shared<::UI::Model::LevelUpUIModel>(mode, level, level + 1, Common::ConsumablePair{request.Uid, request.Count}));
     }
-    // 7.
     UpdateTimeInGame();
-    // 8.
     _messageBroker.Publish<Analytics::LevelFinishedEvent>(level, "win", LevelSeconds(), _profile.Info().GetCountStartLevel(level, mode),
-                                                          mode, record.Score(), 0, IsRelaxedPace());
+                                                          mode, request.Score, 0, IsRelaxedPace());
 }
 
 }  // namespace FSM

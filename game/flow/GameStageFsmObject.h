@@ -9,9 +9,6 @@ namespace FSM {
 // restarts the score and offers the level's reward on the win panel.
 class GameStageFsmObject final : public BaseGameFSMObject {
 public:
-    // The board is cleared this long after the level-up.
-    static constexpr double ClearBoardDelay = 0.5;
-
     GameStageFsmObject(Tessera::Replay::IReplayManager& replayManager, Common::IResourcesManager& resourcesManager, IFSM& fsm,
                        Engine::MessageBus& messageBroker, Tessera::Profile::IUserProfile& profile,
                        Tessera::Storages::PreferencesStorage& preferencesStorage, std::shared_ptr<IBaseModel> model,
@@ -21,8 +18,7 @@ public:
     void Dispose() override;
 
 protected:
-    void OnConsumable(const ::Messages::UpdateConsumablesMessage& message) override;
-    void OnLevelUpRecord(const Tessera::Messages::LevelUpRecord& record) override;
+    void OnRequest(const Tessera::GamePlay::PlayRequest& request) override;
 
 private:
     Engine::Subscription _generateLines;

@@ -3,7 +3,6 @@
 #include "common/resources/IResourcesManager.h"
 #include "common/timeline/Timeline.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -19,7 +18,7 @@
 #include "game/view/BoardKeys.h"
 #include "game/view/ICellView.h"
 #include "game/view/IFieldAreaView.h"
-#include "game/view/Timer.h"
+#include "game/gameplay/PlaySession.h"
 
 #include <fmt/format.h>
 
@@ -68,11 +67,11 @@ std::shared_ptr<T> Live(const std::weak_ptr<T>& view) {
 
 }  // namespace
 
-GameView::GameView(GamePlay::IGamePlayManager& gamePlayManager, Common::IResourcesManager& resourcesManager,
+GameView::GameView(GamePlay::PlaySession& session, Common::IResourcesManager& resourcesManager,
                    const Configs::IGamePlayConfig& gamePlayConfig, Engine::Scene& scene)
-    : _dragSession(gamePlayManager),
+    : _dragSession(session.Drag()),
       _gamePlayConfig(gamePlayConfig),
-      _gamePlayManager(gamePlayManager),
+      _gamePlayManager(session.GamePlayManager()),
       _resourcesManager(resourcesManager),
       _scene(scene),
       _disposedTimeline(std::make_unique<DisposedTimeline>()) {
@@ -80,31 +79,13 @@ GameView::GameView(GamePlay::IGamePlayManager& gamePlayManager, Common::IResourc
     _gameView = object.GetHandle();
     _timeline = object.AddComponent<Common::Timeline>().GetHandle<Common::Timeline>();
 
-    Timer& spawnTimer = AddTimer(object, TypeTimer::SpawnTimer, gamePlayConfig.TimeSpawnLines());
-    Timer& updateTimer = AddTimer(object, TypeTimer::UpdateTimer, 0.0F);
-    Timer& frozeTimer = AddTimer(object, TypeTimer::FrozeTimer, gamePlayConfig.TimeFroze());
-    PauseTimer(TypeTimer::FrozeTimer);
-
-    _subscriptions += frozeTimer.Elapsed().Subscribe([this](float) {
-        Engine::Log::Info("Froze Tiler Elapsed");
-        PauseTimer(TypeTimer::FrozeTimer);
-        ResumeTimer(TypeTimer::SpawnTimer);
-        _frozeCompleted.Raise();
-    });
-    _subscriptions += spawnTimer.Elapsed().Subscribe([this](float time) { OnSpawnTimerElapsed(time); });
-    _subscriptions += updateTimer.Elapsed().Subscribe([this](float) {
-        if (Timer* spawn = GetTimer(TypeTimer::SpawnTimer)) {
-            _tickUpdate.Raise(spawn->CurrentTime());
-        }
-    });
-
     // The resource manager logs a template that is missing; the view then
     // runs without a board rather than stopping the game.
     IFieldAreaView* fieldArea = resourcesManager.FromComponentInNewTemplateResource<IFieldAreaView>(FieldAreaViewPath);
     if (auto* component = dynamic_cast<Engine::Component*>(fieldArea)) {
         _fieldAreaView = Engine::Handle<IFieldAreaView>(component->GetHandle<Engine::Component>(), *fieldArea);
         component->GetGameObject().GetTransform().SetPosition({});
-        fieldArea->Setup(gamePlayManager);
+        fieldArea->Setup(_gamePlayManager);
     }
 
     // The keys' cursor, over the board; a missing template leaves the board to the pointer.
@@ -122,20 +103,13 @@ GameView::GameView(GamePlay::IGamePlayManager& gamePlayManager, Common::IResourc
         _initialized.Raise();
     });
 
-    _subscriptions += gamePlayManager.GameField().Changed().Subscribe([this] { OnGameFieldChanged(); });
-    _subscriptions += gamePlayManager.FieldChanged().Subscribe([this](const GamePlay::UpdateData& update) { OnFieldChanged(update); });
+    _subscriptions += _gamePlayManager.GameField().Changed().Subscribe([this] { OnGameFieldChanged(); });
+    _subscriptions += session.FieldChanged().Subscribe([this](const GamePlay::UpdateData& update) { OnFieldChanged(update); });
     _subscriptions += _dragSession.Changed().Subscribe([this](const GamePlay::DragUpdate& update) { OnDragChanged(update); });
 }
 
 GameView::~GameView() {
     Dispose();
-}
-
-Timer& GameView::AddTimer(Engine::GameObject& object, TypeTimer type, float period) {
-    Timer& timer = object.AddComponent<Timer>();
-    timer.TuneTimer(period, type);
-    _timers[type] = timer.GetHandle<Timer>();
-    return timer;
 }
 
 IFieldAreaView* GameView::FieldAreaView() {
@@ -149,11 +123,6 @@ Common::ITimeline& GameView::Timeline() {
     return *_disposedTimeline;
 }
 
-Timer* GameView::GetTimer(TypeTimer type) const {
-    const auto found = _timers.find(type);
-    return found == _timers.end() ? nullptr : found->second.Get();
-}
-
 std::function<void()> GameView::Guarded(std::function<void()> action) {
     return [alive = std::weak_ptr<bool>(_alive), action = std::move(action)] {
         if (auto isAlive = alive.lock(); isAlive && *isAlive && action) {
@@ -162,65 +131,10 @@ std::function<void()> GameView::Guarded(std::function<void()> action) {
     };
 }
 
-// ---- timers -----------------------------------------------------------------
-
-void GameView::PauseTimer(TypeTimer type) {
-    Timer* timer = GetTimer(type);
-    if (!timer) {
-        return;
-    }
-    timer->SetIsPause(timer->IsPause() + 1);
-    if (type == TypeTimer::FrozeTimer) {
-        Engine::Log::Info("************** Froze PAUSE");
-    } else if (type == TypeTimer::SpawnTimer) {
-        Engine::Log::Info("************* Spawn PAUSE");
-    }
-}
-
-void GameView::ResumeTimer(TypeTimer type) {
-    Timer* timer = GetTimer(type);
-    if (!timer) {
-        return;
-    }
-    timer->SetIsPause(std::max(0, timer->IsPause() - 1));
-    if (type == TypeTimer::FrozeTimer) {
-        Engine::Log::Info(fmt::format("*************** Froze RESUME {0}", timer->IsPause()));
-    } else if (type == TypeTimer::SpawnTimer) {
-        Engine::Log::Info(fmt::format("*************** Spawn RESUME {0}", timer->IsPause()));
-    }
-}
-
-void GameView::ForceResetTimer(TypeTimer type, bool withEvent) {
-    if (Timer* timer = GetTimer(type)) {
-        timer->ResetTimer(withEvent);
-    }
-}
-
-void GameView::FrozeTimer(bool /*isFroze*/) {
-    // A spawn held back for the block in hand is dropped; so is the pause it
-    // put on the spawn timer, or the timer would stay paused after the freeze.
-    if (_dragSession.ForgetHeldBackSpawn()) {
-        ResumeTimer(TypeTimer::SpawnTimer);
-    }
-    PauseTimer(TypeTimer::SpawnTimer);
-    ResumeTimer(TypeTimer::FrozeTimer);
-}
-
-void GameView::OnSpawnTimerElapsed(float time) {
-    if (_dragSession.HoldBackSpawn([this, time] { _timeToSpawn.Raise(time); })) {
-        PauseTimer(TypeTimer::SpawnTimer);
-        return;
-    }
-    _timeToSpawn.Raise(time);
-}
-
 // ---- change reports -----------------------------------------------------------
 
 void GameView::OnFieldChanged(const GamePlay::UpdateData& update) {
     Animate(update.MovingData);
-    if (update.RemoveLines == 0) {
-        _checkSpawn.Raise();
-    }
 }
 
 void GameView::OnDragChanged(const GamePlay::DragUpdate& update) {
@@ -290,9 +204,7 @@ void GameView::OnGameFieldChanged() {
     // A new board replaces the old one wholesale: no hold, no waiting spawn
     // and no view of the old board may survive it.
     AbandonHold();
-    if (_dragSession.ForgetHeldBackSpawn()) {
-        ResumeTimer(TypeTimer::SpawnTimer);
-    }
+    _dragSession.ForgetHeldBackSpawn();
     area->CleanUp();
     const auto& cells = _gamePlayManager.GameField().Field().GetField();
     for (const auto& cell : cells) {
@@ -677,9 +589,7 @@ void GameView::DropCell(int /*index*/) {
 }
 
 void GameView::RunHeldBackSpawn() {
-    if (_dragSession.RunHeldBackSpawn()) {
-        ResumeTimer(TypeTimer::SpawnTimer);
-    }
+    _dragSession.RunHeldBackSpawn();
 }
 
 void GameView::ResetPosition(int index, std::function<void()> completed) {
@@ -807,12 +717,6 @@ void GameView::Dispose() {
     _fieldAreaView.Reset();
     if (Common::Timeline* timeline = _timeline.Get()) {
         timeline->Dispose();
-    }
-    for (auto& [type, handle] : _timers) {
-        if (Timer* timer = handle.Get()) {
-            timer->SetIsPause(timer->IsPause() + 1);
-            timer->Dispose();
-        }
     }
     if (Engine::GameObject* object = _gameView.Get()) {
         _scene.Destroy(*object);

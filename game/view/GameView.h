@@ -26,6 +26,7 @@ class Timeline;
 }
 namespace Tessera::GamePlay {
 class MovingData;
+class PlaySession;
 struct UpdateData;
 }  // namespace Tessera::GamePlay
 
@@ -33,7 +34,6 @@ namespace Tessera::View {
 
 class BoardKeys;
 class ICellView;
-class Timer;
 
 class GameView final : public IGameView {
 public:
@@ -49,19 +49,15 @@ public:
     // A release nearer than this (world units) to the block's cell snaps it there.
     static constexpr float SnapDistance = 1.0F;
 
-    // Creates the "GameView" object with its timeline and play timers, and
-    // the board from its template. Everything given must outlive the view.
-    GameView(GamePlay::IGamePlayManager& gamePlayManager, Common::IResourcesManager& resourcesManager,
+    // Creates the "GameView" object with its timeline, and the board from
+    // its template, showing the session's game. Everything given must outlive the view.
+    GameView(GamePlay::PlaySession& session, Common::IResourcesManager& resourcesManager,
              const Configs::IGamePlayConfig& gamePlayConfig, Engine::Scene& scene);
     ~GameView() override;
     GameView(const GameView&) = delete;
     GameView& operator=(const GameView&) = delete;
 
-    Engine::Event<>& FrozeCompleted() override { return _frozeCompleted; }
     Engine::Event<>& Initialized() override { return _initialized; }
-    Engine::Event<float>& TimeToSpawn() override { return _timeToSpawn; }
-    Engine::Event<float>& TickUpdate() override { return _tickUpdate; }
-    Engine::Event<>& CheckSpawn() override { return _checkSpawn; }
     Engine::Event<int, int>& MoveCompleted() override { return _moveCompleted; }
     Engine::Event<int, Engine::Vector3>& Captured() override { return _captured; }
     Engine::Event<int>& Dropped() override { return _dropped; }
@@ -74,10 +70,6 @@ public:
     Common::ITimeline& Timeline() override;
 
     void MergeView(int indexFrom, int indexTo, int value, const Model::Field::CellList& linked, GamePlay::MoveType moveType) override;
-    void PauseTimer(TypeTimer type) override;
-    void ResumeTimer(TypeTimer type) override;
-    void ForceResetTimer(TypeTimer type, bool withEvent) override;
-    void FrozeTimer(bool isFroze) override;
     void CaptureCell(int index, Engine::Vector3 position) override;
     void DropCell(int index) override;
     void ResetPosition(int index, std::function<void()> completed) override;
@@ -90,8 +82,6 @@ public:
     std::uint64_t HoldNumber() const { return _holdNumber; }
     // Is a line spawn waiting for the held block to be dropped?
     bool IsSpawnHeldBack() const { return _dragSession.IsSpawnHeldBack(); }
-    // The timer of a type; null once disposed.
-    Timer* GetTimer(TypeTimer type) const;
 
     // Play by keys, through the pointer's own path and so the same records:
     // takes the block of the piece at index as a press on its centre does;
@@ -118,10 +108,8 @@ private:
         Engine::CompositeSubscription Subscriptions;
     };
 
-    Timer& AddTimer(Engine::GameObject& object, TypeTimer type, float period);
     // The merge pop for a merged value: the higher the value, the higher the pop.
     const Configs::AudioClip& MergeClipFor(int value);
-    void OnSpawnTimerElapsed(float time);
     void OnFieldChanged(const GamePlay::UpdateData& update);
     void OnGameFieldChanged();
     void OnDragChanged(const GamePlay::DragUpdate& update);
@@ -164,8 +152,8 @@ private:
     // Runs action later only while this view is alive.
     std::function<void()> Guarded(std::function<void()> action);
 
-    std::map<TypeTimer, Engine::Handle<Timer>> _timers;
-    GamePlay::DragSession _dragSession;
+    // The session's: the view shows its holds.
+    GamePlay::DragSession& _dragSession;
     // The held block's views, the root's first; the others travel attached to it.
     std::vector<std::weak_ptr<ICellView>> _heldViews;
     // Counts holds, so a release waiting for glides ends only its own hold.
@@ -185,11 +173,7 @@ private:
     // Stands in for the timeline once it is gone, so callers never hold a dangling one.
     std::unique_ptr<Common::ITimeline> _disposedTimeline;
 
-    Engine::Event<> _frozeCompleted;
     Engine::Event<> _initialized;
-    Engine::Event<float> _timeToSpawn;
-    Engine::Event<float> _tickUpdate;
-    Engine::Event<> _checkSpawn;
     Engine::Event<int, int> _moveCompleted;
     Engine::Event<int, Engine::Vector3> _captured;
     Engine::Event<int> _dropped;

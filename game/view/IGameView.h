@@ -5,7 +5,6 @@
 #include "game/gameplay/MoveType.h"
 #include "game/model/CellData.h"
 #include "game/view/DragDirection.h"
-#include "game/view/TypeTimer.h"
 
 #include <functional>
 
@@ -34,16 +33,8 @@ class IGameView {
 public:
     virtual ~IGameView() = default;
 
-    // The freeze booster's time is up.
-    virtual Engine::Event<>& FrozeCompleted() = 0;
     // The board is laid out (0.1 s after construction).
     virtual Engine::Event<>& Initialized() = 0;
-    // The spawn timer elapsed (held back while a block is held); the time is always 0.
-    virtual Engine::Event<float>& TimeToSpawn() = 0;
-    // Every frame the update timer runs, with the spawn timer's counted seconds.
-    virtual Engine::Event<float>& TickUpdate() = 0;
-    // After every reported change that removed no rows.
-    virtual Engine::Event<>& CheckSpawn() = 0;
     // (from, to) when a piece's move has ended.
     virtual Engine::Event<int, int>& MoveCompleted() = 0;
     // (cell index, world position): the player touched a block that may be taken.
@@ -64,14 +55,6 @@ public:
     // indexTo, which now shows value; linked lists both blocks as they were.
     virtual void MergeView(int indexFrom, int indexTo, int value, const Model::Field::CellList& linked, GamePlay::MoveType moveType) = 0;
 
-    // Pauses are counted: every pause needs its own resume.
-    virtual void PauseTimer(TypeTimer type) = 0;
-    // Never below 0.
-    virtual void ResumeTimer(TypeTimer type) = 0;
-    virtual void ForceResetTimer(TypeTimer type, bool withEvent) = 0;
-    // The freeze booster: no held-back spawn, the spawn timer paused, the freeze timer running.
-    virtual void FrozeTimer(bool isFroze) = 0;
-
     virtual void CaptureCell(int index, Engine::Vector3 position) = 0;
     virtual void DropCell(int index) = 0;
     // Glides the held block back to the cell index, then completed.
@@ -81,7 +64,7 @@ public:
     // gliding back first when index is its own cell; nothing without a hold.
     virtual void LetGo(int index) = 0;
     virtual void DraggCell(int index, Engine::Vector3 position, DragDirection direction) = 0;
-    // Ends the screen: board, timeline, timers and the view's object go.
+    // Ends the screen: board, timeline and the view's object go.
     virtual void Dispose() = 0;
     // Is a block held?
     virtual bool IsDragging() const = 0;

@@ -14,7 +14,6 @@ set(TESSERA_SOURCES
   IFieldAreaView.h
   IGameView.h
   InfinityRotations.cpp InfinityRotations.h
-  ITimer.h
   PiecePalette.h
   PlaneScaler.cpp PlaneScaler.h
   PSAutoDesdroy.cpp PSAutoDesdroy.h
@@ -23,7 +22,5 @@ set(TESSERA_SOURCES
   SlicedMesh.cpp SlicedMesh.h
   StretchSprite.cpp StretchSprite.h
   SwipeDirection.h
-  Timer.cpp Timer.h
-  TypeTimer.h
   UISkinElement.cpp UISkinElement.h
 )

@@ -23,7 +23,7 @@ namespace {
 namespace Msg = Tessera::Messages;
 namespace Analytics = Tessera::Analytics;
 using Tessera::GamePlay::GameMode;
-using Tessera::View::TypeTimer;
+using Tessera::Tests::SpawnNow;
 
 struct BaseGameFSMObjectFixture : Tessera::Tests::PlaySessionFixture {};
 
@@ -39,7 +39,7 @@ TEST_F(BaseGameFSMObjectFixture, ANewGameOpensTheGameWindowWithFreshCountersAndC
     ASSERT_NE(started, nullptr);
     EXPECT_EQ(started->Level(), 1);
     EXPECT_EQ(started->Count(), 1);
-    EXPECT_EQ(Pauses(*stage, TypeTimer::SpawnTimer), 0) << "the tutorial is not active: lines come";
+    EXPECT_TRUE(IsSpawnRunning(*stage)) << "the tutorial is not active: lines come";
     EXPECT_FALSE(recorder->All<Msg::GamePlayTimerMessage>().empty()) << "the countdown ticks";
 }
 
@@ -51,16 +51,16 @@ TEST_F(BaseGameFSMObjectFixture, APauseAskedForTwiceEndsWhenItsWindowCloses) {
     world.Bus().Publish<Msg::PauseMessage>(true);
     world.Bus().Publish<Msg::PauseMessage>(true);
     EXPECT_EQ(Requests<::UI::Model::PauseUIModel>().size(), 2U) << "each pause asks for the pause window";
-    EXPECT_EQ(Pauses(*stage, TypeTimer::SpawnTimer), 1);
-    EXPECT_EQ(Pauses(*stage, TypeTimer::UpdateTimer), 1);
+    EXPECT_FALSE(IsSpawnRunning(*stage));
+    EXPECT_TRUE(IsTimeStopped(*stage));
     const auto ticks = recorder->All<Msg::GamePlayTimerMessage>().size();
     world.Seconds(0.5);
     EXPECT_EQ(recorder->All<Msg::GamePlayTimerMessage>().size(), ticks) << "the countdown stands still while paused";
     world.Bus().Publish<Msg::UICloseWindowMessage>(Tessera::UI::WindowTypes::PausePanel(), Common::WindowResult::Undefined);
-    EXPECT_EQ(Pauses(*stage, TypeTimer::SpawnTimer), 0);
-    EXPECT_EQ(Pauses(*stage, TypeTimer::UpdateTimer), 0);
+    EXPECT_TRUE(IsSpawnRunning(*stage));
+    EXPECT_FALSE(IsTimeStopped(*stage));
     world.Bus().Publish<Msg::PauseMessage>(false);  // the window's own word that the pause is over changes nothing more
-    EXPECT_EQ(Pauses(*stage, TypeTimer::SpawnTimer), 0);
+    EXPECT_TRUE(IsSpawnRunning(*stage));
 }
 
 // Every cause that takes the player away from the board stops every game
@@ -108,7 +108,7 @@ TEST_F(BaseGameFSMObjectFixture, EveryCauseOfAPauseStopsEveryGameClockUntilItsOw
          [this, &bus, &current] {
              bus.Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::RateUsUiModel>(nullptr));
              // A second after the window, behind what the board's timeline still has to show.
-             for (int frame = 0; frame < 600 && Pauses(*current, TypeTimer::UpdateTimer) == 0; ++frame) {
+             for (int frame = 0; frame < 600 && !IsTimeStopped(*current); ++frame) {
                  world.Frame();
              }
          },
@@ -121,62 +121,60 @@ TEST_F(BaseGameFSMObjectFixture, EveryCauseOfAPauseStopsEveryGameClockUntilItsOw
         auto* stage = world.StartNewGame<FSM::GameStageFsmObject>(GameMode::Stage());
         ASSERT_NE(stage, nullptr) << test.Name;
         current = stage;
-        auto* view = dynamic_cast<Tessera::View::GameView*>(stage->GameView());
-        ASSERT_NE(view, nullptr);
-        Tessera::View::Timer* lines = view->GetTimer(TypeTimer::SpawnTimer);
-        Tessera::View::Timer* frozen = view->GetTimer(TypeTimer::FrozeTimer);
+        Tessera::GamePlay::PlaySession* session = stage->Session();
+        ASSERT_NE(session, nullptr);
         world.Seconds(0.5);
-        const float linesBefore = lines->CurrentTime();
-        ASSERT_GT(linesBefore, 0.0F) << test.Name << ": the lines' clock runs";
+        const double linesBefore = session->SpawnClock();
+        ASSERT_GT(linesBefore, 0.0) << test.Name << ": the lines' clock runs";
 
         test.Begin();
-        const int linePauses = lines->IsPause();
-        EXPECT_EQ(linePauses, 1) << test.Name;
-        EXPECT_EQ(Pauses(*stage, TypeTimer::UpdateTimer), 1) << test.Name;
-        const float linesStopped = lines->CurrentTime();
+        EXPECT_FALSE(session->IsSpawnRunning()) << test.Name;
+        EXPECT_TRUE(IsTimeStopped(*stage)) << test.Name;
+        const double linesStopped = session->SpawnClock();
         auto ticks = recorder->All<Msg::GamePlayTimerMessage>().size();
         world.Seconds(2.0);
-        EXPECT_EQ(lines->CurrentTime(), linesStopped) << test.Name << ": no line comes nearer";
+        EXPECT_EQ(session->SpawnClock(), linesStopped) << test.Name << ": no line comes nearer";
         EXPECT_EQ(recorder->All<Msg::GamePlayTimerMessage>().size(), ticks) << test.Name << ": the countdown stands";
         for (const int other : test.Others) {
             otherEnds[other]();
         }
         world.Seconds(0.5);
-        EXPECT_EQ(lines->CurrentTime(), linesStopped) << test.Name << ": another cause's end resumes nothing";
+        EXPECT_EQ(session->SpawnClock(), linesStopped) << test.Name << ": another cause's end resumes nothing";
         for (std::size_t step = 0; step < test.Ends.size(); ++step) {
-            EXPECT_EQ(lines->CurrentTime(), linesStopped) << test.Name << ": until the end of the cause, step " << step;
+            EXPECT_EQ(session->SpawnClock(), linesStopped) << test.Name << ": until the end of the cause, step " << step;
             test.Ends[step]();
             world.Frame();
         }
         world.Seconds(0.5);
-        EXPECT_GT(lines->CurrentTime(), linesStopped) << test.Name << ": the lines come again";
-        EXPECT_EQ(lines->IsPause(), 0) << test.Name;
+        EXPECT_GT(session->SpawnClock(), linesStopped) << test.Name << ": the lines come again";
+        EXPECT_TRUE(session->IsSpawnRunning()) << test.Name;
 
         // The same cause over a running freeze: the freeze's time stands too.
         Inventory().UpdateConsumables({{freeze, 1}});
         bus.Publish<Msg::UseBoosterRecord>(freeze, 1);
         world.Seconds(0.5);
-        const float frozenBefore = frozen->CurrentTime();
-        ASSERT_GT(frozenBefore, 0.0F) << test.Name << ": the freeze runs";
+        const double frozenBefore = session->FreezeClock();
+        ASSERT_GT(frozenBefore, 0.0) << test.Name << ": the freeze runs";
         if (std::string(test.Name) == "an interstitial") {
             // One interstitial in 45 s: the freeze is checked under a video instead.
             bus.Publish<Msg::AddBoosterMessage>(video);
         } else {
             test.Begin();
         }
-        const float frozenStopped = frozen->CurrentTime();
+        const double frozenStopped = session->FreezeClock();
         ticks = recorder->All<Msg::GamePlayTimerMessage>().size();
         world.Seconds(2.0);
-        EXPECT_EQ(frozen->CurrentTime(), frozenStopped) << test.Name << ": the freeze stands";
+        EXPECT_EQ(session->FreezeClock(), frozenStopped) << test.Name << ": the freeze stands";
         EXPECT_EQ(recorder->All<Msg::GamePlayTimerMessage>().size(), ticks) << test.Name << ": the countdown stands under the freeze";
-        EXPECT_EQ(lines->IsPause(), 2) << test.Name << ": the freeze's hold on the lines and the cause's";
+        EXPECT_TRUE(session->IsFrozen() && session->Pauses().IsStopped()) << test.Name << ": the freeze's hold on the lines and the cause's";
         for (const auto& end : test.Ends) {
             end();
             world.Frame();
         }
         world.Seconds(0.5);
-        EXPECT_GT(frozen->CurrentTime(), frozenStopped) << test.Name << ": the freeze runs on";
-        EXPECT_EQ(lines->IsPause(), 1) << test.Name << ": only the freeze holds the lines";
+        EXPECT_GT(session->FreezeClock(), frozenStopped) << test.Name << ": the freeze runs on";
+        EXPECT_TRUE(session->IsFrozen() && !session->Pauses().IsStopped() && !session->IsSpawnRunning())
+            << test.Name << ": only the freeze holds the lines";
         bus.Publish<Msg::GameOverMessage>(false);
         world.Frame();
     }
@@ -217,6 +215,23 @@ TEST_F(BaseGameFSMObjectFixture, SecondsPlayedAddUpAcrossLeavingAndRestarting) {
     EXPECT_NE(world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>()->Model(), nullptr);
 }
 
+// The line clock starts with the game (its board laid out and filled), not
+// with the screen's making: the first timed line comes a whole period of
+// game time after the starting lines.
+TEST_F(BaseGameFSMObjectFixture, TheFirstTimedLineComesAWholePeriodAfterTheStartingLines) {
+    world.Bus().Publish<Msg::StartGameMessage>(true, GameMode::Stage());
+    world.Frame();
+    auto* stage = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
+    ASSERT_NE(stage, nullptr);
+    std::vector<double> lines;
+    Engine::Subscription spawned =
+        stage->GamePlayManager()->GameField().Spawned().Subscribe([&](const Tessera::Model::Field::CellLines&) { lines.push_back(world.Now()); });
+    const double period = Config().TimeSpawnLines();
+    world.Seconds(period + 1.0);
+    ASSERT_EQ(lines.size(), 2U) << "the starting lines, then one timed line";
+    EXPECT_NEAR(lines[1] - lines[0], period, 0.05);
+}
+
 TEST_F(BaseGameFSMObjectFixture, ARestartSetsLevelOneAndScoreZeroAndStartsTheLevelAgain) {
     for (const auto* mode : {&GameMode::Stage(), &GameMode::Endless()}) {
         recorder->Clear();
@@ -252,7 +267,7 @@ TEST_F(BaseGameFSMObjectFixture, ALostGameKeepsTheBestScoreCountsTheTimeAndOffer
     EXPECT_EQ(&Requests<::UI::Model::UIAdsModel>().front()->Mode(), &GameMode::Endless());
     EXPECT_GE(info.GetBestScore(GameMode::Endless()), 25);
     EXPECT_GT(Count(TimeInGame()), timeBefore);
-    EXPECT_GE(Pauses(*endless, TypeTimer::SpawnTimer), 1) << "no line comes while the offer to continue is open";
+    EXPECT_FALSE(IsSpawnRunning(*endless)) << "no line comes while the offer to continue is open";
 
     // Leaving afterwards reports "leave" with the continues and goes back to the menu with the same services.
     world.Bus().Publish<Msg::GameOverMessage>(false);
@@ -322,9 +337,9 @@ TEST_F(BaseGameFSMObjectFixture, EverySettledTurnIsOnDiskBeforeTheNextFrame) {
         const char* Name;
         std::function<void()> Turn;
     } turns[] = {
-        {"a timed line", [&] { stage->GameView()->ForceResetTimer(TypeTimer::SpawnTimer, true); }},
+        {"a timed line", [&] { SpawnNow(*stage); }},
         {"the remove-lines booster", [&] { world.Bus().Publish<Msg::UseBoosterMessage>(Config().Remove3LineConsumable()->Uid()); }},
-        {"another line", [&] { stage->GameView()->ForceResetTimer(TypeTimer::SpawnTimer, true); }},
+        {"another line", [&] { SpawnNow(*stage); }},
     };
     for (const auto& turn : turns) {
         const std::string before = board.GetLevelData();
@@ -377,9 +392,8 @@ TEST_F(BaseGameFSMObjectFixture, ARelaxedGameRisesSlowerIsMarkedInTheAnalyticsAn
         ASSERT_NE(endless, nullptr);
         const float normal = Config().TimeSpawnLines();
         const float expected = isRelaxed ? normal * 1.5F : normal;
-        auto* view = dynamic_cast<Tessera::View::GameView*>(endless->GameView());
-        ASSERT_NE(view, nullptr);
-        EXPECT_FLOAT_EQ(view->GetTimer(TypeTimer::SpawnTimer)->TimerTime(), expected) << isRelaxed;
+        ASSERT_NE(endless->Session(), nullptr);
+        EXPECT_FLOAT_EQ(endless->GamePlayConfig()->TimeSpawnLines(), expected) << "the session's line clock runs over it: " << isRelaxed;
         world.Seconds(0.5);
         ASSERT_FALSE(recorder->All<Msg::GamePlayTimerMessage>().empty());
         EXPECT_FLOAT_EQ(recorder->Last<Msg::GamePlayTimerMessage>()->Period(), expected) << "the countdown bar runs over the game's own interval";

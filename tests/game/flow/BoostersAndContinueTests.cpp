@@ -15,7 +15,8 @@
 #include "game/services/HouseAdView.h"
 #include "game/ui/WindowModels.h"
 #include "game/view/GameView.h"
-#include "game/view/Timer.h"
+#include "game/gameplay/PlaySession.h"
+#include "tests/game/flow/SessionClock.h"
 #include "tests/game/flow/PlayWorld.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +28,9 @@ namespace {
 
 namespace Msg = Tessera::Messages;
 using Tessera::GamePlay::GameMode;
+using Tessera::Tests::SpawnNow;
 using Tessera::Tests::MessageRecorder;
 using Tessera::Tests::PlayWorld;
-using Tessera::View::TypeTimer;
 
 class SwitchableReplay final : public Tessera::Replay::IReplayService {
 public:
@@ -80,11 +81,7 @@ struct BoostersAndContinue : ::testing::Test {
     std::string RemoveLines() { return Config().Remove3LineConsumable()->Uid(); }
     Tessera::Ads::HouseAdView* Card() { return world.World().FindObjectOfType<Tessera::Ads::HouseAdView>(); }
 
-    static int Pauses(FSM::BaseGameFSMObject& state, TypeTimer type) {
-        auto* view = dynamic_cast<Tessera::View::GameView*>(state.GameView());
-        const Tessera::View::Timer* timer = view ? view->GetTimer(type) : nullptr;
-        return timer ? timer->IsPause() : -1;
-    }
+    static bool IsSpawnRunning(FSM::BaseGameFSMObject& state) { return state.Session() && state.Session()->IsSpawnRunning(); }
     static int Pieces(FSM::BaseGameFSMObject& state) {
         int pieces = 0;
         for (const auto& cell : state.GamePlayManager()->GameField().Field().GetField()) {
@@ -119,7 +116,7 @@ struct BoostersAndContinue : ::testing::Test {
                 }
             }
             recorder->Clear();
-            state.GameView()->ForceResetTimer(TypeTimer::SpawnTimer, true);
+            SpawnNow(state);
             world.Seconds(0.3);
         }
         ASSERT_TRUE(state.IsLost());
@@ -153,8 +150,8 @@ TEST_F(BoostersAndContinue, EachBoosterIsUsedFromStockByVideoOrFreeInAReplay) {
         world.Seconds(0.3);
         auto* state = world.Root().Fsm().CurrentStateAs<FSM::GameEndlessFsmObject>();
         ASSERT_NE(state, nullptr);
-        // No timed line may hide what the booster did.
-        state->GameView()->PauseTimer(TypeTimer::SpawnTimer);
+        // No timed line may hide what the booster did: the lines are held back as the tutorial holds them.
+        state->Session()->SetIsTutorialHoldingLines(true);
         int removals = 0;
         auto counting = state->GamePlayManager()->FieldChanged().Subscribe(
             [&removals](const Tessera::GamePlay::UpdateData& update) { removals += update.RemoveLines == 3 ? 1 : 0; });
@@ -191,14 +188,14 @@ TEST_F(BoostersAndContinue, TheFreezeEndsOnItsOwnAndASecondOneIsNotSpentMeanwhil
     world.Bus().Publish<Msg::UseBoosterRecord>(Froze(), 1);
     world.Bus().Publish<Msg::UseBoosterRecord>(Froze(), 1);
     EXPECT_EQ(Count(Froze()), 1) << "the second use, while frozen, keeps its booster";
-    EXPECT_EQ(Pauses(*state, TypeTimer::SpawnTimer), 1);
+    EXPECT_FALSE(IsSpawnRunning(*state));
     world.Seconds(Config().TimeFroze() + 0.5);
     EXPECT_FALSE(state->GamePlayManager()->IsFrozeTimer());
     const auto applied = recorder->All<Msg::AppliedBoostMessage>();
     ASSERT_EQ(applied.size(), 2U);
     EXPECT_TRUE(applied[0]->IsApplied());
     EXPECT_FALSE(applied[1]->IsApplied());
-    EXPECT_EQ(Pauses(*state, TypeTimer::SpawnTimer), 0) << "lines come again";
+    EXPECT_TRUE(IsSpawnRunning(*state)) << "lines come again";
 }
 
 TEST_F(BoostersAndContinue, AddingABoosterTakesAWatchedVideo) {
@@ -225,16 +222,15 @@ TEST_F(BoostersAndContinue, AVideoContinuesALostGameAndADeclineEndsIt) {
 
     PlayUntilLost(*state);
     EXPECT_FALSE(world.Root().SaveProgress().IsExistProgress(GameMode::Endless())) << "a lost board is not kept";
-    const int pausesWhenLost = Pauses(*state, TypeTimer::SpawnTimer);
-    ASSERT_GE(pausesWhenLost, 1);
-    const float elapsed = dynamic_cast<Tessera::View::GameView*>(state->GameView())->GetTimer(TypeTimer::SpawnTimer)->CurrentTime();
+    ASSERT_FALSE(IsSpawnRunning(*state)) << "no line comes to a lost board";
+    const double elapsed = state->Session()->SpawnClock();
     const int piecesWhenLost = Pieces(*state);
 
     world.Bus().Publish<Msg::AdsSkipMessage>(Msg::UserChoose::ViewAds);
     EXPECT_FALSE(state->IsLost());
     EXPECT_EQ(state->NumContinue(), 1);
-    EXPECT_EQ(Pauses(*state, TypeTimer::SpawnTimer), pausesWhenLost - 1);
-    EXPECT_FLOAT_EQ(dynamic_cast<Tessera::View::GameView*>(state->GameView())->GetTimer(TypeTimer::SpawnTimer)->CurrentTime(), elapsed)
+    EXPECT_TRUE(IsSpawnRunning(*state));
+    EXPECT_EQ(state->Session()->SpawnClock(), elapsed)
         << "the countdown goes on from where it stopped";
     world.Seconds(1.0);
     EXPECT_LT(Pieces(*state), piecesWhenLost) << "three bottom lines are gone";

@@ -9,7 +9,7 @@ namespace {
 
 namespace Msg = Tessera::Messages;
 using Tessera::GamePlay::GameMode;
-using Tessera::View::TypeTimer;
+using Tessera::Tests::SpawnNow;
 
 struct GameEndlessFsmObjectFixture : Tessera::Tests::PlaySessionFixture {
     FSM::GameEndlessFsmObject* endless = nullptr;
@@ -23,7 +23,7 @@ struct GameEndlessFsmObjectFixture : Tessera::Tests::PlaySessionFixture {
     // A line is about to come with the score at that value.
     void SpawnWithScore(int score) {
         Inventory().UpdateConsumables({{Score(), score}});
-        endless->GameView()->ForceResetTimer(TypeTimer::SpawnTimer, true);
+        SpawnNow(*endless);
         world.Frames(2);
     }
     void Skip() {
@@ -59,9 +59,9 @@ TEST_F(GameEndlessFsmObjectFixture, EachNewBandOffersABoosterOnceInARow) {
         const auto& expected = item.Band % 2 == 1 ? Config().FrozeConsumable() : Config().Remove3LineConsumable();
         EXPECT_EQ(offered.back()->Consumable()->Uid(), expected->Uid()) << item.Score;
         EXPECT_EQ(offered.back()->Score(), item.Score);
-        EXPECT_EQ(Pauses(*endless, TypeTimer::SpawnTimer), 1) << "the game waits for the answer";
+        EXPECT_FALSE(IsSpawnRunning(*endless)) << "the game waits for the answer";
         Skip();
-        EXPECT_EQ(Pauses(*endless, TypeTimer::SpawnTimer), 0) << "no interstitial may be shown: the game goes on at once";
+        EXPECT_TRUE(IsSpawnRunning(*endless)) << "no interstitial may be shown: the game goes on at once";
     }
 }
 
@@ -89,7 +89,7 @@ TEST_P(OfferAnswer, OnlyAWatchedVideoGivesTheTwoBoostersOffered) {
     auto* video = world.World().FindObjectOfType<Tessera::Ads::HouseAdView>();
     if (GetParam() == Answer::VideoClosedEarly || GetParam() == Answer::VideoWatched) {
         ASSERT_NE(video, nullptr) << "the house video plays";
-        EXPECT_EQ(Pauses(*endless, TypeTimer::SpawnTimer), 2) << "the game waits for the answer, and stands under the video";
+        EXPECT_TRUE(endless->Session()->IsOfferOpen() && IsTimeStopped(*endless)) << "the game waits for the answer, and stands under the video";
         if (GetParam() == Answer::VideoWatched) {
             world.Seconds(5.1);
         }
@@ -99,7 +99,7 @@ TEST_P(OfferAnswer, OnlyAWatchedVideoGivesTheTwoBoostersOffered) {
     }
     world.Seconds(0.5);
     EXPECT_EQ(Count(freeze), before + (GetParam() == Answer::VideoWatched ? 2 : 0));
-    EXPECT_EQ(Pauses(*endless, TypeTimer::SpawnTimer), 0) << "the game goes on";
+    EXPECT_TRUE(IsSpawnRunning(*endless)) << "the game goes on";
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, OfferAnswer,

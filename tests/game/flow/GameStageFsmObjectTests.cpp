@@ -9,7 +9,6 @@ namespace {
 namespace Msg = Tessera::Messages;
 namespace Analytics = Tessera::Analytics;
 using Tessera::GamePlay::GameMode;
-using Tessera::View::TypeTimer;
 
 struct GameStageFsmObjectFixture : Tessera::Tests::PlaySessionFixture {
     FSM::GameStageFsmObject* stage = nullptr;
@@ -67,9 +66,9 @@ TEST_F(GameStageFsmObjectFixture, OddLevelsRewardFromTheOddListEvenLevelsFromThe
         EXPECT_EQ(panels.front()->Level(), level);
         EXPECT_EQ(panels.front()->NextLevel(), level + 1);
         EXPECT_EQ(recorder->Last<Analytics::LevelUpEvent>()->Level(), level + 1);
-        EXPECT_EQ(Pauses(*stage, TypeTimer::SpawnTimer), 1) << "the game waits for the win panel";
+        EXPECT_FALSE(IsSpawnRunning(*stage)) << "the game waits for the win panel";
         world.Bus().Publish<Msg::ContinueGameRecord>();
-        EXPECT_EQ(Pauses(*stage, TypeTimer::SpawnTimer), 0) << "continuing resumes the lines";
+        EXPECT_TRUE(IsSpawnRunning(*stage)) << "continuing resumes the lines";
         ASSERT_NE(recorder->Last<Msg::UICloseWindowMessage>(), nullptr);
         EXPECT_EQ(recorder->Last<Msg::UICloseWindowMessage>()->WindowType(), Tessera::UI::WindowTypes::WinPanel());
         EXPECT_EQ(recorder->Last<Analytics::LevelStartedEvent>()->Level(), level + 1);
@@ -102,7 +101,7 @@ TEST_F(GameStageFsmObjectFixture, ContinuingFromTheInterstitialLevelOnAsksForAnI
             EXPECT_EQ(interstitials.Last<Msg::InterstitialMessage>()->Placement(), "CONTINUE_LEVEL_UP");
         }
         // The root shows it (the stand-in at once) and the game goes on.
-        EXPECT_EQ(Pauses(*stage, TypeTimer::SpawnTimer), 0);
+        EXPECT_TRUE(IsSpawnRunning(*stage));
     }
 }
 

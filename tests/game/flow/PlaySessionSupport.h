@@ -5,6 +5,7 @@
 #include "game/configs/IGamePlayConfig.h"
 #include "game/flow/BaseGameFSMObject.h"
 #include "game/flow/GameServices.h"
+#include "game/gameplay/PlaySession.h"
 #include "game/messages/Messages.h"
 #include "game/profile/IUserProfile.h"
 #include "game/services/AdsNetworkChoice.h"
@@ -12,9 +13,8 @@
 #include "game/ui/WindowModels.h"
 #include "game/view/GameView.h"
 #include "game/view/IGameView.h"
-#include "game/view/ITimer.h"
-#include "game/view/Timer.h"
 #include "tests/game/flow/PlayWorld.h"
+#include "tests/game/flow/SessionClock.h"
 
 #include <gtest/gtest.h>
 
@@ -51,10 +51,11 @@ struct PlaySessionFixture : ::testing::Test {
     const std::string& Level() { return Config().LevelConsumable()->Uid(); }
     const std::string& TimeInGame() { return Config().TimeInGameConsumable()->Uid(); }
 
-    static int Pauses(FSM::BaseGameFSMObject& state, View::TypeTimer type) {
-        auto* view = dynamic_cast<View::GameView*>(state.GameView());
-        const View::Timer* timer = view ? view->GetTimer(type) : nullptr;
-        return timer ? timer->IsPause() : -1;
+    // Does the line clock count now (nothing holding the lines back)?
+    static bool IsSpawnRunning(const FSM::BaseGameFSMObject& state) { return state.Session() && state.Session()->IsSpawnRunning(); }
+    // Does game time stand (every clock and the countdown on screen)?
+    static bool IsTimeStopped(const FSM::BaseGameFSMObject& state) {
+        return state.Session() && state.Session()->Pauses().IsStopped();
     }
 
     // The models of the open requests of that type, oldest first.
@@ -88,7 +89,7 @@ struct PlaySessionFixture : ::testing::Test {
                 offers = asked.size();
                 world.Bus().Publish<Messages::OfferResultMessage>(true, Common::ConsumablePair{asked.back()->Consumable()->Uid(), 1});
             }
-            state.GameView()->ForceResetTimer(View::TypeTimer::SpawnTimer, true);
+            SpawnNow(state);
             world.Seconds(0.3);
         }
     }

@@ -3,6 +3,7 @@ set(TESSERA_SOURCES
   GameModeTests.cpp
   MovingDataTests.cpp
   PauseReasonsTests.cpp
+  PlaySessionTests.cpp
   GamePlayDeterminismTests.cpp
   GamePlayManagerTests.cpp
   ManagerFixture.h

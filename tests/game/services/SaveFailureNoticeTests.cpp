@@ -5,8 +5,8 @@
 #include "game/profile/SaveProgress.h"
 #include "game/services/SaveFailureNotice.h"
 #include "game/ui/WindowTypes.h"
-#include "game/view/GameView.h"
-#include "game/view/Timer.h"
+#include "game/gameplay/PlaySession.h"
+#include "tests/game/flow/SessionClock.h"
 #include "tests/game/ui/GameWindowsWorld.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,6 @@ TEST(SaveFailureNotice, APlayerIsToldOnceThatProgressCannotBeSavedAndPlayGoesOn)
     world.Seconds(1.0);
     auto* stage = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
     ASSERT_NE(stage, nullptr);
-    auto& view = dynamic_cast<View::GameView&>(*stage->GameView());
     const auto messages = [&] {
         int count = 0;
         for (const auto& open : recorder.All<Messages::UIOpenWindowMessage>()) {
@@ -63,13 +62,13 @@ TEST(SaveFailureNotice, APlayerIsToldOnceThatProgressCannotBeSavedAndPlayGoesOn)
 
     std::filesystem::remove_all(world.DataPath());
     std::ofstream(world.DataPath()) << "not a folder";
-    view.ForceResetTimer(View::TypeTimer::SpawnTimer, true);
+    SpawnNow(*stage);
     world.Seconds(0.5);
     ASSERT_TRUE(world.IsOpen(UI::WindowTypes::Message())) << "the player is told";
     EXPECT_EQ(messages(), 1);
     const Engine::Label& text = *world.Get("Message").GetComponent<Engine::Label>();
     EXPECT_EQ(text.Text(), "Progress cannot be saved: the data folder is missing or is not a folder. Play goes on, and saving keeps trying.");
-    EXPECT_GT(view.GetTimer(View::TypeTimer::SpawnTimer)->IsPause(), 0) << "no line rises while the player reads";
+    EXPECT_FALSE(stage->Session()->IsSpawnRunning()) << "no line rises while the player reads";
     const auto folderBack = [&] {
         std::filesystem::remove(world.DataPath());
         std::filesystem::create_directories(world.DataPath());
@@ -89,14 +88,14 @@ TEST(SaveFailureNotice, APlayerIsToldOnceThatProgressCannotBeSavedAndPlayGoesOn)
     world.Click("Button_0");
     world.Seconds(0.3);
     EXPECT_FALSE(world.IsOpen(UI::WindowTypes::Message()));
-    EXPECT_EQ(view.GetTimer(View::TypeTimer::SpawnTimer)->IsPause(), 0) << "play goes on";
-    view.ForceResetTimer(View::TypeTimer::SpawnTimer, true);
+    EXPECT_TRUE(stage->Session()->IsSpawnRunning()) << "play goes on";
+    SpawnNow(*stage);
     world.Seconds(0.7);
     EXPECT_EQ(messages(), 1) << "once a run";
     EXPECT_FALSE(world.IsOpen(UI::WindowTypes::Message()));
 
     folderBack();
-    view.ForceResetTimer(View::TypeTimer::SpawnTimer, true);
+    SpawnNow(*stage);
     world.Seconds(0.7);
     EXPECT_TRUE(world.Root().SaveProgress().IsExistProgress(GamePlay::GameMode::Stage())) << "saving kept trying";
     EXPECT_EQ(messages(), 1);

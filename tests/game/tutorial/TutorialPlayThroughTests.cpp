@@ -21,7 +21,7 @@
 #include "game/ui/WindowTypes.h"
 #include "game/view/GameView.h"
 #include "game/view/IFieldAreaView.h"
-#include "game/view/Timer.h"
+#include "game/gameplay/PlaySession.h"
 #include "tests/game/ui/GameWindowsWorld.h"
 
 #include <fmt/format.h>
@@ -69,11 +69,7 @@ protected:
         const auto cell = stage->GamePlayManager()->GameField().Field().GetCell(index);
         return cell ? cell->Value() : 0;
     }
-    int SpawnPauses() {
-        auto* view = dynamic_cast<View::GameView*>(stage->GameView());
-        const View::Timer* timer = view ? view->GetTimer(View::TypeTimer::SpawnTimer) : nullptr;
-        return timer ? timer->IsPause() : -1;
-    }
+    bool IsSpawnRunning() { return stage->Session() && stage->Session()->IsSpawnRunning(); }
     // The drag a player makes following the hand: from its first cell through the others.
     void FollowHand() {
         Tutorial::UITutorial* overlay = Overlay();
@@ -100,7 +96,7 @@ TEST_F(TutorialPlayThrough, ANewPlayerIsTaughtOnThePreparedBoardAndPlaysOn) {
     stage = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
     ASSERT_NE(stage, nullptr);
     ASSERT_TRUE(world.IsOpen(UI::WindowTypes::Game()));
-    EXPECT_GT(SpawnPauses(), 0) << "no line rises during the tutorial";
+    EXPECT_FALSE(IsSpawnRunning()) << "no line rises during the tutorial";
 
     // 1: what a piece is.
     Tutorial::UITutorial* overlay = Overlay();
@@ -178,7 +174,7 @@ TEST_F(TutorialPlayThrough, ANewPlayerIsTaughtOnThePreparedBoardAndPlaysOn) {
     EXPECT_FALSE(world.Root().TutorialManager().IsActiveTutorial());
     EXPECT_EQ(Overlay(), nullptr);
     EXPECT_EQ(ValueAt(64), beforeEnd) << "the board rose by one line";
-    EXPECT_EQ(SpawnPauses(), 0);
+    EXPECT_TRUE(IsSpawnRunning());
     EXPECT_EQ(world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>(), stage);
 
     EXPECT_EQ(Count(Config().TutorialComplete()->Uid()), 1);
@@ -208,7 +204,7 @@ TEST_F(TutorialPlayThrough, SkippingEndsTheTutorialAndTheGameGoesOnWithItsLines)
     EXPECT_EQ(Count(Config().TutorialComplete()->Uid()), 1);
     EXPECT_EQ(Count(Tutorial::WriteFinishTutorialAction::PassedUid), 0) << "skipped, not passed";
     EXPECT_EQ(ValueAt(64), bottomLeft) << "the first regular line came at once";
-    EXPECT_EQ(SpawnPauses(), 0);
+    EXPECT_TRUE(IsSpawnRunning());
 
     // Back in the menu, the modes are offered.
     world.Bus().Publish<Msg::GameOverMessage>(false);

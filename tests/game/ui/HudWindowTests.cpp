@@ -7,6 +7,7 @@
 #include "game/flow/GameEndlessFsmObject.h"
 #include "game/flow/GameStageFsmObject.h"
 #include "game/gameplay/GameMode.h"
+#include "game/gameplay/PlaySession.h"
 #include "game/messages/Messages.h"
 #include "game/profile/IUserProfile.h"
 #include "game/replay/IReplayService.h"
@@ -128,8 +129,8 @@ TEST_F(HudWindowTest, ABoosterCanBeUsedWhenHeldOrWhenAVideoCanEarnItAndTheButton
 TEST_F(HudWindowTest, TheTimerBarRefillsAtOnceAndDrainsSmoothly) {
     auto* state = Start<FSM::GameEndlessFsmObject>(GamePlay::GameMode::Endless());
     ASSERT_NE(state, nullptr);
-    // The session's own ticks stop; the test tells the time.
-    state->GameView()->PauseTimer(View::TypeTimer::UpdateTimer);
+    // The session's own ticks stop with its game time; the test tells the time.
+    state->Session()->Pauses().Hold(GamePlay::PauseReason::PauseWindow);
     const float period = world.Root().GamePlayConfig().TimeSpawnLines();
     world.Bus().Publish<Msg::GamePlayTimerMessage>(0.0F, period);
     world.Frame();

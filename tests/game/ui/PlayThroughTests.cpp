@@ -9,6 +9,7 @@
 #include "game/gameplay/IGamePlayManager.h"
 #include "game/messages/Messages.h"
 #include "game/model/IGameField.h"
+#include "tests/game/flow/SessionClock.h"
 #include "game/profile/IUserProfile.h"
 #include "game/profile/SaveProgress.h"
 #include "game/services/HouseAdView.h"
@@ -100,7 +101,7 @@ TEST_P(PlayThrough, AStageGameFromTheMenuToALevelUpALossAndHome) {
 
     // Lines come until the board overflows.
     for (int i = 0; i < 80 && !world.IsOpen(AdsPanel()); ++i) {
-        stage->GameView()->ForceResetTimer(View::TypeTimer::SpawnTimer, true);
+        SpawnNow(*stage);
         world.Seconds(0.3);
     }
     ASSERT_TRUE(world.IsOpen(AdsPanel())) << "the game was lost";

@@ -12,7 +12,7 @@
 #include "game/ui/WindowTypes.h"
 #include "game/view/BoardKeys.h"
 #include "game/view/GameView.h"
-#include "game/view/Timer.h"
+#include "tests/game/flow/SessionClock.h"
 #include "tests/game/ui/GameWindowsWorld.h"
 
 #include <SDL.h>
@@ -206,7 +206,7 @@ TEST_P(BoardKeysPlay, ANewPlayerPlaysTheTutorialAndAGameToItsEndWithoutAPointer)
 
     // Left alone, the lines fill the board: the game is lost.
     for (int i = 0; i < 80 && !stage->IsLost(); ++i) {
-        stage->GameView()->ForceResetTimer(View::TypeTimer::SpawnTimer, true);
+        Tessera::Tests::SpawnNow(*stage);
         world.Seconds(0.3);
     }
     EXPECT_TRUE(stage->IsLost());

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/gameplay/GamePlayTables.h"
 #include "game/gameplay/MovingData.h"
+#include "game/gameplay/PlaySession.h"
 #include "game/view/CellView.h"
 #include "game/view/GameView.h"
 #include "tests/game/view/BoardScene.h"
@@ -30,17 +32,21 @@ inline const std::vector<std::string> CascadeBoard = {
     "9 a 9 a 9 a 9 a",  //
 };
 
-// The board scene with the real game view on it, wired as the play state
-// wires it: a capture, a drag step and a drop reported by the view come
-// straight back as the records' calls. Shared by the screenshots and the
-// board benchmark.
+// The board scene with the real game view on it, showing a game in progress
+// of its own (whose time is never stepped: no line comes by itself), wired
+// as the play state wires it: a capture, a drag step and a drop reported by
+// the view come straight back as the records' calls. Shared by the
+// screenshots and the board benchmark.
 class BoardPlay : public BoardScene {
 public:
     explicit BoardPlay(int width = 360, int height = 640, std::uint64_t seed = 1) : BoardScene(width, height, seed) {
         if (!isStarted) {
             return;
         }
-        gameView = std::make_unique<View::GameView>(*gamePlayManager, resourcesManager, *config, *scene);
+        session = std::make_unique<GamePlay::PlaySession>(GamePlay::PlaySessionSetup{
+            replay, GamePlay::GameMode::Endless(), *config, grid, tutorial, bus, profile, host.GetRandom(),
+            GamePlay::GamePlayTables::Load(host.GetResources()), nullptr, nullptr, {}});
+        gameView = std::make_unique<View::GameView>(*session, resourcesManager, *config, *scene);
         subscriptions.push_back(
             gameView->Captured().Subscribe([this](int index, Engine::Vector3 position) { gameView->CaptureCell(index, position); }));
         subscriptions.push_back(gameView->Dragg().Subscribe([this](int index, Engine::Vector3 position, View::DragDirection direction) {
@@ -57,7 +63,11 @@ public:
             gameView->Dispose();
         }
         gameView.reset();
+        session.reset();
     }
+
+    Model::Field::IField& Board() { return session->GameField().Field(); }
+    GamePlay::IGamePlayManager& Manager() { return session->GamePlayManager(); }
 
     // A board drawn in the tests' notation (rows from the top; '.' empty,
     // 1-9 and 'a' for 10 on; '=' links two neighbours), shown as a loaded
@@ -81,16 +91,16 @@ public:
             lines.push_back(std::move(line));
         }
         GamePlay::MovingData records;
-        field.Spawn(records, lines);
+        Board().Spawn(records, lines);
         for (const auto& [left, right] : links) {
-            const auto a = field.GetCell(left);
-            const auto b = field.GetCell(right);
+            const auto a = Board().GetCell(left);
+            const auto b = Board().GetCell(right);
             if (a && b) {
                 a->AddLink(b, 1);
                 b->AddLink(a, 0);
             }
         }
-        gameField.Changed().Raise();
+        session->GameField().Changed().Raise();
     }
 
     View::FieldAreaView* Area() { return dynamic_cast<View::FieldAreaView*>(gameView->FieldAreaView()); }
@@ -114,6 +124,7 @@ public:
         return false;
     }
 
+    std::unique_ptr<GamePlay::PlaySession> session;
     std::unique_ptr<View::GameView> gameView;
     std::vector<Engine::Subscription> subscriptions;
 };

@@ -119,7 +119,7 @@ protected:
 };
 
 TEST_F(BoardScreenshotTest, AGameStarts) {
-    play.gamePlayManager->NewGame();
+    play.Manager().NewGame();
     // The opening lines slide in and settle their merges first.
     play.Run(2.0);
     ASSERT_NE(play.ViewAt(0, BoardScene::Rows - 1), nullptr) << "the bottom row is filled at the start";
@@ -129,7 +129,7 @@ TEST_F(BoardScreenshotTest, AGameStarts) {
     // Every piece is drawn inside the picture, on the board, its bottom edge
     // included, and looks like no empty cell and not like the backdrop.
     const float halfCell = 0.4F * play.Area()->SpaceY();
-    for (const auto& piece : play.gamePlayManager->GameField().Field().GetField()) {
+    for (const auto& piece : play.Manager().GameField().Field().GetField()) {
         if (!piece) {
             continue;
         }
@@ -159,7 +159,7 @@ TEST_F(BoardScreenshotTest, ABlockIsHeldBetweenTwoCells) {
     }
     play.Run(0.1);
     ASSERT_TRUE(play.gameView->IsDragging());
-    EXPECT_EQ(play.gamePlayManager->GameField().Field().GetCell(play.grid.GetIndex(2, 6))->Value(), 7)
+    EXPECT_EQ(play.Manager().GameField().Field().GetCell(play.grid.GetIndex(2, 6))->Value(), 7)
         << "the held piece is over the next cell";
     const auto picture = Save("board_drag.png");
     ASSERT_TRUE(picture);
@@ -200,7 +200,7 @@ TEST_F(BoardScreenshotTest, AMergeBursts) {
     EXPECT_TRUE(ShowsTheSame(burst->At(Body(3, 8)), burst->At(Body(3, 7))));
     // The 3 made by the merge lands on the 3 below it and they merge on their own.
     play.Run(1.0);
-    EXPECT_EQ(play.gamePlayManager->GameField().Field().GetCell(play.grid.GetIndex(4, 9))->Value(), 4);
+    EXPECT_EQ(play.Manager().GameField().Field().GetCell(play.grid.GetIndex(4, 9))->Value(), 4);
     const auto merged = Save("board_merged.png");
     ASSERT_TRUE(merged);
     EXPECT_TRUE(ShowsTheSame(merged->At(Body(4, 9)), merged->At(Body(1, 7)))) << "the merged piece shows a 4";
@@ -211,14 +211,14 @@ TEST_F(BoardScreenshotTest, AMergeBursts) {
 TEST_F(BoardScreenshotTest, ACascadeRunsDownEveryColumn) {
     play.Load(CascadeBoard);
     play.Run(0.3);
-    play.gamePlayManager->UpdateGravity();
+    play.Manager().UpdateGravity();
     play.Run(0.6);
     const auto picture = Save("board_cascade.png");
     ASSERT_TRUE(picture);
     for (int frame = 0; frame < 60 * 30 && play.gameView->Timeline().IsPlaying(); ++frame) {
         play.Frame();
     }
-    const auto& grid = play.gamePlayManager->GameField().Field();
+    const auto& grid = play.Manager().GameField().Field();
     // Column 0 climbs from 5 to 10 at the bottom, column 1 from 6 to 11.
     EXPECT_EQ(grid.GetCell(play.grid.GetIndex(0, 9))->Value(), 10);
     EXPECT_EQ(grid.GetCell(play.grid.GetIndex(1, 9))->Value(), 11);

@@ -308,7 +308,8 @@ TEST(FieldAreaViewInGame, ALineRisingIntoTheBoardLeavesTheBoosterButtonsUntouche
     const Engine::PixelImage before = game.world.Pixels();
     const int spawns = game.Spawns();
 
-    game.View()->ForceResetTimer(View::TypeTimer::SpawnTimer, true);
+    ASSERT_NE(game.Stage(), nullptr);
+    SpawnNow(*game.Stage());
     for (int frame = 0; frame < 30; ++frame) {
         game.world.Frame();
         const Engine::PixelImage during = game.world.Pixels();

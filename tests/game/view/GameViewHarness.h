@@ -21,6 +21,7 @@
 #include "game/configs/TutorialFieldConfig.h"
 #include "game/gameplay/GameMode.h"
 #include "game/gameplay/GamePlayManager.h"
+#include "game/gameplay/PlaySession.h"
 #include "game/model/Field.h"
 #include "game/model/FieldConfig.h"
 #include "game/model/GameField.h"
@@ -450,10 +451,13 @@ struct Durations {
     static constexpr float RemoveLinesEffect = 0.6F;
 };
 
-// One play screen on a 5 × 5 board without the play state: the gameplay
-// manager over a board the test draws, the game view over the fake board,
+// One play screen on a 5 × 5 board without the play state: a game in
+// progress over a board the test draws, the game view over the fake board,
 // and the view's reports carried straight back into it as the play state's
-// record handlers would, with the spawn timer asking for lines.
+// record handlers would. Each frame is one fixed step of the session's game
+// time. Its game starts only where a test asks for it (StartGame): a started
+// game brings a line at once to a board with no two equal pieces left, as
+// most of the boards drawn here are.
 class GameViewFixture : public ::testing::Test {
 protected:
     static constexpr double Frame = Engine::Time::FixedDeltaTime;
@@ -492,10 +496,11 @@ protected:
                                                           std::vector<Configs::LevelScoreData>{{1, 100}}),
             std::make_shared<const Configs::TutorialFieldConfig>(Configs::TutorialFieldConfig::DefaultFields()),
         };
-        manager = std::make_unique<GamePlay::GamePlayManager>(
-            replay, GamePlay::GameMode::Endless(), *config, nullptr, tutorial, gameField, bus, profile, random, std::move(tables),
-            [this](GamePlay::GamePlayManager::GeneratorKind) { return std::make_unique<ScriptedGenerator>(grid, script, generatorCalls); });
-        view = std::make_unique<View::GameView>(*manager, resourcesManager, *config, scene);
+        session = std::make_unique<GamePlay::PlaySession>(GamePlay::PlaySessionSetup{
+            replay, GamePlay::GameMode::Endless(), *config, grid, tutorial, bus, profile, random, std::move(tables), nullptr, nullptr,
+            [this](GamePlay::GamePlayManager::GeneratorKind) { return std::make_unique<ScriptedGenerator>(grid, script, generatorCalls); }});
+        manager = &session->GamePlayManager();
+        view = std::make_unique<View::GameView>(*session, resourcesManager, *config, scene);
         board = dynamic_cast<FakeFieldAreaView*>(view->FieldAreaView());
 
         // The play state's wiring: reports come back as executed records.
@@ -509,39 +514,57 @@ protected:
             Note(fmt::format("Dropped {}", index));
             view->DropCell(index);
         });
-        wiring += view->TimeToSpawn().Subscribe([this](float) {
-            Note("TimeToSpawn");
-            manager->UpdateFieldByTime();
-        });
+        wiring += manager->Spawning().Subscribe([this] { Note("Spawning"); });
         wiring += view->MoveCompleted().Subscribe([this](int from, int to) { Note(fmt::format("MoveCompleted {}>{}", from, to)); });
-        wiring += view->CheckSpawn().Subscribe([this] { Note("CheckSpawn"); });
+        // The session looks for a move left after every reported change that removed no rows.
+        wiring += session->FieldChanged().Subscribe([this](const GamePlay::UpdateData& update) {
+            if (update.RemoveLines == 0) {
+                Note("CheckSpawn");
+            }
+        });
     }
 
     ~GameViewFixture() override {
         wiring.Dispose();
         view.reset();
+        session.reset();
     }
 
+    // Frames of one fixed step each, the session's game time with them.
     void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            frames.Step(Frame);
+            session->Step(Frame);
+        }
+    }
+    void SceneFrames(int count) {
         for (int i = 0; i < count; ++i) {
             frames.Step(Frame);
         }
     }
+    // Game time enough for the spawn clock to bring its line now.
+    void SpawnNow() { session->Step(static_cast<double>(config->TimeSpawnLines()) - session->SpawnClock()); }
     // Lays out the board, then loads the drawn one as a saved board is loaded
-    // and lets its views slide into place.
+    // and lets its views slide into place, game time standing meanwhile.
     void Start(const std::vector<std::string>& rows) {
-        Frames(6);
+        SceneFrames(6);
         ASSERT_TRUE(board->IsLaidOut);
         Model::Field::FieldConfig scratchGrid{grid.CountColumns(), grid.CountRows()};
         Model::Field::Field scratch{scratchGrid};
         Model::Field::GameField scratchBoard{scratch, false};
         const auto drawn = DrawBoard(scratch, rows);
-        gameField.SetLevelData(scratchBoard.GetLevelData());
-        Frames(20);
+        session->GameField().SetLevelData(scratchBoard.GetLevelData());
+        SceneFrames(20);
         events.clear();
         board->Journal.clear();
     }
-    std::vector<std::string> Board() const { return BoardRows(field); }
+    // The drawn board as Start shows it, and the game on it started: the
+    // line clock counts from here.
+    void StartGame(const std::vector<std::string>& rows) {
+        Start(rows);
+        session->Start();
+    }
+    std::vector<std::string> Board() const { return BoardRows(session->GameField().Field()); }
     int At(int x, int y) const { return grid.GetIndex(x, y); }
     std::shared_ptr<FakeCellView> ViewAt(int x, int y) const { return board->Fake(At(x, y)); }
     Engine::Vector3 Pos(int x, int y) const { return board->GetPos(y, x); }
@@ -568,8 +591,6 @@ protected:
     Common::ResourcesManager resourcesManager{resources, templates, scene};
     Engine::MessageBus bus;
     Model::Field::FieldConfig grid{5, 5};
-    Model::Field::Field field{grid};
-    Model::Field::GameField gameField{field, false};
     std::shared_ptr<const Configs::GamePlayConfig> config;
     TestProfile profile{bus};
     NoTutorial tutorial;
@@ -577,7 +598,9 @@ protected:
     Engine::RandomGenerator random{1};
     std::shared_ptr<std::deque<std::vector<std::string>>> script = std::make_shared<std::deque<std::vector<std::string>>>();
     std::shared_ptr<std::vector<ScriptedGenerator::Call>> generatorCalls = std::make_shared<std::vector<ScriptedGenerator::Call>>();
-    std::unique_ptr<GamePlay::GamePlayManager> manager;
+    std::unique_ptr<GamePlay::PlaySession> session;
+    // The session's.
+    GamePlay::IGamePlayManager* manager = nullptr;
     std::unique_ptr<View::GameView> view;
     FakeFieldAreaView* board = nullptr;
     Engine::CompositeSubscription wiring;

@@ -2,13 +2,15 @@
 
 #include "engine/ui/Button.h"
 #include "game/flow/GameStageFsmObject.h"
+#include "game/configs/IGamePlayConfig.h"
 #include "game/gameplay/IGamePlayManager.h"
+#include "game/gameplay/PlaySession.h"
 #include "game/model/IField.h"
 #include "game/model/IFieldConfig.h"
 #include "game/model/IGameField.h"
 #include "game/view/GameView.h"
 #include "game/view/IFieldAreaView.h"
-#include "game/view/Timer.h"
+#include "tests/game/flow/SessionClock.h"
 #include "tests/game/ui/GameWindowsWorld.h"
 
 #include <gtest/gtest.h>
@@ -76,16 +78,14 @@ public:
     }
     // Lines that came into this game since it started (or was tracked again).
     int Spawns() const { return *_spawns; }
-    // The spawn timer's period, seconds.
+    // The game's line period, seconds.
     double SpawnPeriod() {
-        View::GameView* view = View();
-        const View::Timer* timer = view ? view->GetTimer(View::TypeTimer::SpawnTimer) : nullptr;
-        return timer ? static_cast<double>(timer->TimerTime()) : 0.0;
+        FSM::GameStageFsmObject* stage = Stage();
+        return stage && stage->GamePlayConfig() ? static_cast<double>(stage->GamePlayConfig()->TimeSpawnLines()) : 0.0;
     }
     bool IsFreezeRunning() {
-        View::GameView* view = View();
-        const View::Timer* timer = view ? view->GetTimer(View::TypeTimer::FrozeTimer) : nullptr;
-        return timer && timer->IsPause() == 0;
+        FSM::GameStageFsmObject* stage = Stage();
+        return stage && stage->Session() && stage->Session()->IsFrozen();
     }
 
     // Counts the lines of the game now on screen.

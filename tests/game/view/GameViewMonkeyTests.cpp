@@ -154,10 +154,10 @@ private:
     void Act() {
         Engine::Input& input = _game.world.Input();
         _hurry = std::max(0, _hurry - 1);
-        if (_game.View() && Chance(PlayWorld::FrameSeconds / SpawnEverySeconds)) {
+        if (_game.Stage() && Chance(PlayWorld::FrameSeconds / SpawnEverySeconds)) {
             // More lines than the timer brings, so more pushes and merges meet the finger.
             Note("line", {});
-            _game.View()->ForceResetTimer(View::TypeTimer::SpawnTimer, true);
+            SpawnNow(*_game.Stage());
         }
         if (!_isDown) {
             if (_game.world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>() && Chance(0.05)) {

@@ -6,7 +6,8 @@
 #include "game/gameplay/UpdateData.h"
 #include "game/messages/PlayAudioClipMessage.h"
 #include "tests/game/audio/SceneBus.h"
-#include "game/view/Timer.h"
+#include "game/gameplay/PlayAction.h"
+#include "game/gameplay/PlaySession.h"
 #include "tests/game/view/GameViewHarness.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,8 @@ using Tessera::Tests::FakeCellView;
 using Tessera::Tests::GameViewFixture;
 using Tessera::Tests::SceneBus;
 using Tessera::Tests::Shown;
-using Tessera::View::Timer;
-using Tessera::View::TypeTimer;
+using Tessera::GamePlay::PauseReason;
+using Tessera::GamePlay::PlayAction;
 
 namespace {
 
@@ -50,7 +51,7 @@ std::vector<std::string> WithBottom(const std::string& bottom) {
 
 }  // namespace
 
-TEST_F(GameViewFixture, TheBoardIsLaidOutATenthOfASecondLaterAndTheTimersAreTuned) {
+TEST_F(GameViewFixture, TheBoardIsLaidOutATenthOfASecondLaterWithNoGameClockOfItsOwn) {
     int initialized = 0;
     Engine::Subscription ready = view->Initialized().Subscribe([&] { ++initialized; });
     ASSERT_NE(board, nullptr);
@@ -65,27 +66,26 @@ TEST_F(GameViewFixture, TheBoardIsLaidOutATenthOfASecondLaterAndTheTimersAreTune
     EXPECT_TRUE(IsAt(board->GetPos(0, 0), {-2.0F, 3.15F, 0.0F}));
     EXPECT_TRUE(IsAt(board->GetPos(4, 4), {2.0F, -0.85F, 0.0F}));
 
-    Timer* spawn = view->GetTimer(TypeTimer::SpawnTimer);
-    Timer* froze = view->GetTimer(TypeTimer::FrozeTimer);
-    Timer* update = view->GetTimer(TypeTimer::UpdateTimer);
-    ASSERT_TRUE(spawn && froze && update);
-    EXPECT_FLOAT_EQ(spawn->TimerTime(), Durations::SpawnLines);
-    EXPECT_EQ(spawn->IsPause(), 0);
-    EXPECT_FLOAT_EQ(froze->TimerTime(), Durations::Froze);
-    EXPECT_EQ(froze->IsPause(), 1);
-    EXPECT_FLOAT_EQ(update->TimerTime(), 0.0F);
-    EXPECT_EQ(update->IsPause(), 0);
+    // Laying out the board starts no game: the first line is a whole period
+    // away from the game's start, not from the view's making.
+    EXPECT_FALSE(session->IsSpawnRunning());
+    EXPECT_EQ(session->SpawnClock(), 0.0);
 }
 
-TEST_F(GameViewFixture, TheUpdateTimerTicksEveryFrameWithTheSpawnCountdown) {
+TEST_F(GameViewFixture, TheCountdownIsReportedEachFixedStepAndStandsWhileThePlayIsPaused) {
+    StartGame(WithBottom("3 . 7 . ."));
     std::vector<float> ticks;
-    Engine::Subscription ticking = view->TickUpdate().Subscribe([&](float time) { ticks.push_back(time); });
+    Engine::Subscription ticking = session->Countdown().Subscribe([&](float time) { ticks.push_back(time); });
     Frames(3);
     ASSERT_EQ(ticks.size(), 3U);
-    EXPECT_NEAR(ticks[2], 3 * Frame, 1e-5);
-    view->PauseTimer(TypeTimer::UpdateTimer);
+    EXPECT_NEAR(ticks[2], session->SpawnClock(), 1e-5);
+    EXPECT_NEAR(ticks[2] - ticks[0], 2 * Frame, 1e-5);
+    session->Pauses().Hold(PauseReason::PauseWindow);
     Frames(2);
     EXPECT_EQ(ticks.size(), 3U);
+    session->Pauses().Release(PauseReason::PauseWindow);
+    Frames(1);
+    EXPECT_EQ(ticks.size(), 4U);
 }
 
 TEST_F(GameViewFixture, DraggingABlockSidewaysOntoFreeCellsMovesItWithinTheFrame) {
@@ -272,7 +272,6 @@ TEST_F(GameViewFixture, AReleaseWhereTheBlockCannotGoOrACancelledTouchPutsTheBlo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Start(WithBottom("3 . 7 . ."));
-        view->ForceResetTimer(TypeTimer::SpawnTimer, false);  // no line comes in any case's time
         sounds.clear();
         auto root = ViewAt(0, 4);
         const Engine::Vector3 touch = Pos(0, 4) + Engine::Vector3{0.2F, 0.1F, 0.0F};
@@ -301,7 +300,7 @@ TEST_F(GameViewFixture, AReleaseWhereTheBlockCannotGoOrACancelledTouchPutsTheBlo
 // The hold lasts until the released block has glided onto its cell; a line
 // due in that time comes as soon as the hold is over.
 TEST_F(GameViewFixture, ASpawnDueWhileTheReleasedBlockGlidesHomeComesWhenTheGlideEnds) {
-    Start(WithBottom("3 . . . ."));
+    StartGame(WithBottom("3 . . 9 9"));  // the two 9s: a move is left, no line comes early
     script->push_back({". . . . 5"});
     auto root = ViewAt(0, 4);
     const Engine::Vector3 touch = Pos(0, 4) + Engine::Vector3{0.2F, 0.1F, 0.0F};
@@ -309,19 +308,19 @@ TEST_F(GameViewFixture, ASpawnDueWhileTheReleasedBlockGlidesHomeComesWhenTheGlid
     finger.MoveTo(touch + Engine::Vector3{1.3F, 0.0F, 0.0F});
     finger.Release();
     ASSERT_TRUE(view->IsDragging());
-    view->ForceResetTimer(TypeTimer::SpawnTimer, true);
+    SpawnNow();
     EXPECT_TRUE(view->IsSpawnHeldBack());
 
     Frames(static_cast<int>(std::ceil(Durations::SmoothPlace / Frame)) + 1);
     EXPECT_FALSE(view->IsDragging());
     EXPECT_FALSE(view->IsSpawnHeldBack());
-    EXPECT_NE(FindEvent("TimeToSpawn"), nullptr);
-    EXPECT_EQ(view->GetTimer(TypeTimer::SpawnTimer)->IsPause(), 0);
+    EXPECT_NE(FindEvent("Spawning"), nullptr);
+    EXPECT_TRUE(session->IsSpawnRunning());
     EXPECT_TRUE(script->empty());
 }
 
 TEST_F(GameViewFixture, ASpawnDueDuringADragWaitsForTheDropAndThenHappensOnce) {
-    Start(WithBottom("3 . . . ."));
+    StartGame(WithBottom("3 . . 9 9"));  // the two 9s: a move is left, no line comes early
     script->push_back({". . . . 5"});
     SceneBus game(scene);
     std::vector<std::string> sounds;
@@ -329,35 +328,34 @@ TEST_F(GameViewFixture, ASpawnDueDuringADragWaitsForTheDropAndThenHappensOnce) {
         [&](const Tessera::Messages::PlayAudioClipMessage& message) { sounds.push_back(message.Config()->Clip()); });
     auto root = ViewAt(0, 4);
     finger.Press(*root, Pos(0, 4));
-    Timer* spawnTimer = view->GetTimer(TypeTimer::SpawnTimer);
     Frames(static_cast<int>(Durations::SpawnLines / Frame) + 5);
 
-    EXPECT_EQ(FindEvent("TimeToSpawn"), nullptr);
+    EXPECT_EQ(FindEvent("Spawning"), nullptr);
     EXPECT_TRUE(view->IsSpawnHeldBack());
-    EXPECT_EQ(spawnTimer->IsPause(), 1);
-    EXPECT_FLOAT_EQ(spawnTimer->CurrentTime(), 0.0F);
+    EXPECT_FALSE(session->IsSpawnRunning());
+    EXPECT_EQ(session->SpawnClock(), 0.0);
 
     finger.Release();
-    EXPECT_EQ(EventTexts(), (std::vector<std::string>{"Captured 20", "Dropped 20", "TimeToSpawn", "CheckSpawn"}));
+    EXPECT_EQ(EventTexts(), (std::vector<std::string>{"Captured 20", "Dropped 20", "Spawning", "CheckSpawn"}));
     EXPECT_FALSE(view->IsSpawnHeldBack());
-    EXPECT_EQ(spawnTimer->IsPause(), 0);
+    EXPECT_TRUE(session->IsSpawnRunning());
     EXPECT_EQ(Board()[4].back(), '5');
     // The let-go snaps, then the line arrives with one rumble.
     EXPECT_EQ(sounds, (std::vector<std::string>{"Sounds/Drop", "Sounds/LineArrive"}));
 
     // The countdown runs again from 0: the next line comes a whole period later.
     Frames(10);
-    EXPECT_NEAR(spawnTimer->CurrentTime(), 10 * Frame, 1e-4);
+    EXPECT_NEAR(session->SpawnClock(), 10 * Frame, 1e-4);
     EXPECT_TRUE(script->empty());
 }
 
 TEST_F(GameViewFixture, AnUpdatesAnimationsStartTogetherWhileEachMergeHoldsBackWhatFollows) {
-    Start({". . . . .", ". . . . .", ". . . . .", ". . . 4 .", "5 . . 3 ."});
+    StartGame({". . . . .", ". . . . .", ". . . . .", ". . . 4 .", "5 . . 3 ."});
     script->push_back({". . . 3 ."});
-    view->ForceResetTimer(TypeTimer::SpawnTimer, true);
+    SpawnNow();
     const double start = Now();
     EXPECT_EQ(Board(), (std::vector<std::string>{". . . . .", ". . . . .", ". . . . .", ". . . . .", "5 . . 5 ."}));
-    EXPECT_EQ(EventTexts(), (std::vector<std::string>{"TimeToSpawn", "CheckSpawn"}));
+    EXPECT_EQ(EventTexts(), (std::vector<std::string>{"Spawning", "CheckSpawn"}));
 
     // Until its merge is shown, the new piece shows the 3 it came in with,
     // although the board already holds the 4 and then the 5 it became.
@@ -413,21 +411,21 @@ TEST_F(GameViewFixture, ASecondTouchDuringADragOnlyWarns) {
 }
 
 TEST_F(GameViewFixture, LoadingABoardReplacesEveryViewAndEndsAHold) {
-    Start(WithBottom("3 . . 5 ."));
+    StartGame(WithBottom("3 . . 5 5"));  // the two 5s: a move is left, no line comes early
     auto oldThree = ViewAt(0, 4);
     finger.Press(*oldThree, Pos(0, 4));
-    view->ForceResetTimer(TypeTimer::SpawnTimer, true);
+    SpawnNow();
     ASSERT_TRUE(view->IsSpawnHeldBack());
 
     Tessera::Model::Field::FieldConfig scratchGrid{5, 5};
     Tessera::Model::Field::Field scratch{scratchGrid};
     Tessera::Model::Field::GameField scratchBoard{scratch, false};
     const auto drawn = Tessera::Tests::DrawBoard(scratch, WithBottom(". 6=7 . ."));
-    gameField.SetLevelData(scratchBoard.GetLevelData());
+    session->GameField().SetLevelData(scratchBoard.GetLevelData());
 
     EXPECT_FALSE(view->IsDragging());
     EXPECT_FALSE(view->IsSpawnHeldBack());
-    EXPECT_EQ(view->GetTimer(TypeTimer::SpawnTimer)->IsPause(), 0);
+    EXPECT_TRUE(session->IsSpawnRunning());
     EXPECT_TRUE(oldThree->Destroyed);
     EXPECT_EQ(ViewAt(0, 4), nullptr);
     ASSERT_NE(ViewAt(1, 4), nullptr);
@@ -436,55 +434,35 @@ TEST_F(GameViewFixture, LoadingABoardReplacesEveryViewAndEndsAHold) {
     EXPECT_TRUE(IsAt(ViewAt(2, 4)->Position(), Pos(2, 4)));
 }
 
-TEST_F(GameViewFixture, PausesAreCountedAndAResumeNeverGoesBelowZero) {
-    Engine::LogCapture log;
-    Timer* spawn = view->GetTimer(TypeTimer::SpawnTimer);
-    view->PauseTimer(TypeTimer::SpawnTimer);
-    view->PauseTimer(TypeTimer::SpawnTimer);
-    view->ResumeTimer(TypeTimer::SpawnTimer);
-    EXPECT_EQ(spawn->IsPause(), 1);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "************* Spawn PAUSE"));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "*************** Spawn RESUME 1"));
-
-    // A forced reset of the paused spawn timer spawns nothing.
-    view->ForceResetTimer(TypeTimer::SpawnTimer, true);
-    EXPECT_EQ(FindEvent("TimeToSpawn"), nullptr);
-
-    view->ResumeTimer(TypeTimer::SpawnTimer);
-    view->ResumeTimer(TypeTimer::SpawnTimer);
-    EXPECT_EQ(spawn->IsPause(), 0);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "*************** Spawn RESUME 0"));
-}
-
 TEST_F(GameViewFixture, TheFreezeStopsSpawnsForItsTimeAndEndsOnce) {
-    int completed = 0;
-    Engine::Subscription done = view->FrozeCompleted().Subscribe([&] { ++completed; });
-    Engine::LogCapture log;
-    view->FrozeTimer(true);
-    EXPECT_EQ(view->GetTimer(TypeTimer::SpawnTimer)->IsPause(), 1);
-    EXPECT_EQ(view->GetTimer(TypeTimer::FrozeTimer)->IsPause(), 0);
+    StartGame(WithBottom("3 . 7 . ."));
+    std::vector<bool> changes;
+    Engine::Subscription changed = session->FreezeChanged().Subscribe([&](bool isFrozen) { changes.push_back(isFrozen); });
+    profile.Inventory().Inventory().UpdateConsumables({{"Froze", 1}});
+    ASSERT_TRUE(session->Apply(PlayAction::UseBooster("Froze")));
+    EXPECT_TRUE(session->IsFrozen());
+    EXPECT_FALSE(session->IsSpawnRunning());
 
     Frames(static_cast<int>(Durations::Froze / Frame) + 1);
-    EXPECT_EQ(completed, 1);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Froze Tiler Elapsed"));
-    EXPECT_EQ(view->GetTimer(TypeTimer::SpawnTimer)->IsPause(), 0);
-    EXPECT_EQ(view->GetTimer(TypeTimer::FrozeTimer)->IsPause(), 1);
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(session->IsSpawnRunning());
     Frames(static_cast<int>(Durations::Froze / Frame) + 1);
-    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
 }
 
-TEST_F(GameViewFixture, AFreezeDuringAHeldBackSpawnDropsItWithoutLeavingTheSpawnTimerStuck) {
-    Start(WithBottom("3 . . . ."));
+TEST_F(GameViewFixture, AFreezeDuringAHeldBackSpawnDropsItWithoutLeavingTheSpawnStuck) {
+    StartGame(WithBottom("3 . . 9 9"));  // the two 9s: a move is left, no line comes early
     finger.Press(*ViewAt(0, 4), Pos(0, 4));
-    view->ForceResetTimer(TypeTimer::SpawnTimer, true);
+    SpawnNow();
     ASSERT_TRUE(view->IsSpawnHeldBack());
 
-    view->FrozeTimer(true);
+    profile.Inventory().Inventory().UpdateConsumables({{"Froze", 1}});
+    ASSERT_TRUE(session->Apply(PlayAction::UseBooster("Froze")));
     EXPECT_FALSE(view->IsSpawnHeldBack());
     finger.Release();
-    EXPECT_EQ(FindEvent("TimeToSpawn"), nullptr);
+    EXPECT_EQ(FindEvent("Spawning"), nullptr);
     Frames(static_cast<int>(Durations::Froze / Frame) + 1);
-    EXPECT_EQ(view->GetTimer(TypeTimer::SpawnTimer)->IsPause(), 0);
+    EXPECT_TRUE(session->IsSpawnRunning());
 }
 
 TEST_F(GameViewFixture, RecordsWithoutTheirViewOrHoldAreRefusedWithTheirLogLines) {
@@ -528,12 +506,10 @@ TEST_F(GameViewFixture, RemovedLinesPlayTheirEffectAndHoldBackWhatFollowsWithout
     EXPECT_TRUE(IsAt(top->Position(), Pos(1, 4)));
 }
 
-TEST_F(GameViewFixture, DisposingEndsTheHoldAndTakesBoardTimelineAndTimersAlong) {
+TEST_F(GameViewFixture, DisposingEndsTheHoldAndTakesBoardAndTimelineAlong) {
     Start(WithBottom("3 . . . ."));
     auto root = ViewAt(0, 4);
     finger.Press(*root, Pos(0, 4));
-    int ticks = 0;
-    Engine::Subscription ticking = view->TickUpdate().Subscribe([&](float) { ++ticks; });
     Common::AddDelay(view->Timeline(), 0.1);
     bool ran = false;
     Common::Add(view->Timeline(), [&] { ran = true; });
@@ -545,9 +521,7 @@ TEST_F(GameViewFixture, DisposingEndsTheHoldAndTakesBoardTimelineAndTimersAlong)
     EXPECT_TRUE(root->Destroyed);
     EXPECT_EQ(view->FieldAreaView(), nullptr);
     Frames(10);
-    EXPECT_EQ(ticks, 0);
     EXPECT_FALSE(ran);
-    EXPECT_EQ(view->GetTimer(TypeTimer::SpawnTimer), nullptr);
     bool found = false;
     for (std::size_t i = 0; i < scene.RootCount(); ++i) {
         found = found || scene.Root(i).Name() == "GameView" || scene.Root(i).Name() == "FieldAreaView";

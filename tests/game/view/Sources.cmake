@@ -13,5 +13,4 @@ set(TESSERA_SOURCES
   GameViewTests.cpp
   InputControllerTests.cpp
   PiecePaletteTests.cpp
-  TimerTests.cpp
 )

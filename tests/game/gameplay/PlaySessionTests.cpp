@@ -1,0 +1,187 @@
+#include "game/gameplay/PlaySession.h"
+
+#include "tests/game/gameplay/ManagerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using Tessera::GamePlay::PauseReason;
+using Tessera::GamePlay::PlayAction;
+using Tessera::GamePlay::PlayRequest;
+using Tessera::GamePlay::PlaySession;
+
+namespace Tessera::Tests {
+
+namespace {
+
+constexpr double FixedStep = 0.02;
+
+// One game in progress over a small board whose lines come from a script,
+// with what it asked for and how often a line came.
+class PlaySessionFixture : public ::testing::Test {
+protected:
+    PlaySession& Start(const std::vector<std::string>& rows, const std::function<void(Configs::GamePlayConfigData&)>& change = {}) {
+        config = MakeGamePlayConfig([&](Configs::GamePlayConfigData& data) {
+            data.MinNumberValue = 6;
+            data.NumberLinesStartGame = 1;
+            data.NumberLinesSpawn = 1;
+            data.TimeSpawnLines = 10.0F;
+            data.TimeFroze = 15.0F;
+            if (change) {
+                change(data);
+            }
+        });
+        auto item = [](const char* uid) {
+            return std::make_shared<const Common::BaseConsumableItemConfig>(uid, Common::StorageType::Undefined, "", "");
+        };
+        GamePlay::GamePlayTables tables{
+            std::make_shared<const Configs::LinesConfig>(Configs::LinesConfig::DefaultTable()),
+            std::make_shared<const Configs::LevelsConfig>(std::vector<Common::ConsumableData>{{1, item("Froze")}},
+                                                          std::vector<Common::ConsumableData>{{1, item("Remove3Line")}},
+                                                          std::vector<Configs::LevelScoreData>{{1, 100}}),
+            std::make_shared<const Configs::TutorialFieldConfig>(Configs::TutorialFieldConfig::DefaultFields()),
+        };
+        auto factory = [this](GamePlay::GamePlayManager::GeneratorKind) -> std::unique_ptr<Model::Field::IBlockGenerator> {
+            return std::make_unique<ScriptedGenerator>(grid, script, calls);
+        };
+        session.emplace(GamePlay::PlaySessionSetup{replay, GamePlay::GameMode::Endless(), *config, grid, tutorial, bus, profile, random,
+                                                   std::move(tables), nullptr, nullptr, factory});
+        subscriptions.push_back(session->Requested().Subscribe([this](const PlayRequest& request) { requests.push_back(request); }));
+        subscriptions.push_back(session->Countdown().Subscribe([this](float) { ++countdowns; }));
+        DrawBoard(session->GameField().Field(), rows);
+        session->Start();
+        return *session;
+    }
+
+    // Steps whole fixed steps for the seconds given.
+    void Run(double seconds) {
+        const int steps = static_cast<int>(seconds / FixedStep + 0.5);
+        for (int i = 0; i < steps; ++i) {
+            session->Step(FixedStep);
+        }
+    }
+    // A line the script hands out: one row of four pieces that match nothing on the board.
+    void Line() { script->push_back({"1 2 3 4"}); }
+    std::size_t LinesCome() const { return calls->size(); }
+    int Count(const std::string& uid) const { return profile.Inventory().Inventory().GetConsumableCount(uid); }
+    void Give(const std::string& uid, int count) { profile.Inventory().Inventory().UpdateConsumables({{uid, count}}); }
+
+    Engine::MessageBus bus;
+    Model::Field::FieldConfig grid{4, 6};
+    std::shared_ptr<const Configs::GamePlayConfig> config;
+    TestProfile profile{bus};
+    FakeTutorial tutorial;
+    FakeReplay replay;
+    Engine::RandomGenerator random{1};
+    std::shared_ptr<std::deque<std::vector<std::string>>> script = std::make_shared<std::deque<std::vector<std::string>>>();
+    std::shared_ptr<std::vector<ScriptedGenerator::Call>> calls = std::make_shared<std::vector<ScriptedGenerator::Call>>();
+    std::optional<PlaySession> session;
+    std::vector<Engine::Subscription> subscriptions;
+    std::vector<PlayRequest> requests;
+    int countdowns = 0;
+};
+
+// A board with moves left, so that no line comes early for want of one.
+const std::vector<std::string> Playable = {
+    ". . . .",
+    ". . . .",
+    ". . . .",
+    ". . . .",
+    ". . . .",
+    "5 5 . .",
+};
+
+}  // namespace
+
+TEST_F(PlaySessionFixture, ALineComesEachPeriodOfGameTimeAndNotBefore) {
+    Start(Playable);
+    Line();
+    Line();
+
+    Run(9.98);
+    EXPECT_EQ(LinesCome(), 0U);
+    Run(0.02);
+    EXPECT_EQ(LinesCome(), 1U) << "the period is over";
+    EXPECT_EQ(session->SpawnClock(), 0.0) << "the clock counts the next period from naught";
+    Run(10.0);
+    EXPECT_EQ(LinesCome(), 2U);
+}
+
+// Each reason, with each other one: held, it stops the lines, the freeze and
+// the countdown; the other's hold and release change nothing; only its own
+// release lets them run again, from where they stood.
+TEST_F(PlaySessionFixture, EachPauseReasonStopsEveryClockAndOnlyItsOwnReleaseResumesThem) {
+    constexpr PauseReason AllReasons[] = {PauseReason::PauseWindow, PauseReason::RateUs, PauseReason::Background,
+                                          PauseReason::FullScreenAd, PauseReason::MessageWindow};
+    for (const PauseReason reason : AllReasons) {
+        for (const PauseReason other : AllReasons) {
+            if (other == reason) {
+                continue;
+            }
+            requests.clear();
+            subscriptions.clear();
+            session.reset();
+            script->clear();
+            calls->clear();
+            countdowns = 0;
+            const auto names = ::testing::Message() << "reason " << static_cast<int>(reason) << ", other " << static_cast<int>(other);
+            Start(Playable);
+            Give("Froze", 1);
+            ASSERT_TRUE(session->Apply(PlayAction::UseBooster("Froze"))) << names;
+            Run(5.0);
+            const double frozenFor = 5.0;
+
+            session->Pauses().Hold(reason);
+            const int heard = countdowns;
+            Run(20.0);
+            EXPECT_TRUE(session->IsFrozen()) << names << ": the freeze stands";
+            EXPECT_EQ(countdowns, heard) << names << ": the countdown stands";
+            EXPECT_NEAR(session->GameTime(), frozenFor, 1e-6) << names << ": game time stands";
+
+            session->Pauses().Hold(other);
+            session->Pauses().Release(other);
+            Run(20.0);
+            EXPECT_TRUE(session->IsFrozen()) << names << ": another cause came and went";
+            EXPECT_EQ(countdowns, heard) << names;
+
+            session->Pauses().Release(reason);
+            Run(9.98);
+            EXPECT_TRUE(session->IsFrozen()) << names << ": the freeze runs on from where it stood";
+            Run(0.02);
+            EXPECT_FALSE(session->IsFrozen()) << names << ": 15 s of game time after it began";
+            EXPECT_GT(countdowns, heard) << names;
+
+            Line();
+            Run(9.98);
+            EXPECT_EQ(LinesCome(), 0U) << names << ": the lines counted from their own naught";
+            Run(0.02);
+            EXPECT_EQ(LinesCome(), 1U) << names;
+        }
+    }
+}
+
+TEST_F(PlaySessionFixture, ABoosterOutOfStockIsAskedForAndOneInStockIsTakenFromIt) {
+    Start(Playable);
+    EXPECT_FALSE(session->Apply(PlayAction::UseBooster("Froze")));
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(requests.front().Type, PlayRequest::Kind::BoosterWanted);
+    EXPECT_EQ(requests.front().Uid, "Froze");
+    EXPECT_FALSE(session->IsFrozen());
+
+    Give("Froze", 2);
+    EXPECT_TRUE(session->Apply(PlayAction::UseBooster("Froze")));
+    EXPECT_TRUE(session->IsFrozen());
+    EXPECT_EQ(Count("Froze"), 1);
+    EXPECT_FALSE(session->Apply(PlayAction::UseBooster("Froze"))) << "frozen already";
+    EXPECT_EQ(Count("Froze"), 1) << "nothing taken for it";
+
+    tutorial.IsActive = true;
+    Give("Remove3Line", 1);
+    EXPECT_FALSE(session->Apply(PlayAction::UseBooster("Remove3Line"))) << "no booster during the tutorial";
+    EXPECT_EQ(Count("Remove3Line"), 1);
+}
+
+}  // namespace Tessera::Tests
