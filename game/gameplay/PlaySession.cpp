@@ -33,7 +33,7 @@ bool IsItem(const std::string& uid, const Configs::ConsumableItem& item) {
 PlaySession::PlaySession(PlaySessionSetup setup)
     : _setup(std::move(setup)),
       _field(std::make_unique<Model::Field::Field>(_setup.Grid)),
-      _gameField(std::make_unique<Model::Field::GameField>(*_field, _setup.Tutorial.IsActiveTutorial())),
+      _gameField(std::make_shared<Model::Field::GameField>(*_field, _setup.Tutorial.IsActiveTutorial())),
       _gamePlayManager(std::make_unique<GamePlay::GamePlayManager>(_setup.Replays, _setup.Mode, _setup.Config, _setup.Preferences,
                                                                     _setup.Tutorial, *_gameField, _setup.Bus, _setup.Profile,
                                                                     _setup.Random, _setup.Tables, _setup.Generators)),
@@ -72,7 +72,13 @@ void PlaySession::Start() {
 }
 
 void PlaySession::SetIsTutorialHoldingLines(bool isHolding) {
-    _isTutorialHoldingLines = isHolding;
+    const bool wasHolding = std::exchange(_isTutorialHoldingLines, isHolding);
+    if (wasHolding && !isHolding) {
+        _spawnClock = 0.0;
+        if (IsSpawnRunning()) {
+            OnSpawnDue();
+        }
+    }
 }
 
 bool PlaySession::IsSpawnRunning() const {

@@ -67,12 +67,15 @@ public:
 
     PauseReasons& Pauses() { return _pauses; }
     const PauseReasons& Pauses() const { return _pauses; }
-    // The tutorial holds the lines back until it ends.
+    // The tutorial holds the lines back while it runs; at its end the
+    // spawn clock starts from naught with a line at once.
     void SetIsTutorialHoldingLines(bool isHolding);
 
     IGamePlayManager& GamePlayManager() { return *_gamePlayManager; }
     const IGamePlayManager& GamePlayManager() const { return *_gamePlayManager; }
     Model::Field::GameField& GameField() { return *_gameField; }
+    // For whoever keeps the board (the saver); it lives as long as the session at least.
+    const std::shared_ptr<Model::Field::GameField>& SharedGameField() const { return _gameField; }
     const DragSession& Drag() const { return _drag; }
     DragSession& Drag() { return _drag; }
 
@@ -87,6 +90,8 @@ public:
     bool IsLost() const { return _isLost; }
     bool IsLevelComplete() const { return _isLevelComplete; }
     bool IsOfferOpen() const { return _isOfferOpen; }
+    // The endless score band last offered; -1 before any.
+    int OfferBand() const { return _offerBand; }
     int NumContinue() const { return _numContinue; }
 
 private:
@@ -116,7 +121,7 @@ private:
 
     PlaySessionSetup _setup;
     std::unique_ptr<Model::Field::Field> _field;
-    std::unique_ptr<Model::Field::GameField> _gameField;
+    std::shared_ptr<Model::Field::GameField> _gameField;
     std::unique_ptr<IGamePlayManager> _gamePlayManager;
     DragSession _drag;
     PauseReasons _pauses;
