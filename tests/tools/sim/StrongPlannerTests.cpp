@@ -22,9 +22,9 @@ using Tessera::Sim::GameResult;
 using Tessera::Sim::SimWorld;
 using Tessera::Sim::Strategy;
 
-SimWorld ShippedWorld() {
+SimWorld ShippedWorld(double spawnInterval = 0.0) {
     const Engine::Resources resources(Tessera::Tests::AssetsFolder());
-    return SimWorld::Load(resources);
+    return SimWorld::Load(resources, spawnInterval);
 }
 
 // Lines come fast and the bot looks at the board seldom, so that whole games
@@ -33,14 +33,13 @@ GameResult Play(const SimWorld& world, Strategy bot, std::uint64_t seed) {
     Tessera::Sim::SimOptions options;
     options.Mode = &Tessera::GamePlay::GameMode::Endless();
     options.Bot = bot;
-    options.SpawnInterval = 6.0;
     options.ReactionTime = 3.0;
     return Tessera::Sim::PlayGame(world, options, seed);
 }
 
 TEST(StrongPlannerTests, OutlastsAndOutscoresTheRandomBotOnEverySeed) {
     Engine::LogCapture quiet;
-    const SimWorld world = ShippedWorld();
+    const SimWorld world = ShippedWorld(6.0);
     for (const std::uint64_t seed : {1U, 2U, 3U}) {
         const GameResult strong = Play(world, Strategy::Strong, seed);
         const GameResult random = Play(world, Strategy::Random, seed);
