@@ -49,6 +49,21 @@ TEST(StrongPlannerTests, OutlastsAndOutscoresTheRandomBotOnEverySeed) {
     }
 }
 
+// The first minute of a game at the shipped pace, where the strong bot lifts
+// blocks over others and lets go over taken cells: every drag it tries or
+// plays leaves a board the rules can settle.
+TEST(StrongPlannerTests, EveryDragOfTheFirstMinuteSettles) {
+    Engine::LogCapture quiet;
+    const SimWorld world = ShippedWorld();
+    Tessera::Sim::SimOptions options;
+    options.Mode = &Tessera::GamePlay::GameMode::Endless();
+    options.Bot = Strategy::Strong;
+    options.MaxSeconds = 60.0;
+    const GameResult played = Tessera::Sim::PlayGame(world, options, 1000);
+    EXPECT_GT(played.BotDrags, 10);
+    EXPECT_EQ(quiet.Count(Engine::LogLevel::Error), 0U);
+}
+
 TEST(StrongPlannerTests, PlaysTheMergeOnOfferAndLeavesTheGamesBoardAlone) {
     Engine::LogCapture quiet;
     const SimWorld world = ShippedWorld();
