@@ -98,6 +98,8 @@ public:
     const ConsumableItem& TimeInGameConsumable() const override { return _data.TimeInGameConsumable; }
     std::int32_t InterstitialLevel() const override { return _data.InterstitialLevel; }
     float GetTimeByMoveType(GamePlay::MoveType moveType) const override;
+    // The values as loaded, to make a variant of the config from.
+    const GamePlayConfigData& Data() const { return _data; }
 
 private:
     GamePlayConfigData _data;

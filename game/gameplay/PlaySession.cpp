@@ -246,7 +246,7 @@ bool PlaySession::Apply(const PlayAction& action) {
             return true;
         }
         // The block glides home; the board settles once it is there.
-        _drag.PutBack(drop.MovedTo);
+        _drag.PutBack(drop.Index);
         Later(static_cast<double>(_setup.Config.TimeSmoothPlaceBlock()), [this] { ReleaseHold(); });
         return true;
     }

@@ -1,6 +1,9 @@
 #include "tools/sim/BoardSandbox.h"
 
+#include "engine/core/Time.h"
 #include "game/gameplay/GameMode.h"
+#include "game/model/GameField.h"
+#include "game/model/IField.h"
 #include "tools/sim/SimWorld.h"
 
 #include <memory>
@@ -10,15 +13,16 @@ namespace Tessera::Sim {
 BoardSandbox::BoardSandbox(const SimWorld& world)
     : _world(world),
       _profile(_bus),
-      _field(*world.Grid),
-      _gameField(_field, false),
-      _manager(_replay, GamePlay::GameMode::Endless(), *world.GamePlayConfig, nullptr, _tutorial, _gameField, _bus, _profile, _random,
-               world.Tables),
-      _drag(_manager) {
-    _merged = _field.Merged().Subscribe([this](int, int, int value) {
+      _session(GamePlay::PlaySessionSetup{_replay, GamePlay::GameMode::Endless(), *world.GamePlayConfig, *world.Grid, _tutorial, _bus,
+                                          _profile, _random, world.Tables, nullptr, nullptr, {}}) {
+    _merged = _session.GameField().Field().Merged().Subscribe([this](int, int, int value) {
         ++_merges;
         _score += value;
     });
+}
+
+const Model::Field::IField& BoardSandbox::Board() const {
+    return _session.SharedGameField()->Field();
 }
 
 void BoardSandbox::Keep(const Model::Field::IField& board) {
@@ -44,16 +48,21 @@ void BoardSandbox::Keep(const Model::Field::IField& board) {
 }
 
 void BoardSandbox::Reset() {
-    _field.CleanField();
+    _session.GameField().Field().CleanField();
     GamePlay::MovingData placed;
-    _gameField.Spawn(placed, _kept);
+    _session.GameField().Spawn(placed, _kept);
 }
 
 BoardSandbox::Tried BoardSandbox::Try(const Drag& drag) {
     _merges = 0;
     _score = 0;
     Tried tried;
-    tried.Drag = PlayDrag(_drag, *_world.Grid, drag, {});
+    tried.Drag = PlayDrag(_session, *_world.Grid, drag);
+    // Game time runs until the drop is over: a block put back glides home
+    // before it is let go, and what waited for the merge's report is done.
+    do {
+        _session.Step(Engine::Time::FixedDeltaTime);
+    } while (_session.Drag().IsHolding());
     tried.Merges = _merges;
     tried.Score = _score;
     return tried;

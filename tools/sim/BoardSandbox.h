@@ -2,23 +2,24 @@
 
 #include "engine/core/MessageBus.h"
 #include "engine/core/RandomGenerator.h"
-#include "game/gameplay/DragSession.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/model/Field.h"
-#include "game/model/GameField.h"
-#include "tools/sim/HeadlessDrag.h"
+#include "game/gameplay/PlaySession.h"
+#include "game/model/CellData.h"
 #include "tools/sim/HeadlessServices.h"
+#include "tools/sim/SessionDrag.h"
 
-#include <vector>
+namespace Tessera::Model::Field {
+class IField;
+}
 
 namespace Tessera::Sim {
 
 struct SimWorld;
 
-// A board of the planner's own under the game's own rules: a field, a game
-// field, a gameplay manager and a drag session, never spawning a line. A
-// planned drag is tried here exactly as the game would take it, so the
-// planner holds no placement, fall or merge rule of its own.
+// A game of the planner's own under the game's own rules: a play session
+// that is never started, so no line ever comes. A planned drag is given to
+// it as the player's actions and played out in game time, exactly as the
+// game takes it, so the planner holds no placement, fall, merge or drop rule
+// of its own.
 class BoardSandbox final {
 public:
     // What one tried drag did.
@@ -40,7 +41,7 @@ public:
     // Plays the drag on the sandbox's board as it stands and lets it settle.
     Tried Try(const Drag& drag);
 
-    const Model::Field::IField& Board() const { return _field; }
+    const Model::Field::IField& Board() const;
 
 private:
     const SimWorld& _world;
@@ -49,10 +50,7 @@ private:
     MemoryProfile _profile;
     NoTutorial _tutorial;
     NoReplay _replay;
-    Model::Field::Field _field;
-    Model::Field::GameField _gameField;
-    GamePlay::GamePlayManager _manager;
-    GamePlay::DragSession _drag;
+    GamePlay::PlaySession _session;
     Engine::Subscription _merged;
     Model::Field::CellLines _kept;
     int _merges = 0;

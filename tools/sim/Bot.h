@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/RandomGenerator.h"
-#include "tools/sim/HeadlessDrag.h"
+#include "tools/sim/Drag.h"
 #include "tools/sim/StrongPlanner.h"
 
 #include <array>

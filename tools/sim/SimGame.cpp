@@ -1,20 +1,18 @@
 #include "tools/sim/SimGame.h"
 
 #include "common/inventory/IInventory.h"
-#include "common/messages/UpdateConsumablesMessage.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/RandomGenerator.h"
-#include "game/configs/LevelsConfig.h"
-#include "game/gameplay/DragSession.h"
+#include "engine/core/Time.h"
 #include "game/gameplay/GameMode.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/model/Field.h"
+#include "game/gameplay/PlaySession.h"
 #include "game/model/GameField.h"
+#include "game/model/IField.h"
 #include "tools/sim/HeadlessServices.h"
+#include "tools/sim/SessionDrag.h"
 
-#include <algorithm>
-#include <deque>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -23,214 +21,122 @@ namespace Tessera::Sim {
 namespace {
 
 constexpr double Never = std::numeric_limits<double>::infinity();
-// The play screen checks for a missing pair this long after every timed spawn.
-constexpr double SpawnCheckDelay = 0.5;
-// The board is cleared this long after a level-up.
-constexpr double LevelClearDelay = 0.5;
+// Sums of fixed steps drift; a moment that is due must not slip a step.
+constexpr double DueEpsilon = 1e-9;
 
-// The spawn timer of the play screen: it counts game time while no pause is in
-// force and fires when the period is reached; a forced reset restarts the count.
-struct SpawnTimer {
-    double Period = 10.0;
-    double Counted = 0.0;
-    int Pauses = 0;
-
-    bool IsRunning() const { return Pauses <= 0; }
-    double DueAt(double now) const { return IsRunning() ? now + std::max(0.0, Period - Counted) : Never; }
-};
-
-class Session final {
+class Game final {
 public:
-    Session(const SimWorld& world, const SimOptions& options, std::uint64_t seed)
+    Game(const SimWorld& world, const SimOptions& options, std::uint64_t seed)
         : _world(world),
           _options(options),
           _random(seed),
           _profile(_bus),
-          _field(*world.Grid),
-          _gameField(_field, false),
-          _manager(_replay, *options.Mode, *world.GamePlayConfig, nullptr, _tutorial, _gameField, _bus, _profile, _random, world.Tables),
-          _drag(_manager),
+          _session(GamePlay::PlaySessionSetup{_replay, *options.Mode, *world.GamePlayConfig, *world.Grid, _tutorial, _bus, _profile,
+                                              _random, world.Tables, world.Offers, nullptr, {}}),
           _bot(options.Bot, seed ^ 0x9E3779B97F4A7C15ULL, world, options.MaxLift, options.SearchDepth),
-          _isStage(options.Mode == &GamePlay::GameMode::Stage()),
           _scoreUid(world.GamePlayConfig->ScoreConsumable()->Uid()),
           _levelUid(world.GamePlayConfig->LevelConsumable()->Uid()) {
         _result.Seed = seed;
-        _timer.Period = options.SpawnInterval > 0.0 ? options.SpawnInterval : world.GamePlayConfig->TimeSpawnLines();
-        _subscriptions.push_back(_manager.FieldChanged().Subscribe([this](const GamePlay::UpdateData& update) { OnFieldChanged(update); }));
-        _subscriptions.push_back(_manager.GameOver().Subscribe([this] { _isLost = true; }));
-        _subscriptions.push_back(_manager.Spawning().Subscribe([this] { OnSpawning(); }));
-        _subscriptions.push_back(_field.Merged().Subscribe([this](int, int, int) { ++_result.Merges; }));
-        if (_isStage) {
-            _subscriptions.push_back(_bus.Receive<::Messages::UpdateConsumablesMessage>(
-                [this](const ::Messages::UpdateConsumablesMessage& message) { OnConsumables(message); }));
-        }
+        _subscriptions.push_back(_session.Requested().Subscribe([this](const GamePlay::PlayRequest& request) { OnRequested(request); }));
+        _subscriptions.push_back(_session.FieldChanged().Subscribe([this](const GamePlay::UpdateData&) { OnBoardChanged(); }));
+        _subscriptions.push_back(_session.GamePlayManager().Spawning().Subscribe([this] { ++_result.Turns; }));
+        _subscriptions.push_back(_session.GameField().Field().Merged().Subscribe([this](int, int, int) { ++_result.Merges; }));
     }
 
     GameResult Run() {
-        auto& inventory = Inventory();
         // A new game: the highest value back to the floor, the score to 0; a new player's stage level is 1.
-        inventory.UpdateConsumables({{_world.GamePlayConfig->MaxValueConsumable()->Uid(), _world.GamePlayConfig->MinNumberValue()},
-                                     {_scoreUid, 0},
-                                     {_levelUid, 1}});
-        _manager.NewGame();
-        _botLookAt = _options.ReactionTime;
-        while (!_isLost) {
-            const double spawnAt = _timer.DueAt(_now);
-            const double checkAt = _checks.empty() ? Never : _checks.front();
-            const double next = std::min({spawnAt, checkAt, _clearAt, _continueAt, _offerEndsAt, _botLookAt});
-            if (next == Never) {
-                break;
-            }
-            if (next > _options.MaxSeconds) {
+        Inventory().UpdateConsumables({{_world.GamePlayConfig->MaxValueConsumable()->Uid(), _world.GamePlayConfig->MinNumberValue()},
+                                       {_scoreUid, 0},
+                                       {_levelUid, 1}});
+        _session.NewGame();
+        _botLookAt = Now() + _options.ReactionTime;
+        while (!_isOver) {
+            if (Now() + DueEpsilon >= _options.MaxSeconds) {
                 _result.IsCapped = true;
-                Advance(_options.MaxSeconds);
                 break;
             }
-            Advance(next);
-            if (next == spawnAt) {
-                _timer.Counted = 0.0;
-                OnSpawnElapsed();
-            } else if (next == checkAt) {
-                _checks.pop_front();
-                OnCheckSpawn();
-            } else if (next == _clearAt) {
-                _clearAt = Never;
-                _manager.RemoveBottomLines(_world.Grid->CountRows(), true);
-                _continueAt = _now + _options.ReactionTime;
-            } else if (next == _continueAt) {
-                ContinueAfterLevelUp();
-            } else if (next == _offerEndsAt) {
-                // The offer is skipped: nothing granted, the countdown goes on.
-                _offerEndsAt = Never;
-                CloseWindow();
-            } else {
+            _session.Step(Engine::Time::FixedDeltaTime);
+            if (_answer && IsDue(_answerAt)) {
+                Answer();
+            }
+            if (IsDue(_botLookAt)) {
                 BotTurn();
             }
         }
-        _result.Seconds = _now;
-        _result.HighestValue = _manager.MaxValue();
+        if (_isOver) {
+            // The bot does not continue a lost game.
+            _session.Apply(GamePlay::PlayAction::GiveUp());
+        }
+        const bool isStage = _options.Mode == &GamePlay::GameMode::Stage();
+        _result.Seconds = Now();
+        _result.HighestValue = _session.GamePlayManager().MaxValue();
         _result.Score = _bankedScore + Inventory().GetConsumableCount(_scoreUid);
-        _result.Level = _isStage ? Inventory().GetConsumableCount(_levelUid) : 0;
+        _result.Level = isStage ? Inventory().GetConsumableCount(_levelUid) : 0;
         return _result;
     }
 
 private:
     Common::IInventory& Inventory() { return _profile.Inventory().Inventory(); }
+    double Now() const { return _session.GameTime(); }
+    bool IsDue(double at) const { return Now() + DueEpsilon >= at; }
 
-    void Advance(double to) {
-        if (_timer.IsRunning()) {
-            _timer.Counted += to - _now;
-        }
-        _now = to;
-    }
-
-    // The spawn timer fired: a held block holds the spawn back until it is dropped.
-    void OnSpawnElapsed() {
-        if (_drag.HoldBackSpawn([this] { OnTimeToSpawn(); })) {
-            ++_timer.Pauses;
+    void OnRequested(const GamePlay::PlayRequest& request) {
+        using Kind = GamePlay::PlayRequest::Kind;
+        switch (request.Type) {
+        case Kind::Lost:
+            _isOver = true;
             return;
-        }
-        OnTimeToSpawn();
-    }
-
-    void OnTimeToSpawn() {
-        _manager.UpdateFieldByTime();
-        _checks.push_back(_now + SpawnCheckDelay);
-    }
-
-    // No two equal pieces left: the next line comes at once.
-    void OnCheckSpawn() {
-        if (_isLost || _manager.ExistMoves()) {
+        case Kind::LevelComplete:
+            _result.LevelSeconds.push_back(Now() - _levelStart);
+            _bankedScore += request.Score;
+            // The win panel shows once the board is cleared; the bot closes it one reaction time later.
+            Ask(GamePlay::PlayAction::NextLevel(), GamePlay::PlaySession::ClearBoardDelay + _options.ReactionTime);
             return;
-        }
-        _timer.Counted = 0.0;
-        if (_timer.IsRunning()) {
-            OnSpawnElapsed();
+        case Kind::OfferWanted:
+            Ask(GamePlay::PlayAction::AnswerOffer(false), _options.ReactionTime);
+            return;
+        case Kind::BoosterWanted:
+            return;  // the bot never asks for a booster
         }
     }
 
-    void OnFieldChanged(const GamePlay::UpdateData& update) {
+    void Ask(GamePlay::PlayAction answer, double after) {
+        _answer = std::move(answer);
+        _answerAt = Now() + after;
+    }
+
+    void Answer() {
+        const auto answer = std::move(*_answer);
+        _answer.reset();
+        if (answer.Type == GamePlay::PlayAction::Kind::NextLevel) {
+            _levelStart = Now();
+        }
+        _session.Apply(answer);
+        _isBotWaiting = false;
+        _botLookAt = Now() + _options.ReactionTime;
+    }
+
+    void OnBoardChanged() {
         if (_isBotWaiting) {
             _isBotWaiting = false;
-            _botLookAt = _now + _options.ReactionTime;
+            _botLookAt = Now() + _options.ReactionTime;
         }
-        if (update.RemoveLines == 0) {
-            OnCheckSpawn();
-        }
-    }
-
-    void OnSpawning() {
-        ++_result.Turns;
-        if (_isStage || !_world.Offers) {
-            return;
-        }
-        const int band = _world.Offers->GetIndex(Inventory().GetConsumableCount(_scoreUid));
-        if (band == -1 || band == _offerBand) {
-            return;
-        }
-        _offerBand = band;
-        OpenWindow();
-        _offerEndsAt = _now + _options.ReactionTime;
-    }
-
-    void OnConsumables(const ::Messages::UpdateConsumablesMessage& message) {
-        if (!message.Contains(_scoreUid)) {
-            return;
-        }
-        auto& inventory = Inventory();
-        const int score = inventory.GetConsumableCount(_scoreUid);
-        const int level = inventory.GetConsumableCount(_levelUid);
-        if (score <= _manager.LevelsConfig().GetScoreByLevel(level)) {
-            return;
-        }
-        _result.LevelSeconds.push_back(_now - _levelStart);
-        _bankedScore += score;
-        OpenWindow();
-        _clearAt = _now + LevelClearDelay;
-        inventory.UpdateConsumables({{_levelUid, level + 1}, {_scoreUid, 0}});
-    }
-
-    void ContinueAfterLevelUp() {
-        _continueAt = Never;
-        CloseWindow();
-        _levelStart = _now;
-        // The cleared board has no pair, so this brings the next line at once.
-        _manager.UpdateGamePlay(GamePlay::UpdateData{});
-    }
-
-    void OpenWindow() {
-        _isWindowOpen = true;
-        ++_timer.Pauses;
-    }
-
-    void CloseWindow() {
-        _isWindowOpen = false;
-        _timer.Pauses = std::max(0, _timer.Pauses - 1);
-        _isBotWaiting = false;
-        _botLookAt = _now + _options.ReactionTime;
     }
 
     void BotTurn() {
-        _botLookAt = Never;
-        if (_isWindowOpen) {
-            return;  // the window's closing wakes the bot
+        if (_answer || _session.Drag().IsHolding()) {
+            return;  // a window is open or a block glides home: the bot looks again when it can play
         }
-        const auto drag = _bot.Choose(_field);
+        _botLookAt = Never;
+        const auto drag = _bot.Choose(_session.GameField().Field());
         if (!drag) {
             _isBotWaiting = true;
             return;
         }
-        const DragHooks hooks{[this] { OnDropped(); }};
-        if (PlayDrag(_drag, *_world.Grid, *drag, hooks).IsCaptured) {
+        if (PlayDrag(_session, *_world.Grid, *drag).IsCaptured) {
             ++_result.BotDrags;
         }
-        _botLookAt = _now + _options.ReactionTime;
-    }
-
-    void OnDropped() {
-        if (_drag.RunHeldBackSpawn()) {
-            _timer.Pauses = std::max(0, _timer.Pauses - 1);
-        }
+        _botLookAt = Now() + _options.ReactionTime;
     }
 
     const SimWorld& _world;
@@ -240,28 +146,18 @@ private:
     MemoryProfile _profile;
     NoTutorial _tutorial;
     NoReplay _replay;
-    Model::Field::Field _field;
-    Model::Field::GameField _gameField;
-    GamePlay::GamePlayManager _manager;
-    GamePlay::DragSession _drag;
+    GamePlay::PlaySession _session;
     Bot _bot;
-    bool _isStage;
     std::string _scoreUid;
     std::string _levelUid;
     std::vector<Engine::Subscription> _subscriptions;
 
     GameResult _result;
-    double _now = 0.0;
-    SpawnTimer _timer;
-    std::deque<double> _checks;
     double _botLookAt = Never;
     bool _isBotWaiting = false;
-    double _clearAt = Never;
-    double _continueAt = Never;
-    double _offerEndsAt = Never;
-    bool _isWindowOpen = false;
-    bool _isLost = false;
-    int _offerBand = -1;
+    std::optional<GamePlay::PlayAction> _answer;
+    double _answerAt = Never;
+    bool _isOver = false;
     int _bankedScore = 0;
     double _levelStart = 0.0;
 };
@@ -272,8 +168,8 @@ GameResult PlayGame(const SimWorld& world, const SimOptions& options, std::uint6
     if (options.Mode == nullptr) {
         throw std::invalid_argument("a simulated game needs a mode");
     }
-    Session session(world, options, seed);
-    return session.Run();
+    Game game(world, options, seed);
+    return game.Run();
 }
 
 }  // namespace Tessera::Sim

@@ -17,10 +17,9 @@ struct SimOptions {
     int MaxLift = 0;
     // Drags the strong bot looks ahead: 1 or 2.
     int SearchDepth = 2;
-    // Seconds from a change of the board to the player's next drag.
+    // Seconds of game time from a change of the board to the player's next
+    // drag, and from a window to its answer.
     double ReactionTime = 0.5;
-    // The spawn timer's period; 0 keeps the config's TimeSpawnLines.
-    double SpawnInterval = 0.0;
     // A game still running after this many simulated seconds is stopped and counted as capped.
     double MaxSeconds = 4.0 * 3600.0;
 };
@@ -40,11 +39,12 @@ struct GameResult {
     double MergesPerSpawn() const { return Turns > 0 ? static_cast<double>(Merges) / Turns : 0.0; }
 };
 
-// Plays one whole game the way the play screen drives it, in simulated game
-// time: the spawn timer, the spawn check after every change, the bot's drags
-// through the drag session the play screen feeds a finger to, and the stage
-// level-ups or endless offers of the mode (the bot takes no offer, uses no
-// booster and does not continue a lost game).
+// Plays one whole game on the game's own play session, as the play screen
+// drives it: game time in the frame loop's fixed steps, the bot's drags as
+// the player's actions in board points, and the session's requests answered
+// one reaction time later as the bot's policy says (it takes no offer, uses
+// no booster and does not continue a lost game). Every clock is the
+// session's.
 GameResult PlayGame(const SimWorld& world, const SimOptions& options, std::uint64_t seed);
 
 }  // namespace Tessera::Sim

@@ -20,9 +20,11 @@ struct SimWorld {
     GamePlay::GamePlayTables Tables;
     std::shared_ptr<const Configs::OfferConfig> Offers;
 
-    // The shipped assets. Throws std::runtime_error when a config the game
-    // cannot start without is refused.
-    static SimWorld Load(const Engine::Resources& resources);
+    // The shipped assets; a spawnInterval above 0 replaces the gameplay
+    // config's TimeSpawnLines, so the game's own spawn clock runs at it.
+    // Throws std::runtime_error when a config the game cannot start without
+    // is refused.
+    static SimWorld Load(const Engine::Resources& resources, double spawnInterval = 0.0);
 };
 
 }  // namespace Tessera::Sim

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tools/sim/BoardSandbox.h"
-#include "tools/sim/HeadlessDrag.h"
+#include "tools/sim/Drag.h"
 
 #include <optional>
 #include <vector>

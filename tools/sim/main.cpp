@@ -98,7 +98,6 @@ int main(int argc, char** argv) {
     options.Mode = mode == "stage" ? &Tessera::GamePlay::GameMode::Stage() : &Tessera::GamePlay::GameMode::Endless();
     options.Bot = *Tessera::Sim::ParseStrategy(bot);
     options.ReactionTime = reaction;
-    options.SpawnInterval = spawnInterval;
     options.MaxLift = maxLift;
     options.SearchDepth = depth;
     options.MaxSeconds = maxMinutes * 60.0;
@@ -106,12 +105,12 @@ int main(int argc, char** argv) {
     Tessera::Sim::SimWorld world;
     try {
         const Engine::Resources resources(assets);
-        world = Tessera::Sim::SimWorld::Load(resources);
+        world = Tessera::Sim::SimWorld::Load(resources, spawnInterval);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tessera-sim: cannot load the configs from %s: %s\n", assets.c_str(), error.what());
         return 1;
     }
-    const double interval = spawnInterval > 0.0 ? spawnInterval : world.GamePlayConfig->TimeSpawnLines();
+    const double interval = world.GamePlayConfig->TimeSpawnLines();
     std::printf("tessera-sim: %d %s games, bot %s, reaction %.2f s, spawn interval %.2f s, board %dx%d, seeds %llu..%llu\n", games,
                 mode.c_str(), bot.c_str(), reaction, interval, world.Grid->CountColumns(), world.Grid->CountRows(),
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed + static_cast<std::uint64_t>(games) - 1));

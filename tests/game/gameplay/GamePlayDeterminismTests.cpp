@@ -1,29 +1,28 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/RandomGenerator.h"
+#include "engine/core/Time.h"
 #include "game/configs/LevelsConfig.h"
 #include "game/configs/LinesConfig.h"
 #include "game/configs/TutorialFieldConfig.h"
-#include "game/gameplay/DragSession.h"
 #include "game/gameplay/GameMode.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/model/Field.h"
+#include "game/gameplay/PlaySession.h"
 #include "game/model/FieldConfig.h"
 #include "game/model/GameField.h"
 #include "tests/game/gameplay/ManagerFixture.h"
 #include "tests/game/gameplay/RulesTestSupport.h"
-#include "tools/sim/HeadlessDrag.h"
+#include "tools/sim/SessionDrag.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace {
 
-using Tessera::GamePlay::GamePlayManager;
-using Tessera::Model::Field::CellData;
+using Tessera::GamePlay::PlayAction;
 using Tessera::Model::Field::FieldConfig;
 
 std::uint64_t Fnv1a(std::uint64_t hash, std::string_view text) {
@@ -35,28 +34,34 @@ std::uint64_t Fnv1a(std::uint64_t hash, std::string_view text) {
 }
 
 constexpr std::uint64_t FnvOffset = 0xcbf29ce484222325ULL;
+constexpr double Step = Engine::Time::FixedDeltaTime;
 
 struct Played {
-    std::uint64_t RecordsHash = FnvOffset;  // every reported record, the drag's included, in order
-    std::uint64_t BoardHash = FnvOffset;    // the final board's saved form
+    // Every reported record, the drag's included, in order, each with the fixed step of game time it came at.
+    std::uint64_t RecordsHash = FnvOffset;
+    std::uint64_t BoardHash = FnvOffset;  // the final board's saved form
     int Reports = 0;
     int Losses = 0;
     int Drags = 0;
+    int Freezes = 0;
+    long Steps = 0;  // fixed steps of game time the whole game took
     std::string Board;
 };
 
 // A whole scripted game on the default board with the game's own line
-// generator: each turn the player drags up to two single pieces standing on
-// top of their column one cell sideways (toward a free cell or an equal
-// piece), through the drag session as the play screen and the simulator's
-// bot do, then the spawn timer fires. A board without any pair spawns again at once,
-// as the play screen does; every 50 turns three bottom lines are removed; a
-// lost game restarts.
+// generator, played on the play session as the play screen and the
+// simulator's bot play it: game time in fixed steps, the player's drags as
+// actions in board points. Each turn the player drags up to two single
+// pieces standing on top of their column one cell sideways (toward a free
+// cell or an equal piece), waits for each drop to be over, then lets game
+// time run until the session's spawn clock brings the next line (a board
+// without any pair gets it at once, the session's own check). Every 50 turns
+// the remove-lines booster is used, every 70 the freeze (whose clock then
+// holds the lines); a lost game is continued the first time of two and
+// restarted the second.
 Played PlayScriptedGame(std::uint64_t seed, int turns) {
     Engine::MessageBus bus;
     const FieldConfig grid(FieldConfig::DefaultColumns, FieldConfig::DefaultRows);
-    Tessera::Model::Field::Field field(grid);
-    Tessera::Model::Field::GameField gameField(field, false);
     const auto config = Tessera::Tests::MakeGamePlayConfig();
     Tessera::Tests::TestProfile profile(bus);
     Tessera::Tests::FakeTutorial tutorial;
@@ -72,35 +77,48 @@ Played PlayScriptedGame(std::uint64_t seed, int turns) {
                                                                std::vector<Tessera::Configs::LevelScoreData>{{1, 100}}),
         std::make_shared<const Tessera::Configs::TutorialFieldConfig>(Tessera::Configs::TutorialFieldConfig::DefaultFields()),
     };
-    GamePlayManager manager(replay, Tessera::GamePlay::GameMode::Endless(), *config, nullptr, tutorial, gameField, bus, profile, random,
-                            tables);
+    Tessera::GamePlay::PlaySession session(Tessera::GamePlay::PlaySessionSetup{
+        replay, Tessera::GamePlay::GameMode::Endless(), *config, grid, tutorial, bus, profile, random, std::move(tables), nullptr, nullptr, {}});
+    const std::string removeLines = config->Remove3LineConsumable()->Uid();
+    const std::string freeze = config->FrozeConsumable()->Uid();
+    profile.Inventory().Inventory().UpdateConsumables({{removeLines, 100}, {freeze, 100}});
 
     Played played;
-    bool isLost = false;
-    auto lost = manager.GameOver().Subscribe([&] {
-        isLost = true;
-        ++played.Losses;
-    });
-    auto changed = manager.FieldChanged().Subscribe([&](const Tessera::GamePlay::UpdateData& update) {
+    int lines = 0;
+    const auto stamp = [&] { return std::to_string(std::lround(session.GameTime() / Step)) + " "; };
+    auto spawning = session.GamePlayManager().Spawning().Subscribe([&] { ++lines; });
+    auto changed = session.FieldChanged().Subscribe([&](const Tessera::GamePlay::UpdateData& update) {
         ++played.Reports;
         for (const auto& record : update.MovingData.Data()) {
-            played.RecordsHash = Fnv1a(played.RecordsHash, Tessera::Tests::RecordText(*record));
+            played.RecordsHash = Fnv1a(played.RecordsHash, stamp() + Tessera::Tests::RecordText(*record));
             played.RecordsHash = Fnv1a(played.RecordsHash, ";");
         }
-        if (update.RemoveLines == 0 && !manager.ExistMoves()) {
-            manager.UpdateFieldByTime();
+    });
+    // The drag's own changes count as well, marked as the player's.
+    auto dragged = session.DragChanged().Subscribe([&](const Tessera::GamePlay::DragUpdate& update) {
+        for (const auto& record : update.Records.Data()) {
+            played.RecordsHash = Fnv1a(played.RecordsHash, stamp() + "drag " + Tessera::Tests::RecordText(*record));
+            played.RecordsHash = Fnv1a(played.RecordsHash, ";");
         }
+    });
+    auto frozen = session.FreezeChanged().Subscribe([&](bool isFrozen) {
+        played.Freezes += isFrozen ? 1 : 0;
+        played.RecordsHash = Fnv1a(played.RecordsHash, stamp() + (isFrozen ? "frozen;" : "thawed;"));
     });
 
-    const int columns = grid.CountColumns();
-    Tessera::GamePlay::DragSession drags(manager);
-    // The drag's own changes count as well, marked as the player's.
-    auto dragged = drags.Changed().Subscribe([&](const Tessera::GamePlay::DragUpdate& update) {
-        for (const auto& record : update.Records.Data()) {
-            played.RecordsHash = Fnv1a(played.RecordsHash, "drag " + Tessera::Tests::RecordText(*record));
-            played.RecordsHash = Fnv1a(played.RecordsHash, ";");
+    const auto step = [&] {
+        session.Step(Step);
+        ++played.Steps;
+    };
+    const auto answerLoss = [&] {
+        if (!session.IsLost()) {
+            return;
         }
-    });
+        ++played.Losses;
+        session.Apply(played.Losses % 2 == 1 ? PlayAction::ContinueLost() : PlayAction::Restart());
+    };
+    const int columns = grid.CountColumns();
+    const auto& field = session.GameField().Field();
     const auto dragOnce = [&]() {
         for (int index = 0; index < grid.Dimensions(); ++index) {
             const auto piece = field.GetCell(index);
@@ -115,28 +133,35 @@ Played PlayScriptedGame(std::uint64_t seed, int turns) {
                 Tessera::Sim::Drag drag;
                 drag.RootIndex = index;
                 drag.Add(target);
-                if (Tessera::Sim::PlayDrag(drags, grid, drag, {}).IsCaptured) {
+                if (Tessera::Sim::PlayDrag(session, grid, drag).IsCaptured) {
                     ++played.Drags;
+                    // The drop is over once the block is let go (after its glide home, when it went back).
+                    do {
+                        step();
+                    } while (session.Drag().IsHolding());
+                    answerLoss();
                     return;
                 }
             }
         }
     };
 
-    manager.NewGame();
+    session.NewGame();
     for (int turn = 1; turn <= turns; ++turn) {
         dragOnce();
         dragOnce();
-        manager.UpdateFieldByTime();
         if (turn % 50 == 0) {
-            manager.RemoveBottomLines(3, true);
+            session.Apply(PlayAction::UseBooster(removeLines));
         }
-        if (isLost) {
-            isLost = false;
-            manager.Restart();
+        if (turn % 70 == 0) {
+            session.Apply(PlayAction::UseBooster(freeze));
         }
+        for (const int before = lines; lines == before && !session.IsLost();) {
+            step();
+        }
+        answerLoss();
     }
-    played.Board = gameField.GetLevelData();
+    played.Board = session.GameField().GetLevelData();
     played.BoardHash = Fnv1a(FnvOffset, played.Board);
     return played;
 }
@@ -150,27 +175,32 @@ TEST(GamePlayDeterminismTests, TheSameSeedAndMovesReplayTheSameGame) {
     EXPECT_EQ(first.RecordsHash, second.RecordsHash);
     EXPECT_EQ(first.Board, second.Board);
     EXPECT_EQ(first.Reports, second.Reports);
-    // The script really plays: it drags, loses and restarts along the way.
+    EXPECT_EQ(first.Steps, second.Steps);
+    // The script really plays: it drags, freezes, loses, continues and restarts along the way.
     EXPECT_GT(first.Drags, 100);
-    EXPECT_GT(first.Losses, 0);
+    EXPECT_GT(first.Losses, 1);
+    EXPECT_GT(first.Freezes, 0);
 
     const Played other = PlayScriptedGame(8, 300);
     EXPECT_NE(first.RecordsHash, other.RecordsHash) << "another seed makes other lines";
 }
 
-// The stored hashes pin the whole rule set: the turn cycle, the movers, the
-// automatic merges, the field's moves, the drag session and the line
-// generator with its order of random draws. When the script moved to dragging
-// through the session (before, it moved the pieces on the field itself), the
-// board was unchanged; the records hash took in the drag's own records and
-// the report count the settle updates a drag asks for (on each change of cell
-// and on the release), and both were stored anew. A change to any of them that alters play changes these
-// numbers; when that change is meant, run this test, check that the new game
-// still makes sense, and store the new values here together with the change.
+// The stored values pin the whole game in progress: the turn cycle, the
+// movers, the automatic merges, the field's moves, the drag session, the line
+// generator with its order of random draws, and the play session's clocks
+// (the spawn period, the check after a timed spawn, the glide home before a
+// put-back block is let go, the freeze), each record stamped with the fixed
+// step it came at. They were stored anew when the script moved from calling
+// the manager's spawn itself, one line per turn, to letting the session's
+// clock bring the lines in game time, with a booster and a continue among
+// its actions. A change that alters play changes these numbers; when that
+// change is meant, run this test, check that the new game still makes
+// sense, and store the new values here together with the change.
 TEST(GamePlayDeterminismTests, AScriptedGameOfThreeHundredTurnsEndsOnTheStoredBoard) {
     Engine::LogCapture quiet;
     const Played played = PlayScriptedGame(20240607, 300);
-    EXPECT_EQ(played.BoardHash, 0xe9460e2b9cbbaa26ULL) << "board " << played.Board;
-    EXPECT_EQ(played.RecordsHash, 0xd762878461e7a335ULL);
-    EXPECT_EQ(played.Reports, 1499);
+    EXPECT_EQ(played.BoardHash, 0x11a3c71f663ce6c3ULL) << "board " << played.Board;
+    EXPECT_EQ(played.RecordsHash, 0x8868e75c4c61fbeeULL);
+    EXPECT_EQ(played.Reports, 1512);
+    EXPECT_EQ(played.Steps, 153012);
 }

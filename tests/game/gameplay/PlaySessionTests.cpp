@@ -185,3 +185,32 @@ TEST_F(PlaySessionFixture, ABoosterOutOfStockIsAskedForAndOneInStockIsTakenFromI
 }
 
 }  // namespace Tessera::Tests
+
+namespace Tessera::Tests {
+
+// A drag in board points: the block follows the finger cell by cell, and a
+// line that came due while it was held waits for the drop, then comes.
+TEST_F(PlaySessionFixture, ALineDueDuringAHoldComesOnlyOnceTheBlockIsDropped) {
+    Start(Playable);
+    Line();
+    using Model::Field::BoardPoint;
+    ASSERT_TRUE(session->Apply(PlayAction::Capture(grid.GetIndex(1, 5), BoardPoint{1.0F, 5.0F}, BoardPoint{1.0F, 5.0F})));
+    EXPECT_TRUE(session->Apply(PlayAction::MoveTo(BoardPoint{3.0F, 5.0F})));
+    ASSERT_TRUE(session->GameField().Field().GetCell(grid.GetIndex(3, 5)));
+    EXPECT_EQ(session->GameField().Field().GetCell(grid.GetIndex(3, 5))->Value(), 5) << "the block went to the cell under the finger";
+
+    Run(10.0);
+    EXPECT_TRUE(session->IsSpawnHeldBack());
+    EXPECT_EQ(LinesCome(), 0U) << "no line pushes the board up under the finger";
+    Run(5.0);
+    EXPECT_EQ(LinesCome(), 0U);
+    EXPECT_EQ(session->SpawnClock(), 0.0) << "the spawn clock stands while the line waits";
+
+    EXPECT_TRUE(session->Apply(PlayAction::Drop(BoardPoint{3.0F, 5.0F})));
+    Run(0.2);
+    EXPECT_FALSE(session->Drag().IsHolding());
+    EXPECT_EQ(LinesCome(), 1U) << "the drop let the line in";
+    EXPECT_FALSE(session->Apply(PlayAction::Drop(BoardPoint{3.0F, 5.0F}))) << "nothing held";
+}
+
+}  // namespace Tessera::Tests

@@ -22,9 +22,9 @@ using Tessera::Sim::GameResult;
 using Tessera::Sim::SimWorld;
 using Tessera::Sim::Strategy;
 
-SimWorld ShippedWorld() {
+SimWorld ShippedWorld(double spawnInterval = 0.0) {
     const Engine::Resources resources(Tessera::Tests::AssetsFolder());
-    return SimWorld::Load(resources);
+    return SimWorld::Load(resources, spawnInterval);
 }
 
 // Lines come fast and the bot looks at the board seldom, so that whole games
@@ -33,14 +33,13 @@ GameResult Play(const SimWorld& world, Strategy bot, std::uint64_t seed) {
     Tessera::Sim::SimOptions options;
     options.Mode = &Tessera::GamePlay::GameMode::Endless();
     options.Bot = bot;
-    options.SpawnInterval = 6.0;
     options.ReactionTime = 3.0;
     return Tessera::Sim::PlayGame(world, options, seed);
 }
 
 TEST(StrongPlannerTests, OutlastsAndOutscoresTheRandomBotOnEverySeed) {
     Engine::LogCapture quiet;
-    const SimWorld world = ShippedWorld();
+    const SimWorld world = ShippedWorld(6.0);
     for (const std::uint64_t seed : {1U, 2U, 3U}) {
         const GameResult strong = Play(world, Strategy::Strong, seed);
         const GameResult random = Play(world, Strategy::Random, seed);
@@ -48,6 +47,21 @@ TEST(StrongPlannerTests, OutlastsAndOutscoresTheRandomBotOnEverySeed) {
         EXPECT_GE(2 * strong.Turns, 3 * random.Turns) << "seed " << seed << ": " << strong.Turns << " lines against " << random.Turns;
         EXPECT_GT(strong.Score, random.Score) << seed;
     }
+}
+
+// The first minute of a game at the shipped pace, where the strong bot lifts
+// blocks over others and lets go over taken cells: every drag it tries or
+// plays leaves a board the rules can settle.
+TEST(StrongPlannerTests, EveryDragOfTheFirstMinuteSettles) {
+    Engine::LogCapture quiet;
+    const SimWorld world = ShippedWorld();
+    Tessera::Sim::SimOptions options;
+    options.Mode = &Tessera::GamePlay::GameMode::Endless();
+    options.Bot = Strategy::Strong;
+    options.MaxSeconds = 60.0;
+    const GameResult played = Tessera::Sim::PlayGame(world, options, 1000);
+    EXPECT_GT(played.BotDrags, 10);
+    EXPECT_EQ(quiet.Count(Engine::LogLevel::Error), 0U);
 }
 
 TEST(StrongPlannerTests, PlaysTheMergeOnOfferAndLeavesTheGamesBoardAlone) {
