@@ -50,6 +50,12 @@ INK_DARK = (20, 22, 30)
 # Board and marks, in sRGB.
 BOARD_LIGHT = (36, 42, 59)
 BOARD_DARK = (29, 34, 48)
+# The high-contrast board: near-black cells inside a light rim, and a white
+# outline around every piece.
+CONTRAST_LIGHT = (16, 18, 26)
+CONTRAST_DARK = (10, 11, 17)
+CONTRAST_RIM = (150, 160, 186)
+OUTLINE = (255, 255, 255)
 LINK_FACE = (250, 246, 236)
 LINK_EDGE = (34, 38, 52)
 
@@ -346,6 +352,47 @@ def piece_svg(font, value):
     ) % (hex_of(top), hex_of(face), hex_of(edge), marker(decade, ink), digits, hex_of(halo), halo_width, digits, hex_of(ink))
 
 
+# The shape of each value within a decade, drawn in the number's ink under the
+# digits when the player asks for marks on every piece: with the decade's
+# marker it tells every value apart without its colour. Each shape fits the
+# box 50..78 x 90..114, clear of the digits and of every decade marker, and
+# differs from every other in outline, not only in size.
+SHAPES = [
+    '<circle cx="64" cy="102" r="10"/>',                                        # 1  disc
+    '<path d="M64 90L77 113H51Z"/>',                                            # 2  triangle
+    '<rect x="54" y="92" width="20" height="20"/>',                             # 3  square
+    '<path d="M64 89L77 102L64 115L51 102Z"/>',                                 # 4  diamond
+    '<path d="M60 90H68V98H76V106H68V114H60V106H52V98H60Z"/>',                  # 5  plus
+    '<path d="M64 89L67.5 98.2L77.3 98.7L69.7 104.8L72.2 114.3L64 109L55.8 114.3L58.3 104.8L50.7 98.7L60.5 98.2Z"/>',  # 6  star
+    '<path d="M51 91H77L64 113Z"/>',                                            # 7  triangle pointing down
+    '<path d="M53 93L57 89L64 96L71 89L75 93L68 100L75 107L71 111L64 104L57 111L53 107L60 100Z"/>',  # 8  cross
+    '<path d="M50 92H78V99H50ZM50 105H78V112H50Z"/>',                          # 9  two bars
+    '<circle cx="55" cy="102" r="6"/><circle cx="73" cy="102" r="6"/>',         # 10 two dots
+]
+
+
+def mark_svg(value):
+    """The shape mark of a value as an overlay the size of a piece."""
+    ink = ink_for(decade_colour(value))
+    halo = INK_DARK if ink == INK_LIGHT else INK_LIGHT
+    shape = SHAPES[(value - 1) % PALETTE_SIZE]
+    return (
+        '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128" width="128" height="128">'
+        '<g fill="none" stroke="%s" stroke-opacity=".35" stroke-width="4" stroke-linejoin="round">%s</g>'
+        '<g fill="%s">%s</g>'
+        '</svg>\n'
+    ) % (hex_of(halo), shape, hex_of(ink), shape)
+
+
+def outline_svg():
+    """The bold outline of a piece on the high-contrast board, laid over the piece's edge."""
+    return (
+        '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128" width="128" height="128">'
+        '<rect x="5" y="5" width="118" height="118" rx="23" fill="none" stroke="%s" stroke-width="6"/>'
+        '</svg>\n'
+    ) % hex_of(OUTLINE)
+
+
 def link_svg(side):
     """Half of the clasp between two linked pieces, drawn at the side of a
     piece-sized picture: laid exactly over the piece, the left half of one
@@ -369,7 +416,14 @@ def link_svg(side):
     ) % (fill, hex_of(LINK_FACE), outline, hex_of(LINK_EDGE), rivet, hex_of(LINK_EDGE))
 
 
-def cell_svg(rgb):
+def cell_svg(rgb, rim=None):
+    if rim is not None:
+        return (
+            '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128" width="128" height="128">'
+            '<rect x="2" y="2" width="124" height="124" rx="20" fill="%s"/>'
+            '<rect x="8" y="8" width="112" height="112" rx="15" fill="%s"/>'
+            '</svg>\n'
+        ) % (hex_of(rim), hex_of(rgb))
     return (
         '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128" width="128" height="128">'
         '<rect x="2" y="2" width="124" height="124" rx="20" fill="%s"/>'
@@ -430,12 +484,17 @@ def main():
     font = Font(FONT)
     for value in range(1, HIGHEST_VALUE + 1):
         write("Pieces/Piece_%d.svg" % value, piece_svg(font, value))
+    for value in range(1, PALETTE_SIZE + 1):
+        write("Pieces/Mark_%d.svg" % value, mark_svg(value))
+    write("Pieces/Outline.svg", outline_svg())
     write("Pieces/LinkLeft.svg", link_svg("Left"))
     write("Pieces/LinkRight.svg", link_svg("Right"))
     write("Board/CellLight.svg", cell_svg(BOARD_LIGHT))
     write("Board/CellDark.svg", cell_svg(BOARD_DARK))
+    write("Board/CellLightContrast.svg", cell_svg(CONTRAST_LIGHT, CONTRAST_RIM))
+    write("Board/CellDarkContrast.svg", cell_svg(CONTRAST_DARK, CONTRAST_RIM))
     write("Icons/NoAds.svg", no_ads_svg(font))
-    print("wrote %d pieces, link marks, board cells and the no-ads icon under %s" % (HIGHEST_VALUE, os.path.relpath(SPRITES, ROOT)))
+    print("wrote %d pieces, their shape marks and outline, link marks, board cells and the no-ads icon under %s" % (HIGHEST_VALUE, os.path.relpath(SPRITES, ROOT)))
     return 0
 
 

@@ -213,12 +213,13 @@ void GameRoot::Initialize() {
         return;
     }
 
-    // 16.
+    // 16. The settings come first: the board's templates draw it as they ask.
+    _gameSettings = std::make_unique<Profile::GameSettings>(_userProfile->Inventory().Inventory(), _messageBrocker);
     const Locale::TextLocalizer texts(*_localeService, _routineRunner);
     Tessera::UI::RegisterWindowTemplates(_runtime.Templates, texts);
     Tessera::Ads::RegisterStandInTemplates(_runtime.Templates, texts);
     if (_settings.Sprites) {
-        Tessera::View::RegisterBoardTemplates(_runtime.Templates, {*_settings.Sprites, _runtime.Tweens});
+        Tessera::View::RegisterBoardTemplates(_runtime.Templates, {*_settings.Sprites, _runtime.Tweens, _gameSettings.get()});
         Tessera::UI::RegisterGameWindowTemplates(_runtime.Templates, *_settings.Sprites, _runtime.Tweens, texts,
                                                  _gamePlayConfig->ButtonClickClip());
     } else {
@@ -247,10 +248,7 @@ void GameRoot::Initialize() {
         gameLoop);
     _saveFailureNotice = std::make_unique<Tessera::SaveFailureNotice>(_runtime.Data, _messageBrocker, gameLoop);
 
-    // 21.
-    _gameSettings = std::make_unique<Profile::GameSettings>(_userProfile->Inventory().Inventory(), _messageBrocker);
-
-    // 22.
+    // 21, 22.
     _audioManager = services.AudioManager(routineRunner, *_resourcesManager, *_gameSettings, _runtime);
     if (!IsMade(_audioManager != nullptr, "audio manager")) {
         return;

@@ -41,6 +41,8 @@ TEST_F(SettingsWindow, EachRowSwitchesItsSettingSaysSoInWordsAndIsKeptWithThePro
         {"Setting_Music", Profile::GameSettings::MusicOn, &Profile::IGameSettings::IsMusicOn},
         {"Setting_ReducedMotion", Profile::GameSettings::ReducedMotion, &Profile::IGameSettings::IsReducedMotion},
         {"Setting_RelaxedPace", Profile::GameSettings::RelaxedPace, &Profile::IGameSettings::IsRelaxedPace},
+        {"Setting_PieceMarks", Profile::GameSettings::PieceMarks, &Profile::IGameSettings::IsPieceMarks},
+        {"Setting_HighContrast", Profile::GameSettings::HighContrast, &Profile::IGameSettings::IsHighContrast},
     };
     world.Click("ButtonSettings");
     ASSERT_TRUE(world.IsOpen(UI::WindowTypes::Settings()));
