@@ -355,20 +355,25 @@ def piece_svg(font, value):
 # The shape of each value within a decade, drawn in the number's ink under the
 # digits when the player asks for marks on every piece: with the decade's
 # marker it tells every value apart without its colour. Each shape fits the
-# box 50..78 x 90..114, clear of the digits and of every decade marker, and
-# differs from every other in outline, not only in size.
+# box 41..87 x 87..112, clear of the digits and of every decade marker, and
+# differs from every other in outline, not only in size (a test compares them
+# pairwise at the size a piece has on a small window).
 SHAPES = [
-    '<circle cx="64" cy="102" r="10"/>',                                        # 1  disc
-    '<path d="M64 90L77 113H51Z"/>',                                            # 2  triangle
-    '<rect x="54" y="92" width="20" height="20"/>',                             # 3  square
-    '<path d="M64 89L77 102L64 115L51 102Z"/>',                                 # 4  diamond
-    '<path d="M60 90H68V98H76V106H68V114H60V106H52V98H60Z"/>',                  # 5  plus
-    '<path d="M64 89L67.5 98.2L77.3 98.7L69.7 104.8L72.2 114.3L64 109L55.8 114.3L58.3 104.8L50.7 98.7L60.5 98.2Z"/>',  # 6  star
-    '<path d="M51 91H77L64 113Z"/>',                                            # 7  triangle pointing down
-    '<path d="M53 93L57 89L64 96L71 89L75 93L68 100L75 107L71 111L64 104L57 111L53 107L60 100Z"/>',  # 8  cross
-    '<path d="M50 92H78V99H50ZM50 105H78V112H50Z"/>',                          # 9  two bars
-    '<circle cx="55" cy="102" r="6"/><circle cx="73" cy="102" r="6"/>',         # 10 two dots
+    '<circle cx="64" cy="100" r="10"/>',                                        # 1  disc
+    '<path d="M64 88L84 111H44Z"/>',                                            # 2  triangle
+    '<path d="M52 88H76V112H52ZM57.5 93.5V106.5H70.5V93.5Z" fill-rule="evenodd"/>',  # 3  hollow square
+    '<path d="M41 100L64 91L87 100L64 109Z"/>',                                 # 4  flat diamond
+    '<path d="M60.5 87H67.5V96.5H77V103.5H67.5V113H60.5V103.5H51V96.5H60.5Z"/>',                  # 5  plus
+    '<path d="M64 87L67.5 96.2L77.3 96.7L69.7 102.8L72.2 112.3L64 107L55.8 112.3L58.3 102.8L50.7 96.7L60.5 96.2Z"/>',  # 6  star
+    '<path d="M44 89H84L64 112Z"/>',                                            # 7  triangle pointing down
+    '<path d="M52 92L56 88L64 96L72 88L76 92L68 100L76 108L72 112L64 104L56 112L52 108L60 100Z"/>',  # 8  cross
+    '<path d="M44 90H84V97H44ZM44 103H84V110H44Z"/>',                          # 9  two bars
+    '<circle cx="49" cy="100" r="7"/><circle cx="79" cy="100" r="7"/>',         # 10 two dots
 ]
+
+# Drawn a little lower than they are written, so they keep a gap
+# under the digits; the lowest touch the 11-20 ring (88.5..114.5).
+MARK_PLACE = "translate(0 1.5)"
 
 
 def mark_svg(value):
@@ -378,10 +383,10 @@ def mark_svg(value):
     shape = SHAPES[(value - 1) % PALETTE_SIZE]
     return (
         '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128" width="128" height="128">'
-        '<g fill="none" stroke="%s" stroke-opacity=".35" stroke-width="4" stroke-linejoin="round">%s</g>'
-        '<g fill="%s">%s</g>'
+        '<g transform="%s" fill="none" stroke="%s" stroke-opacity=".35" stroke-width="4" stroke-linejoin="round">%s</g>'
+        '<g transform="%s" fill="%s">%s</g>'
         '</svg>\n'
-    ) % (hex_of(halo), shape, hex_of(ink), shape)
+    ) % (MARK_PLACE, hex_of(halo), shape, MARK_PLACE, hex_of(ink), shape)
 
 
 def outline_svg():
