@@ -50,6 +50,12 @@ INK_DARK = (20, 22, 30)
 # Board and marks, in sRGB.
 BOARD_LIGHT = (36, 42, 59)
 BOARD_DARK = (29, 34, 48)
+# The high-contrast board: near-black cells inside a light rim, and a white
+# outline around every piece.
+CONTRAST_LIGHT = (16, 18, 26)
+CONTRAST_DARK = (10, 11, 17)
+CONTRAST_RIM = (150, 160, 186)
+OUTLINE = (255, 255, 255)
 LINK_FACE = (250, 246, 236)
 LINK_EDGE = (34, 38, 52)
 
@@ -346,6 +352,52 @@ def piece_svg(font, value):
     ) % (hex_of(top), hex_of(face), hex_of(edge), marker(decade, ink), digits, hex_of(halo), halo_width, digits, hex_of(ink))
 
 
+# The shape of each value within a decade, drawn in the number's ink under the
+# digits when the player asks for marks on every piece: with the decade's
+# marker it tells every value apart without its colour. Each shape fits the
+# box 41..87 x 87..112, clear of the digits and of every decade marker, and
+# differs from every other in outline, not only in size (a test compares them
+# pairwise at the size a piece has on a small window).
+SHAPES = [
+    '<circle cx="64" cy="100" r="10"/>',                                        # 1  disc
+    '<path d="M64 88L84 111H44Z"/>',                                            # 2  triangle
+    '<path d="M52 88H76V112H52ZM57.5 93.5V106.5H70.5V93.5Z" fill-rule="evenodd"/>',  # 3  hollow square
+    '<path d="M41 100L64 91L87 100L64 109Z"/>',                                 # 4  flat diamond
+    '<path d="M60.5 87H67.5V96.5H77V103.5H67.5V113H60.5V103.5H51V96.5H60.5Z"/>',                  # 5  plus
+    '<path d="M64 87L67.5 96.2L77.3 96.7L69.7 102.8L72.2 112.3L64 107L55.8 112.3L58.3 102.8L50.7 96.7L60.5 96.2Z"/>',  # 6  star
+    '<path d="M44 89H84L64 112Z"/>',                                            # 7  triangle pointing down
+    '<path d="M52 92L56 88L64 96L72 88L76 92L68 100L76 108L72 112L64 104L56 112L52 108L60 100Z"/>',  # 8  cross
+    '<path d="M44 90H84V97H44ZM44 103H84V110H44Z"/>',                          # 9  two bars
+    '<circle cx="49" cy="100" r="7"/><circle cx="79" cy="100" r="7"/>',         # 10 two dots
+]
+
+# Drawn a little lower than they are written, so they keep a gap
+# under the digits; the lowest touch the 11-20 ring (88.5..114.5).
+MARK_PLACE = "translate(0 1.5)"
+
+
+def mark_svg(value):
+    """The shape mark of a value as an overlay the size of a piece."""
+    ink = ink_for(decade_colour(value))
+    halo = INK_DARK if ink == INK_LIGHT else INK_LIGHT
+    shape = SHAPES[(value - 1) % PALETTE_SIZE]
+    return (
+        '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128" width="128" height="128">'
+        '<g transform="%s" fill="none" stroke="%s" stroke-opacity=".35" stroke-width="4" stroke-linejoin="round">%s</g>'
+        '<g transform="%s" fill="%s">%s</g>'
+        '</svg>\n'
+    ) % (MARK_PLACE, hex_of(halo), shape, MARK_PLACE, hex_of(ink), shape)
+
+
+def outline_svg():
+    """The bold outline of a piece on the high-contrast board, laid over the piece's edge."""
+    return (
+        '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128" width="128" height="128">'
+        '<rect x="5" y="5" width="118" height="118" rx="23" fill="none" stroke="%s" stroke-width="6"/>'
+        '</svg>\n'
+    ) % hex_of(OUTLINE)
+
+
 def link_svg(side):
     """Half of the clasp between two linked pieces, drawn at the side of a
     piece-sized picture: laid exactly over the piece, the left half of one
@@ -369,7 +421,14 @@ def link_svg(side):
     ) % (fill, hex_of(LINK_FACE), outline, hex_of(LINK_EDGE), rivet, hex_of(LINK_EDGE))
 
 
-def cell_svg(rgb):
+def cell_svg(rgb, rim=None):
+    if rim is not None:
+        return (
+            '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128" width="128" height="128">'
+            '<rect x="2" y="2" width="124" height="124" rx="20" fill="%s"/>'
+            '<rect x="8" y="8" width="112" height="112" rx="15" fill="%s"/>'
+            '</svg>\n'
+        ) % (hex_of(rim), hex_of(rgb))
     return (
         '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128" width="128" height="128">'
         '<rect x="2" y="2" width="124" height="124" rx="20" fill="%s"/>'
@@ -430,12 +489,17 @@ def main():
     font = Font(FONT)
     for value in range(1, HIGHEST_VALUE + 1):
         write("Pieces/Piece_%d.svg" % value, piece_svg(font, value))
+    for value in range(1, PALETTE_SIZE + 1):
+        write("Pieces/Mark_%d.svg" % value, mark_svg(value))
+    write("Pieces/Outline.svg", outline_svg())
     write("Pieces/LinkLeft.svg", link_svg("Left"))
     write("Pieces/LinkRight.svg", link_svg("Right"))
     write("Board/CellLight.svg", cell_svg(BOARD_LIGHT))
     write("Board/CellDark.svg", cell_svg(BOARD_DARK))
+    write("Board/CellLightContrast.svg", cell_svg(CONTRAST_LIGHT, CONTRAST_RIM))
+    write("Board/CellDarkContrast.svg", cell_svg(CONTRAST_DARK, CONTRAST_RIM))
     write("Icons/NoAds.svg", no_ads_svg(font))
-    print("wrote %d pieces, link marks, board cells and the no-ads icon under %s" % (HIGHEST_VALUE, os.path.relpath(SPRITES, ROOT)))
+    print("wrote %d pieces, their shape marks and outline, link marks, board cells and the no-ads icon under %s" % (HIGHEST_VALUE, os.path.relpath(SPRITES, ROOT)))
     return 0
 
 

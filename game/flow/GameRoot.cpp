@@ -111,6 +111,7 @@ void GameRoot::Initialize() {
     if (!StartTutorial() || !StartAnalytics()) {
         return;
     }
+    MakeSettings();
     RegisterTemplates();
     StartFrameLoop();
     StartSaving();
@@ -245,12 +246,17 @@ bool GameRoot::StartAnalytics() {
     return IsMade(_analytics != nullptr, "analytics");
 }
 
+void GameRoot::MakeSettings() {
+    // Before the templates: the board's draw it as the settings ask.
+    _gameSettings = std::make_unique<Tessera::Profile::GameSettings>(_userProfile->Inventory().Inventory(), _messageBrocker);
+}
+
 void GameRoot::RegisterTemplates() {
     const Tessera::Locale::TextLocalizer texts(*_localeService, _routineRunner);
     Tessera::UI::RegisterWindowTemplates(_runtime.Templates, texts);
     Tessera::Ads::RegisterStandInTemplates(_runtime.Templates, texts);
     if (_settings.Sprites) {
-        Tessera::View::RegisterBoardTemplates(_runtime.Templates, {*_settings.Sprites, _runtime.Tweens});
+        Tessera::View::RegisterBoardTemplates(_runtime.Templates, {*_settings.Sprites, _runtime.Tweens, _gameSettings.get()});
         Tessera::UI::RegisterGameWindowTemplates(_runtime.Templates, *_settings.Sprites, _runtime.Tweens, texts,
                                                  _gamePlayConfig->ButtonClickClip());
     } else {
@@ -280,7 +286,6 @@ void GameRoot::StartSaving() {
 }
 
 bool GameRoot::StartAudio() {
-    _gameSettings = std::make_unique<Tessera::Profile::GameSettings>(_userProfile->Inventory().Inventory(), _messageBrocker);
     _audioManager = _settings.Services.AudioManager(*_routineRunner, *_resourcesManager, *_gameSettings, _messageBrocker, _runtime);
     return IsMade(_audioManager != nullptr, "audio manager");
 }

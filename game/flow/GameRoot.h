@@ -160,6 +160,7 @@ private:
     void StartLocale();
     bool StartTutorial();
     bool StartAnalytics();
+    void MakeSettings();
     void RegisterTemplates();
     void StartFrameLoop();
     void StartSaving();

@@ -14,6 +14,8 @@ void GameSettings::Initialize() {
     _isMusicOn = _inventory.GetConsumableCount(MusicOn) > 0;
     _isReducedMotion = _inventory.GetConsumableCount(ReducedMotion) > 0;
     _isRelaxedPace = _inventory.GetConsumableCount(RelaxedPace) > 0;
+    _isPieceMarks = _inventory.GetConsumableCount(PieceMarks) > 0;
+    _isHighContrast = _inventory.GetConsumableCount(HighContrast) > 0;
 }
 
 void GameSettings::SetIsSoundOn(bool value) {
@@ -34,6 +36,16 @@ void GameSettings::SetIsReducedMotion(bool value) {
 void GameSettings::SetIsRelaxedPace(bool value) {
     _isRelaxedPace = value;
     Write(RelaxedPace, value);
+}
+
+void GameSettings::SetIsPieceMarks(bool value) {
+    _isPieceMarks = value;
+    Write(PieceMarks, value);
+}
+
+void GameSettings::SetIsHighContrast(bool value) {
+    _isHighContrast = value;
+    Write(HighContrast, value);
 }
 
 void GameSettings::Write(const char* uid, bool value) {

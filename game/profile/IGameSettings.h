@@ -22,6 +22,12 @@ public:
     // apart (no best score, marked in the analytics). A game keeps the pace it started with.
     virtual bool IsRelaxedPace() const = 0;
     virtual void SetIsRelaxedPace(bool value) = 0;
+    // Every piece carries a shape for its value, so no rule depends on its colour alone.
+    virtual bool IsPieceMarks() const = 0;
+    virtual void SetIsPieceMarks(bool value) = 0;
+    // The board drawn in darker cells with a light rim, every piece outlined.
+    virtual bool IsHighContrast() const = 0;
+    virtual void SetIsHighContrast(bool value) = 0;
     // Reads every switch again from where they are kept.
     virtual void Initialize() = 0;
     // Raised after a switch was set through the settings, and only then.

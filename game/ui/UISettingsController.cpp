@@ -46,6 +46,12 @@ void UISettingsController::Toggle(Setting setting) {
         case Setting::RelaxedPace:
             _settings.SetIsRelaxedPace(!_settings.IsRelaxedPace());
             break;
+        case Setting::PieceMarks:
+            _settings.SetIsPieceMarks(!_settings.IsPieceMarks());
+            break;
+        case Setting::HighContrast:
+            _settings.SetIsHighContrast(!_settings.IsHighContrast());
+            break;
         case Setting::Count:
             break;
     }
@@ -60,6 +66,8 @@ void UISettingsController::Redraw() {
     view->ShowSetting(Setting::Music, _settings.IsMusicOn());
     view->ShowSetting(Setting::ReducedMotion, _settings.IsReducedMotion());
     view->ShowSetting(Setting::RelaxedPace, _settings.IsRelaxedPace());
+    view->ShowSetting(Setting::PieceMarks, _settings.IsPieceMarks());
+    view->ShowSetting(Setting::HighContrast, _settings.IsHighContrast());
 }
 
 }  // namespace Tessera::UI

@@ -21,6 +21,11 @@ public:
     Engine::Color Color20 = Engine::Color::White();
     std::array<Engine::Handle<Engine::SpriteRenderer>, LightCount> Lights;
     std::shared_ptr<Engine::Sprite> AlternateSprite;
+    // The same two on the high-contrast board.
+    std::shared_ptr<Engine::Sprite> ContrastSprite;
+    std::shared_ptr<Engine::Sprite> ContrastAlternateSprite;
+    // The picture the template gave the tile, kept to go back to from high contrast.
+    std::shared_ptr<Engine::Sprite> PlainSprite;
 };
 
 }  // namespace Tessera::View

@@ -118,6 +118,22 @@ Engine::GameObject& BuildCellView(Engine::Scene& scene, const BoardTemplateServi
         mark.SetEnabled(false);
         parts.Linked[static_cast<std::size_t>(side)] = &mark;
     }
+    // A value's shape repeats every ten values; the decade's marker is in the piece itself.
+    parts.MarksByValue.resize(parts.SpritesByValue.size());
+    for (int value = 1; value <= PiecePalette::MaxValue; ++value) {
+        const int shape = (value - 1) % PiecePalette::Size + 1;
+        parts.MarksByValue[static_cast<std::size_t>(value)] = sprites.Load("Sprites/Pieces/Mark_" + std::to_string(shape));
+    }
+    const auto addOverlay = [&](const char* name, std::shared_ptr<Engine::Sprite> sprite) {
+        Engine::GameObject& object = scene.CreateGameObject(name, &body);
+        auto& overlay = object.AddComponent<Engine::SpriteRenderer>();
+        overlay.SetSprite(std::move(sprite));
+        overlay.SetSortingOrder(BoardLayers::Links);
+        overlay.SetEnabled(false);
+        return &overlay;
+    };
+    parts.Mark = addOverlay("Mark", parts.MarksByValue[1]);
+    parts.Outline = addOverlay("Outline", sprites.Load("Sprites/Pieces/Outline"));
 
     Engine::GameObject& light = scene.CreateGameObject("Light", &root);
     parts.Light = &AddPicture(light, sprites.Load("Sprites/Effects/Glow"), BoardLayers::Flash);
@@ -139,6 +155,8 @@ Engine::GameObject& BuildBoardTile(Engine::Scene& scene, const BoardTemplateServ
     AddPicture(picture, services.Sprites.Load("Sprites/Board/CellLight"), BoardLayers::Tiles);
     auto& board = tile.AddComponent<Board>();
     board.AlternateSprite = services.Sprites.Load("Sprites/Board/CellDark");
+    board.ContrastSprite = services.Sprites.Load("Sprites/Board/CellLightContrast");
+    board.ContrastAlternateSprite = services.Sprites.Load("Sprites/Board/CellDarkContrast");
     return tile;
 }
 
@@ -161,6 +179,9 @@ Engine::GameObject& BuildFieldArea(Engine::Scene& scene, const Engine::TemplateR
     parts.ParentForCells = &cells;
     parts.DeleteSFXRoot = &deleteEffect;
     area.SetParts(std::move(parts));
+    if (services.Settings) {
+        area.FollowSettings(*services.Settings);
+    }
     root.SetActive(true);
     return root;
 }

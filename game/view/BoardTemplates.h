@@ -8,13 +8,19 @@ class TemplateRegistry;
 class TweenManager;
 }  // namespace Engine
 
+namespace Tessera::Profile {
+class IGameSettings;
+}  // namespace Tessera::Profile
+
 namespace Tessera::View {
 
-// What the board's templates are built with. Both must outlive every object
+// What the board's templates are built with. All must outlive every object
 // the templates build (the engine's sprite library and tween manager do).
 struct BoardTemplateServices {
     Engine::SpriteLibrary& Sprites;
     Engine::TweenManager& Tweens;
+    // The board is drawn as these ask (marks, high contrast) and follows their changes; without them, plainly.
+    Profile::IGameSettings* Settings = nullptr;
 };
 
 // Resource paths of the board's templates.

@@ -78,6 +78,21 @@ void CellView::SetParts(const Parts& parts) {
     if (const Engine::SpriteRenderer* light = parts.Light) {
         _lightScale = light->GetTransform().LocalScale();
     }
+    _marksByValue = parts.MarksByValue;
+    const std::array<Engine::SpriteRenderer*, OverlayCount> overlays{parts.Mark, parts.Outline};
+    for (std::size_t i = 0; i < overlays.size(); ++i) {
+        _overlays[i] = HandleOf(overlays[i]);
+        _overlayOrders[i] = overlays[i] ? overlays[i]->SortingOrder() : 0;
+    }
+}
+
+void CellView::SetLook(bool isMarked, bool isHighContrast) {
+    _isMarked = isMarked;
+    _isHighContrast = isHighContrast;
+    if (Engine::SpriteRenderer* outline = _overlays[OutlineOverlay].Get()) {
+        outline->SetEnabled(isHighContrast);
+    }
+    SetValue(_data ? _data->Value() : 0);
 }
 
 void CellView::Awake() {
@@ -130,6 +145,12 @@ void CellView::SetValue(int value) {
     if (Engine::SpriteRenderer* image = _backgroundImage.Get()) {
         image->SetSprite(_spritesByValue[value]);
     }
+    if (Engine::SpriteRenderer* mark = _overlays[MarkOverlay].Get()) {
+        const auto index = static_cast<std::size_t>(value);
+        std::shared_ptr<Engine::Sprite> sprite = index < _marksByValue.size() ? _marksByValue[index] : nullptr;
+        mark->SetSprite(sprite);
+        mark->SetEnabled(_isMarked && sprite);
+    }
 }
 
 void CellView::SetLinked() {
@@ -161,6 +182,16 @@ bool CellView::IsLinkShown(int side) const {
     }
     const Engine::SpriteRenderer* renderer = _linked[side].Get();
     return renderer && renderer->IsActiveAndEnabled();
+}
+
+std::shared_ptr<Engine::Sprite> CellView::ShownMark() const {
+    const Engine::SpriteRenderer* mark = _overlays[MarkOverlay].Get();
+    return mark && mark->IsActiveAndEnabled() ? mark->GetSprite() : nullptr;
+}
+
+bool CellView::IsOutlineShown() const {
+    const Engine::SpriteRenderer* outline = _overlays[OutlineOverlay].Get();
+    return outline && outline->IsActiveAndEnabled();
 }
 
 bool CellView::IsFlashShown() const {
@@ -270,6 +301,11 @@ void CellView::UpdateLift() {
             mark->SetSortingOrder(_linkOrders[side] + order);
         }
     }
+    for (std::size_t i = 0; i < _overlays.size(); ++i) {
+        if (Engine::SpriteRenderer* overlay = _overlays[i].Get()) {
+            overlay->SetSortingOrder(_overlayOrders[i] + order);
+        }
+    }
     // An effect owns the body's scale while it plays; the lift only eases between rest and held.
     const bool isEffectPlaying = _mergeScaleSequence.IsActive() || _removeSequence.IsActive();
     if (Engine::GameObject* body = Body(); body && !isEffectPlaying) {
@@ -331,6 +367,7 @@ void CellView::CancelPress() {
 Engine::TweenHandle CellView::FadeBody(float alpha, double duration) {
     std::vector<Engine::Handle<Engine::SpriteRenderer>> parts{_backgroundImage};
     parts.insert(parts.end(), _linked.begin(), _linked.end());
+    parts.insert(parts.end(), _overlays.begin(), _overlays.end());
     const Engine::SpriteRenderer* body = _backgroundImage.Get();
     const float from = body ? body->Alpha() : 1.0F;
     return _tweens

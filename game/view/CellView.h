@@ -53,6 +53,11 @@ public:
         // One mark per side of the piece's links; sides without a mark stay empty.
         std::array<Engine::SpriteRenderer*, Model::Field::CellData::CountLinkedCells> Linked{};
         PSMerge* Merge = nullptr;
+        // The shape mark of each value, indexed like SpritesByValue, and where it is drawn (over the body, off until asked for).
+        std::vector<std::shared_ptr<Engine::Sprite>> MarksByValue;
+        Engine::SpriteRenderer* Mark = nullptr;
+        // The bold outline of the high-contrast board, over the body's edge, off until asked for.
+        Engine::SpriteRenderer* Outline = nullptr;
     };
 
     // A requested glide.
@@ -68,6 +73,8 @@ public:
     void SetParts(const Parts& parts);
     // With reduced motion a merge shows only its flash: no burst, no dip of the piece.
     void SetReducedMotion(bool isReduced) { _isReducedMotion = isReduced; }
+    // Shows the value's shape mark, and the bold outline, or hides them.
+    void SetLook(bool isMarked, bool isHighContrast);
 
     // Binds the piece.
     void Setup(const std::shared_ptr<Model::Field::CellData>& data);
@@ -111,6 +118,10 @@ public:
     std::shared_ptr<Engine::Sprite> ShownSprite() const;
     // Whether the link mark of a side is shown.
     bool IsLinkShown(int side) const;
+    // The shape mark shown over the value, or null when none is.
+    std::shared_ptr<Engine::Sprite> ShownMark() const;
+    // Whether the bold outline is shown.
+    bool IsOutlineShown() const;
     // Whether the merge flash is shown.
     bool IsFlashShown() const;
     // Whether the view is drawn as held (its piece captured, or it travels with the held piece).
@@ -157,6 +168,13 @@ private:
     Engine::Vector2 _lightScale{1.0F, 1.0F};
     int _bodyOrder = 0;
     std::array<int, Model::Field::CellData::CountLinkedCells> _linkOrders{};
+    std::vector<std::shared_ptr<Engine::Sprite>> _marksByValue;
+    // The shape mark and the outline, with their sorting orders as the template made them.
+    enum Overlay : std::size_t { MarkOverlay, OutlineOverlay, OverlayCount };
+    std::array<Engine::Handle<Engine::SpriteRenderer>, OverlayCount> _overlays;
+    std::array<int, OverlayCount> _overlayOrders{};
+    bool _isMarked = false;
+    bool _isHighContrast = false;
     Engine::Vector3 _lastMousePosition;
     bool _isMouseDown = false;
     bool _isLifted = false;

@@ -10,6 +10,7 @@
 #include "game/configs/IGamePlayConfig.h"
 #include "game/gameplay/IGamePlayManager.h"
 #include "game/model/IGameField.h"
+#include "game/profile/IGameSettings.h"
 #include "game/view/Board.h"
 #include "game/view/CellView.h"
 
@@ -101,11 +102,12 @@ void FieldAreaView::SpawnBackground(Engine::Vector3 offset, float spaceX, float 
                 if (!board) {
                     continue;
                 }
-                if ((i + j) % 2 == 1 && board->AlternateSprite) {
-                    if (auto* picture = tile->GetComponentInChildren<Engine::SpriteRenderer>(true)) {
-                        picture->SetSprite(board->AlternateSprite);
+                if (!board->PlainSprite) {
+                    if (const auto* picture = tile->GetComponentInChildren<Engine::SpriteRenderer>(true)) {
+                        board->PlainSprite = picture->GetSprite();
                     }
                 }
+                ShowTileLook(*board, index);
                 if (index < static_cast<int>(_boards.size())) {
                     _boards[static_cast<std::size_t>(index)] = board->GetHandle<Board>();
                 }
@@ -186,7 +188,47 @@ std::shared_ptr<ICellView> FieldAreaView::SpawnCell(const std::shared_ptr<Model:
     }
     view->SetLinked();
     view->SetReducedMotion(_isReducedMotion);
+    view->SetLook(_isMarked, _isHighContrast);
     return shared;
+}
+
+void FieldAreaView::FollowSettings(Profile::IGameSettings& settings) {
+    Profile::IGameSettings* followed = &settings;
+    _settingsChanged = settings.Changed().Subscribe([this, followed] {
+        if (!IsDestroyed()) {
+            SetLook(followed->IsPieceMarks(), followed->IsHighContrast());
+        }
+    });
+    SetLook(settings.IsPieceMarks(), settings.IsHighContrast());
+}
+
+void FieldAreaView::SetLook(bool isMarked, bool isHighContrast) {
+    _isMarked = isMarked;
+    _isHighContrast = isHighContrast;
+    for (const auto& weak : _cells) {
+        if (const std::shared_ptr<CellView> cell = Live(weak)) {
+            cell->SetLook(isMarked, isHighContrast);
+        }
+    }
+    for (std::size_t index = 0; index < _boards.size(); ++index) {
+        if (Board* tile = _boards[index].Get()) {
+            ShowTileLook(*tile, static_cast<int>(index));
+        }
+    }
+}
+
+void FieldAreaView::ShowTileLook(Board& tile, int index) const {
+    const bool isAlternate = _columns > 0 && (index / _columns + index % _columns) % 2 == 1;
+    std::shared_ptr<Engine::Sprite> sprite = isAlternate ? tile.AlternateSprite : tile.PlainSprite;
+    if (_isHighContrast) {
+        sprite = isAlternate ? tile.ContrastAlternateSprite : tile.ContrastSprite;
+    }
+    if (!sprite) {
+        return;
+    }
+    if (auto* picture = tile.GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>(true)) {
+        picture->SetSprite(std::move(sprite));
+    }
 }
 
 void FieldAreaView::SetReducedMotion(bool isReduced) {

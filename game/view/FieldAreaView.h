@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/resources/ObjectTemplate.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -16,6 +17,10 @@ namespace Engine {
 class GameObject;
 class TweenManager;
 }  // namespace Engine
+
+namespace Tessera::Profile {
+class IGameSettings;
+}  // namespace Tessera::Profile
 
 namespace Tessera::View {
 
@@ -60,6 +65,11 @@ public:
     void CleanUp() override;
     void Dispose() override;
     void SetReducedMotion(bool isReduced) override;
+    // Draws the board as the settings ask (shape marks on the pieces, high contrast) from now on,
+    // and again whenever they change. The settings must outlive the field area.
+    void FollowSettings(Profile::IGameSettings& settings);
+    bool IsMarked() const { return _isMarked; }
+    bool IsHighContrast() const { return _isHighContrast; }
 
     Engine::Vector3 StartPosition() const { return _startPosition; }
     float SpaceX() const { return _spaceX; }
@@ -81,6 +91,9 @@ private:
     void ShowDeleteEffect();
     // Keeps the pieces' drawing to the board's rectangle.
     void ClipCellsToBoard();
+    void SetLook(bool isMarked, bool isHighContrast);
+    // The tile's picture for the board's look: plain or high contrast, alternating like a checkerboard.
+    void ShowTileLook(Board& tile, int index) const;
 
     Engine::TweenManager& _tweens;
     std::optional<Common::ObjectTemplate> _templateBackground;
@@ -90,6 +103,9 @@ private:
     Engine::Handle<Engine::GameObject> _deleteSFXRoot;
     bool _debug = false;
     bool _isReducedMotion = false;
+    bool _isMarked = false;
+    bool _isHighContrast = false;
+    Engine::Subscription _settingsChanged;
     std::vector<Engine::Handle<Board>> _boards;
     std::vector<std::weak_ptr<CellView>> _cells;
     Engine::Vector3 _startPosition;

@@ -53,6 +53,10 @@ public:
     void SetIsReducedMotion(bool /*value*/) override {}
     bool IsRelaxedPace() const override { return false; }
     void SetIsRelaxedPace(bool /*value*/) override {}
+    bool IsPieceMarks() const override { return false; }
+    void SetIsPieceMarks(bool /*value*/) override {}
+    bool IsHighContrast() const override { return false; }
+    void SetIsHighContrast(bool /*value*/) override {}
     void Initialize() override {}
     Engine::Event<>& Changed() override { return _changed; }
 

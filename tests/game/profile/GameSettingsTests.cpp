@@ -85,6 +85,8 @@ TEST_F(GameSettingsFixture, EachSwitchIsRememberedOnItsOwnAndAnOldProfileHasTheC
         {GameSettings::MusicOn, &GameSettings::SetIsMusicOn, &GameSettings::IsMusicOn},
         {GameSettings::ReducedMotion, &GameSettings::SetIsReducedMotion, &GameSettings::IsReducedMotion},
         {GameSettings::RelaxedPace, &GameSettings::SetIsRelaxedPace, &GameSettings::IsRelaxedPace},
+        {GameSettings::PieceMarks, &GameSettings::SetIsPieceMarks, &GameSettings::IsPieceMarks},
+        {GameSettings::HighContrast, &GameSettings::SetIsHighContrast, &GameSettings::IsHighContrast},
     };
     for (const Case& test : cases) {
         Common::Inventory fresh(bus, Common::StarterSetConsumablesConfig({}));
@@ -92,6 +94,8 @@ TEST_F(GameSettingsFixture, EachSwitchIsRememberedOnItsOwnAndAnOldProfileHasTheC
         written.Initialize();
         EXPECT_FALSE(written.IsReducedMotion());
         EXPECT_FALSE(written.IsRelaxedPace());
+        EXPECT_FALSE(written.IsPieceMarks());
+        EXPECT_FALSE(written.IsHighContrast());
         (written.*test.Set)(true);
         EXPECT_EQ(fresh.GetConsumableCount(test.Uid), 1) << test.Uid;
         GameSettings read(fresh, bus);

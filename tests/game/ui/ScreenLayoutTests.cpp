@@ -173,6 +173,11 @@ TEST_P(ScreenLayoutTest, EveryPopUpFitsTheSafeArea) {
              std::vector<::UI::Model::MessageWindowModel::ButtonData>{{"quit_yes", nullptr}, {"quit_no", nullptr}}),
          0.5,
          {"Panel", "Header", "Message", "Button_0", "Button_1", "ButtonClose"}},
+        {"settings",
+         std::make_shared<::UI::Model::SettingsUIModel>(),
+         0.5,
+         {"Panel", "Header", "Setting_Sound", "Setting_Music", "Setting_ReducedMotion", "Setting_RelaxedPace", "Setting_PieceMarks",
+          "Setting_HighContrast", "Setting_Language", "ButtonClose"}},
     };
     for (const PopUp& popUp : popUps) {
         const std::string what = shape + " " + popUp.Name;

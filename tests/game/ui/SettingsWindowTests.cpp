@@ -7,11 +7,14 @@
 #include "game/profile/IGameSettings.h"
 #include "game/profile/IUserProfile.h"
 #include "game/ui/WindowTypes.h"
+#include "game/view/CellView.h"
+#include "game/view/FieldAreaView.h"
 #include "tests/game/ui/GameWindowsWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace Tessera::Tests {
 namespace {
@@ -41,6 +44,8 @@ TEST_F(SettingsWindow, EachRowSwitchesItsSettingSaysSoInWordsAndIsKeptWithThePro
         {"Setting_Music", Profile::GameSettings::MusicOn, &Profile::IGameSettings::IsMusicOn},
         {"Setting_ReducedMotion", Profile::GameSettings::ReducedMotion, &Profile::IGameSettings::IsReducedMotion},
         {"Setting_RelaxedPace", Profile::GameSettings::RelaxedPace, &Profile::IGameSettings::IsRelaxedPace},
+        {"Setting_PieceMarks", Profile::GameSettings::PieceMarks, &Profile::IGameSettings::IsPieceMarks},
+        {"Setting_HighContrast", Profile::GameSettings::HighContrast, &Profile::IGameSettings::IsHighContrast},
     };
     world.Click("ButtonSettings");
     ASSERT_TRUE(world.IsOpen(UI::WindowTypes::Settings()));
@@ -113,6 +118,45 @@ TEST_F(SettingsWindow, ReducedMotionSwitchedDuringAGameStopsTheScorePulseAtOnce)
     ASSERT_FALSE(world.IsOpen(UI::WindowTypes::PausePanel()));
     EXPECT_FLOAT_EQ(scoreScaleAfterAPoint(), 1.0F) << "with reduced motion it does not";
     world.Screenshot("game_reduced_motion.png");
+}
+
+// The board's look is switched from the pause and reaches the board in play
+// at once: every piece carries its shape, every piece is outlined and the cells are the dark ones.
+TEST_F(SettingsWindow, ShapesAndHighContrastSwitchedDuringAGameRedrawTheBoardAtOnce) {
+    world.Click("ButtonPlayStage");
+    world.Seconds(0.5);
+    const auto pieces = [this] {
+        std::vector<const View::CellView*> views;
+        const auto* area = world.Get("FieldAreaView").GetComponent<View::FieldAreaView>();
+        const Engine::GameObject* cells = area ? area->ParentForCells() : nullptr;
+        for (std::size_t i = 0; cells && i < cells->ChildCount(); ++i) {
+            if (const auto* view = cells->Child(i).GetComponent<View::CellView>()) {
+                views.push_back(view);
+            }
+        }
+        return views;
+    };
+    ASSERT_FALSE(pieces().empty());
+    for (const View::CellView* view : pieces()) {
+        EXPECT_EQ(view->ShownMark(), nullptr);
+        EXPECT_FALSE(view->IsOutlineShown());
+    }
+    world.PressBack();
+    world.Seconds(0.5);
+    world.Click("ButtonSettings");
+    world.Seconds(0.5);
+    world.Click("Setting_PieceMarks");
+    world.Click("Setting_HighContrast");
+    world.PressBack();
+    world.Click("ButtonResume");
+    world.Seconds(0.5);
+    ASSERT_FALSE(world.IsOpen(UI::WindowTypes::PausePanel()));
+    for (const View::CellView* view : pieces()) {
+        EXPECT_NE(view->ShownMark(), nullptr) << view->Uid();
+        EXPECT_TRUE(view->IsOutlineShown()) << view->Uid();
+    }
+    EXPECT_TRUE(world.Get("FieldAreaView").GetComponent<View::FieldAreaView>()->IsHighContrast());
+    world.Screenshot("game_marks_high_contrast.png");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 set(TESSERA_SOURCES
   BoardEffectsTests.cpp
   BoardKeysTests.cpp
+  BoardLookTests.cpp
   BoardPlay.h
   BoardScene.h
   BoardScreenshotTests.cpp
