@@ -1,4 +1,5 @@
 set(TESSERA_SOURCES
   RecordedGameTests.cpp
+  ReplayCorpusTests.cpp ScriptedPlayer.h
   ReplayManagerTests.cpp
 )
