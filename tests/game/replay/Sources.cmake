@@ -1,5 +1,5 @@
 set(TESSERA_SOURCES
   RecordedGameTests.cpp
-  ReplayCorpusTests.cpp ScriptedPlayer.h
+  ReplayCorpusTests.cpp ReplayVerifierTests.cpp ScriptedPlayer.h
   ReplayManagerTests.cpp
 )
