@@ -94,6 +94,10 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
         cli.add_option("--replay", out.Replay, "Play a recorded game from start-up; headless, as fast as frames allow, then quit")
             ->type_name("FILE")
             ->excludes(modeOption);
+    cli.add_flag("--verify", out.IsReplayVerified,
+                 "With --replay: play the recording again without drawing, print its board hash and score, exit 1 when they are "
+                 "not the recorded ones")
+        ->needs(replayOption);
     cli.add_flag("--raise-exception", out.IsExceptionRaised, "A component throws in its first frame")->group("");
     try {
         cli.parse(argc, argv);

@@ -30,6 +30,7 @@ struct CommandLine {
     std::string Language;             // a language name ("German"); empty: the player's last choice, else the system's
     bool IsReplayRecorderOn = false;  // the menus offer to record games and list the recordings
     std::string Replay;               // a replay file to play from start-up
+    bool IsReplayVerified = false;    // with Replay: re-simulated without drawing, its ending compared with the recorded one
     // Not in the help: a component throws in its first frame, so the exception log can be tried on a
     // build whose own code throws nothing.
     bool IsExceptionRaised = false;

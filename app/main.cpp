@@ -12,9 +12,12 @@
 #include "engine/storage/DataFolder.h"
 #include "game/flow/Bootstrapper.h"
 #include "game/gameplay/GameMode.h"
+#include "game/gameplay/PlayRules.h"
+#include "game/replay/ReplayVerifier.h"
 #include "game/services/AdsNetworkChoice.h"
 
 #include <chrono>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 
@@ -217,6 +220,17 @@ const char* ProcessOnlyOption(const Tessera::CommandLine& options) {
 }
 #endif
 
+// --replay FILE --verify: the recording is played again by the rules alone, with no window, scene or view.
+int VerifyReplay(const Tessera::CommandLine& options) {
+    try {
+        const auto rules = Tessera::GamePlay::PlayRules::Load(Engine::Resources(ChooseAssets(options)));
+        return Tessera::Replay::ReplayVerifier::CheckFile(options.Replay, rules, std::cout);
+    } catch (const std::runtime_error& refusal) {
+        std::cout << "The game's configs cannot be loaded: " << refusal.what() << "\n";
+        return 2;
+    }
+}
+
 }  // namespace
 
 #if defined(__EMSCRIPTEN__)
@@ -258,6 +272,9 @@ int main(int argc, char** argv) {
     }
 #endif
     Engine::Log::SetConsoleLevel(options.Level);
+    if (options.IsReplayVerified) {
+        return EndBeforeStart(VerifyReplay(options));
+    }
 
     auto run = std::make_unique<Run>(options, processStart);
     if (!run->Host.IsStarted()) {

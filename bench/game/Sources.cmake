@@ -1,3 +1,4 @@
 set(TESSERA_SOURCES
   BoardCascadeBench.cpp
+  ReplayVerifyBench.cpp
 )

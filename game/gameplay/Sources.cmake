@@ -5,5 +5,6 @@ set(TESSERA_SOURCES
   GamePlayManager.cpp GamePlayManager.h IGamePlayManager.h
   GamePlayTables.cpp GamePlayTables.h
   PauseReason.h PauseReasons.cpp PauseReasons.h
-  PlayAction.h PlayRequest.h PlaySession.cpp PlaySession.h PlaySessionSetup.h
+  PlayAction.h PlayRequest.h PlayRules.cpp PlayRules.h PlaySession.cpp PlaySession.h PlaySessionSetup.h
+  RulesVersion.h
 )

@@ -5,6 +5,7 @@
 #include "game/messages/Records.h"
 #include "game/model/CellData.h"
 #include "game/model/IFieldConfig.h"
+#include "game/replay/ActionRecording.h"
 
 #include <fmt/format.h>
 
@@ -404,6 +405,10 @@ ReplayFile::Decoded ReplayFile::Decode(std::string_view text, std::string_view g
     const auto format = reader.Int(*file, "Format");
     if (!format) {
         return Refused("its header is damaged: " + reader.Problem);
+    }
+    if (*format == ActionRecording::CurrentFormat) {
+        return Refused(fmt::format("it is a seed-and-actions recording (format {}), which only --replay FILE --verify plays so far",
+                                   ActionRecording::CurrentFormat));
     }
     if (*format != Recording::CurrentFormat) {
         return Refused(fmt::format("it is in replay format {}, this build reads format {}", *format, Recording::CurrentFormat));

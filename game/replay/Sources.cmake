@@ -1,6 +1,10 @@
 set(TESSERA_SOURCES
+  ActionRecording.h ActionReplayFile.cpp ActionReplayFile.h
+  HeadlessGame.cpp HeadlessGame.h
   IReplayService.h
-  Recording.h
+  RecordedAction.h Recording.h
   ReplayFile.cpp ReplayFile.h
   ReplayManager.cpp ReplayManager.h
+  ReplayVerifier.cpp ReplayVerifier.h
+  SessionRecorder.cpp SessionRecorder.h
 )

@@ -1,5 +1,6 @@
 set(TESSERA_SOURCES
   RecordedGameTests.cpp
+  ReplayCorpusTests.cpp ReplayVerifierTests.cpp ScriptedPlayer.h
   ReplayManagerTests.cpp
 )
 # Compiled alone: `using namespace Tessera;` at file scope would make the game's
