@@ -7,7 +7,6 @@
 #include "game/configs/LevelsConfig.h"
 #include "game/configs/LinesConfig.h"
 #include "game/configs/TutorialFieldConfig.h"
-#include "game/gameplay/DeleteData.h"
 #include "game/messages/PlayMessages.h"
 #include "game/model/AutoMergeUpDown.h"
 #include "game/model/BottomBlockGenerator.h"
@@ -246,7 +245,7 @@ void GamePlayManager::ProcessRemoveLines(UpdateData& updateData) {
             neighbour->SetLinkedCells(links);
         }
     }
-    updateData.MovingData.Add(std::make_shared<DeleteData>(std::move(removed)));
+    updateData.MovingData.Add(DeleteData(std::move(removed)));
 }
 
 void GamePlayManager::RemoveBottomLines(int count, bool isAll) {

@@ -1,7 +1,6 @@
 #include "game/gameplay/MovingData.h"
 
 #include "engine/core/Log.h"
-#include "game/gameplay/MoveData.h"
 
 namespace Tessera::GamePlay {
 
@@ -9,6 +8,11 @@ void MovingData::Add(Record data) {
     if (!data) {
         Engine::Log::Info("DATA is NULL");
         return;
+    }
+    // A settle or a pushed-up board appends dozens of records: one
+    // allocation for the usual turn rather than a growth at every doubling.
+    if (_data.capacity() == 0) {
+        _data.reserve(FirstCapacity);
     }
     _data.push_back(std::move(data));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/gameplay/MoveDataBase.h"
+#include "game/gameplay/MoveRecord.h"
 
-#include <memory>
+#include <cstddef>
 #include <vector>
 
 namespace Tessera::GamePlay {
@@ -10,7 +10,7 @@ namespace Tessera::GamePlay {
 // The ordered move list of one board update.
 class MovingData final {
 public:
-    using Record = std::shared_ptr<MoveDataBase>;
+    using Record = MoveRecord;
 
     // The records in the order they were appended.
     const std::vector<Record>& Data() const { return _data; }
@@ -22,6 +22,8 @@ public:
     void Remove(int indexTo);
 
 private:
+    static constexpr std::size_t FirstCapacity = 32;
+
     std::vector<Record> _data;
 };
 

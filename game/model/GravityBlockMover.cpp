@@ -23,12 +23,12 @@ bool IsPropped(const CellList& cells, const CellData& piece, int columns) {
     // A broken save could link pieces in a ring; no block is longer than the grid.
     const std::size_t most = cells.size();
     for (const int side : {0, 1}) {
-        auto member = piece.GetLinkedCell(side);
-        for (std::size_t steps = 0; member && steps < most; ++steps) {
+        const CellData* member = piece.PeekLinkedCell(side);
+        for (std::size_t steps = 0; member != nullptr && steps < most; ++steps) {
             if (isStanding(*member)) {
                 return true;
             }
-            member = member->GetLinkedCell(side);
+            member = member->PeekLinkedCell(side);
         }
     }
     return false;
@@ -44,24 +44,24 @@ bool GravityBlockMover::CanMove() const {
     const int columns = grid.CountColumns();
     const int rows = grid.CountRows();
     const CellList& cells = field.GetField();
-    for (int y = 0; y + 1 < rows; ++y) {
-        for (int x = 0; x < columns; ++x) {
-            const int from = x + y * columns;
-            const int to = from + columns;
-            const auto& piece = cells[static_cast<std::size_t>(from)];
-            // Whatever stands on something stays, alone or in a block: a block
-            // moves only when the cell beneath every one of its pieces is
-            // free. A held piece stays, and so does its block.
-            if (!piece || cells[static_cast<std::size_t>(to)] || piece->IsCaptured() || IsPropped(cells, *piece, columns)) {
-                continue;
-            }
-            if (const auto group = GroupCellsData::Create(_gameField, piece)) {
-                if (group->CanMove(from, to)) {
-                    return true;
-                }
-            } else {
+    // Asked at every settle pass and only reads: the slots are walked in place.
+    const std::shared_ptr<CellData>* slots = cells.data();
+    const int last = (rows - 1) * columns;
+    for (int from = 0; from < last; ++from) {
+        const int to = from + columns;
+        const auto& piece = slots[from];
+        // Whatever stands on something stays, alone or in a block: a block
+        // moves only when the cell beneath every one of its pieces is
+        // free. A held piece stays, and so does its block.
+        if (!piece || slots[to] || piece->IsCaptured() || IsPropped(cells, *piece, columns)) {
+            continue;
+        }
+        if (const auto group = GroupCellsData::Create(_gameField, piece)) {
+            if (group->CanMove(from, to)) {
                 return true;
             }
+        } else {
+            return true;
         }
     }
     return false;

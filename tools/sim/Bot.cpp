@@ -64,7 +64,7 @@ void Bot::Snapshot(const Model::Field::IField& field) {
             while (x + width < _columns) {
                 const auto& piece = cells[static_cast<std::size_t>(left + width - 1)];
                 const auto& next = cells[static_cast<std::size_t>(left + width)];
-                if (!next || !piece->HasLinkedCell(1) || piece->GetLinkedCell(1) != next) {
+                if (!next || piece->PeekLinkedCell(1) != next.get()) {
                     break;
                 }
                 ++width;
