@@ -4,13 +4,14 @@
 
 namespace Tessera::GamePlay {
 
-void MovingData::Add(Record data) {
+void MovingData::Add(Record&& data) {
     if (!data) {
         Engine::Log::Info("DATA is NULL");
         return;
     }
-    // A settle or a pushed-up board appends dozens of records: one
-    // allocation for the usual turn rather than a growth at every doubling.
+    // A turn appends a few records to dozens: room for the usual turn at
+    // once rather than a growth at every doubling (and, at 1 KiB, still a
+    // block the allocator keeps at hand).
     if (_data.capacity() == 0) {
         _data.reserve(FirstCapacity);
     }
@@ -19,7 +20,7 @@ void MovingData::Add(Record data) {
 
 void MovingData::AddRange(const std::vector<Record>& data) {
     for (const auto& record : data) {
-        Add(record);
+        Add(Record(record));
     }
 }
 

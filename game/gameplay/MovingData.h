@@ -16,13 +16,13 @@ public:
     const std::vector<Record>& Data() const { return _data; }
 
     // An absent record (a refused move) is not appended: "DATA is NULL" (info).
-    void Add(Record data);
+    void Add(Record&& data);
     void AddRange(const std::vector<Record>& data);
     // Drops every Fall move that ends on indexTo.
     void Remove(int indexTo);
 
 private:
-    static constexpr std::size_t FirstCapacity = 32;
+    static constexpr std::size_t FirstCapacity = 16;
 
     std::vector<Record> _data;
 };

@@ -216,7 +216,12 @@ void Field::RemoveLinked(int index) {
     if (!piece) {
         return;
     }
-    for (const auto& neighbour : piece->GetLinkedCells()) {
+    // Most merging pieces stand alone: their links need no copy to walk.
+    bool isLinked = false;
+    for (int side = 0; side < CellData::CountLinkedCells && !isLinked; ++side) {
+        isLinked = piece->PeekLinkedCell(side) != nullptr;
+    }
+    for (const auto& neighbour : isLinked ? piece->GetLinkedCells() : CellData::LinkedCells{}) {
         if (!neighbour) {
             continue;
         }
@@ -271,7 +276,8 @@ void Field::UpdateLinked() {
         if (!slot) {
             continue;
         }
-        const auto piece = slot;
+        // Linking raises nothing, so the grid cannot change under the loop.
+        CellData* piece = slot.get();
         const auto& linked = piece->Linked();
         for (int side = 0; side < CellData::CountLinkedCells; ++side) {
             if (const auto& link = linked[static_cast<std::size_t>(side)]) {

@@ -77,12 +77,16 @@ std::shared_ptr<CellData> GameField::DeleteCellAtom(int index) {
 }
 
 bool GameField::IsExistCellsWithEqualValue() const {
-    // Asked at every spawn: a bit per small value answers in one pass; only a
-    // board holding a value beyond the bits falls back to sorting.
+    // Asked after every change of the board: a bit per small value answers in
+    // one pass; only a board holding a value beyond the bits falls back to
+    // sorting. The pass starts at the bottom, where the rows are full and a
+    // pair turns up within the first few pieces, not under the empty rows.
     constexpr int SmallValues = 256;
     std::bitset<SmallValues> seen;
     bool hasLargeValue = false;
-    for (const auto& piece : _field.GetField()) {
+    const CellList& slots = _field.GetField();
+    for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
+        const auto& piece = *it;
         if (!piece) {
             continue;
         }
