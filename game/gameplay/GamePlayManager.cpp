@@ -164,8 +164,10 @@ void GamePlayManager::ProcessQueue() {
             _updateDatas.push_back(std::move(followUp));
         }
         // A handler may have emptied the queue meanwhile; the update is removed
-        // wherever it still is.
-        if (const auto it = std::find(_updateDatas.begin(), _updateDatas.end(), update); it != _updateDatas.end()) {
+        // wherever it still is (nearly always still in front).
+        if (!_updateDatas.empty() && _updateDatas.front() == update) {
+            _updateDatas.pop_front();
+        } else if (const auto it = std::find(_updateDatas.begin(), _updateDatas.end(), update); it != _updateDatas.end()) {
             _updateDatas.erase(it);
         }
         _processing = nullptr;
