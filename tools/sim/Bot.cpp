@@ -37,8 +37,9 @@ std::string_view StrategyName(Strategy strategy) {
 }
 
 void Bot::Snapshot(const Model::Field::IField& field) {
-    // Taken before every look, so it reads the slots in place, through locals
-    // the appends to the block list cannot make stale.
+    // Taken before every look: one pass over the slots, in place, reads the
+    // values, the column tops and the blocks, through locals the appends to
+    // the block list cannot make stale.
     const int columns = field.Config().CountColumns();
     const int rows = field.Config().CountRows();
     _columns = columns;
@@ -46,46 +47,44 @@ void Bot::Snapshot(const Model::Field::IField& field) {
     const auto& cells = field.GetField();
     const std::shared_ptr<Model::Field::CellData>* slots = cells.data();
     _values.resize(cells.size());
-    int* values = _values.data();
     _blocks.clear();
-    for (std::size_t index = 0; index < cells.size(); ++index) {
-        const Model::Field::CellData* piece = slots[index].get();
-        values[index] = piece != nullptr ? piece->Value() : 0;
-    }
-    _highestColumn = 0;
-    for (int x = 0; x < _columns && x < static_cast<int>(_tops.size()); ++x) {
-        _tops[static_cast<std::size_t>(x)] = ColumnTop(x);
-        _highestColumn = std::max(_highestColumn, _rows - _tops[static_cast<std::size_t>(x)]);
-    }
+    const int tracked = std::min(columns, static_cast<int>(_tops.size()));
+    std::fill_n(_tops.begin(), tracked, rows);
+    // The first row where a column holds a value is its top.
+    const auto take = [this, rows, tracked](int x, int y, int value) {
+        _values[static_cast<std::size_t>(x + y * _columns)] = value;
+        if (value != 0 && x < tracked && _tops[static_cast<std::size_t>(x)] == rows) {
+            _tops[static_cast<std::size_t>(x)] = y;
+        }
+    };
     for (int y = 0; y < rows; ++y) {
         const std::shared_ptr<Model::Field::CellData>* row = slots + static_cast<std::ptrdiff_t>(y) * columns;
         int x = 0;
         while (x < columns) {
-            if (!row[x]) {
+            const Model::Field::CellData* piece = row[x].get();
+            if (piece == nullptr) {
+                take(x, y, 0);
                 ++x;
                 continue;
             }
+            take(x, y, piece->Value());
             int width = 1;
             while (x + width < columns) {
                 const Model::Field::CellData* next = row[x + width].get();
                 if (next == nullptr || row[x + width - 1]->PeekLinkedCell(1) != next) {
                     break;
                 }
+                take(x + width, y, next->Value());
                 ++width;
             }
             _blocks.emplace_back(x + y * columns, width);
             x += width;
         }
     }
-}
-
-int Bot::ColumnTop(int x) const {
-    for (int y = 0; y < _rows; ++y) {
-        if (_values[static_cast<std::size_t>(x + y * _columns)] != 0) {
-            return y;
-        }
+    _highestColumn = 0;
+    for (int x = 0; x < tracked; ++x) {
+        _highestColumn = std::max(_highestColumn, _rows - _tops[static_cast<std::size_t>(x)]);
     }
-    return _rows;
 }
 
 bool Bot::IsBetter(const Candidate& a, const Candidate& b) const {
@@ -103,7 +102,7 @@ bool Bot::IsBetter(const Candidate& a, const Candidate& b) const {
     return a.HighestColumn < b.HighestColumn;
 }
 
-void Bot::Offer(const Candidate& candidate) {
+inline void Bot::Offer(const Candidate& candidate) {
     if (_strategy == Strategy::Random) {
         _candidates.push_back(candidate);
         return;

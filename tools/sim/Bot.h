@@ -69,7 +69,6 @@ private:
     bool IsBoxedIn(int leftIndex, int width) const;
     void Explore(int leftIndex, int width);
     void Offer(const Candidate& candidate);
-    int ColumnTop(int x) const;
 
     Strategy _strategy;
     Engine::RandomGenerator _random;
