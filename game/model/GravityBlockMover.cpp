@@ -82,22 +82,23 @@ bool GravityBlockMover::MovePass(GamePlay::MovingData& data) {
     const int columns = grid.CountColumns();
     const int rows = grid.CountRows();
     const std::size_t before = data.Data().size();
+    // The same order as row by row, left to right. The grid is read through
+    // its vector at every cell: a move tells the pieces' listeners, and what
+    // they do to the board must be seen.
     const CellList& cells = field.GetField();
-    for (int y = 0; y + 1 < rows; ++y) {
-        for (int x = 0; x < columns; ++x) {
-            const int from = x + y * columns;
-            const int to = from + columns;
-            const auto& slot = cells[static_cast<std::size_t>(from)];
-            if (!slot || cells[static_cast<std::size_t>(to)] || slot->IsCaptured() || IsPropped(cells, *slot, columns)) {
-                continue;
+    const int last = (rows - 1) * columns;
+    for (int from = 0; from < last; ++from) {
+        const int to = from + columns;
+        const auto& slot = cells[static_cast<std::size_t>(from)];
+        if (!slot || cells[static_cast<std::size_t>(to)] || slot->IsCaptured() || IsPropped(cells, *slot, columns)) {
+            continue;
+        }
+        if (auto group = GroupCellsData::Create(_gameField, slot)) {
+            if (group->CanMove(from, to)) {
+                group->Move(data, from, to);
             }
-            if (auto group = GroupCellsData::Create(_gameField, slot)) {
-                if (group->CanMove(from, to)) {
-                    group->Move(data, from, to);
-                }
-            } else {
-                data.Add(_gameField.MoveAtom(from, to, GamePlay::MoveType::Fall));
-            }
+        } else {
+            data.Add(_gameField.MoveAtom(from, to, GamePlay::MoveType::Fall));
         }
     }
     return data.Data().size() != before;
