@@ -18,11 +18,14 @@ class Event final {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Event() : _state(std::make_shared<State>()) {}
+    Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
+        if (!_state) {
+            _state = std::make_shared<State>();
+        }
         auto slot = std::make_shared<Slot>(Slot{std::move(handler), true});
         _state->Slots.push_back(slot);
         return Subscription([weakState = std::weak_ptr<State>(_state), weakSlot = std::weak_ptr<Slot>(slot)] {
@@ -35,6 +38,9 @@ public:
     }
 
     void Raise(Args... args) const {
+        if (!_state) {
+            return;
+        }
         // Work on a local owner of the state only: a handler may destroy this event.
         auto state = _state;
         ++state->RaiseDepth;
@@ -51,6 +57,9 @@ public:
     }
 
     bool HasSubscribers() const {
+        if (!_state) {
+            return false;
+        }
         for (const auto& slot : _state->Slots) {
             if (slot->IsAlive) {
                 return true;
@@ -84,6 +93,9 @@ private:
         }
     };
 
+    // Made at the first subscription: most events (one per piece of the board)
+    // are never subscribed to, and should cost neither an allocation nor a
+    // shared count at every raise.
     std::shared_ptr<State> _state;
 };
 

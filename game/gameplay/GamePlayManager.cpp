@@ -7,7 +7,6 @@
 #include "game/configs/LevelsConfig.h"
 #include "game/configs/LinesConfig.h"
 #include "game/configs/TutorialFieldConfig.h"
-#include "game/gameplay/DeleteData.h"
 #include "game/messages/PlayMessages.h"
 #include "game/model/AutoMergeUpDown.h"
 #include "game/model/BottomBlockGenerator.h"
@@ -165,8 +164,10 @@ void GamePlayManager::ProcessQueue() {
             _updateDatas.push_back(std::move(followUp));
         }
         // A handler may have emptied the queue meanwhile; the update is removed
-        // wherever it still is.
-        if (const auto it = std::find(_updateDatas.begin(), _updateDatas.end(), update); it != _updateDatas.end()) {
+        // wherever it still is (nearly always still in front).
+        if (!_updateDatas.empty() && _updateDatas.front() == update) {
+            _updateDatas.pop_front();
+        } else if (const auto it = std::find(_updateDatas.begin(), _updateDatas.end(), update); it != _updateDatas.end()) {
             _updateDatas.erase(it);
         }
         _processing = nullptr;
@@ -246,7 +247,7 @@ void GamePlayManager::ProcessRemoveLines(UpdateData& updateData) {
             neighbour->SetLinkedCells(links);
         }
     }
-    updateData.MovingData.Add(std::make_shared<DeleteData>(std::move(removed)));
+    updateData.MovingData.Add(DeleteData(std::move(removed)));
 }
 
 void GamePlayManager::RemoveBottomLines(int count, bool isAll) {

@@ -1,21 +1,26 @@
 #include "game/gameplay/MovingData.h"
 
 #include "engine/core/Log.h"
-#include "game/gameplay/MoveData.h"
 
 namespace Tessera::GamePlay {
 
-void MovingData::Add(Record data) {
+void MovingData::Add(Record&& data) {
     if (!data) {
         Engine::Log::Info("DATA is NULL");
         return;
+    }
+    // A turn appends a few records to dozens: room for the usual turn at
+    // once rather than a growth at every doubling (and, at 1 KiB, still a
+    // block the allocator keeps at hand).
+    if (_data.capacity() == 0) {
+        _data.reserve(FirstCapacity);
     }
     _data.push_back(std::move(data));
 }
 
 void MovingData::AddRange(const std::vector<Record>& data) {
     for (const auto& record : data) {
-        Add(record);
+        Add(Record(record));
     }
 }
 

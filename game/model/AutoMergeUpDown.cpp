@@ -12,15 +12,27 @@ bool AutoMergeUpDown::Process(GamePlay::MovingData& data, IGameField& gameField,
     const IFieldConfig& grid = field.Config();
     const int columns = grid.CountColumns();
     const int rows = grid.CountRows();
-    const CellList& cells = field.GetField();
+    // The scan runs at every settle pass and calls nothing that could change
+    // the grid: the slots are read in place, without the vector's bounds
+    // being fetched again after every pair found.
+    const std::shared_ptr<CellData>* slots = field.GetField().data();
+    const auto stride = static_cast<std::size_t>(columns);
     _pairs.clear();
     for (int x = 0; x < columns; ++x) {
         // Scanning down a column, a piece can only already belong to a pair
         // as the lower piece of the pair just above it.
         bool isUpperPaired = false;
-        const CellData* upper = cells[static_cast<std::size_t>(x)].get();
-        for (int y = 0; y + 1 < rows; ++y) {
-            const CellData* lower = cells[static_cast<std::size_t>(x + (y + 1) * columns)].get();
+        const std::shared_ptr<CellData>* slot = slots + x;
+        // The empty cells above a column's pieces pair with nothing.
+        int y = 0;
+        while (y + 1 < rows && !*slot) {
+            slot += stride;
+            ++y;
+        }
+        const CellData* upper = slot->get();
+        for (; y + 1 < rows; ++y) {
+            slot += stride;
+            const CellData* lower = slot->get();
             const bool isPair = !isUpperPaired && upper != nullptr && lower != nullptr && upper->Value() == lower->Value() && !upper->IsCaptured() &&
                                 !lower->IsCaptured();
             if (isPair) {

@@ -24,18 +24,6 @@ void CellData::SetIndex(int index) {
     IndexChanged.Raise();
 }
 
-bool CellData::IsCaptured() const {
-    if (_isCaptured) {
-        return true;
-    }
-    for (const auto& link : _linkedCells) {
-        if (const auto neighbour = link.lock(); neighbour && neighbour->_isCaptured) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void CellData::ClearHelperLinked() { _linked.fill(std::nullopt); }
 
 CellData::LinkedCells CellData::GetLinkedCells() const {
@@ -62,11 +50,13 @@ void CellData::AddLink(const std::shared_ptr<CellData>& data, int side) {
         Engine::Log::Info(fmt::format("Add link null index = {0}  side={1}", _index, side));
     }
     _linkedCells[static_cast<std::size_t>(side)] = data;
+    _linkedPieces[static_cast<std::size_t>(side)] = data.get();
 }
 
 void CellData::SetLinkedCells(const LinkedCells& cells) {
     for (int side = 0; side < CountLinkedCells; ++side) {
         _linkedCells[static_cast<std::size_t>(side)] = cells[static_cast<std::size_t>(side)];
+        _linkedPieces[static_cast<std::size_t>(side)] = cells[static_cast<std::size_t>(side)].get();
     }
 }
 

@@ -48,7 +48,17 @@ public:
 
     // True while the player holds this piece or a directly linked neighbour
     // (one link step, not the whole block).
-    bool IsCaptured() const;
+    bool IsCaptured() const {
+        if (_isCaptured) {
+            return true;
+        }
+        for (int side = 0; side < CountLinkedCells; ++side) {
+            if (const CellData* neighbour = PeekLinkedCell(side); neighbour != nullptr && neighbour->_isCaptured) {
+                return true;
+            }
+        }
+        return false;
+    }
     // Sets this piece's own flag only.
     void SetIsCaptured(bool isCaptured) { _isCaptured = isCaptured; }
 
@@ -62,6 +72,15 @@ public:
     // One side's live link without copying the others; empty for a side out of range.
     std::shared_ptr<CellData> GetLinkedCell(int side) const;
     bool HasLinkedCell(int side) const;
+    // The same neighbour without taking a share of it, for scans that only
+    // read the board; none where there is no live link. Valid until the
+    // board changes.
+    const CellData* PeekLinkedCell(int side) const {
+        if (side < 0 || side >= CountLinkedCells || _linkedCells[static_cast<std::size_t>(side)].expired()) {
+            return nullptr;
+        }
+        return _linkedPieces[static_cast<std::size_t>(side)];
+    }
     // A side out of 0..3 is ignored. An empty link is stored as well, after the
     // info line "Add link null index = {Index}  side={side}".
     void AddLink(const std::shared_ptr<CellData>& data, int side);
@@ -89,6 +108,10 @@ private:
     bool _isCaptured = false;
     LinkIndices _linked{};
     std::array<std::weak_ptr<CellData>, CountLinkedCells> _linkedCells{};
+    // The linked neighbours themselves, read only while their weak link is
+    // alive: the settle asks "is a neighbour held?" for every piece at every
+    // pass, and a lock is an atomic count up and down each time.
+    std::array<const CellData*, CountLinkedCells> _linkedPieces{};
 };
 
 }  // namespace Tessera::Model::Field

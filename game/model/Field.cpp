@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "game/gameplay/MovingData.h"
-#include "game/gameplay/SpawnData.h"
 #include "game/model/FieldConfig.h"
 
 #include <fmt/format.h>
@@ -72,7 +71,7 @@ void Field::Spawn(GamePlay::MovingData& movingData, const CellLines& lines) {
                 continue;
             }
             _cells[static_cast<std::size_t>(index)] = piece;
-            movingData.Add(std::make_shared<GamePlay::SpawnData>(index, piece->Value(), piece));
+            movingData.Add(GamePlay::SpawnData(index, piece->Value(), piece));
         }
     }
 }
@@ -217,7 +216,12 @@ void Field::RemoveLinked(int index) {
     if (!piece) {
         return;
     }
-    for (const auto& neighbour : piece->GetLinkedCells()) {
+    // Most merging pieces stand alone: their links need no copy to walk.
+    bool isLinked = false;
+    for (int side = 0; side < CellData::CountLinkedCells && !isLinked; ++side) {
+        isLinked = piece->PeekLinkedCell(side) != nullptr;
+    }
+    for (const auto& neighbour : isLinked ? piece->GetLinkedCells() : CellData::LinkedCells{}) {
         if (!neighbour) {
             continue;
         }
@@ -243,16 +247,20 @@ CellList Field::GetAllLinkedCells(const std::shared_ptr<CellData>& root) const {
     if (!root) {
         return {};
     }
-    CellList result{root};
-    CellList stack{root};
-    while (!stack.empty()) {
-        const auto piece = std::move(stack.back());
-        stack.pop_back();
+    // Room for the usual block at once; a share is taken only of the pieces kept.
+    constexpr std::size_t UsualBlock = 4;
+    CellList result;
+    result.reserve(UsualBlock);
+    result.push_back(root);
+    _linkStack.assign(1, root.get());
+    while (!_linkStack.empty()) {
+        const CellData* piece = _linkStack.back();
+        _linkStack.pop_back();
         for (int side = 0; side < CellData::CountLinkedCells; ++side) {
-            auto linked = piece->GetLinkedCell(side);
-            if (linked && !Contains(result, linked->Index())) {
-                result.push_back(linked);
-                stack.push_back(std::move(linked));
+            const CellData* linked = piece->PeekLinkedCell(side);
+            if (linked != nullptr && !Contains(result, linked->Index())) {
+                result.push_back(piece->GetLinkedCell(side));
+                _linkStack.push_back(linked);
             }
         }
     }
@@ -268,7 +276,8 @@ void Field::UpdateLinked() {
         if (!slot) {
             continue;
         }
-        const auto piece = slot;
+        // Linking raises nothing, so the grid cannot change under the loop.
+        CellData* piece = slot.get();
         const auto& linked = piece->Linked();
         for (int side = 0; side < CellData::CountLinkedCells; ++side) {
             if (const auto& link = linked[static_cast<std::size_t>(side)]) {

@@ -44,6 +44,9 @@ private:
     CellList _cells;
     // Coordinates of every cell, so that no operation divides.
     std::vector<CellCoords> _fieldIndices;
+    // The pieces still to visit while a block is collected, kept between
+    // calls: collecting runs for every move of a block and every merge.
+    mutable std::vector<const CellData*> _linkStack;
     LinkedChangedEvent _linkedChanged;
     MergedEvent _merged;
 };

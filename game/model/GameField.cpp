@@ -2,8 +2,6 @@
 
 #include "common/json/Json.h"
 #include "engine/core/Log.h"
-#include "game/gameplay/MergeData.h"
-#include "game/gameplay/MoveData.h"
 #include "game/gameplay/MovingData.h"
 
 #include <algorithm>
@@ -48,7 +46,7 @@ void GameField::Spawn(GamePlay::MovingData& movingData, const CellLines& data) {
     _spawned.Raise(copies);
 }
 
-std::shared_ptr<GamePlay::MoveDataBase> GameField::MoveAtom(int indexFrom, int indexTo, GamePlay::MoveType moveType) {
+GamePlay::MoveRecord GameField::MoveAtom(int indexFrom, int indexTo, GamePlay::MoveType moveType) {
     if (_field.IsEqualValues(indexFrom, indexTo)) {
         if (indexFrom == indexTo) {
             return nullptr;
@@ -61,12 +59,12 @@ std::shared_ptr<GamePlay::MoveDataBase> GameField::MoveAtom(int indexFrom, int i
         if (value == 0) {
             return nullptr;
         }
-        return std::make_shared<GamePlay::MergeData>(moveType, indexFrom, indexTo, value, std::move(linked));
+        return GamePlay::MergeData(moveType, indexFrom, indexTo, value, std::move(linked));
     }
     if (!_field.Swap(indexFrom, indexTo)) {
         return nullptr;
     }
-    return std::make_shared<GamePlay::MoveData>(moveType, indexFrom, indexTo);
+    return GamePlay::MoveData(moveType, indexFrom, indexTo);
 }
 
 int GameField::MergeAtom(int indexFrom, int indexTo) {
@@ -79,12 +77,16 @@ std::shared_ptr<CellData> GameField::DeleteCellAtom(int index) {
 }
 
 bool GameField::IsExistCellsWithEqualValue() const {
-    // Asked at every spawn: a bit per small value answers in one pass; only a
-    // board holding a value beyond the bits falls back to sorting.
+    // Asked after every change of the board: a bit per small value answers in
+    // one pass; only a board holding a value beyond the bits falls back to
+    // sorting. The pass starts at the bottom, where the rows are full and a
+    // pair turns up within the first few pieces, not under the empty rows.
     constexpr int SmallValues = 256;
     std::bitset<SmallValues> seen;
     bool hasLargeValue = false;
-    for (const auto& piece : _field.GetField()) {
+    const CellList& slots = _field.GetField();
+    for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
+        const auto& piece = *it;
         if (!piece) {
             continue;
         }

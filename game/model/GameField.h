@@ -20,7 +20,7 @@ public:
     SpawnedEvent& Spawned() override { return _spawned; }
 
     void Spawn(GamePlay::MovingData& movingData, const CellLines& data) override;
-    std::shared_ptr<GamePlay::MoveDataBase> MoveAtom(int indexFrom, int indexTo, GamePlay::MoveType moveType) override;
+    GamePlay::MoveRecord MoveAtom(int indexFrom, int indexTo, GamePlay::MoveType moveType) override;
     int MergeAtom(int indexFrom, int indexTo) override;
     std::shared_ptr<CellData> DeleteCellAtom(int index) override;
     bool IsExistCellsWithEqualValue() const override;

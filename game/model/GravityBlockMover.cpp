@@ -23,12 +23,12 @@ bool IsPropped(const CellList& cells, const CellData& piece, int columns) {
     // A broken save could link pieces in a ring; no block is longer than the grid.
     const std::size_t most = cells.size();
     for (const int side : {0, 1}) {
-        auto member = piece.GetLinkedCell(side);
-        for (std::size_t steps = 0; member && steps < most; ++steps) {
+        const CellData* member = piece.PeekLinkedCell(side);
+        for (std::size_t steps = 0; member != nullptr && steps < most; ++steps) {
             if (isStanding(*member)) {
                 return true;
             }
-            member = member->GetLinkedCell(side);
+            member = member->PeekLinkedCell(side);
         }
     }
     return false;
@@ -44,24 +44,24 @@ bool GravityBlockMover::CanMove() const {
     const int columns = grid.CountColumns();
     const int rows = grid.CountRows();
     const CellList& cells = field.GetField();
-    for (int y = 0; y + 1 < rows; ++y) {
-        for (int x = 0; x < columns; ++x) {
-            const int from = x + y * columns;
-            const int to = from + columns;
-            const auto& piece = cells[static_cast<std::size_t>(from)];
-            // Whatever stands on something stays, alone or in a block: a block
-            // moves only when the cell beneath every one of its pieces is
-            // free. A held piece stays, and so does its block.
-            if (!piece || cells[static_cast<std::size_t>(to)] || piece->IsCaptured() || IsPropped(cells, *piece, columns)) {
-                continue;
-            }
-            if (const auto group = GroupCellsData::Create(_gameField, piece)) {
-                if (group->CanMove(from, to)) {
-                    return true;
-                }
-            } else {
+    // Asked at every settle pass and only reads: the slots are walked in place.
+    const std::shared_ptr<CellData>* slots = cells.data();
+    const int last = (rows - 1) * columns;
+    for (int from = 0; from < last; ++from) {
+        const int to = from + columns;
+        const auto& piece = slots[from];
+        // Whatever stands on something stays, alone or in a block: a block
+        // moves only when the cell beneath every one of its pieces is
+        // free. A held piece stays, and so does its block.
+        if (!piece || slots[to] || piece->IsCaptured() || IsPropped(cells, *piece, columns)) {
+            continue;
+        }
+        if (const auto group = GroupCellsData::Create(_gameField, piece)) {
+            if (group->CanMove(from, to)) {
                 return true;
             }
+        } else {
+            return true;
         }
     }
     return false;
@@ -82,22 +82,23 @@ bool GravityBlockMover::MovePass(GamePlay::MovingData& data) {
     const int columns = grid.CountColumns();
     const int rows = grid.CountRows();
     const std::size_t before = data.Data().size();
+    // The same order as row by row, left to right. The grid is read through
+    // its vector at every cell: a move tells the pieces' listeners, and what
+    // they do to the board must be seen.
     const CellList& cells = field.GetField();
-    for (int y = 0; y + 1 < rows; ++y) {
-        for (int x = 0; x < columns; ++x) {
-            const int from = x + y * columns;
-            const int to = from + columns;
-            const auto& slot = cells[static_cast<std::size_t>(from)];
-            if (!slot || cells[static_cast<std::size_t>(to)] || slot->IsCaptured() || IsPropped(cells, *slot, columns)) {
-                continue;
+    const int last = (rows - 1) * columns;
+    for (int from = 0; from < last; ++from) {
+        const int to = from + columns;
+        const auto& slot = cells[static_cast<std::size_t>(from)];
+        if (!slot || cells[static_cast<std::size_t>(to)] || slot->IsCaptured() || IsPropped(cells, *slot, columns)) {
+            continue;
+        }
+        if (auto group = GroupCellsData::Create(_gameField, slot)) {
+            if (group->CanMove(from, to)) {
+                group->Move(data, from, to);
             }
-            if (auto group = GroupCellsData::Create(_gameField, slot)) {
-                if (group->CanMove(from, to)) {
-                    group->Move(data, from, to);
-                }
-            } else {
-                data.Add(_gameField.MoveAtom(from, to, GamePlay::MoveType::Fall));
-            }
+        } else {
+            data.Add(_gameField.MoveAtom(from, to, GamePlay::MoveType::Fall));
         }
     }
     return data.Data().size() != before;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "game/gameplay/MoveRecord.h"
 #include "game/gameplay/MoveType.h"
 #include "game/model/CellData.h"
 #include "game/model/IField.h"
@@ -8,7 +9,6 @@
 #include <memory>
 
 namespace Tessera::GamePlay {
-class MoveDataBase;
 class MovingData;
 }  // namespace Tessera::GamePlay
 
@@ -36,7 +36,7 @@ public:
     // Merges when both cells hold equal values, otherwise swaps. None when
     // nothing changed (the same cell, or a refused swap). A target holding a
     // piece of another value is exchanged, not refused.
-    virtual std::shared_ptr<GamePlay::MoveDataBase> MoveAtom(int indexFrom, int indexTo, GamePlay::MoveType moveType) = 0;
+    virtual GamePlay::MoveRecord MoveAtom(int indexFrom, int indexTo, GamePlay::MoveType moveType) = 0;
     // The new value, or 0 when nothing merged.
     virtual int MergeAtom(int indexFrom, int indexTo) = 0;
     // The removed piece, or none (an index outside the grid, or an empty cell).

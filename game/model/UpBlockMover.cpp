@@ -33,16 +33,17 @@ void UpBlockMover::Move(GamePlay::MovingData& data) {
     const int columns = grid.CountColumns();
     const int rows = grid.CountRows();
     // Top down: a piece that rose leaves its cell free for the one beneath it
-    // in the same scan, so a whole stack rises by exactly one row.
+    // in the same scan, so a whole stack rises by exactly one row. The cells
+    // are row by row, so the cell above is one row's width back.
     for (int x = 0; x < columns; ++x) {
         for (int y = 0; y + 1 < rows; ++y) {
-            const int from = grid.GetIndex(x, y + 1);
-            const int to = grid.GetIndex(x, y);
-            const auto piece = field.GetCell(from);
-            if (!piece || !field.IsEmpty(to)) {
+            const int to = x + y * columns;
+            const int from = to + columns;
+            const CellData* piece = field.GetField()[static_cast<std::size_t>(from)].get();
+            if (piece == nullptr || !field.IsEmpty(to)) {
                 continue;
             }
-            if (y + 2 < rows && field.IsEmpty(grid.GetIndex(x, y + 2)) && !HasAnyLink(*piece)) {
+            if (y + 2 < rows && field.IsEmpty(from + columns) && !HasAnyLink(*piece)) {
                 continue;
             }
             if (hasFalls) {

@@ -37,51 +37,54 @@ std::string_view StrategyName(Strategy strategy) {
 }
 
 void Bot::Snapshot(const Model::Field::IField& field) {
-    _columns = field.Config().CountColumns();
-    _rows = field.Config().CountRows();
+    // Taken before every look: one pass over the slots, in place, reads the
+    // values, the column tops and the blocks, through locals the appends to
+    // the block list cannot make stale.
+    const int columns = field.Config().CountColumns();
+    const int rows = field.Config().CountRows();
+    _columns = columns;
+    _rows = rows;
     const auto& cells = field.GetField();
-    _values.assign(cells.size(), 0);
+    const std::shared_ptr<Model::Field::CellData>* slots = cells.data();
+    _values.resize(cells.size());
     _blocks.clear();
-    for (std::size_t index = 0; index < cells.size(); ++index) {
-        if (cells[index]) {
-            _values[index] = cells[index]->Value();
+    const int tracked = std::min(columns, static_cast<int>(_tops.size()));
+    std::fill_n(_tops.begin(), tracked, rows);
+    // The first row where a column holds a value is its top.
+    const auto take = [this, rows, tracked](int x, int y, int value) {
+        _values[static_cast<std::size_t>(x + y * _columns)] = value;
+        if (value != 0 && x < tracked && _tops[static_cast<std::size_t>(x)] == rows) {
+            _tops[static_cast<std::size_t>(x)] = y;
         }
-    }
-    _highestColumn = 0;
-    for (int x = 0; x < _columns && x < static_cast<int>(_tops.size()); ++x) {
-        _tops[static_cast<std::size_t>(x)] = ColumnTop(x);
-        _highestColumn = std::max(_highestColumn, _rows - _tops[static_cast<std::size_t>(x)]);
-    }
-    for (int y = 0; y < _rows; ++y) {
+    };
+    for (int y = 0; y < rows; ++y) {
+        const std::shared_ptr<Model::Field::CellData>* row = slots + static_cast<std::ptrdiff_t>(y) * columns;
         int x = 0;
-        while (x < _columns) {
-            const int left = x + y * _columns;
-            if (!cells[static_cast<std::size_t>(left)]) {
+        while (x < columns) {
+            const Model::Field::CellData* piece = row[x].get();
+            if (piece == nullptr) {
+                take(x, y, 0);
                 ++x;
                 continue;
             }
+            take(x, y, piece->Value());
             int width = 1;
-            while (x + width < _columns) {
-                const auto& piece = cells[static_cast<std::size_t>(left + width - 1)];
-                const auto& next = cells[static_cast<std::size_t>(left + width)];
-                if (!next || !piece->HasLinkedCell(1) || piece->GetLinkedCell(1) != next) {
+            while (x + width < columns) {
+                const Model::Field::CellData* next = row[x + width].get();
+                if (next == nullptr || row[x + width - 1]->PeekLinkedCell(1) != next) {
                     break;
                 }
+                take(x + width, y, next->Value());
                 ++width;
             }
-            _blocks.emplace_back(left, width);
+            _blocks.emplace_back(x + y * columns, width);
             x += width;
         }
     }
-}
-
-int Bot::ColumnTop(int x) const {
-    for (int y = 0; y < _rows; ++y) {
-        if (_values[static_cast<std::size_t>(x + y * _columns)] != 0) {
-            return y;
-        }
+    _highestColumn = 0;
+    for (int x = 0; x < tracked; ++x) {
+        _highestColumn = std::max(_highestColumn, _rows - _tops[static_cast<std::size_t>(x)]);
     }
-    return _rows;
 }
 
 bool Bot::IsBetter(const Candidate& a, const Candidate& b) const {
@@ -99,7 +102,7 @@ bool Bot::IsBetter(const Candidate& a, const Candidate& b) const {
     return a.HighestColumn < b.HighestColumn;
 }
 
-void Bot::Offer(const Candidate& candidate) {
+inline void Bot::Offer(const Candidate& candidate) {
     if (_strategy == Strategy::Random) {
         _candidates.push_back(candidate);
         return;
@@ -139,7 +142,9 @@ std::optional<Drag> Bot::Choose(const Model::Field::IField& field) {
     _candidates.clear();
     _hasBest = false;
     for (const auto& [left, width] : _blocks) {
-        Explore(left, width);
+        if (!IsBoxedIn(left, width)) {
+            Explore(left, width);
+        }
     }
     if (_strategy == Strategy::Random) {
         if (_candidates.empty()) {
@@ -153,10 +158,15 @@ std::optional<Drag> Bot::Choose(const Model::Field::IField& field) {
     return MakeDrag(_best);
 }
 
-void Bot::Explore(int leftIndex, int width) {
+bool Bot::IsBoxedIn(int leftIndex, int width) const {
+    // Boxed in on both sides by other values, and not to be lifted: no drag
+    // moves it. Most blocks of a full board are, so this is asked before the
+    // search is set up.
+    if (_maxLift != 0) {
+        return false;
+    }
     const int x0 = leftIndex % _columns;
     const int y0 = leftIndex / _columns;
-    // Boxed in on both sides by other values, and not to be lifted: no drag moves it.
     const auto isOpen = [this, y0](int x, int member) {
         if (x < 0 || x >= _columns) {
             return false;
@@ -164,10 +174,13 @@ void Bot::Explore(int leftIndex, int width) {
         const int value = _values[static_cast<std::size_t>(x + y0 * _columns)];
         return value == 0 || value == member;
     };
-    if (_maxLift == 0 && !isOpen(x0 - 1, _values[static_cast<std::size_t>(leftIndex)]) &&
-        !isOpen(x0 + width, _values[static_cast<std::size_t>(leftIndex + width - 1)])) {
-        return;
-    }
+    return !isOpen(x0 - 1, _values[static_cast<std::size_t>(leftIndex)]) &&
+           !isOpen(x0 + width, _values[static_cast<std::size_t>(leftIndex + width - 1)]);
+}
+
+void Bot::Explore(int leftIndex, int width) {
+    const int x0 = leftIndex % _columns;
+    const int y0 = leftIndex / _columns;
     // The block's own cells are planned as empty: it leaves them as it moves.
     std::array<int, 64> members;
     const int count = std::min(width, static_cast<int>(members.size()));
@@ -177,7 +190,8 @@ void Bot::Explore(int leftIndex, int width) {
     }
     const auto at = [this](int x, int y) { return _values[static_cast<std::size_t>(x + y * _columns)]; };
     // Column tops with the block lifted off: only its own columns change.
-    std::array<int, 64> tops = _tops;
+    std::array<int, 64> tops;
+    std::copy_n(_tops.begin(), std::min(_columns, static_cast<int>(tops.size())), tops.begin());
     for (int i = 0; i < count; ++i) {
         auto& top = tops[static_cast<std::size_t>(x0 + i)];
         if (top == y0) {

@@ -66,9 +66,9 @@ private:
     bool IsBetter(const Candidate& a, const Candidate& b) const;
     Drag MakeDrag(const Candidate& candidate) const;
     void Snapshot(const Model::Field::IField& field);
+    bool IsBoxedIn(int leftIndex, int width) const;
     void Explore(int leftIndex, int width);
     void Offer(const Candidate& candidate);
-    int ColumnTop(int x) const;
 
     Strategy _strategy;
     Engine::RandomGenerator _random;

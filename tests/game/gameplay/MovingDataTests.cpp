@@ -17,7 +17,7 @@ TEST(MovingDataTests, AnAbsentRecordIsLoggedAndNotAppended) {
     MovingData data;
     Engine::LogCapture log;
     data.Add(nullptr);
-    data.AddRange({std::make_shared<MoveData>(MoveType::Fall, 1, 2), nullptr, std::make_shared<MoveData>(MoveType::Fall, 2, 3)});
+    data.AddRange({MoveData(MoveType::Fall, 1, 2), nullptr, MoveData(MoveType::Fall, 2, 3)});
     EXPECT_EQ(log.Count(Engine::LogLevel::Info), 2U);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "DATA is NULL"));
     ASSERT_EQ(data.Data().size(), 2U);
@@ -27,13 +27,13 @@ TEST(MovingDataTests, AnAbsentRecordIsLoggedAndNotAppended) {
 TEST(MovingDataTests, RemoveDropsOnlyFallsEndingOnTheCell) {
     const auto piece = std::make_shared<Tessera::Model::Field::CellData>(7, 2);
     MovingData data;
-    data.Add(std::make_shared<MoveData>(MoveType::Fall, 3, 7));
-    data.Add(std::make_shared<MoveData>(MoveType::MoveUp, 11, 7));
-    data.Add(std::make_shared<MergeData>(MoveType::Merge, 3, 7, 3, std::vector<std::shared_ptr<Tessera::Model::Field::CellData>>{piece}));
-    data.Add(std::make_shared<SpawnData>(7, 2, piece));
-    data.Add(std::make_shared<MoveData>(MoveType::Fall, 7, 11));
-    data.Add(std::make_shared<MoveData>(MoveType::Fall, 2, 7));
-    data.Add(std::make_shared<DeleteData>(std::vector<std::shared_ptr<Tessera::Model::Field::CellData>>{piece}));
+    data.Add(MoveData(MoveType::Fall, 3, 7));
+    data.Add(MoveData(MoveType::MoveUp, 11, 7));
+    data.Add(MergeData(MoveType::Merge, 3, 7, 3, std::vector<std::shared_ptr<Tessera::Model::Field::CellData>>{piece}));
+    data.Add(SpawnData(7, 2, piece));
+    data.Add(MoveData(MoveType::Fall, 7, 11));
+    data.Add(MoveData(MoveType::Fall, 2, 7));
+    data.Add(DeleteData(std::vector<std::shared_ptr<Tessera::Model::Field::CellData>>{piece}));
     data.Remove(7);
 
     std::vector<MoveResult> kinds;

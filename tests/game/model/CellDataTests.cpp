@@ -81,6 +81,31 @@ TEST(CellDataTests, LinksDoNotKeepTheirNeighbourAlive) {
     EXPECT_EQ(piece->GetLinkedCell(1), nullptr);
 }
 
+TEST(CellDataTests, APeekedLinkIsTheLiveNeighbourOrNone) {
+    const auto block = BlockOfThree();
+    EXPECT_EQ(block[1]->PeekLinkedCell(0), block[0].get());
+    EXPECT_EQ(block[1]->PeekLinkedCell(1), block[2].get());
+    EXPECT_EQ(block[1]->PeekLinkedCell(2), nullptr);
+    EXPECT_EQ(block[1]->PeekLinkedCell(4), nullptr);
+    EXPECT_EQ(block[1]->PeekLinkedCell(-1), nullptr);
+
+    // Replacing the links replaces what is peeked.
+    block[1]->SetLinkedCells(CellData::LinkedCells{nullptr, block[0], nullptr, nullptr});
+    EXPECT_EQ(block[1]->PeekLinkedCell(0), nullptr);
+    EXPECT_EQ(block[1]->PeekLinkedCell(1), block[0].get());
+
+    // A neighbour nobody holds any more is no neighbour, held or not.
+    auto piece = std::make_shared<CellData>(0, 1);
+    {
+        auto gone = std::make_shared<CellData>(1, 1);
+        gone->SetIsCaptured(true);
+        piece->AddLink(gone, 1);
+        EXPECT_TRUE(piece->IsCaptured());
+    }
+    EXPECT_EQ(piece->PeekLinkedCell(1), nullptr);
+    EXPECT_FALSE(piece->IsCaptured());
+}
+
 TEST(CellDataTests, SerializingTurnsLiveLinksIntoIndicesAndKeepsOtherIndexLinks) {
     const auto block = BlockOfThree();
     block[1]->SetLinked({std::nullopt, std::nullopt, CellLinkData{40}, std::nullopt});

@@ -88,8 +88,8 @@ TEST(UpBlockMoverTests, DropsFallRecordsThatEndWhereAPieceRises) {
     RisingBoard board(1, 3);
     board.pieces = DrawBoard(board.field, {".", ".", "4"});
     MovingData data;
-    data.Add(std::make_shared<MoveData>(MoveType::Fall, 0, 1));
-    data.Add(std::make_shared<MoveData>(MoveType::Fall, 1, 2));
+    data.Add(MoveData(MoveType::Fall, 0, 1));
+    data.Add(MoveData(MoveType::Fall, 1, 2));
     board.mover.Move(data);
     EXPECT_EQ(RecordTexts(data), (std::vector<std::string>{"Fall 1>2", "MoveUp 2>1"}));
 }

@@ -480,7 +480,7 @@ TEST_F(GameViewFixture, RecordsWithoutTheirViewOrHoldAreRefusedWithTheirLogLines
     EXPECT_EQ(Board()[4], "3 . . . .");
 
     Tessera::GamePlay::UpdateData update;
-    update.MovingData.Add(std::make_shared<Tessera::GamePlay::MoveData>(Tessera::GamePlay::MoveType::Fall, At(2, 3), At(2, 4)));
+    update.MovingData.Add(Tessera::GamePlay::MoveData(Tessera::GamePlay::MoveType::Fall, At(2, 3), At(2, 4)));
     manager->FieldChanged().Raise(update);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "ERROR Cell == null 17 22"));
 }
