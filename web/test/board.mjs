@@ -5,9 +5,11 @@
 
 const COLUMNS = 8;  // Configs/FieldConfig
 const ROWS = 10;
-// The tiles' rim and face colours, light and dark.
-const TILE_COLOURS = [[0x29, 0x33, 0x4a], [0x32, 0x3c, 0x54], [0x32, 0x3d, 0x56], [0x3b, 0x46, 0x60]];
-const TILE_FACES = [[0x32, 0x3c, 0x54], [0x3b, 0x46, 0x60]];
+// The tiles' rim and face colours, light and dark. The screen behind the board
+// (#1f2433) is within a few steps of them, so a tile pixel must match almost exactly.
+const TILE_COLOURS = [[0x1c, 0x21, 0x32], [0x24, 0x2a, 0x3b], [0x15, 0x1a, 0x27], [0x1d, 0x22, 0x30]];
+const TILE_FACES = [[0x24, 0x2a, 0x3b], [0x1d, 0x22, 0x30]];
+const TILE_TOLERANCE = 1;
 
 function near(a, b, tolerance) {
   return Math.abs(a[0] - b[0]) <= tolerance && Math.abs(a[1] - b[1]) <= tolerance && Math.abs(a[2] - b[2]) <= tolerance;
@@ -40,7 +42,7 @@ export function readBoard(image) {
   if (!image) {
     return null;
   }
-  const isTile = (x, y) => TILE_COLOURS.some((c) => near(pixel(image, x, y), c, 6));
+  const isTile = (x, y) => TILE_COLOURS.some((c) => near(pixel(image, x, y), c, TILE_TOLERANCE));
   // The board's empty top rows are mostly tiles, for a good part of a cell's height; nothing else on
   // the screen is (the timer bar's track shares the rim colour, but is thin).
   const minimumRun = Math.max(4, Math.round(0.02 * image.height));
