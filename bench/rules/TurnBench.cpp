@@ -189,7 +189,7 @@ BENCHMARK(SettleFullBoard)->Args({8, 10})->Args({16, 20})->Args({32, 40})->Args(
 void SimulatedGame(benchmark::State& state, Tessera::Sim::Strategy bot) {
     Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
     const Engine::Resources resources(Engine::Resources::DefaultRoot());
-    const auto world = Tessera::Sim::SimWorld::Load(resources);
+    const auto world = Tessera::GamePlay::PlayRules::Load(resources);
     Tessera::Sim::SimOptions options;
     options.Mode = &Tessera::GamePlay::GameMode::Endless();
     options.Bot = bot;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/configs/IGamePlayConfig.h"
+#include "game/configs/GamePlayConfig.h"
 #include "game/configs/OfferConfig.h"
 #include "game/gameplay/GamePlayTables.h"
 #include "game/model/IFieldConfig.h"
@@ -17,7 +17,7 @@ namespace Tessera::GamePlay {
 // tuning, the tables and the endless offers.
 struct PlayRules {
     std::shared_ptr<const Model::Field::IFieldConfig> Grid;
-    std::shared_ptr<const Configs::IGamePlayConfig> Config;
+    std::shared_ptr<const Configs::GamePlayConfig> Config;
     GamePlayTables Tables;
     std::shared_ptr<const Configs::OfferConfig> Offers;
 

@@ -4,16 +4,16 @@
 #include "game/gameplay/GameMode.h"
 #include "game/model/GameField.h"
 #include "game/model/IField.h"
-#include "tools/sim/SimWorld.h"
+#include "game/gameplay/PlayRules.h"
 
 #include <memory>
 
 namespace Tessera::Sim {
 
-BoardSandbox::BoardSandbox(const SimWorld& world)
+BoardSandbox::BoardSandbox(const GamePlay::PlayRules& world)
     : _world(world),
       _profile(_bus),
-      _session(GamePlay::PlaySessionSetup{_replay, GamePlay::GameMode::Endless(), *world.GamePlayConfig, *world.Grid, _tutorial, _bus,
+      _session(GamePlay::PlaySessionSetup{_replay, GamePlay::GameMode::Endless(), *world.Config, *world.Grid, _tutorial, _bus,
                                           _profile, _random, world.Tables, nullptr, nullptr, {}}) {
     _merged = _session.GameField().Field().Merged().Subscribe([this](int, int, int value) {
         ++_merges;

@@ -2,6 +2,7 @@
 
 #include "engine/core/MessageBus.h"
 #include "engine/core/RandomGenerator.h"
+#include "game/gameplay/PlayRules.h"
 #include "game/gameplay/PlaySession.h"
 #include "game/model/CellData.h"
 #include "tools/sim/HeadlessServices.h"
@@ -13,7 +14,6 @@ class IField;
 
 namespace Tessera::Sim {
 
-struct SimWorld;
 
 // A game of the planner's own under the game's own rules: a play session
 // that is never started, so no line ever comes. A planned drag is given to
@@ -30,7 +30,7 @@ public:
     };
 
     // The world must outlive the sandbox.
-    explicit BoardSandbox(const SimWorld& world);
+    explicit BoardSandbox(const GamePlay::PlayRules& world);
     BoardSandbox(const BoardSandbox&) = delete;
     BoardSandbox& operator=(const BoardSandbox&) = delete;
 
@@ -44,7 +44,7 @@ public:
     const Model::Field::IField& Board() const;
 
 private:
-    const SimWorld& _world;
+    const GamePlay::PlayRules& _world;
     Engine::MessageBus _bus;
     Engine::RandomGenerator _random{0};
     MemoryProfile _profile;

@@ -7,7 +7,7 @@
 
 namespace Tessera::Sim {
 
-Bot::Bot(Strategy strategy, std::uint64_t seed, const SimWorld& world, int maxLift, int depth)
+Bot::Bot(Strategy strategy, std::uint64_t seed, const GamePlay::PlayRules& world, int maxLift, int depth)
     : _strategy(strategy),
       _random(seed),
       _maxLift(maxLift),

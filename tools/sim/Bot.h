@@ -44,7 +44,7 @@ std::string_view StrategyName(Strategy strategy);
 class Bot final {
 public:
     // The world must outlive the bot.
-    Bot(Strategy strategy, std::uint64_t seed, const SimWorld& world, int maxLift = 0, int depth = 2);
+    Bot(Strategy strategy, std::uint64_t seed, const GamePlay::PlayRules& world, int maxLift = 0, int depth = 2);
 
     // None when the bot sees nothing worth doing and waits for the board to change.
     std::optional<Drag> Choose(const Model::Field::IField& field);

@@ -26,16 +26,16 @@ constexpr double DueEpsilon = 1e-9;
 
 class Game final {
 public:
-    Game(const SimWorld& world, const SimOptions& options, std::uint64_t seed)
+    Game(const GamePlay::PlayRules& world, const SimOptions& options, std::uint64_t seed)
         : _world(world),
           _options(options),
           _random(seed),
           _profile(_bus),
-          _session(GamePlay::PlaySessionSetup{_replay, *options.Mode, *world.GamePlayConfig, *world.Grid, _tutorial, _bus, _profile,
+          _session(GamePlay::PlaySessionSetup{_replay, *options.Mode, *world.Config, *world.Grid, _tutorial, _bus, _profile,
                                               _random, world.Tables, world.Offers, nullptr, {}}),
           _bot(options.Bot, seed ^ 0x9E3779B97F4A7C15ULL, world, options.MaxLift, options.SearchDepth),
-          _scoreUid(world.GamePlayConfig->ScoreConsumable()->Uid()),
-          _levelUid(world.GamePlayConfig->LevelConsumable()->Uid()) {
+          _scoreUid(world.Config->ScoreConsumable()->Uid()),
+          _levelUid(world.Config->LevelConsumable()->Uid()) {
         _result.Seed = seed;
         _subscriptions.push_back(_session.Requested().Subscribe([this](const GamePlay::PlayRequest& request) { OnRequested(request); }));
         _subscriptions.push_back(_session.FieldChanged().Subscribe([this](const GamePlay::UpdateData&) { OnBoardChanged(); }));
@@ -45,7 +45,7 @@ public:
 
     GameResult Run() {
         // A new game: the highest value back to the floor, the score to 0; a new player's stage level is 1.
-        Inventory().UpdateConsumables({{_world.GamePlayConfig->MaxValueConsumable()->Uid(), _world.GamePlayConfig->MinNumberValue()},
+        Inventory().UpdateConsumables({{_world.Config->MaxValueConsumable()->Uid(), _world.Config->MinNumberValue()},
                                        {_scoreUid, 0},
                                        {_levelUid, 1}});
         _session.NewGame();
@@ -139,7 +139,7 @@ private:
         _botLookAt = Now() + _options.ReactionTime;
     }
 
-    const SimWorld& _world;
+    const GamePlay::PlayRules& _world;
     const SimOptions& _options;
     Engine::RandomGenerator _random;
     Engine::MessageBus _bus;
@@ -164,12 +164,21 @@ private:
 
 }  // namespace
 
-GameResult PlayGame(const SimWorld& world, const SimOptions& options, std::uint64_t seed) {
+GameResult PlayGame(const GamePlay::PlayRules& world, const SimOptions& options, std::uint64_t seed) {
     if (options.Mode == nullptr) {
         throw std::invalid_argument("a simulated game needs a mode");
     }
     Game game(world, options, seed);
     return game.Run();
+}
+
+GamePlay::PlayRules WithSpawnInterval(GamePlay::PlayRules rules, double seconds) {
+    if (seconds > 0.0) {
+        auto data = rules.Config->Data();
+        data.TimeSpawnLines = static_cast<float>(seconds);
+        rules.Config = std::make_shared<const Configs::GamePlayConfig>(std::move(data));
+    }
+    return rules;
 }
 
 }  // namespace Tessera::Sim

@@ -2,7 +2,7 @@
 
 #include "game/gameplay/IGameMode.h"
 #include "tools/sim/Bot.h"
-#include "tools/sim/SimWorld.h"
+#include "game/gameplay/PlayRules.h"
 
 #include <cstdint>
 #include <vector>
@@ -45,6 +45,11 @@ struct GameResult {
 // one reaction time later as the bot's policy says (it takes no offer, uses
 // no booster and does not continue a lost game). Every clock is the
 // session's.
-GameResult PlayGame(const SimWorld& world, const SimOptions& options, std::uint64_t seed);
+GameResult PlayGame(const GamePlay::PlayRules& world, const SimOptions& options, std::uint64_t seed);
+
+// The rules with the line spawn every `seconds` instead of the config's
+// TimeSpawnLines (above 0; otherwise the rules as they are), so the game's
+// own spawn clock runs at it.
+GamePlay::PlayRules WithSpawnInterval(GamePlay::PlayRules rules, double seconds);
 
 }  // namespace Tessera::Sim

@@ -1,7 +1,7 @@
 #include "tools/sim/StrongPlanner.h"
 
 #include "game/model/IField.h"
-#include "tools/sim/SimWorld.h"
+#include "game/gameplay/PlayRules.h"
 
 #include <algorithm>
 #include <array>
@@ -30,7 +30,7 @@ constexpr double Threshold = 0.01;
 
 }  // namespace
 
-StrongPlanner::StrongPlanner(const SimWorld& world, int depth) : _first(world), _second(world), _depth(depth) {}
+StrongPlanner::StrongPlanner(const GamePlay::PlayRules& world, int depth) : _first(world), _second(world), _depth(depth) {}
 
 std::optional<Drag> StrongPlanner::Choose(const Model::Field::IField& board) {
     const double standing = Value(board);

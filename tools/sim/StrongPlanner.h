@@ -12,7 +12,6 @@ class IField;
 
 namespace Tessera::Sim {
 
-struct SimWorld;
 
 // The strong player: tries every drag a finger could make on a copy of the
 // board, under the game's own rules (BoardSandbox), and keeps the one that
@@ -35,7 +34,7 @@ struct SimWorld;
 class StrongPlanner final {
 public:
     // depth 1 or 2: drags looked ahead. The world must outlive the planner.
-    StrongPlanner(const SimWorld& world, int depth);
+    StrongPlanner(const GamePlay::PlayRules& world, int depth);
 
     // None when no drag leaves a better board than leaving it alone.
     std::optional<Drag> Choose(const Model::Field::IField& board);

@@ -102,15 +102,15 @@ int main(int argc, char** argv) {
     options.SearchDepth = depth;
     options.MaxSeconds = maxMinutes * 60.0;
 
-    Tessera::Sim::SimWorld world;
+    Tessera::GamePlay::PlayRules world;
     try {
         const Engine::Resources resources(assets);
-        world = Tessera::Sim::SimWorld::Load(resources, spawnInterval);
+        world = Tessera::Sim::WithSpawnInterval(Tessera::GamePlay::PlayRules::Load(resources), spawnInterval);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tessera-sim: cannot load the configs from %s: %s\n", assets.c_str(), error.what());
         return 1;
     }
-    const double interval = world.GamePlayConfig->TimeSpawnLines();
+    const double interval = world.Config->TimeSpawnLines();
     std::printf("tessera-sim: %d %s games, bot %s, reaction %.2f s, spawn interval %.2f s, board %dx%d, seeds %llu..%llu\n", games,
                 mode.c_str(), bot.c_str(), reaction, interval, world.Grid->CountColumns(), world.Grid->CountRows(),
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed + static_cast<std::uint64_t>(games) - 1));

@@ -19,17 +19,17 @@ namespace {
 
 using Tessera::Model::Field::CellData;
 using Tessera::Sim::GameResult;
-using Tessera::Sim::SimWorld;
+using Tessera::GamePlay::PlayRules;
 using Tessera::Sim::Strategy;
 
-SimWorld ShippedWorld(double spawnInterval = 0.0) {
+PlayRules ShippedWorld(double spawnInterval = 0.0) {
     const Engine::Resources resources(Tessera::Tests::AssetsFolder());
-    return SimWorld::Load(resources, spawnInterval);
+    return Tessera::Sim::WithSpawnInterval(PlayRules::Load(resources), spawnInterval);
 }
 
 // Lines come fast and the bot looks at the board seldom, so that whole games
 // stay short; the gap between the two players is the point, not its size.
-GameResult Play(const SimWorld& world, Strategy bot, std::uint64_t seed) {
+GameResult Play(const PlayRules& world, Strategy bot, std::uint64_t seed) {
     Tessera::Sim::SimOptions options;
     options.Mode = &Tessera::GamePlay::GameMode::Endless();
     options.Bot = bot;
@@ -39,7 +39,7 @@ GameResult Play(const SimWorld& world, Strategy bot, std::uint64_t seed) {
 
 TEST(StrongPlannerTests, OutlastsAndOutscoresTheRandomBotOnEverySeed) {
     Engine::LogCapture quiet;
-    const SimWorld world = ShippedWorld(6.0);
+    const PlayRules world = ShippedWorld(6.0);
     for (const std::uint64_t seed : {1U, 2U, 3U}) {
         const GameResult strong = Play(world, Strategy::Strong, seed);
         const GameResult random = Play(world, Strategy::Random, seed);
@@ -54,7 +54,7 @@ TEST(StrongPlannerTests, OutlastsAndOutscoresTheRandomBotOnEverySeed) {
 // plays leaves a board the rules can settle.
 TEST(StrongPlannerTests, EveryDragOfTheFirstMinuteSettles) {
     Engine::LogCapture quiet;
-    const SimWorld world = ShippedWorld();
+    const PlayRules world = ShippedWorld();
     Tessera::Sim::SimOptions options;
     options.Mode = &Tessera::GamePlay::GameMode::Endless();
     options.Bot = Strategy::Strong;
@@ -66,7 +66,7 @@ TEST(StrongPlannerTests, EveryDragOfTheFirstMinuteSettles) {
 
 TEST(StrongPlannerTests, PlaysTheMergeOnOfferAndLeavesTheGamesBoardAlone) {
     Engine::LogCapture quiet;
-    const SimWorld world = ShippedWorld();
+    const PlayRules world = ShippedWorld();
     Tessera::Model::Field::Field field(*world.Grid);
     Tessera::Model::Field::GameField gameField(field, false);
     // The bottom row: a linked pair (4, 5) at the left, a lone 7 in the middle
