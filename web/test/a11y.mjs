@@ -11,6 +11,7 @@ import path from 'node:path';
 import { chromium } from 'playwright-core';
 
 import { createSiteServer } from '../serve.mjs';
+import { waitFor } from './wait.mjs';
 
 const options = { site: 'build/web', out: 'build/web-test', chromium: '/usr/bin/chromium' };
 for (let i = 2; i < process.argv.length; i += 2) {
@@ -28,20 +29,6 @@ let failures = 0;
 function check(what, isGood, detail = '') {
   console.log(`${isGood ? 'ok   ' : 'FAIL '} ${what}${isGood || !detail ? '' : ': ' + detail}`);
   failures += isGood ? 0 : 1;
-}
-
-async function waitFor(condition, milliseconds, what) {
-  const end = Date.now() + milliseconds;
-  for (;;) {
-    const value = await condition();
-    if (value) {
-      return value;
-    }
-    if (Date.now() > end) {
-      throw new Error(`timed out waiting for ${what}`);
-    }
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
 }
 
 const server = createSiteServer(options.site);

@@ -13,6 +13,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 
 import { createSiteServer } from '../serve.mjs';
+import { waitFor } from './wait.mjs';
 import { decodePng } from './png.mjs';
 import { readBoard, sameBoard, describeBoard, findMove, showsMove, findSkipButton } from './board.mjs';
 import { wasmSizes } from './wasm-sizes.mjs';
@@ -90,20 +91,6 @@ function watch(page, name) {
   page.on('pageerror', (error) => seen.errors.push(`${name}: page error: ${error.message}`));
   page.on('requestfailed', (request) => seen.errors.push(`${name}: request failed: ${request.url()} ${request.failure()?.errorText}`));
   return seen;
-}
-
-async function waitFor(condition, milliseconds, what) {
-  const end = Date.now() + milliseconds;
-  for (;;) {
-    const value = await condition();
-    if (value) {
-      return value;
-    }
-    if (Date.now() > end) {
-      throw new Error(`timed out waiting for ${what}`);
-    }
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
 }
 
 async function shoot(page, name) {
