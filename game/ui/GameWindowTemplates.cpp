@@ -10,6 +10,7 @@
 #include "game/tutorial/UITutorialTemplate.h"
 #include "game/ui/IToolsBase.h"
 #include "game/ui/KeyButton.h"
+#include "game/ui/WindowFocus.h"
 #include "game/ui/PanelWindowTemplates.h"
 #include "game/ui/WindowTemplates.h"
 #include "game/ui/TemplateParts.h"
@@ -123,6 +124,8 @@ Engine::GameObject& BuildGameView(Engine::Scene& scene, WindowSkin& skin) {
         frost.SetActive(false);
         parts.FreezonFrame = &frost;
     });
+    // The arrows and the confirming key are the board's here; the HUD's buttons have keys of their own.
+    view.Root.GetComponent<WindowFocus>()->SetEnabled(false);
     // The HUD's place comes first, so the tutorial's overlay is drawn over it.
     parts.SafeArea = &Stretched(scene, "Hud", view.Frame);
     // Beside the boosters, right of them, where no banner, board or HUD part ever is.

@@ -15,4 +15,5 @@ set(TESSERA_SOURCES
   SwitcherTests.cpp
   TouchTargetTests.cpp
   UiScene.h
+  WindowFocusTests.cpp
 )
