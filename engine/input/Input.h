@@ -31,6 +31,8 @@ struct InputEvent {
     Vector2 Position;  // screen pixels, bottom left, y up
     std::int64_t FingerId = 0;
     KeyCode Key = KeyCode::Unknown;
+    // A key that stands for a game controller's button (the HUD then names the button, not the key).
+    bool IsFromController = false;
 };
 
 // The pointer (the mouse, or the one finger tracked), raw touches and keys,
@@ -89,6 +91,8 @@ public:
     // Whether the player plays by keys (or a controller) rather than the
     // pointer: a key pressed since the last pointer press or touch.
     bool IsKeyboardInUse() const { return _isKeyboardInUse; }
+    // Whether the last key pressed was a game controller's button.
+    bool IsControllerInUse() const { return _isControllerInUse; }
 
 private:
     static constexpr std::int64_t MouseFinger = -1;
@@ -129,6 +133,7 @@ private:
     bool _keysDown[KeyCount] = {};
     bool _keysUp[KeyCount] = {};
     bool _isKeyboardInUse = false;
+    bool _isControllerInUse = false;
 };
 
 }  // namespace Engine

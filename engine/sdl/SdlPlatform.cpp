@@ -410,7 +410,7 @@ void SdlPlatform::PumpEvents(Application& application) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             if (const KeyCode key = ToKeyCode(static_cast<SDL_GameControllerButton>(event.cbutton.button)); key != KeyCode::Unknown) {
-                _input.Push({event.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, 0, key});
+                _input.Push({event.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, 0, key, true});
             }
             break;
         default:

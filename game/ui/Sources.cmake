@@ -9,6 +9,7 @@ set(TESSERA_SOURCES
   ISafeArea.h
   IToolsBase.cpp IToolsBase.h
   KeyButton.cpp KeyButton.h
+  KeyHint.cpp KeyHint.h
   MessagePanel.cpp MessagePanel.h
   OGUIRoot.cpp OGUIRoot.h
   OrthoCameraSize.cpp OrthoCameraSize.h
