@@ -39,6 +39,7 @@
 #include "game/services/IAnalytics.h"
 #include "game/services/IInAppManager.h"
 #include "game/services/PlayAnnouncer.h"
+#include "game/services/PlayVibration.h"
 #include "game/services/ILocalNotifications.h"
 #include "game/services/IRateUsManager.h"
 #include "game/services/IStorePage.h"
@@ -292,7 +293,8 @@ void GameRoot::Initialize() {
         appObject.AddComponent<Tessera::UI::EscapeEventsManager>().EscapeClick.Subscribe([this] { _uiManager->OnEscapeClick(); });
 
     // 28.
-    _playAnnouncer = std::make_unique<Tessera::Services::PlayAnnouncer>(_runtime.Announcer, *_localeService);
+    _playVibration = std::make_unique<Tessera::Services::PlayVibration>(_runtime.Vibrator, *_gameSettings);
+    _playAnnouncer = std::make_unique<Tessera::Services::PlayAnnouncer>(_runtime.Announcer, *_localeService, _playVibration.get());
     _fsm = std::make_unique<GameFSM>(*_replayManager, *_resourcesManager, _messageBrocker, routineRunner, *_userProfile, *_preferencesStorage,
                                      PlaySessionServices{_runtime.Assets, scene, _runtime.Random, _tables, _settings.FixedSeed,
                                                          _playAnnouncer.get(), _gameSettings.get()});

@@ -14,6 +14,7 @@ void GameSettings::Initialize() {
     _isMusicOn = _inventory.GetConsumableCount(MusicOn) > 0;
     _isReducedMotion = _inventory.GetConsumableCount(ReducedMotion) > 0;
     _isRelaxedPace = _inventory.GetConsumableCount(RelaxedPace) > 0;
+    _isVibrationOn = _inventory.GetConsumableCount(VibrationOn) > 0;
 }
 
 void GameSettings::SetIsSoundOn(bool value) {
@@ -34,6 +35,11 @@ void GameSettings::SetIsReducedMotion(bool value) {
 void GameSettings::SetIsRelaxedPace(bool value) {
     _isRelaxedPace = value;
     Write(RelaxedPace, value);
+}
+
+void GameSettings::SetIsVibrationOn(bool value) {
+    _isVibrationOn = value;
+    Write(VibrationOn, value);
 }
 
 void GameSettings::Write(const char* uid, bool value) {

@@ -7,8 +7,8 @@
 
 namespace Tessera::Profile {
 
-// The switches are the consumables "SoundOn", "MusicOn", "ReducedMotion" and
-// "RelaxedPace" (1 on, 0 off), so they are saved with the profile; a profile
+// The switches are the consumables "SoundOn", "MusicOn", "ReducedMotion",
+// "RelaxedPace" and "VibrationOn" (1 on, 0 off), so they are saved with the profile; a profile
 // saved before the comfort settings existed has them off. The cached copy follows every inventory
 // change; Changed follows only the setters.
 class GameSettings final : public IGameSettings {
@@ -17,6 +17,7 @@ public:
     static constexpr const char* MusicOn = "MusicOn";
     static constexpr const char* ReducedMotion = "ReducedMotion";
     static constexpr const char* RelaxedPace = "RelaxedPace";
+    static constexpr const char* VibrationOn = "VibrationOn";
 
     // Both must outlive the settings.
     GameSettings(Common::IInventory& inventory, Engine::IMessageReceiver& receiver);
@@ -31,6 +32,8 @@ public:
     void SetIsReducedMotion(bool value) override;
     bool IsRelaxedPace() const override { return _isRelaxedPace; }
     void SetIsRelaxedPace(bool value) override;
+    bool IsVibrationOn() const override { return _isVibrationOn; }
+    void SetIsVibrationOn(bool value) override;
     void Initialize() override;
     Engine::Event<>& Changed() override { return _changed; }
 
@@ -43,6 +46,7 @@ private:
     bool _isMusicOn = false;
     bool _isReducedMotion = false;
     bool _isRelaxedPace = false;
+    bool _isVibrationOn = false;
     Engine::Event<> _changed;
     Engine::Subscription _consumables;
 };

@@ -22,6 +22,9 @@ public:
     // apart (no best score, marked in the analytics). A game keeps the pace it started with.
     virtual bool IsRelaxedPace() const = 0;
     virtual void SetIsRelaxedPace(bool value) = 0;
+    // A short vibration on a merge and on a new line, where the device has one.
+    virtual bool IsVibrationOn() const = 0;
+    virtual void SetIsVibrationOn(bool value) = 0;
     // Reads every switch again from where they are kept.
     virtual void Initialize() = 0;
     // Raised after a switch was set through the settings, and only then.

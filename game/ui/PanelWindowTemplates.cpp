@@ -368,16 +368,17 @@ Engine::GameObject& BuildLanguage(Engine::Scene& scene, WindowSkin& skin) {
 Engine::GameObject& BuildSettings(Engine::Scene& scene, WindowSkin& skin) {
     constexpr Vector2 RowSize{540.0F, 100.0F};
     constexpr float RowStep = 114.0F;
-    constexpr float FirstRowY = 200.0F;
-    const char* const names[] = {"Sound", "Music", "ReducedMotion", "RelaxedPace"};
-    const char* const captions[] = {"settings_sound", "settings_music", "settings_reduced_motion", "settings_relaxed_pace"};
+    constexpr float FirstRowY = 260.0F;
+    const char* const names[] = {"Sound", "Music", "ReducedMotion", "RelaxedPace", "Vibration"};
+    const char* const captions[] = {"settings_sound", "settings_music", "settings_reduced_motion", "settings_relaxed_pace",
+                                    "settings_vibration"};
     static_assert(std::size(names) == static_cast<std::size_t>(UISettingsView::Setting::Count));
-    PopUpLayout layout{.ViewName = "UISettingsView", .Height = 800.0F, .HeaderId = "settings_title", .HeaderY = 320.0F};
+    PopUpLayout layout{.ViewName = "UISettingsView", .Height = 920.0F, .HeaderId = "settings_title", .HeaderY = 380.0F};
     for (std::size_t i = 0; i < std::size(names); ++i) {
         layout.Buttons.push_back({fmt::format("Setting_{}", names[i]), captions[i], {0.0F, FirstRowY - static_cast<float>(i) * RowStep},
                                   RowSize, Face::Orange, 34});
     }
-    layout.Buttons.push_back({"Setting_Language", "settings_language", {0.0F, -275.0F}, {RowSize.X, 104.0F}, Face::Orange, 38});
+    layout.Buttons.push_back({"Setting_Language", "settings_language", {0.0F, -330.0F}, {RowSize.X, 104.0F}, Face::Orange, 38});
     const PopUpLayout::Built popUp = layout.Build(scene, skin);
     UISettingsView::Parts parts;
     for (std::size_t i = 0; i < std::size(names); ++i) {
@@ -394,7 +395,7 @@ Engine::GameObject& BuildSettings(Engine::Scene& scene, WindowSkin& skin) {
         parts.Rows.push_back({&button, object.GetComponent<Engine::Image>(), state.GetGameObject().GetComponent<Locale::LocalizedItem>()});
     }
     parts.ButtonLanguage = popUp.Buttons.back();
-    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", popUp.Panel, {282.0F, 372.0F}, WindowSkin::TouchTarget, "Close");
+    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", popUp.Panel, {282.0F, 432.0F}, WindowSkin::TouchTarget, "Close");
     parts.OnFace = skin.GreenButton();
     parts.OffFace = skin.OrangeButton();
     popUp.View.Root.AddComponent<UISettingsView>().SetParts(std::move(parts));

@@ -46,6 +46,9 @@ void UISettingsController::Toggle(Setting setting) {
         case Setting::RelaxedPace:
             _settings.SetIsRelaxedPace(!_settings.IsRelaxedPace());
             break;
+        case Setting::Vibration:
+            _settings.SetIsVibrationOn(!_settings.IsVibrationOn());
+            break;
         case Setting::Count:
             break;
     }
@@ -60,6 +63,7 @@ void UISettingsController::Redraw() {
     view->ShowSetting(Setting::Music, _settings.IsMusicOn());
     view->ShowSetting(Setting::ReducedMotion, _settings.IsReducedMotion());
     view->ShowSetting(Setting::RelaxedPace, _settings.IsRelaxedPace());
+    view->ShowSetting(Setting::Vibration, _settings.IsVibrationOn());
 }
 
 }  // namespace Tessera::UI

@@ -27,7 +27,7 @@ namespace Tessera::UI {
 class UISettingsView final : public Common::BaseView {
 public:
     // The rows, in the order they are shown.
-    enum class Setting : std::size_t { Sound, Music, ReducedMotion, RelaxedPace, Count };
+    enum class Setting : std::size_t { Sound, Music, ReducedMotion, RelaxedPace, Vibration, Count };
 
     struct Row {
         Engine::Button* Button = nullptr;

@@ -52,6 +52,8 @@ public:
     void SetIsReducedMotion(bool /*value*/) override {}
     bool IsRelaxedPace() const override { return false; }
     void SetIsRelaxedPace(bool /*value*/) override {}
+    bool IsVibrationOn() const override { return false; }
+    void SetIsVibrationOn(bool /*value*/) override {}
     void Initialize() override {}
     Engine::Event<>& Changed() override { return _changed; }
 
