@@ -53,6 +53,7 @@
 #include "game/ui/WindowModels.h"
 #include "game/ui/UILoaderController.h"
 #include "game/ui/UIRoot.h"
+#include "game/ui/WindowButtonsMirror.h"
 #include "game/ui/WindowTemplates.h"
 #include "game/view/BoardTemplates.h"
 #include "game/view/InputController.h"
@@ -291,6 +292,7 @@ void GameRoot::Initialize() {
     RegisterWindows();
     _serviceEvents +=
         appObject.AddComponent<Tessera::UI::EscapeEventsManager>().EscapeClick.Subscribe([this] { _uiManager->OnEscapeClick(); });
+    appObject.AddComponent<Tessera::UI::WindowButtonsMirror>(_runtime.Announcer);
 
     // 28.
     _playVibration = std::make_unique<Tessera::Services::PlayVibration>(_runtime.Vibrator, *_gameSettings);

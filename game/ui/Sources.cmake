@@ -57,6 +57,6 @@ set(TESSERA_SOURCES
   UIWinPanel.cpp UIWinPanel.h
   UIWinPanelController.cpp UIWinPanelController.h
   EscapeEventsManager.cpp EscapeEventsManager.h UILoaderController.cpp UILoaderController.h UILoaderView.cpp UILoaderView.h
-  UIRoot.cpp UIRoot.h UISpinner.cpp UISpinner.h WindowFocus.cpp WindowFocus.h WindowModels.h WindowSkin.cpp WindowSkin.h WindowTemplates.cpp WindowTemplates.h
+  UIRoot.cpp UIRoot.h UISpinner.cpp UISpinner.h WindowButtonsMirror.cpp WindowButtonsMirror.h WindowFocus.cpp WindowFocus.h WindowModels.h WindowSkin.cpp WindowSkin.h WindowTemplates.cpp WindowTemplates.h
   WindowTypes.h
 )

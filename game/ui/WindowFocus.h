@@ -32,14 +32,14 @@ public:
 
     // The focused button, or null while the window is not on top.
     Engine::Button* Focused() const;
+    // The buttons a press would reach now, in the window's order: none while the window is not on top.
+    std::vector<Engine::Button*> Reachable() const;
 
 protected:
     void Awake() override;
     void Update() override;
 
 private:
-    // The buttons a press would reach now, in the window's order.
-    std::vector<Engine::Button*> Reachable() const;
     static Engine::Button* MainAnswer(const std::vector<Engine::Button*>& buttons);
     // The nearest button from the focus in the arrow's direction; the focus when there is none.
     Engine::Button* Neighbour(const std::vector<Engine::Button*>& buttons, int dx, int dy) const;

@@ -29,6 +29,8 @@ class SilentAnnouncer final : public Engine::IAnnouncer {
 public:
     void Announce(std::string_view /*text*/) override {}
     void DescribeGrid(const Engine::AccessibleGrid& /*grid*/) override {}
+    void DescribeButtons(const std::vector<std::string>& /*names*/) override {}
+    int TakePressedButton() override { return -1; }
 };
 
 class RecordingVibrator final : public Engine::IVibrator {
