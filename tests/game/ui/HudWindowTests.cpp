@@ -24,7 +24,6 @@
 #include "tests/game/ui/GameWindowsWorld.h"
 #include "tests/support/AssetsFolder.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 namespace Tessera::Tests {
@@ -287,14 +286,7 @@ TEST_F(HudWindowTest, TheBoostersShowTheirKeysWhileKeysAreInUse) {
     EXPECT_EQ(text("Tool_Remove3Line"), "C");
 
     // A controller's d-pad, as SDL reports it: its shoulders are named.
-    for (const Uint32 type : {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
-        SDL_Event event{};
-        event.type = type;
-        event.cbutton.button = static_cast<Uint8>(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-        ASSERT_EQ(SDL_PushEvent(&event), 1);
-        world.Platform().PumpEvents(world.App());
-        world.Frame();
-    }
+    world.PressControllerButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     EXPECT_EQ(text("Tool_Froze"), "LB");
     EXPECT_EQ(text("Tool_Remove3Line"), "RB");
 
