@@ -54,6 +54,8 @@ KeyCode ToKeyCode(SDL_Keycode key) {
         return KeyCode::F;
     case SDLK_c:
         return KeyCode::C;
+    case SDLK_TAB:
+        return KeyCode::Tab;
     default:
         return KeyCode::Unknown;
     }
@@ -78,6 +80,8 @@ KeyCode ToKeyCode(SDL_GameControllerButton button) {
         return KeyCode::F;
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
         return KeyCode::C;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return KeyCode::Tab;
     default:
         return KeyCode::Unknown;
     }

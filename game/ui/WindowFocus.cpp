@@ -69,13 +69,13 @@ std::vector<Engine::Button*> WindowFocus::Reachable() const {
     return buttons;
 }
 
-Engine::Button* WindowFocus::MainAnswer(const std::vector<Engine::Button*>& buttons) {
+Engine::Button* WindowFocus::MainAnswer(const std::vector<Engine::Button*>& buttons) const {
     for (Engine::Button* button : buttons) {
         if (const KeyButton* key = button->GetGameObject().GetComponent<KeyButton>(); key && key->IsConfirming()) {
             return button;
         }
     }
-    return buttons.front();
+    return _keys == Keys::All ? buttons.front() : nullptr;
 }
 
 Engine::Button* WindowFocus::Neighbour(const std::vector<Engine::Button*>& buttons, int dx, int dy) const {
@@ -140,7 +140,12 @@ void WindowFocus::Update() {
     }
     Engine::Button* focused = _focused.Get();
     if (!focused || std::find(buttons.begin(), buttons.end(), focused) == buttons.end()) {
-        _focused = MainAnswer(buttons)->GetHandle<Engine::Button>();
+        _focused = Engine::HandleOf(MainAnswer(buttons));
+    }
+    if (input.GetKeyDown(Engine::KeyCode::Tab)) {
+        input.ConsumeKeyDown(Engine::KeyCode::Tab);
+        const auto at = std::find(buttons.begin(), buttons.end(), _focused.Get());
+        _focused = (at == buttons.end() || at + 1 == buttons.end() ? buttons.front() : *(at + 1))->GetHandle<Engine::Button>();
     }
     struct Step {
         Engine::KeyCode Key;
@@ -148,13 +153,13 @@ void WindowFocus::Update() {
     };
     for (const Step step : {Step{Engine::KeyCode::Left, -1, 0}, Step{Engine::KeyCode::Right, 1, 0}, Step{Engine::KeyCode::Up, 0, 1},
                             Step{Engine::KeyCode::Down, 0, -1}}) {
-        if (input.GetKeyDown(step.Key)) {
+        if (_keys == Keys::All && _focused.Get() && input.GetKeyDown(step.Key)) {
             input.ConsumeKeyDown(step.Key);
             _focused = Neighbour(buttons, step.Dx, step.Dy)->GetHandle<Engine::Button>();
         }
     }
     ShowRing(input.IsKeyboardInUse() ? _focused.Get() : nullptr);
-    if (input.GetKeyDown(Engine::KeyCode::Return) || input.GetKeyDown(Engine::KeyCode::Space)) {
+    if (_focused.Get() && (input.GetKeyDown(Engine::KeyCode::Return) || input.GetKeyDown(Engine::KeyCode::Space))) {
         input.ConsumeKeyDown(Engine::KeyCode::Return);
         input.ConsumeKeyDown(Engine::KeyCode::Space);
         _focused.Get()->Click();

@@ -19,9 +19,17 @@ namespace Tessera::UI {
 // takes the keys only while its window is the one on top (its buttons are
 // what the pointer would hit) and shows the ring only while keys are in use.
 // The first focus is the window's main answer (its button with a KeyButton),
-// so the confirming key does what it did before the arrows were touched.
+// so the confirming key does what it did before the arrows were touched. Tab
+// (a controller's Y) steps through the buttons in order.
 class WindowFocus final : public Engine::Component {
 public:
+    // Where the arrows and the confirming key are the board's (the tutorial
+    // over the game), only Tab moves the ring, and the confirming key presses
+    // only a button the ring is on: the main answer, or one Tab went to.
+    enum class Keys { All, TabOnly };
+
+    explicit WindowFocus(Keys keys = Keys::All) : _keys(keys) {}
+
     // The ring: the root's child of this name, moved onto the focused button.
     static constexpr const char* RingName = "FocusRing";
     // How far the ring stands out of the button's edge, in canvas units.
@@ -40,11 +48,13 @@ protected:
     void Update() override;
 
 private:
-    static Engine::Button* MainAnswer(const std::vector<Engine::Button*>& buttons);
+    // Null for none (only with Keys::TabOnly).
+    Engine::Button* MainAnswer(const std::vector<Engine::Button*>& buttons) const;
     // The nearest button from the focus in the arrow's direction; the focus when there is none.
     Engine::Button* Neighbour(const std::vector<Engine::Button*>& buttons, int dx, int dy) const;
     void ShowRing(Engine::Button* on);
 
+    Keys _keys;
     Engine::Handle<Engine::Button> _focused;
     // Found on the root at first; then on the button it rings.
     Engine::Handle<Engine::GameObject> _ring;

@@ -8,6 +8,7 @@
 #include "game/locale/LocaleService.h"
 #include "game/messages/Messages.h"
 #include "game/profile/IGameSettings.h"
+#include "game/tutorial/ITutorialService.h"
 #include "game/ui/WindowFocus.h"
 #include "game/ui/WindowModels.h"
 #include "game/ui/WindowTypes.h"
@@ -219,6 +220,34 @@ TEST_F(WindowFocusTest, AGameFromTheMenuToItsLossAndBackByKeysOnly) {
     world.Seconds(0.4);
     EXPECT_NE(world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>(), nullptr);
     EXPECT_TRUE(world.IsOpen(MainMenu()));
+}
+
+// The tutorial over the game leaves the arrows and Space to the guided
+// moves: Tab takes the ring from Next to Skip all, and the confirming key skips.
+TEST(WindowFocusTutorial, TabReachesSkipAllWhileTheArrowsStayTheBoards) {
+    GameWindowsWorld world{750, 1334};
+    ASSERT_TRUE(world.IsStarted());
+    world.IsNewPlayer = true;
+    world.Boot();
+    const auto press = [&world](KeyCode key) {
+        world.Input().PushKeyDown(key);
+        world.Frame();
+        world.Input().PushKeyUp(key);
+        world.Frame();
+    };
+    press(KeyCode::Return);
+    world.Seconds(1.0);
+    ASSERT_TRUE(world.Root().TutorialManager().IsActiveTutorial());
+    press(KeyCode::Left);
+    const Engine::GameObject* onNext = world.Get("ButtonNext").FindChild(UI::WindowFocus::RingName);
+    EXPECT_TRUE(onNext && onNext->IsActiveInHierarchy()) << "the ring starts on Next, and an arrow does not move it here";
+    press(KeyCode::Tab);
+    Engine::GameObject* ring = world.Get("ButtonSkipAll").FindChild(UI::WindowFocus::RingName);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->IsActiveInHierarchy());
+    press(KeyCode::Return);
+    world.Seconds(1.0);
+    EXPECT_FALSE(world.Root().TutorialManager().IsActiveTutorial()) << "Skip all was pressed";
 }
 
 }  // namespace
