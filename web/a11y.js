@@ -36,6 +36,16 @@
   grid.hidden = true;  // until the game shows a board
   (stage || document.body).appendChild(grid);
 
+  // The window on top's buttons as real buttons, in the game's words: pressing one presses the
+  // game's (the game takes the press on its next frame). Hidden like the rest, but reachable by Tab.
+  const windowButtons = document.createElement('div');
+  windowButtons.id = 'window-buttons';
+  windowButtons.setAttribute('role', 'group');
+  windowButtons.style.cssText = live.style.cssText;
+  windowButtons.hidden = true;  // until a window shows buttons
+  (stage || document.body).appendChild(windowButtons);
+  let pressed = -1;
+
   // The last few stay, so a merge and the line right after it are both read; older ones go.
   const kept = 3;
   window.tesseraA11y = {
@@ -73,6 +83,25 @@
       const id = grid.getAttribute('aria-activedescendant');
       const cell = id ? document.getElementById(id) : null;
       return cell ? cell.textContent : null;
+    },
+    buttons(names) {
+      pressed = -1;  // a press on the buttons that were
+      windowButtons.replaceChildren(...names.map((name, index) => {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.textContent = String(name);
+        button.addEventListener('click', () => {
+          pressed = index;
+        });
+        return button;
+      }));
+      windowButtons.hidden = names.length === 0;
+    },
+    // The index of the button pressed since the game last asked, -1 for none; the game asks every frame.
+    takePress() {
+      const index = pressed;
+      pressed = -1;
+      return index;
     },
     announce(text) {
       const line = document.createElement('p');

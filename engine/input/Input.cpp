@@ -64,6 +64,7 @@ void Input::BeginFrame() {
                 _keysHeld[index] = true;
                 _keysDown[index] = true;
                 _isKeyboardInUse = true;
+                _isControllerInUse = event.IsFromController;
             }
             break;
         }

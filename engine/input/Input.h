@@ -9,8 +9,8 @@ namespace Engine {
 
 // The keys the game reads. The platform maps more than one key (and a game
 // controller's buttons) onto these: W A S D are the arrows, the controller's
-// d-pad the arrows, its A Return, its B Escape and its shoulders F and C.
-enum class KeyCode { Unknown = 0, Escape, Backspace, Return, Space, Left, Right, Up, Down, F, C };
+// d-pad the arrows, its A Return, its B Escape, its shoulders F and C and its Y Tab.
+enum class KeyCode { Unknown = 0, Escape, Backspace, Return, Space, Left, Right, Up, Down, F, C, Tab };
 
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
@@ -31,6 +31,8 @@ struct InputEvent {
     Vector2 Position;  // screen pixels, bottom left, y up
     std::int64_t FingerId = 0;
     KeyCode Key = KeyCode::Unknown;
+    // A key that stands for a game controller's button (the HUD then names the button, not the key).
+    bool IsFromController = false;
 };
 
 // The pointer (the mouse, or the one finger tracked), raw touches and keys,
@@ -89,10 +91,12 @@ public:
     // Whether the player plays by keys (or a controller) rather than the
     // pointer: a key pressed since the last pointer press or touch.
     bool IsKeyboardInUse() const { return _isKeyboardInUse; }
+    // Whether the last key pressed was a game controller's button.
+    bool IsControllerInUse() const { return _isControllerInUse; }
 
 private:
     static constexpr std::int64_t MouseFinger = -1;
-    static constexpr int KeyCount = 11;
+    static constexpr int KeyCount = 12;
 
     struct FingerState {
         std::int64_t Id;
@@ -129,6 +133,7 @@ private:
     bool _keysDown[KeyCount] = {};
     bool _keysUp[KeyCount] = {};
     bool _isKeyboardInUse = false;
+    bool _isControllerInUse = false;
 };
 
 }  // namespace Engine

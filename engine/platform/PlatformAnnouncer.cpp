@@ -41,4 +41,29 @@ void PlatformAnnouncer::DescribeGrid([[maybe_unused]] const AccessibleGrid& grid
 #endif
 }
 
+void PlatformAnnouncer::DescribeButtons([[maybe_unused]] const std::vector<std::string>& names) {
+#if defined(__EMSCRIPTEN__)
+    const std::string text = nlohmann::json(names).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // clang-format off
+    EM_ASM({
+        if (typeof window !== 'undefined' && window['tesseraA11y']) {
+            window['tesseraA11y']['buttons'](JSON.parse(UTF8ToString($0)));
+        }
+    }, text.c_str());
+    // clang-format on
+#endif
+}
+
+int PlatformAnnouncer::TakePressedButton() {
+#if defined(__EMSCRIPTEN__)
+    // clang-format off
+    return EM_ASM_INT({
+        return (typeof window !== 'undefined' && window['tesseraA11y']) ? window['tesseraA11y']['takePress']() : -1;
+    });
+    // clang-format on
+#else
+    return -1;
+#endif
+}
+
 }  // namespace Engine

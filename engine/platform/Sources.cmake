@@ -6,7 +6,9 @@ set(TESSERA_SOURCES
   IHttpClient.h
   IHttpRequest.h
   ISystemLocale.h
+  IVibrator.h
   PlatformAnnouncer.cpp PlatformAnnouncer.h
+  PlatformVibrator.cpp PlatformVibrator.h
   PreferredLocale.h
   QuitSignals.cpp QuitSignals.h
   Screen.cpp Screen.h

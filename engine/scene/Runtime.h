@@ -7,6 +7,7 @@ class ClipLibrary;
 class DataFolder;
 class FrameDriver;
 class IAnnouncer;
+class IVibrator;
 class IAudioDevice;
 class IHttpClient;
 class IPreferences;
@@ -40,6 +41,8 @@ struct Runtime {
     ClipLibrary& Sounds;
     // What a screen reader is told.
     IAnnouncer& Announcer;
+    // What the device's vibration is asked for.
+    IVibrator& Vibrator;
     bool IsHeadless;
 };
 

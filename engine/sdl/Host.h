@@ -10,6 +10,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/platform/IHttpClient.h"
 #include "engine/platform/PlatformAnnouncer.h"
+#include "engine/platform/PlatformVibrator.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/scene/Runtime.h"
@@ -124,6 +125,7 @@ private:
     // Before the scene: its audio sources stop their voices when they are destroyed.
     SdlAudioDevice _audio;
     PlatformAnnouncer _announcer;
+    PlatformVibrator _vibrator;
     ClipLibrary _sounds;
     TemplateRegistry _templates;
     std::optional<DataFolder> _data;

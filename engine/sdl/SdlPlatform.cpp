@@ -54,6 +54,8 @@ KeyCode ToKeyCode(SDL_Keycode key) {
         return KeyCode::F;
     case SDLK_c:
         return KeyCode::C;
+    case SDLK_TAB:
+        return KeyCode::Tab;
     default:
         return KeyCode::Unknown;
     }
@@ -78,6 +80,8 @@ KeyCode ToKeyCode(SDL_GameControllerButton button) {
         return KeyCode::F;
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
         return KeyCode::C;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return KeyCode::Tab;
     default:
         return KeyCode::Unknown;
     }
@@ -410,7 +414,7 @@ void SdlPlatform::PumpEvents(Application& application) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             if (const KeyCode key = ToKeyCode(static_cast<SDL_GameControllerButton>(event.cbutton.button)); key != KeyCode::Unknown) {
-                _input.Push({event.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, 0, key});
+                _input.Push({event.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, 0, key, true});
             }
             break;
         default:

@@ -39,6 +39,7 @@
 #include "game/services/IAnalytics.h"
 #include "game/services/IInAppManager.h"
 #include "game/services/PlayAnnouncer.h"
+#include "game/services/PlayVibration.h"
 #include "game/services/ILocalNotifications.h"
 #include "game/services/IRateUsManager.h"
 #include "game/services/IStorePage.h"
@@ -52,6 +53,7 @@
 #include "game/ui/WindowModels.h"
 #include "game/ui/UILoaderController.h"
 #include "game/ui/UIRoot.h"
+#include "game/ui/WindowButtonsMirror.h"
 #include "game/ui/WindowTemplates.h"
 #include "game/view/BoardTemplates.h"
 #include "game/view/InputController.h"
@@ -321,11 +323,13 @@ bool GameRoot::BuildUserInterface() {
     RegisterWindows();
     _serviceEvents += _application->GetGameObject().AddComponent<Tessera::UI::EscapeEventsManager>().EscapeClick.Subscribe(
         [this] { _uiManager->OnEscapeClick(); });
+    _application->GetGameObject().AddComponent<Tessera::UI::WindowButtonsMirror>(_runtime.Announcer);
     return true;
 }
 
 void GameRoot::StartStates() {
-    _playAnnouncer = std::make_unique<Tessera::Services::PlayAnnouncer>(_runtime.Announcer, *_localeService);
+    _playVibration = std::make_unique<Tessera::Services::PlayVibration>(_runtime.Vibrator, *_gameSettings);
+    _playAnnouncer = std::make_unique<Tessera::Services::PlayAnnouncer>(_runtime.Announcer, *_localeService, _playVibration.get());
     _fsm = std::make_unique<GameFSM>(*_replayManager, *_resourcesManager, _messageBrocker, *_routineRunner, *_userProfile, *_preferencesStorage,
                                      PlaySessionServices{_runtime.Assets, _runtime.World, _runtime.Random, _tables, _settings.FixedSeed,
                                                          _playAnnouncer.get(), _gameSettings.get()});

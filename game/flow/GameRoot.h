@@ -55,6 +55,7 @@ class LocaleService;
 }
 namespace Tessera::Services {
 class PlayAnnouncer;
+class PlayVibration;
 }
 namespace Tessera::Messages {
 class InsufficientResourcesMessage;
@@ -219,6 +220,7 @@ private:
     Engine::Handle<Engine::GameObject> _layersObject;
     std::unique_ptr<Common::UIAggregator> _uiAggregator;
     // Before the states that tell it what happens, after the texts it words that with.
+    std::unique_ptr<Tessera::Services::PlayVibration> _playVibration;
     std::unique_ptr<Tessera::Services::PlayAnnouncer> _playAnnouncer;
     std::unique_ptr<GameFSM> _fsm;
     std::unique_ptr<Tessera::IRateUsManager> _rateUsManager;

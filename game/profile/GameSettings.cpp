@@ -16,6 +16,7 @@ void GameSettings::Initialize() {
     _isRelaxedPace = _inventory.GetConsumableCount(RelaxedPace) > 0;
     _isPieceMarks = _inventory.GetConsumableCount(PieceMarks) > 0;
     _isHighContrast = _inventory.GetConsumableCount(HighContrast) > 0;
+    _isVibrationOn = _inventory.GetConsumableCount(VibrationOn) > 0;
 }
 
 void GameSettings::SetIsSoundOn(bool value) {
@@ -46,6 +47,9 @@ void GameSettings::SetIsPieceMarks(bool value) {
 void GameSettings::SetIsHighContrast(bool value) {
     _isHighContrast = value;
     Write(HighContrast, value);
+void GameSettings::SetIsVibrationOn(bool value) {
+    _isVibrationOn = value;
+    Write(VibrationOn, value);
 }
 
 void GameSettings::Write(const char* uid, bool value) {

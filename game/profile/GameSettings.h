@@ -7,8 +7,8 @@
 
 namespace Tessera::Profile {
 
-// The switches are the consumables "SoundOn", "MusicOn", "ReducedMotion" and
-// "RelaxedPace", "PieceMarks" and "HighContrast" (1 on, 0 off), so they are saved with the profile; a profile
+// The switches are the consumables "SoundOn", "MusicOn", "ReducedMotion",
+// "RelaxedPace", "PieceMarks", "HighContrast" and "VibrationOn" (1 on, 0 off), so they are saved with the profile; a profile
 // saved before the comfort settings existed has them off. The cached copy follows every inventory
 // change; Changed follows only the setters.
 class GameSettings final : public IGameSettings {
@@ -19,6 +19,7 @@ public:
     static constexpr const char* RelaxedPace = "RelaxedPace";
     static constexpr const char* PieceMarks = "PieceMarks";
     static constexpr const char* HighContrast = "HighContrast";
+    static constexpr const char* VibrationOn = "VibrationOn";
 
     // Both must outlive the settings.
     GameSettings(Common::IInventory& inventory, Engine::IMessageReceiver& receiver);
@@ -37,6 +38,8 @@ public:
     void SetIsPieceMarks(bool value) override;
     bool IsHighContrast() const override { return _isHighContrast; }
     void SetIsHighContrast(bool value) override;
+    bool IsVibrationOn() const override { return _isVibrationOn; }
+    void SetIsVibrationOn(bool value) override;
     void Initialize() override;
     Engine::Event<>& Changed() override { return _changed; }
 
@@ -51,6 +54,7 @@ private:
     bool _isRelaxedPace = false;
     bool _isPieceMarks = false;
     bool _isHighContrast = false;
+    bool _isVibrationOn = false;
     Engine::Event<> _changed;
     Engine::Subscription _consumables;
 };

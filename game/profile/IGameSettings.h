@@ -28,6 +28,9 @@ public:
     // The board drawn in darker cells with a light rim, every piece outlined.
     virtual bool IsHighContrast() const = 0;
     virtual void SetIsHighContrast(bool value) = 0;
+    // A short vibration on a merge and on a new line, where the device has one.
+    virtual bool IsVibrationOn() const = 0;
+    virtual void SetIsVibrationOn(bool value) = 0;
     // Reads every switch again from where they are kept.
     virtual void Initialize() = 0;
     // Raised after a switch was set through the settings, and only then.

@@ -5,12 +5,14 @@
 #include "game/locale/LocalizedItem.h"
 #include "game/model/IField.h"
 #include "game/model/IFieldConfig.h"
+#include "game/services/PlayVibration.h"
 
 #include <cmath>
 
 namespace Tessera::Services {
 
-PlayAnnouncer::PlayAnnouncer(Engine::IAnnouncer& announcer, const Locale::LocaleService& locale) : _announcer(announcer), _locale(locale) {}
+PlayAnnouncer::PlayAnnouncer(Engine::IAnnouncer& announcer, const Locale::LocaleService& locale, PlayVibration* vibration)
+    : _announcer(announcer), _locale(locale), _vibration(vibration) {}
 
 void PlayAnnouncer::Say(const char* textId, const std::vector<std::string>& values) {
     _announcer.Announce(Locale::LocalizedItem::Compose(_locale.GetString(textId), values));
@@ -18,6 +20,9 @@ void PlayAnnouncer::Say(const char* textId, const std::vector<std::string>& valu
 
 void PlayAnnouncer::Merged(int value) {
     Say("a11y_merge", {std::to_string(value - 1), std::to_string(value)});
+    if (_vibration) {
+        _vibration->Merged();
+    }
 }
 
 void PlayAnnouncer::ScoreAndLevel(int score, int level) {
@@ -25,6 +30,11 @@ void PlayAnnouncer::ScoreAndLevel(int score, int level) {
 }
 
 void PlayAnnouncer::LineIn(float secondsLeft) {
+    const bool isLineArrived = _lastSecondsLeft && secondsLeft > *_lastSecondsLeft;
+    _lastSecondsLeft = secondsLeft;
+    if (isLineArrived && _vibration) {
+        _vibration->LineArrived();
+    }
     if (secondsLeft > LineWarningSeconds) {
         _isLineWarned = false;  // a new line's countdown
         return;
@@ -44,6 +54,7 @@ void PlayAnnouncer::TopRow(bool isTaken) {
 }
 
 void PlayAnnouncer::GameOver(int score) {
+    _lastSecondsLeft.reset();  // the next game's first countdown is no line
     Say("a11y_game_over", {std::to_string(score)});
 }
 

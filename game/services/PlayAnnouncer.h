@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ class IField;
 
 namespace Tessera::Services {
 
+class PlayVibration;
+
 // What a screen reader is told of the game in progress, briefly and in the
 // player's language: merges ("two 5s make a 6"), the score and level, a line
 // about to arrive, a piece in the top row, and the end of the game. The play
@@ -25,12 +28,14 @@ public:
     // A line is announced once when the spawn timer has this much left.
     static constexpr float LineWarningSeconds = 3.0F;
 
-    PlayAnnouncer(Engine::IAnnouncer& announcer, const Locale::LocaleService& locale);
+    // With a vibration, a merge and a new line are felt too; it must outlive the announcer.
+    PlayAnnouncer(Engine::IAnnouncer& announcer, const Locale::LocaleService& locale, PlayVibration* vibration = nullptr);
 
     // The piece that grew now has value.
     void Merged(int value);
     void ScoreAndLevel(int score, int level);
-    // The spawn timer's seconds left until the next line.
+    // The spawn timer's seconds left until the next line. A countdown that
+    // starts again means a line arrived.
     void LineIn(float secondsLeft);
     // After each change of the board: whether a piece is in the top row. Said once as the row fills.
     void TopRow(bool isTaken);
@@ -44,7 +49,10 @@ private:
 
     Engine::IAnnouncer& _announcer;
     const Locale::LocaleService& _locale;
+    PlayVibration* _vibration;
     bool _isLineWarned = false;
+    // The last countdown's seconds left; none before a game's first tick.
+    std::optional<float> _lastSecondsLeft;
     bool _isTopRowTaken = false;
 };
 

@@ -6,5 +6,6 @@ set(TESSERA_SOURCES
   IRateUsManager.h IStoreBackend.h IStorePage.h JsonLinesAnalyticsSink.cpp JsonLinesAnalyticsSink.h LevelEvents.cpp LevelEvents.h
   LocalNotificationService.cpp LocalNotificationService.h LocalStoreBackend.cpp LocalStoreBackend.h LocalStoreConfirmView.cpp
   LocalStoreConfirmView.h LoggedAttribution.cpp LoggedAttribution.h LoggedStorePage.cpp LoggedStorePage.h Logging.cpp Logging.h PlayAnnouncer.cpp PlayAnnouncer.h
+  PlayVibration.cpp PlayVibration.h
   ProductDefinition.h RateUsEvent.h RateUsManager.cpp RateUsManager.h SaveFailureNotice.cpp SaveFailureNotice.h StandInTemplates.cpp StandInTemplates.h
   StoreConfig.cpp StoreConfig.h StoreNotifications.h UserAction.h)

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "game/tutorial/UITutorial.h"
 #include "game/ui/KeyButton.h"
+#include "game/ui/WindowFocus.h"
 #include "game/ui/TemplateParts.h"
 #include "game/ui/WindowSkin.h"
 
@@ -87,6 +88,10 @@ UITutorial& BuildTutorialOverlay(Engine::Scene& scene, UI::WindowSkin& skin, Eng
     Engine::GameObject& handPicture = Placed(scene, "Picture", hand, Centre, HandFromTip, {HandSize, HandSize});
     AddImage(handPicture, skin.Load("Sprites/Tutorial/Hand")).SetRaycastTarget(false);
     parts.HandHolder = &hand;
+
+    // The arrows and Space are the guided moves' here: Tab reaches the buttons (Skip all among them).
+    UI::WindowFocus::BuildRing(root);
+    root.AddComponent<UI::WindowFocus>(UI::WindowFocus::Keys::TabOnly);
 
     auto& overlay = root.AddComponent<UITutorial>(skin.Tweens);
     overlay.SetParts(std::move(parts));

@@ -10,6 +10,8 @@
 #include "game/tutorial/UITutorialTemplate.h"
 #include "game/ui/IToolsBase.h"
 #include "game/ui/KeyButton.h"
+#include "game/ui/KeyHint.h"
+#include "game/ui/WindowFocus.h"
 #include "game/ui/PanelWindowTemplates.h"
 #include "game/ui/WindowTemplates.h"
 #include "game/ui/TemplateParts.h"
@@ -123,6 +125,8 @@ Engine::GameObject& BuildGameView(Engine::Scene& scene, WindowSkin& skin) {
         frost.SetActive(false);
         parts.FreezonFrame = &frost;
     });
+    // The arrows and the confirming key are the board's here; the HUD's buttons have keys of their own.
+    view.Root.GetComponent<WindowFocus>()->SetEnabled(false);
     // The HUD's place comes first, so the tutorial's overlay is drawn over it.
     parts.SafeArea = &Stretched(scene, "Hud", view.Frame);
     // Beside the boosters, right of them, where no banner, board or HUD part ever is.
@@ -135,7 +139,7 @@ Engine::GameObject& BuildGameView(Engine::Scene& scene, WindowSkin& skin) {
 }
 
 IToolsBase& Tool(Engine::Scene& scene, WindowSkin& skin, const char* uid, const char* icon, const char* captionId, Engine::GameObject& parent,
-                 Vector2 position, Engine::KeyCode key) {
+                 Vector2 position, Engine::KeyCode key, const char* keyName, const char* controllerName) {
     constexpr float Diameter = 136.0F;
     Engine::GameObject& group = Placed(scene, std::string("Tool_") + uid, parent, Centre, position, {Diameter + 40.0F, Diameter + 70.0F});
     IToolsBase::Parts parts;
@@ -151,6 +155,14 @@ IToolsBase& Tool(Engine::Scene& scene, WindowSkin& skin, const char* uid, const 
     AddImage(badge, skin.PanelInset(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
     Engine::GameObject& count = Placed(scene, "Text", badge, Centre, {}, {50.0F, 44.0F});
     parts.TextCount = &AddText(count, "0", 30, Theme::Ink, true, 14);
+
+    // The key that uses it, a dark keycap opposite the count, while keys are in use.
+    Engine::GameObject& hint = Placed(scene, KeyHint::HintName, group, Centre, {-56.0F, 72.0F}, {66.0F, 52.0F});
+    AddImage(hint, skin.PanelInset(), Theme::Ink, Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
+    Engine::GameObject& hintText = Placed(scene, "Text", hint, Centre, {}, {58.0F, 44.0F});
+    AddText(hintText, keyName, 30, Theme::Accent, true, 14);
+    hint.SetActive(false);
+    group.AddComponent<KeyHint>(keyName, controllerName);
 
     // The plus badge looks small; its touch area is a full 48 dp, reaching away from the booster.
     constexpr Vector2 AddBadge{56.0F, -32.0F};
@@ -216,8 +228,11 @@ Engine::GameObject& BuildHud(Engine::Scene& scene, WindowSkin& skin) {
     // Between the board's bottom edge and the advertising banner's strip
     // ("_bannerHeight" of Configs/AdsConfig) along the design's bottom.
     constexpr float ToolsRow = -485.0F;
-    parts.Tools.push_back(&Tool(scene, skin, FreezeToolUid, "Freeze", "hud_freeze", root, {-130.0F, ToolsRow}, Engine::KeyCode::F));
-    parts.Tools.push_back(&Tool(scene, skin, RemoveLinesToolUid, "RemoveLines", "hud_clear_lines", root, {130.0F, ToolsRow}, Engine::KeyCode::C));
+    // The keys' names: the letters, and SDL's names of the controller's shoulders.
+    parts.Tools.push_back(
+        &Tool(scene, skin, FreezeToolUid, "Freeze", "hud_freeze", root, {-130.0F, ToolsRow}, Engine::KeyCode::F, "F", "LB"));
+    parts.Tools.push_back(
+        &Tool(scene, skin, RemoveLinesToolUid, "RemoveLines", "hud_clear_lines", root, {130.0F, ToolsRow}, Engine::KeyCode::C, "C", "RB"));
 
     root.AddComponent<UIHudView>(skin.Tweens).SetParts(parts);
     root.SetActive(true);

@@ -367,24 +367,24 @@ Engine::GameObject& BuildLanguage(Engine::Scene& scene, WindowSkin& skin) {
 // Each switch is a row: its name on the left, "on" or "off" on the right.
 Engine::GameObject& BuildSettings(Engine::Scene& scene, WindowSkin& skin) {
     constexpr Vector2 RowSize{540.0F, 100.0F};
-    constexpr float RowStep = 110.0F;
-    constexpr float FirstRowY = 312.0F;
+    constexpr float RowStep = 104.0F;
+    constexpr float FirstRowY = 325.0F;
     const char* const names[] = {
-        "Sound", "Music", "ReducedMotion", "RelaxedPace",
+        "Sound", "Music", "ReducedMotion", "RelaxedPace", "Vibration",
         // How the board is drawn.
         "PieceMarks", "HighContrast",
     };
     const char* const captions[] = {
-        "settings_sound", "settings_music", "settings_reduced_motion", "settings_relaxed_pace",
+        "settings_sound", "settings_music", "settings_reduced_motion", "settings_relaxed_pace", "settings_vibration",
         "settings_piece_marks", "settings_high_contrast",
     };
     static_assert(std::size(names) == static_cast<std::size_t>(UISettingsView::Setting::Count));
-    PopUpLayout layout{.ViewName = "UISettingsView", .Height = 1000.0F, .HeaderId = "settings_title", .HeaderY = 420.0F};
+    PopUpLayout layout{.ViewName = "UISettingsView", .Height = 1000.0F, .HeaderId = "settings_title", .HeaderY = 430.0F};
     for (std::size_t i = 0; i < std::size(names); ++i) {
         layout.Buttons.push_back({fmt::format("Setting_{}", names[i]), captions[i], {0.0F, FirstRowY - static_cast<float>(i) * RowStep},
                                   RowSize, Face::Orange, 34});
     }
-    layout.Buttons.push_back({"Setting_Language", "settings_language", {0.0F, -355.0F}, {RowSize.X, 104.0F}, Face::Orange, 38});
+    layout.Buttons.push_back({"Setting_Language", "settings_language", {0.0F, -412.0F}, {RowSize.X, 104.0F}, Face::Orange, 38});
     const PopUpLayout::Built popUp = layout.Build(scene, skin);
     UISettingsView::Parts parts;
     for (std::size_t i = 0; i < std::size(names); ++i) {

@@ -9,6 +9,7 @@ set(TESSERA_SOURCES
   ISafeArea.h
   IToolsBase.cpp IToolsBase.h
   KeyButton.cpp KeyButton.h
+  KeyHint.cpp KeyHint.h
   MessagePanel.cpp MessagePanel.h
   OGUIRoot.cpp OGUIRoot.h
   OrthoCameraSize.cpp OrthoCameraSize.h
@@ -56,6 +57,6 @@ set(TESSERA_SOURCES
   UIWinPanel.cpp UIWinPanel.h
   UIWinPanelController.cpp UIWinPanelController.h
   EscapeEventsManager.cpp EscapeEventsManager.h UILoaderController.cpp UILoaderController.h UILoaderView.cpp UILoaderView.h
-  UIRoot.cpp UIRoot.h UISpinner.cpp UISpinner.h WindowModels.h WindowSkin.cpp WindowSkin.h WindowTemplates.cpp WindowTemplates.h
+  UIRoot.cpp UIRoot.h UISpinner.cpp UISpinner.h WindowButtonsMirror.cpp WindowButtonsMirror.h WindowFocus.cpp WindowFocus.h WindowModels.h WindowSkin.cpp WindowSkin.h WindowTemplates.cpp WindowTemplates.h
   WindowTypes.h
 )

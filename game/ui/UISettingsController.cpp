@@ -46,6 +46,9 @@ void UISettingsController::Toggle(Setting setting) {
         case Setting::RelaxedPace:
             _settings.SetIsRelaxedPace(!_settings.IsRelaxedPace());
             break;
+        case Setting::Vibration:
+            _settings.SetIsVibrationOn(!_settings.IsVibrationOn());
+            break;
         case Setting::PieceMarks:
             _settings.SetIsPieceMarks(!_settings.IsPieceMarks());
             break;
@@ -66,6 +69,7 @@ void UISettingsController::Redraw() {
     view->ShowSetting(Setting::Music, _settings.IsMusicOn());
     view->ShowSetting(Setting::ReducedMotion, _settings.IsReducedMotion());
     view->ShowSetting(Setting::RelaxedPace, _settings.IsRelaxedPace());
+    view->ShowSetting(Setting::Vibration, _settings.IsVibrationOn());
     view->ShowSetting(Setting::PieceMarks, _settings.IsPieceMarks());
     view->ShowSetting(Setting::HighContrast, _settings.IsHighContrast());
 }

@@ -32,6 +32,7 @@ public:
         Music,
         ReducedMotion,
         RelaxedPace,
+        Vibration,
         // How the board is drawn.
         PieceMarks,
         HighContrast,

@@ -14,6 +14,7 @@
 #include "game/ui/SafeArea.h"
 #include "game/ui/TemplateParts.h"
 #include "game/ui/TwoStateButton.h"
+#include "game/ui/WindowFocus.h"
 #include "game/ui/WindowTemplates.h"
 
 #include <vector>
@@ -60,6 +61,8 @@ WindowSkin::ViewRoot WindowSkin::BuildRoot(Engine::Scene& scene, const char* nam
     Engine::GameObject& frame = scene.CreateGameObject("Frame", &safeArea);
     frame.AddComponent<Engine::RectTransform>();
     frame.AddComponent<DesignFrame>(Vector2{DesignWorldWidthPixels, DesignWorldHeightPixels});
+    WindowFocus::BuildRing(root);
+    root.AddComponent<WindowFocus>();
     return {root, safeArea, frame};
 }
 

@@ -1,7 +1,8 @@
 // What assistive technology finds on the page, in Debian's headless Chromium:
 // axe-core (pinned in web/package.json) reports no violation on the menu, and
 // a new player's first merge, made by keys alone, is read out of the live
-// region in the player's language (English and German).
+// region in the player's language (English and German); the window on top's
+// buttons are real buttons on the page, and pressing one presses the game's.
 //
 //   node web/test/a11y.mjs --site build/web --out build/web-test
 
@@ -62,6 +63,33 @@ try {
         return found.violations.map((violation) => `${violation.id} (${violation.nodes.length})`);
       });
       check('axe-core finds no violation on the page', result.length === 0, result.join(', '));
+
+      // The menu's buttons on the page; the settings one pressed there opens the game's settings,
+      // whose rows then stand in its place (in the player's language), and its close button shuts it.
+      const buttonNames = () => page.evaluate(() => Array.from(document.querySelectorAll('#window-buttons button'), (b) => b.textContent));
+      const menu = await waitFor(async () => {
+        const names = await buttonNames();
+        return names.length > 0 ? names : null;
+      }, 10000, "the menu's buttons").catch(() => []);
+      check("the menu's buttons are buttons on the page", menu.includes('Settings'), JSON.stringify(menu));
+      await page.evaluate(() => {
+        const settings = Array.from(document.querySelectorAll('#window-buttons button')).find((b) => b.textContent === 'Settings');
+        if (settings) {
+          settings.click();
+        }
+      });
+      const rows = await waitFor(async () => {
+        const names = await buttonNames();
+        return names.includes('Sound') ? names : null;
+      }, 10000, 'the settings window').catch(async () => buttonNames());
+      check("a page button presses the game's: the settings window's rows replace the menu's", rows.includes('Sound'), JSON.stringify(rows));
+      await page.evaluate(() => {
+        const close = Array.from(document.querySelectorAll('#window-buttons button')).find((b) => b.textContent === 'Close');
+        if (close) {
+          close.click();
+        }
+      });
+      await waitFor(async () => (await buttonNames()).includes('Settings'), 10000, 'the menu again').catch(() => null);
     }
 
     // Keys only: the menu's main button, the tutorial's Next, then the guided merge of the 3 at
@@ -100,5 +128,5 @@ try {
   server.close();
   clearTimeout(watchdog);
 }
-console.log(`${languages.length * 2 + 1 - failures} passed, ${failures} failed`);
+console.log(`${languages.length * 2 + 3 - failures} passed, ${failures} failed`);
 process.exit(failures === 0 ? 0 : 1);

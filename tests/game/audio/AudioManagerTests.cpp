@@ -57,6 +57,8 @@ public:
     void SetIsPieceMarks(bool /*value*/) override {}
     bool IsHighContrast() const override { return false; }
     void SetIsHighContrast(bool /*value*/) override {}
+    bool IsVibrationOn() const override { return false; }
+    void SetIsVibrationOn(bool /*value*/) override {}
     void Initialize() override {}
     Engine::Event<>& Changed() override { return _changed; }
 

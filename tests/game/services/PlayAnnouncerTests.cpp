@@ -81,6 +81,8 @@ class RecordingAnnouncer final : public Engine::IAnnouncer {
 public:
     void Announce(std::string_view text) override { Said.emplace_back(text); }
     void DescribeGrid(const Engine::AccessibleGrid& grid) override { Grids.push_back(grid); }
+    void DescribeButtons(const std::vector<std::string>& /*names*/) override {}
+    int TakePressedButton() override { return -1; }
 
     std::vector<std::string> Said;
     std::vector<Engine::AccessibleGrid> Grids;

@@ -3,6 +3,7 @@ set(TESSERA_SOURCES
   AdsWorld.h
   AnalyticsServiceTests.cpp
   PlayAnnouncerTests.cpp
+  PlayVibrationTests.cpp
   CalendarWorld.h
   HouseAdsTests.cpp
   InAppManagerTests.cpp

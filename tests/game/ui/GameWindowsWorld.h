@@ -19,6 +19,7 @@
 #include "tests/support/AssetsFolder.h"
 #include "tests/support/TempFolder.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -123,6 +124,17 @@ public:
         Frame();
         Input().PushKeyUp(Engine::KeyCode::Escape);
         Frame();
+    }
+    // A game controller's button pressed and released, as SDL delivers it, a frame each.
+    void PressControllerButton(SDL_GameControllerButton button) {
+        for (const Uint32 type : {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.cbutton.button = static_cast<Uint8>(button);
+            ASSERT_EQ(SDL_PushEvent(&event), 1);
+            Platform().PumpEvents(App());
+            Frame();
+        }
     }
     // The drawn screen, rows from the top.
     Engine::PixelImage Pixels() {

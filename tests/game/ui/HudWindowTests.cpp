@@ -14,6 +14,7 @@
 #include "game/services/IAdsManager.h"
 #include "game/ui/GameWindowTemplates.h"
 #include "game/ui/IToolsBase.h"
+#include "game/ui/KeyHint.h"
 #include "game/ui/UIGameController.h"
 #include "game/ui/UIGameView.h"
 #include "game/ui/UIHudView.h"
@@ -240,6 +241,58 @@ TEST_F(HudWindowTest, TheFreezeShowsItsBarFrostAndCooldownAndTheMilestoneMergesA
     world.Bus().Publish<Msg::Merge20Message>();
     world.Bus().Publish<Msg::Merge20Message>();
     EXPECT_EQ(Text("Value20Count"), "2");
+}
+
+// The boosters' keys beside them while keys are in use: the letters on the
+// keyboard, the shoulders' names after a controller's button, gone again at a
+// touch; on screen, inside the safe area and clear of the count and plus badges.
+TEST_F(HudWindowTest, TheBoostersShowTheirKeysWhileKeysAreInUse) {
+    Start<FSM::GameEndlessFsmObject>(GamePlay::GameMode::Endless());
+    world.Seconds(1.1);
+    const auto hint = [&](const char* tool) { return world.Get(tool).FindChild(UI::KeyHint::HintName); };
+    const auto text = [&](const char* tool) { return hint(tool)->FindChild("Text")->GetComponent<Engine::Label>()->Text(); };
+    const auto overlaps = [](const PixelBox& a, const PixelBox& b) {
+        return a.Left < b.Right && b.Left < a.Right && a.Bottom < b.Top && b.Bottom < a.Top;
+    };
+    const char* tools[] = {"Tool_Froze", "Tool_Remove3Line"};
+    for (const char* tool : tools) {
+        EXPECT_FALSE(hint(tool)->IsActiveInHierarchy()) << tool << ": no keys yet, no key names";
+    }
+
+    world.Input().PushKeyDown(Engine::KeyCode::Left);
+    world.Frame();
+    world.Input().PushKeyUp(Engine::KeyCode::Left);
+    world.Seconds(0.2);
+    world.Screenshot("hud_key_hints.png");
+    const Engine::PixelImage pixels = world.Pixels();
+    const Engine::Rect safe = world.GetScreen().SafeArea();
+    for (const char* tool : tools) {
+        SCOPED_TRACE(tool);
+        ASSERT_TRUE(hint(tool)->IsActiveInHierarchy());
+        const PixelBox box = world.Box(*hint(tool));
+        GameWindowsWorld::ExpectInside(box, safe, "the key's name");
+        EXPECT_FALSE(overlaps(box, world.Box(*world.Get(tool).FindChild("Count")))) << "clear of the count";
+        EXPECT_FALSE(overlaps(box, world.Box(*world.Get(tool).FindChild("ButtonAdd")))) << "clear of the plus";
+        // The letter's accent-yellow pixels are drawn in the keycap.
+        int lettered = 0;
+        for (int y = static_cast<int>(box.Bottom); y < static_cast<int>(box.Top); ++y) {
+            for (int x = static_cast<int>(box.Left); x < static_cast<int>(box.Right); ++x) {
+                const std::uint32_t pixel = pixels.At(x, pixels.Height - 1 - y);
+                lettered += ((pixel >> 16) & 0xFF) > 220 && ((pixel >> 8) & 0xFF) > 200 && (pixel & 0xFF) < 170 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(lettered, 20) << "the key's letter is drawn";
+    }
+    EXPECT_EQ(text("Tool_Froze"), "F");
+    EXPECT_EQ(text("Tool_Remove3Line"), "C");
+
+    // A controller's d-pad, as SDL reports it: its shoulders are named.
+    world.PressControllerButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    EXPECT_EQ(text("Tool_Froze"), "LB");
+    EXPECT_EQ(text("Tool_Remove3Line"), "RB");
+
+    world.Click(world.ScreenCentre(world.Get("ButtonPause")));
+    EXPECT_FALSE(hint("Tool_Froze")->IsActiveInHierarchy()) << "a touch hides the keys";
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ TEST_F(SettingsWindow, EachRowSwitchesItsSettingSaysSoInWordsAndIsKeptWithThePro
         {"Setting_Music", Profile::GameSettings::MusicOn, &Profile::IGameSettings::IsMusicOn},
         {"Setting_ReducedMotion", Profile::GameSettings::ReducedMotion, &Profile::IGameSettings::IsReducedMotion},
         {"Setting_RelaxedPace", Profile::GameSettings::RelaxedPace, &Profile::IGameSettings::IsRelaxedPace},
+        {"Setting_Vibration", Profile::GameSettings::VibrationOn, &Profile::IGameSettings::IsVibrationOn},
         {"Setting_PieceMarks", Profile::GameSettings::PieceMarks, &Profile::IGameSettings::IsPieceMarks},
         {"Setting_HighContrast", Profile::GameSettings::HighContrast, &Profile::IGameSettings::IsHighContrast},
     };

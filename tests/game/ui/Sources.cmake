@@ -15,4 +15,6 @@ set(TESSERA_SOURCES
   SwitcherTests.cpp
   TouchTargetTests.cpp
   UiScene.h
+  WindowButtonsMirrorTests.cpp
+  WindowFocusTests.cpp
 )

@@ -74,14 +74,7 @@ protected:
                 return SDL_CONTROLLER_BUTTON_A;
             }
         }();
-        for (const Uint32 type : {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.cbutton.button = static_cast<Uint8>(button);
-            ASSERT_EQ(SDL_PushEvent(&event), 1);
-            world.Platform().PumpEvents(world.App());
-            world.Frame();
-        }
+        world.PressControllerButton(button);
     }
     void Press(KeyCode key, int times) {
         for (int i = 0; i < times; ++i) {

@@ -1,0 +1,102 @@
+#include "engine/assets/Resources.h"
+#include "engine/core/LogCapture.h"
+#include "engine/platform/IAnnouncer.h"
+#include "engine/platform/IVibrator.h"
+#include "game/flow/GameEndlessFsmObject.h"
+#include "game/flow/GameRoot.h"
+#include "game/gameplay/GameMode.h"
+#include "game/locale/LocaleService.h"
+#include "game/messages/Messages.h"
+#include "game/profile/IGameSettings.h"
+#include "game/services/PlayAnnouncer.h"
+#include "game/services/PlayVibration.h"
+#include "game/view/IGameView.h"
+#include "game/view/Timer.h"
+#include "tests/game/ui/GameWindowsWorld.h"
+#include "tests/support/AssetsFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// A merge and a new line are felt, and only while the vibration switch is on.
+
+namespace Tessera::Tests {
+namespace {
+
+class SilentAnnouncer final : public Engine::IAnnouncer {
+public:
+    void Announce(std::string_view /*text*/) override {}
+    void DescribeGrid(const Engine::AccessibleGrid& /*grid*/) override {}
+    void DescribeButtons(const std::vector<std::string>& /*names*/) override {}
+    int TakePressedButton() override { return -1; }
+};
+
+class RecordingVibrator final : public Engine::IVibrator {
+public:
+    void Vibrate(int milliseconds) override { Asked.push_back(milliseconds); }
+    std::vector<int> Asked;
+};
+
+class PlayVibrationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.IsStarted()) << "the headless platform did not start (its reason is on the log)";
+        world.Boot();
+    }
+    GameWindowsWorld world{750, 1334};
+};
+
+// The announcer's events as the play state sends them: a merge, a countdown
+// running down and starting again (a line came), the game's end and the next
+// game's first countdown (no line).
+TEST_F(PlayVibrationTest, AMergeAndANewLineAskForAVibrationOnlyWhileTheSwitchIsOn) {
+    Profile::IGameSettings& settings = world.Root().GameSettings();
+    const Engine::Resources assets(AssetsFolder());
+    const Locale::LocaleService locale(assets, "English");
+    for (const bool isOn : {true, false}) {
+        SCOPED_TRACE(isOn);
+        settings.SetIsVibrationOn(isOn);
+        SilentAnnouncer announcer;
+        RecordingVibrator vibrator;
+        Services::PlayVibration vibration(vibrator, settings);
+        Services::PlayAnnouncer play(announcer, locale, &vibration);
+        play.LineIn(10.0F);
+        play.Merged(5);
+        play.LineIn(6.0F);
+        play.LineIn(0.1F);
+        play.LineIn(10.0F);  // a new countdown: the line came
+        play.GameOver(100);
+        play.LineIn(10.0F);  // the next game's first
+        const std::vector<int> felt{Services::PlayVibration::MergeMilliseconds, Services::PlayVibration::LineMilliseconds};
+        EXPECT_EQ(vibrator.Asked, isOn ? felt : std::vector<int>{});
+    }
+}
+
+// The game itself: a line in a running game reaches the platform's vibrator
+// (on the desktop it says once that it has none) only with the switch on.
+TEST_F(PlayVibrationTest, TheGameAsksThePlatformForAVibrationOnANewLineOnlyWithTheSwitchOn) {
+    const auto asked = [](const Engine::LogCapture& log) {
+        int count = 0;
+        for (const auto& line : log.Lines()) {
+            count += line.Text.rfind("Vibration: ", 0) == 0 ? 1 : 0;
+        }
+        return count;
+    };
+    world.Bus().Publish<Messages::StartGameMessage>(true, GamePlay::GameMode::Endless());
+    world.Seconds(1.0);
+    auto* game = world.Root().Fsm().CurrentStateAs<FSM::GameEndlessFsmObject>();
+    ASSERT_NE(game, nullptr);
+    for (const bool isOn : {false, true}) {
+        SCOPED_TRACE(isOn);
+        world.Root().GameSettings().SetIsVibrationOn(isOn);
+        Engine::LogCapture log;
+        game->GameView()->ForceResetTimer(View::TypeTimer::SpawnTimer, true);
+        world.Seconds(1.0);
+        EXPECT_EQ(asked(log), isOn ? 1 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace Tessera::Tests
