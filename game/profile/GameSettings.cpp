@@ -47,6 +47,8 @@ void GameSettings::SetIsPieceMarks(bool value) {
 void GameSettings::SetIsHighContrast(bool value) {
     _isHighContrast = value;
     Write(HighContrast, value);
+}
+
 void GameSettings::SetIsVibrationOn(bool value) {
     _isVibrationOn = value;
     Write(VibrationOn, value);

@@ -11,7 +11,7 @@
 #include "game/services/PlayAnnouncer.h"
 #include "game/services/PlayVibration.h"
 #include "game/view/IGameView.h"
-#include "game/view/Timer.h"
+#include "tests/game/flow/SessionClock.h"
 #include "tests/game/ui/GameWindowsWorld.h"
 #include "tests/support/AssetsFolder.h"
 
@@ -92,7 +92,7 @@ TEST_F(PlayVibrationTest, TheGameAsksThePlatformForAVibrationOnANewLineOnlyWithT
         SCOPED_TRACE(isOn);
         world.Root().GameSettings().SetIsVibrationOn(isOn);
         Engine::LogCapture log;
-        game->GameView()->ForceResetTimer(View::TypeTimer::SpawnTimer, true);
+        Tessera::Tests::SpawnNow(*game);
         world.Seconds(1.0);
         EXPECT_EQ(asked(log), isOn ? 1 : 0);
     }

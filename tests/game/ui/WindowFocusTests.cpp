@@ -13,7 +13,7 @@
 #include "game/ui/WindowModels.h"
 #include "game/ui/WindowTypes.h"
 #include "game/view/IGameView.h"
-#include "game/view/Timer.h"
+#include "tests/game/flow/SessionClock.h"
 #include "tests/game/ui/GameWindowsWorld.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(WindowFocusTest, EveryWindowIsUsedByArrowsAndTheConfirmingKey) {
-    struct Case {
+    struct WindowCase {
         const char* Window;
         std::function<void()> OpenIt;
         // The first ring, then the ring after each arrow.
@@ -85,7 +85,7 @@ TEST_F(WindowFocusTest, EveryWindowIsUsedByArrowsAndTheConfirmingKey) {
         std::function<void()> ExpectPressed;
     };
     Profile::IGameSettings& settings = world.Root().GameSettings();
-    const Case cases[] = {
+    const WindowCase cases[] = {
         {"game over",
          [&] { Open(std::make_shared<::UI::Model::GameOverUIModel>(GamePlay::GameMode::Stage(), 1, 10, 100)); },
          "ButtonRestart",
@@ -144,7 +144,7 @@ TEST_F(WindowFocusTest, EveryWindowIsUsedByArrowsAndTheConfirmingKey) {
          "Button_1",
          [&] { EXPECT_FALSE(world.IsOpen(Message())); }},
     };
-    for (const Case& c : cases) {
+    for (const WindowCase& c : cases) {
         SCOPED_TRACE(c.Window);
         recorder->Clear();
         c.OpenIt();
@@ -204,7 +204,7 @@ TEST_F(WindowFocusTest, AGameFromTheMenuToItsLossAndBackByKeysOnly) {
 
     // Lines come until the board overflows; the continue offer's way past it, then the game over's home.
     for (int i = 0; i < 80 && !world.IsOpen(AdsPanel()); ++i) {
-        stage->GameView()->ForceResetTimer(View::TypeTimer::SpawnTimer, true);
+        Tessera::Tests::SpawnNow(*stage);
         world.Seconds(0.3);
     }
     ASSERT_TRUE(world.IsOpen(AdsPanel())) << "the game was lost";
