@@ -1,0 +1,99 @@
+#include "engine/assets/Resources.h"
+#include "engine/storage/AtomicFile.h"
+#include "game/flow/BaseGameFSMObject.h"
+#include "game/flow/GameServices.h"
+#include "game/gameplay/GameMode.h"
+#include "game/gameplay/PlayRules.h"
+#include "game/gameplay/PlaySession.h"
+#include "game/model/BoardHash.h"
+#include "game/model/GameField.h"
+#include "game/replay/ActionReplayFile.h"
+#include "game/replay/IReplayService.h"
+#include "game/replay/ReplayVerifier.h"
+#include "tests/game/flow/BotSupport.h"
+#include "tests/support/AssetsFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <variant>
+
+namespace {
+
+namespace GamePlay = Tessera::GamePlay;
+namespace Replay = Tessera::Replay;
+using Tessera::Tests::MergeBot;
+using Tessera::Tests::PlayWorld;
+
+// The game booted with the recorder switched on, as --record starts it.
+struct PlayRecording : ::testing::Test {
+    PlayWorld world;
+    GamePlay::PlayRules rules = GamePlay::PlayRules::Load(Engine::Resources(Tessera::Tests::AssetsFolder()));
+
+    void SetUp() override {
+        ASSERT_TRUE(world.IsStarted());
+        FSM::Bootstrapper::Options options;
+        options.Root.Services = FSM::DefaultGameServices(Tessera::Ads::AdsNetworkChoice::House, true);
+        world.Boot(options);
+    }
+
+    // The verifier's answer for a replay file, and what it said.
+    int Check(const std::filesystem::path& file, std::string& said) const {
+        std::ostringstream out;
+        const int status = Replay::ReplayVerifier::CheckFile(file, rules, out);
+        said = out.str();
+        return status;
+    }
+};
+
+TEST_F(PlayRecording, AGamePlayedByPointerVerifiesToItsRecordedHashAndOneChangedActionDoesNot) {
+    Replay::IReplayService& replays = world.Root().ReplayManager();
+    replays.StartRecord();
+    auto* state = world.StartNewGame<FSM::BaseGameFSMObject>(GamePlay::GameMode::Endless());
+    ASSERT_NE(state, nullptr);
+    ASSERT_TRUE(state->IsPlayable());
+    const auto& field = state->Session()->GameField().Field();
+    int merges = 0;
+    for (int turn = 0; turn < 60 && merges < 6 && !state->IsLost(); ++turn) {
+        if (auto move = MergeBot::Find(field)) {
+            MergeBot::Play(world, *state->GameView(), *move);
+            ++merges;
+        } else {
+            world.Seconds(1.0);  // the next line
+        }
+    }
+    ASSERT_GE(merges, 3) << "too few drags to tell a recording from an empty one";
+    world.Seconds(0.7);
+    const std::uint64_t liveHash = Tessera::Model::Field::BoardHash(field);
+    replays.StopRecord();
+
+    const auto written = world.Data().ListFiles("*.replay");
+    ASSERT_EQ(written.size(), 1U);
+    const std::filesystem::path file = world.DataPath() / written.front();
+    const std::optional<std::string> text = Engine::AtomicFile::Read(file);
+    ASSERT_TRUE(text) << file;
+    EXPECT_EQ(Replay::ActionReplayFile::FormatOf(*text), Replay::ActionRecording::CurrentFormat);
+    std::string said;
+    EXPECT_EQ(Check(file, said), 0) << said;
+    const auto decoded = Replay::ActionReplayFile::Decode(*text, *rules.Grid);
+    ASSERT_TRUE(decoded.Content) << decoded.Refusal;
+    EXPECT_EQ(decoded.Content->BoardHash, liveHash);
+
+    // The first pick-up turned into a move of no held block: that drag never happened.
+    Replay::ActionRecording changed = *decoded.Content;
+    const auto capture = std::find_if(changed.Actions.begin(), changed.Actions.end(), [](const Replay::RecordedAction& recorded) {
+        const auto* action = std::get_if<GamePlay::PlayAction>(&recorded.What);
+        return action && action->Type == GamePlay::PlayAction::Kind::Capture;
+    });
+    ASSERT_NE(capture, changed.Actions.end());
+    capture->What = GamePlay::PlayAction::MoveTo(std::get<GamePlay::PlayAction>(capture->What).Point);
+    const std::filesystem::path changedFile = world.DataPath() / "changed.rec";
+    ASSERT_TRUE(Engine::AtomicFile::Write(changedFile, Replay::ActionReplayFile::Encode(changed)));
+    EXPECT_EQ(Check(changedFile, said), 1) << said;
+    EXPECT_NE(Replay::ReplayVerifier::Verify(changed, rules).BoardHash, liveHash);
+}
+
+}  // namespace
