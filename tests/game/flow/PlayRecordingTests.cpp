@@ -2,12 +2,17 @@
 #include "engine/storage/AtomicFile.h"
 #include "game/flow/BaseGameFSMObject.h"
 #include "game/flow/GameServices.h"
+#include "common/inventory/IInventory.h"
+#include "game/configs/IGamePlayConfig.h"
+#include "game/profile/IUserProfile.h"
 #include "game/gameplay/GameMode.h"
 #include "game/gameplay/PlayRules.h"
 #include "game/gameplay/PlaySession.h"
 #include "game/model/BoardHash.h"
 #include "game/model/GameField.h"
+#include "game/messages/Records.h"
 #include "game/replay/ActionReplayFile.h"
+#include "game/replay/HeadlessGame.h"
 #include "game/replay/IReplayService.h"
 #include "game/replay/ReplayVerifier.h"
 #include "tests/game/flow/BotSupport.h"
@@ -56,16 +61,32 @@ TEST_F(PlayRecording, AGamePlayedByPointerVerifiesToItsRecordedHashAndOneChanged
     ASSERT_NE(state, nullptr);
     ASSERT_TRUE(state->IsPlayable());
     const auto& field = state->Session()->GameField().Field();
-    int merges = 0;
-    for (int turn = 0; turn < 60 && merges < 6 && !state->IsLost(); ++turn) {
-        if (auto move = MergeBot::Find(field)) {
-            MergeBot::Play(world, *state->GameView(), *move);
-            ++merges;
-        } else {
-            world.Seconds(1.0);  // the next line
+    const auto& config = *state->GamePlayConfig();
+    const auto stockBefore = Replay::HeadlessGame::StockOf(config, world.Root().UserProfile());
+    const auto play = [&](int wanted) {
+        int merges = 0;
+        for (int turn = 0; turn < 60 && merges < wanted && !state->IsLost(); ++turn) {
+            if (auto move = MergeBot::Find(field)) {
+                MergeBot::Play(world, *state->GameView(), *move);
+                ++merges;
+            } else {
+                world.Seconds(1.0);  // the next line
+            }
         }
-    }
-    ASSERT_GE(merges, 3) << "too few drags to tell a recording from an empty one";
+        return merges;
+    };
+    ASSERT_GE(play(4), 3) << "too few drags to tell a recording from an empty one";
+    // Boosters from the stock the recording starts with, with drags and lines between them.
+    world.Bus().Publish<Tessera::Messages::UseBoosterRecord>(config.FrozeConsumable()->Uid(), 1);
+    play(2);
+    world.Seconds(config.TimeFroze());
+    world.Bus().Publish<Tessera::Messages::UseBoosterRecord>(config.Remove3LineConsumable()->Uid(), 1);
+    world.Seconds(1.0);
+    play(2);
+    ASSERT_FALSE(state->IsLost());
+    const auto& stock = world.Root().UserProfile().Inventory().Inventory();
+    EXPECT_EQ(stock.GetConsumableCount(config.FrozeConsumable()->Uid()), stockBefore.at(config.FrozeConsumable()->Uid()) - 1);
+    EXPECT_EQ(stock.GetConsumableCount(config.Remove3LineConsumable()->Uid()), stockBefore.at(config.Remove3LineConsumable()->Uid()) - 1);
     world.Seconds(0.7);
     const std::uint64_t liveHash = Tessera::Model::Field::BoardHash(field);
     replays.StopRecord();
@@ -81,6 +102,12 @@ TEST_F(PlayRecording, AGamePlayedByPointerVerifiesToItsRecordedHashAndOneChanged
     const auto decoded = Replay::ActionReplayFile::Decode(*text, *rules.Grid);
     ASSERT_TRUE(decoded.Content) << decoded.Refusal;
     EXPECT_EQ(decoded.Content->BoardHash, liveHash);
+    EXPECT_EQ(std::count_if(decoded.Content->Actions.begin(), decoded.Content->Actions.end(),
+                            [](const Replay::RecordedAction& recorded) {
+                                const auto* action = std::get_if<GamePlay::PlayAction>(&recorded.What);
+                                return action && action->Type == GamePlay::PlayAction::Kind::UseBooster;
+                            }),
+              2);
 
     // The first pick-up turned into a move of no held block: that drag never happened.
     Replay::ActionRecording changed = *decoded.Content;
