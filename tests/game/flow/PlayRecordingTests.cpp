@@ -76,6 +76,24 @@ TEST_F(PlayRecording, AGamePlayedByPointerVerifiesToItsRecordedHashAndOneChanged
         return merges;
     };
     ASSERT_GE(play(4), 3) << "too few drags to tell a recording from an empty one";
+    // Drags that merge nothing: a piece pulled a little way sideways and let
+    // go, so it glides home, and one let go in the middle of the next cell.
+    const auto& grid = field.Config();
+    int letGo = 0;
+    for (int index = 0; index < grid.Dimensions() && letGo < 2; ++index) {
+        const auto at = grid.GetIndices(index);
+        if (field.IsEmpty(index) || at.X + 1 >= grid.CountColumns()) {
+            continue;
+        }
+        const auto* area = state->GameView()->FieldAreaView();
+        const Engine::Vector3 from = area->GetPos(at.Y, at.X);
+        const Engine::Vector3 next = area->GetPos(at.Y, at.X + 1);
+        const float reach = letGo == 0 ? 0.4F : 1.0F;
+        world.Drag(from, {from.X + (next.X - from.X) * reach, from.Y, 0.0F}, 4);
+        world.Seconds(0.5);
+        ++letGo;
+    }
+    ASSERT_EQ(letGo, 2);
     // Boosters from the stock the recording starts with, with drags and lines between them.
     world.Bus().Publish<Tessera::Messages::UseBoosterRecord>(config.FrozeConsumable()->Uid(), 1);
     play(2);
@@ -102,20 +120,22 @@ TEST_F(PlayRecording, AGamePlayedByPointerVerifiesToItsRecordedHashAndOneChanged
     const auto decoded = Replay::ActionReplayFile::Decode(*text, *rules.Grid);
     ASSERT_TRUE(decoded.Content) << decoded.Refusal;
     EXPECT_EQ(decoded.Content->BoardHash, liveHash);
-    EXPECT_EQ(std::count_if(decoded.Content->Actions.begin(), decoded.Content->Actions.end(),
-                            [](const Replay::RecordedAction& recorded) {
-                                const auto* action = std::get_if<GamePlay::PlayAction>(&recorded.What);
-                                return action && action->Type == GamePlay::PlayAction::Kind::UseBooster;
-                            }),
-              2);
+    const auto count = [&actions = decoded.Content->Actions](GamePlay::PlayAction::Kind kind) {
+        return std::count_if(actions.begin(), actions.end(), [kind](const Replay::RecordedAction& recorded) {
+            const auto* action = std::get_if<GamePlay::PlayAction>(&recorded.What);
+            return action && action->Type == kind;
+        });
+    };
+    EXPECT_EQ(count(GamePlay::PlayAction::Kind::UseBooster), 2);
+    EXPECT_GE(count(GamePlay::PlayAction::Kind::Drop), 2) << "the drags that merged nothing end in a drop";
 
-    // The first pick-up turned into a move of no held block: that drag never happened.
+    // The last pick-up (a merge's) turned into a move of no held block: that drag never happened.
     Replay::ActionRecording changed = *decoded.Content;
-    const auto capture = std::find_if(changed.Actions.begin(), changed.Actions.end(), [](const Replay::RecordedAction& recorded) {
+    const auto capture = std::find_if(changed.Actions.rbegin(), changed.Actions.rend(), [](const Replay::RecordedAction& recorded) {
         const auto* action = std::get_if<GamePlay::PlayAction>(&recorded.What);
         return action && action->Type == GamePlay::PlayAction::Kind::Capture;
     });
-    ASSERT_NE(capture, changed.Actions.end());
+    ASSERT_NE(capture, changed.Actions.rend());
     capture->What = GamePlay::PlayAction::MoveTo(std::get<GamePlay::PlayAction>(capture->What).Point);
     const std::filesystem::path changedFile = world.DataPath() / "changed.rec";
     ASSERT_TRUE(Engine::AtomicFile::Write(changedFile, Replay::ActionReplayFile::Encode(changed)));
