@@ -10,6 +10,7 @@
 #include "game/gameplay/PlaySession.h"
 #include "game/model/BoardHash.h"
 #include "game/model/GameField.h"
+#include "game/messages/PlayMessages.h"
 #include "game/messages/Records.h"
 #include "game/replay/ActionReplayFile.h"
 #include "game/replay/HeadlessGame.h"
@@ -45,6 +46,21 @@ struct PlayRecording : ::testing::Test {
         world.Boot(options);
     }
 
+    // Drags up to wanted merges the bot finds, waiting for lines when it finds none; how many it made.
+    int PlayMerges(FSM::BaseGameFSMObject& state, int wanted) {
+        const auto& field = state.Session()->GameField().Field();
+        int merges = 0;
+        for (int turn = 0; turn < 60 && merges < wanted && !state.IsLost(); ++turn) {
+            if (auto move = MergeBot::Find(field)) {
+                MergeBot::Play(world, *state.GameView(), *move);
+                ++merges;
+            } else {
+                world.Seconds(1.0);  // the next line
+            }
+        }
+        return merges;
+    }
+
     // The verifier's answer for a replay file, and what it said.
     int Check(const std::filesystem::path& file, std::string& said) const {
         std::ostringstream out;
@@ -63,18 +79,7 @@ TEST_F(PlayRecording, AGamePlayedByPointerVerifiesToItsRecordedHashAndOneChanged
     const auto& field = state->Session()->GameField().Field();
     const auto& config = *state->GamePlayConfig();
     const auto stockBefore = Replay::HeadlessGame::StockOf(config, world.Root().UserProfile());
-    const auto play = [&](int wanted) {
-        int merges = 0;
-        for (int turn = 0; turn < 60 && merges < wanted && !state->IsLost(); ++turn) {
-            if (auto move = MergeBot::Find(field)) {
-                MergeBot::Play(world, *state->GameView(), *move);
-                ++merges;
-            } else {
-                world.Seconds(1.0);  // the next line
-            }
-        }
-        return merges;
-    };
+    const auto play = [&](int wanted) { return PlayMerges(*state, wanted); };
     ASSERT_GE(play(4), 3) << "too few drags to tell a recording from an empty one";
     // Drags that merge nothing: a piece pulled a little way sideways and let
     // go, so it glides home, and one let go in the middle of the next cell.
@@ -141,6 +146,36 @@ TEST_F(PlayRecording, AGamePlayedByPointerVerifiesToItsRecordedHashAndOneChanged
     ASSERT_TRUE(Engine::AtomicFile::Write(changedFile, Replay::ActionReplayFile::Encode(changed)));
     EXPECT_EQ(Check(changedFile, said), 1) << said;
     EXPECT_NE(Replay::ReplayVerifier::Verify(changed, rules).BoardHash, liveHash);
+}
+
+TEST_F(PlayRecording, AContinuedGameIsRecordedFromItsSavedBoardAndVerifies) {
+    auto* first = world.StartNewGame<FSM::BaseGameFSMObject>(GamePlay::GameMode::Endless());
+    ASSERT_NE(first, nullptr);
+    ASSERT_GE(PlayMerges(*first, 2), 1);
+    world.Bus().Publish<Tessera::Messages::PlayerClickCloseMessage>(true);
+    world.Seconds(0.5);
+
+    Replay::IReplayService& replays = world.Root().ReplayManager();
+    replays.StartRecord();
+    world.Bus().Publish<Tessera::Messages::StartGameMessage>(false, GamePlay::GameMode::Endless());
+    world.Seconds(0.2);
+    auto* state = world.Root().Fsm().CurrentStateAs<FSM::BaseGameFSMObject>();
+    ASSERT_NE(state, nullptr);
+    ASSERT_GE(PlayMerges(*state, 3), 2);
+    world.Seconds(0.7);
+    const std::uint64_t liveHash = Tessera::Model::Field::BoardHash(state->Session()->GameField().Field());
+    replays.StopRecord();
+
+    const auto written = world.Data().ListFiles("*.replay");
+    ASSERT_EQ(written.size(), 1U);
+    const std::optional<std::string> text = Engine::AtomicFile::Read(world.DataPath() / written.front());
+    ASSERT_TRUE(text);
+    const auto decoded = Replay::ActionReplayFile::Decode(*text, *rules.Grid);
+    ASSERT_TRUE(decoded.Content) << decoded.Refusal;
+    EXPECT_FALSE(decoded.Content->Board.is_null()) << "the saved board it went on from heads the file";
+    EXPECT_EQ(decoded.Content->BoardHash, liveHash);
+    std::string said;
+    EXPECT_EQ(Check(world.DataPath() / written.front(), said), 0) << said;
 }
 
 }  // namespace
