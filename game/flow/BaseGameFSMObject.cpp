@@ -23,6 +23,8 @@
 #include "game/model/ReplayBlockGenerator.h"
 #include "game/profile/IGameSettings.h"
 #include "game/profile/IReplayManager.h"
+#include "game/replay/ActionReplayFile.h"
+#include "game/replay/HeadlessGame.h"
 #include "game/profile/ISaveProgress.h"
 #include "game/profile/IUserProfile.h"
 #include "game/services/IAdsManager.h"
@@ -162,6 +164,7 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
         }
     });
     _compositeDisposable += bus.Receive<ReplayReportMessage>([this](const ReplayReportMessage& message) {
+        PublishSessionRecord();
         if (_gameField) {
             Engine::Log::Info(fmt::format("{}: board hash {:016x}, score {}", message.Heading(),
                                           Model::Field::BoardHash(_gameField->Field()), _gamePlayConfig ? Count(ScoreUid()) : 0));
@@ -214,6 +217,9 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
     _viewEvents += _session->FreezeChanged().Subscribe([this](bool isFrozen) { OnFreezeChanged(isFrozen); });
     _viewEvents += _session->Countdown().Subscribe(
         [this](float time) { _messageBroker.Publish<Msg::GamePlayTimerMessage>(time, _gamePlayConfig->TimeSpawnLines()); });
+    Replay::ActionRecording header;
+    header.StepSeconds = Engine::Time::FixedDeltaTime;
+    _recorder.emplace(std::move(header));
     // Game time is the scene's fixed steps: it stands with the scene's time scale and with the session's pause reasons.
     Engine::GameObject& clock = _services.World.CreateGameObject("PlaySession");
     auto& loop = clock.AddComponent<Common::GameLoop>();
@@ -221,7 +227,7 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
     loop.Run();
     _viewEvents += loop.TickFixed().Subscribe([this](Common::IGameLoop&) {
         if (_session) {
-            _session->Step(Engine::Time::FixedDeltaTime);
+            _recorder->Advance(*_session, Engine::Time::FixedDeltaTime);
         }
     });
     _clock = clock.GetHandle();
@@ -245,6 +251,7 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
             _messageBroker.Publish<Msg::CaptureCellRecord>(index, position);
         }
     });
+    _viewEvents += _gameView->DragActed().Subscribe([this](const GamePlay::PlayAction& action) { _recorder->Noted(action); });
     _viewEvents += _gameView->Dropped().Subscribe([this](int index) {
         if (!_replayManager.IsPlaying()) {
             _messageBroker.Publish<Msg::DropCellRecord>(index);
@@ -347,12 +354,17 @@ void BaseGameFSMObject::OnViewInitialized() {
         _model->SaveProgress().Setup(_gameField, _model->Mode());
     }
     const bool isLoaded = !_model->IsNewGame() && !tutorial.IsActiveTutorial() && _model->SaveProgress().Load();
+    if (isLoaded) {
+        StartSessionRecord(true);
+    }
     if (_isTutorialReplay) {
         // The score and highest piece are the kept game's: the replay scores nothing and leaves them.
         _gamePlayManager->NewGame();
     } else if (!isLoaded) {
         _profile.Inventory().Inventory().UpdateConsumables(
             {{_gamePlayConfig->MaxValueConsumable()->Uid(), _gamePlayConfig->MinNumberValue()}, {ScoreUid(), 0}});
+        // The stock as the game starts: its first lines may merge and score already.
+        StartSessionRecord(false);
         if (_replayManager.IsPlaying()) {
             // The recorded game's first lines start it, whenever they arrive.
             _isStartAwaitingLines = true;
@@ -370,6 +382,38 @@ void BaseGameFSMObject::OnViewInitialized() {
     // 6. The tutorial brings its lines itself.
     _session->SetIsTutorialHoldingLines(tutorial.IsActiveTutorial());
     _session->Start();
+}
+
+void BaseGameFSMObject::StartSessionRecord(bool isLoaded) {
+    // A playback is not the player's game, and the tutorial's guided board
+    // is no game a recording could set up again.
+    if (!_replayManager.IsRecord() || _replayManager.IsPlaying() || _model->TutorialManager().IsActiveTutorial()) {
+        return;
+    }
+    Replay::ActionRecording header;
+    header.GameVersion = _services.World.GetApplication().Version();
+    header.Mode = &_model->Mode();
+    header.Seed = _seed;
+    header.Stock = Replay::HeadlessGame::StockOf(*_gamePlayConfig, _profile);
+    if (isLoaded) {
+        header.Board = _gameField->Field().GetData();
+    }
+    header.StepSeconds = Engine::Time::FixedDeltaTime;
+    _recorder.emplace(std::move(header));
+    _isSessionRecorded = true;
+}
+
+void BaseGameFSMObject::PublishSessionRecord() {
+    if (!_isSessionRecorded || !_recorder || !_gameField) {
+        return;
+    }
+    const int score = _gamePlayConfig ? Count(ScoreUid()) : 0;
+    _messageBroker.Publish<Msg::SessionRecordMessage>(
+        Replay::ActionReplayFile::Encode(_recorder->Finish(Model::Field::BoardHash(_gameField->Field()), score)));
+}
+
+bool BaseGameFSMObject::Act(const GamePlay::PlayAction& action) {
+    return _recorder->Apply(*_session, action);
 }
 
 void BaseGameFSMObject::StartLevelNotice() {
@@ -550,7 +594,7 @@ void BaseGameFSMObject::OnGameOverMessage(const Msg::GameOverMessage& message) {
             area->CleanUp();
         }
         const bool wasLost = IsLost();
-        _session->Apply(GamePlay::PlayAction::Restart());
+        Act(GamePlay::PlayAction::Restart());
         if (wasLost) {
             KeepBoard(true);
         }
@@ -621,7 +665,7 @@ void BaseGameFSMObject::ContinueGame() {
     }
     Engine::Log::Info("CONTINUE GAME");
     _messageBroker.Publish<Msg::UICloseWindowMessage>(Tessera::UI::WindowTypes::WinPanel(), Common::WindowResult::Back);
-    if (_session->Apply(GamePlay::PlayAction::NextLevel())) {
+    if (Act(GamePlay::PlayAction::NextLevel())) {
         StartLevelNotice();
     }
 }
@@ -642,7 +686,7 @@ void BaseGameFSMObject::KeepBoard(bool isKept) {
 void BaseGameFSMObject::OnUseBooster(const Msg::UseBoosterMessage& message) {
     Engine::Log::Info("USE BOOSTER " + message.ConsumableUid());
     if (_gameView) {
-        _session->Apply(GamePlay::PlayAction::UseBooster(message.ConsumableUid()));
+        Act(GamePlay::PlayAction::UseBooster(message.ConsumableUid()));
     }
 }
 
@@ -679,6 +723,7 @@ void BaseGameFSMObject::GetBoosterThenUse(const std::string& uid) {
             if (alive.expired() || !isSuccess) {
                 return;
             }
+            _recorder->Gave(uid, 1 - Count(uid));
             _profile.Inventory().Inventory().UpdateConsumables({{uid, 1}});
             OnUseBooster(Msg::UseBoosterMessage(uid));
         },
@@ -693,6 +738,7 @@ void BaseGameFSMObject::OnAddBooster(const Msg::AddBoosterMessage& message) {
     _model->AdsManager().ShowRewardVideo(
         [this, alive = std::weak_ptr<bool>(_alive), uid](bool isSuccess) {
             if (!alive.expired() && isSuccess) {
+                _recorder->Gave(uid, 1);
                 _profile.Inventory().Inventory().UpdateConsumables({{uid, Count(uid) + 1}});
             }
         },
@@ -713,11 +759,11 @@ void BaseGameFSMObject::OnAdsSkipMessage(const Msg::AdsSkipMessage& message) {
     case Msg::UserChoose::SkipAds:
         _messageBroker.Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::GameOverUIModel>(
             _model->Mode(), level, score, _gamePlayManager->LevelsConfig().GetScoreByLevel(level)));
-        _session->Apply(GamePlay::PlayAction::GiveUp());
+        Act(GamePlay::PlayAction::GiveUp());
         return;
     case Msg::UserChoose::ViewAds:
         KeepBoard(true);
-        _session->Apply(GamePlay::PlayAction::ContinueLost());
+        Act(GamePlay::PlayAction::ContinueLost());
         return;
     }
 }
@@ -734,6 +780,9 @@ void BaseGameFSMObject::Dispose() {
         return;
     }
     _isDisposed = true;
+    // A game left while the recorder runs is kept for it as it ended.
+    PublishSessionRecord();
+    _isSessionRecorded = false;
     _alive.reset();
     _tutorialCompleted.Dispose();
     _viewEvents.Dispose();

@@ -11,9 +11,11 @@
 #include "game/gameplay/PlayRequest.h"
 #include "game/model/CellData.h"
 #include "game/model/ReplayBlockGenerator.h"
+#include "game/replay/SessionRecorder.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Common {
@@ -121,6 +123,8 @@ protected:
     const std::string& ScoreUid() const;
     const std::string& LevelUid() const;
     void SwitchToMainMenu();
+    // Hands the action to the session through the recorder, which keeps it when recording.
+    bool Act(const Tessera::GamePlay::PlayAction& action);
 
     Engine::MessageBus& _messageBroker;
     Tessera::Profile::IUserProfile& _profile;
@@ -177,8 +181,19 @@ private:
     // The endless mode's score bands; none for the stage.
     std::shared_ptr<const Tessera::Configs::OfferConfig> OfferTable() const;
 
+    // Starts the seed-and-actions recording of the game just set up (on the
+    // loaded board when isLoaded), when the recorder runs.
+    void StartSessionRecord(bool isLoaded);
+    // Hands the recording of this game so far to the recorder.
+    void PublishSessionRecord();
+
     // Steps the session every fixed step of game time.
     Engine::Handle<Engine::GameObject> _clock;
+    // Game time and every action reach the session through it, recorded or
+    // not, so a game played and its recording see the same steps.
+    std::optional<Tessera::Replay::SessionRecorder> _recorder;
+    // This game is being recorded as seed and actions.
+    bool _isSessionRecorded = false;
     // The rate-us question stops the game a second after it opened, if it is still open then.
     bool _isRateUsOpen = false;
     Engine::Subscription _tutorialCompleted;

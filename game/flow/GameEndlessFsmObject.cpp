@@ -49,7 +49,7 @@ void GameEndlessFsmObject::OnRequest(const GamePlay::PlayRequest& request) {
 
 void GameEndlessFsmObject::AnswerOffer(bool isAccepted) {
     if (Session()) {
-        Session()->Apply(GamePlay::PlayAction::AnswerOffer(isAccepted));
+        Act(GamePlay::PlayAction::AnswerOffer(isAccepted));
     }
 }
 

@@ -64,6 +64,18 @@ private:
     std::string _heading;
 };
 
+// The game in progress as a seed-and-actions replay file, from its start up
+// to now: the play screen hands it over when the recording stops or the game
+// is left during one, and the recorder writes the last it got.
+class SessionRecordMessage final : public IMessage {
+public:
+    explicit SessionRecordMessage(std::string text) : _text(std::move(text)) {}
+    const std::string& Text() const { return _text; }
+
+private:
+    std::string _text;
+};
+
 // A tick of the spawn timer.
 class GamePlayTimerMessage final : public IMessage {
 public:

@@ -44,10 +44,16 @@ ReplayManager::ReplayManager(Engine::MessageBus& messageBroker, Profile::IUserPr
             StopRecord();
         }
     });
+    _sessionRecords = _messageBroker.Receive<Msg::SessionRecordMessage>([this](const Msg::SessionRecordMessage& message) {
+        if (_isRecord) {
+            _sessionText = message.Text();
+        }
+    });
 }
 
 ReplayManager::~ReplayManager() {
     _quit.Dispose();
+    _sessionRecords.Dispose();
     _composite.Dispose();
     _routineRunner.StopRoutine(_playback);
 }
@@ -66,6 +72,11 @@ std::tm ReplayManager::LocalTime() {
 std::string ReplayManager::FileName(const std::tm& local) {
     const int hour = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
     return fmt::format("{}_{}_{:02}_{:02}.rec", local.tm_mon + 1, local.tm_mday, hour, local.tm_min);
+}
+
+std::string ReplayManager::ActionsFileName(std::string_view recordsName) {
+    const std::string_view stem = recordsName.substr(0, recordsName.size() - std::string_view(".rec").size());
+    return fmt::format("{}.replay", stem);
 }
 
 std::string ReplayManager::FreeFileName(const std::tm& local) const {
@@ -106,6 +117,7 @@ void ReplayManager::StartRecord() {
     _container = Recording{};
     _container.GameVersion = _settings.GameVersion;
     _hasSeed = false;
+    _sessionText.clear();
 
     _composite.Dispose();
     Subscribe<Msg::UserProfileRecord>();
@@ -148,15 +160,25 @@ void ReplayManager::StopRecord() {
     if (!_isRecord) {
         return;
     }
-    _isRecord = false;
     _composite.Dispose();
     _container.TailSeconds = static_cast<float>(Now() - _timeRecord);
+    // The play screen hears of the stop while the recording still takes its game.
     _messageBroker.Publish<Msg::ReplayReportMessage>("Recording stopped");
+    _isRecord = false;
+    const std::string name = FreeFileName(LocalTime());
+    if (!_sessionText.empty()) {
+        // Next to the records, for --replay FILE --verify: the game plays
+        // back the records, and the seed and actions check that it is the
+        // same game to the last step.
+        const std::string actions = ActionsFileName(name);
+        if (_dataFolder.WriteText(actions, std::exchange(_sessionText, {}))) {
+            Engine::Log::Info(fmt::format("Replay written to {} (seed and actions)", actions));
+        }
+    }
     if (!_container.Mode) {
-        Engine::Log::Info("Nothing was played while recording: no replay written");
+        Engine::Log::Info("No game was started from the menu while recording: no records written");
         return;
     }
-    const std::string name = FreeFileName(LocalTime());
     if (_dataFolder.WriteText(name, ReplayFile::Encode(_container))) {
         Engine::Log::Info(fmt::format("Replay written to {} ({} records)", name, _container.Records.size()));
     }

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 class DataFolder;
@@ -32,7 +33,9 @@ namespace Tessera::Replay {
 // they had. A recording is written to the data folder when it stops (or the
 // game quits while it runs), named
 // after the local time of writing ("7_3_02_05.rec" on 3 July at 14:05), and
-// never over another recording.
+// never over another recording. A game of the player's played while recording
+// is written beside it as seed and actions as well ("7_3_02_05.replay"),
+// which --replay FILE --verify checks to its last step.
 //
 // While a recording plays, its profile and seed stand in for the player's
 // and nothing is saved; when it ends, the recorded game is left for the menu
@@ -74,6 +77,9 @@ public:
     // The name a recording written at that local time gets when no other
     // has it; FileName with "_2", "_3", … before ".rec" otherwise.
     static std::string FileName(const std::tm& local);
+    // The seed-and-actions recording written with the records of that name
+    // ("7_3_02_05.replay" with "7_3_02_05.rec"), when a game was played.
+    static std::string ActionsFileName(std::string_view recordsName);
 
 private:
     template <class T>
@@ -97,6 +103,10 @@ private:
     Settings _settings;
     Engine::CompositeSubscription _composite;
     Engine::Subscription _quit;
+    Engine::Subscription _sessionRecords;
+    // The play screen's seed-and-actions recording of its game, when one was
+    // played during the recording: written instead of the records.
+    std::string _sessionText;
     double _timeRecord = 0.0;
     bool _hasSeed = false;
     bool _isRecord = false;

@@ -30,6 +30,9 @@ public:
     void Step(GamePlay::PlaySession& session);
     // Applies the action and records it, taken or not (playback refuses it alike).
     bool Apply(GamePlay::PlaySession& session, const GamePlay::PlayAction& action);
+    // Records an action the session was given by other means: the play
+    // screen's drag drives the session's drag itself, with these very points.
+    void Noted(const GamePlay::PlayAction& action);
     // A booster the screen gave; the caller adds it to the stock.
     void Gave(const std::string& uid, int count);
 

@@ -441,7 +441,9 @@ void GameView::OnEndDrag(ICellView& cell, Engine::Vector3 position) {
         Release();
         return;
     }
-    const GamePlay::DragSession::Drop drop = _dragSession.DropAt(ToBoard(position));
+    const Model::Field::BoardPoint finger = ToBoard(position);
+    const GamePlay::DragSession::Drop drop = _dragSession.DropAt(finger);
+    _dragActed.Raise(GamePlay::PlayAction::Drop(finger));
     Audio::RequestSound(_scene, _gamePlayConfig.DropClip());
     if (drop.IsOnFreeCell) {
         Release();
@@ -463,7 +465,9 @@ void GameView::OnCancelDrag(ICellView& cell) {
     }
     // As a release off the board: no cell under a finger to land on.
     Audio::RequestSound(_scene, _gamePlayConfig.DropClip());
-    PutBack(_dragSession.DropOffBoard().MovedTo);
+    const int movedTo = _dragSession.DropOffBoard().MovedTo;
+    _dragActed.Raise(GamePlay::PlayAction::CancelDrag());
+    PutBack(movedTo);
 }
 
 void GameView::PutBack(int movedTo) {
@@ -569,9 +573,12 @@ void GameView::CaptureCell(int index, Engine::Vector3 position) {
         Engine::Log::Warning(fmt::format("1 Warning already captured {0}", index));
         return;
     }
-    if (!_dragSession.Capture(index, ToBoard(position), ToBoard(view->Position()))) {
+    const Model::Field::BoardPoint finger = ToBoard(position);
+    const Model::Field::BoardPoint drawnAt = ToBoard(view->Position());
+    if (!_dragSession.Capture(index, finger, drawnAt)) {
         return;
     }
+    _dragActed.Raise(GamePlay::PlayAction::Capture(index, finger, drawnAt));
     ++_holdNumber;
     // The block's views travel with the root's for the length of the hold.
     _heldViews = {view};
@@ -616,7 +623,9 @@ void GameView::LetGo(int index) {
 
 void GameView::DraggCell(int /*index*/, Engine::Vector3 position, DragDirection /*direction*/) {
     if (_dragSession.IsHolding() && FieldAreaView()) {
-        _dragSession.MoveTo(ToBoard(position));
+        const Model::Field::BoardPoint finger = ToBoard(position);
+        _dragSession.MoveTo(finger);
+        _dragActed.Raise(GamePlay::PlayAction::MoveTo(finger));
     }
 }
 

@@ -62,6 +62,7 @@ public:
     Engine::Event<int, Engine::Vector3>& Captured() override { return _captured; }
     Engine::Event<int>& Dropped() override { return _dropped; }
     Engine::Event<int, Engine::Vector3, DragDirection>& Dragg() override { return _dragg; }
+    Engine::Event<const GamePlay::PlayAction&>& DragActed() override { return _dragActed; }
 
     IFieldAreaView* FieldAreaView() override;
     const Configs::IGamePlayConfig& GamePlayConfig() const override { return _gamePlayConfig; }
@@ -178,6 +179,7 @@ private:
     Engine::Event<int, Engine::Vector3> _captured;
     Engine::Event<int> _dropped;
     Engine::Event<int, Engine::Vector3, DragDirection> _dragg;
+    Engine::Event<const GamePlay::PlayAction&> _dragActed;
     Engine::Event<int> _keyCursorMoved;
 
     Engine::CompositeSubscription _subscriptions;

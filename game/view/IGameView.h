@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Vector3.h"
 #include "game/gameplay/MoveType.h"
+#include "game/gameplay/PlayAction.h"
 #include "game/model/CellData.h"
 #include "game/view/DragDirection.h"
 
@@ -43,6 +44,9 @@ public:
     virtual Engine::Event<int>& Dropped() = 0;
     // (cell index, world position, direction): the held block is being moved.
     virtual Engine::Event<int, Engine::Vector3, DragDirection>& Dragg() = 0;
+    // What the view just did to the session's drag (capture, move, drop,
+    // cancel), in the board points it used, so a recording can keep it.
+    virtual Engine::Event<const GamePlay::PlayAction&>& DragActed() = 0;
 
     // Null until the field area's template was instantiated (and when it could not be).
     virtual IFieldAreaView* FieldAreaView() = 0;
