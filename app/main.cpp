@@ -140,8 +140,7 @@ void RunFrame(Run& run) {
     run.Host.RunFrame();
     if (!run.IsFirstFrameReported && run.Host.GetPresentation().Stats().DrawnFrames > 0) {
         run.IsFirstFrameReported = true;
-        const auto startUp =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - run.ProcessStart);
+        const auto startUp = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - run.ProcessStart);
         Engine::Log::Info("First frame presented " + std::to_string(startUp.count()) + " ms after start");
     }
     ++run.FrameCount;
@@ -174,7 +173,13 @@ int Finish(Run& run) {
 // and says so where the game would have been (web/index.html).
 int EndBeforeStart(int exitCode) {
 #if defined(__EMSCRIPTEN__)
-    EM_ASM({ if (Module['onGameEnded']) { Module['onGameEnded']($0); } }, exitCode);
+    EM_ASM(
+        {
+            if (Module['onGameEnded']) {
+                Module['onGameEnded']($0);
+            }
+        },
+        exitCode);
 #endif
     return exitCode;
 }
@@ -190,7 +195,13 @@ void RunBrowserFrame(void* argument) {
         emscripten_cancel_main_loop();
         const int exitCode = Finish(run);
         // What is left of the page is its last frame: the page says the game ended (web/index.html).
-        EM_ASM({ if (Module['onGameStopped']) { Module['onGameStopped']($0); } }, exitCode);
+        EM_ASM(
+            {
+                if (Module['onGameStopped']) {
+                    Module['onGameStopped']($0);
+                }
+            },
+            exitCode);
     }
 }
 

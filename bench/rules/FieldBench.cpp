@@ -62,12 +62,11 @@ BENCHMARK(SetLevelDataOfAFullBoard);
 // diagonally down-right among other pieces.
 void CanMoveOfAFourPieceBlock(benchmark::State& state) {
     Board board;
-    board.gameField.SetLevelData(
-        R"({"field":[)"
-        R"({"Index":41,"Value":3,"Linked":[-1,42,-1,-1]},{"Index":42,"Value":5,"Linked":[41,43,-1,-1]},)"
-        R"({"Index":43,"Value":2,"Linked":[42,44,-1,-1]},{"Index":44,"Value":7,"Linked":[43,-1,-1,-1]},)"
-        R"({"Index":46,"Value":1,"Linked":[-1,-1,-1,-1]},{"Index":48,"Value":9,"Linked":[-1,-1,-1,-1]},)"
-        R"({"Index":53,"Value":7,"Linked":[-1,-1,-1,-1]},{"Index":57,"Value":4,"Linked":[-1,-1,-1,-1]}]})");
+    board.gameField.SetLevelData(R"({"field":[)"
+                                 R"({"Index":41,"Value":3,"Linked":[-1,42,-1,-1]},{"Index":42,"Value":5,"Linked":[41,43,-1,-1]},)"
+                                 R"({"Index":43,"Value":2,"Linked":[42,44,-1,-1]},{"Index":44,"Value":7,"Linked":[43,-1,-1,-1]},)"
+                                 R"({"Index":46,"Value":1,"Linked":[-1,-1,-1,-1]},{"Index":48,"Value":9,"Linked":[-1,-1,-1,-1]},)"
+                                 R"({"Index":53,"Value":7,"Linked":[-1,-1,-1,-1]},{"Index":57,"Value":4,"Linked":[-1,-1,-1,-1]}]})");
     const CellList block = board.field.GetAllLinkedCells(42);
     const int targets[] = {43, 50, 51};
     for (auto _ : state) {

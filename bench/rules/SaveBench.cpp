@@ -48,9 +48,13 @@ private:
 // player's profile, over a data folder of their own.
 struct KeptGame {
     KeptGame()
-        : root(std::filesystem::temp_directory_path() / ("tessera-save-bench-" + std::to_string(::getpid()))), folder(root),
-          preferences(folder), preferencesStorage(preferences), profile(bus, Common::StarterSetConsumablesConfig({}), preferences),
-          localStorage(profile, folder), saveProgress(application, tutorial, replay, preferencesStorage, folder) {
+        : root(std::filesystem::temp_directory_path() / ("tessera-save-bench-" + std::to_string(::getpid()))),
+          folder(root),
+          preferences(folder),
+          preferencesStorage(preferences),
+          profile(bus, Common::StarterSetConsumablesConfig({}), preferences),
+          localStorage(profile, folder),
+          saveProgress(application, tutorial, replay, preferencesStorage, folder) {
         Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
         Tessera::Model::Field::CellLines lines;
         for (int y = config.CountRows() - 6; y < config.CountRows(); ++y) {

@@ -57,7 +57,9 @@ private:
 };
 
 std::shared_ptr<const Tessera::Configs::GamePlayConfig> MakeConfig() {
-    const auto item = [](const char* uid) { return std::make_shared<const Common::BaseConsumableItemConfig>(uid, Common::StorageType::Undefined, "", ""); };
+    const auto item = [](const char* uid) {
+        return std::make_shared<const Common::BaseConsumableItemConfig>(uid, Common::StorageType::Undefined, "", "");
+    };
     Tessera::Configs::GamePlayConfigData data;
     data.LevelConsumable = item("Level");
     data.MaxValueConsumable = item("MaxValue");
@@ -70,7 +72,9 @@ std::shared_ptr<const Tessera::Configs::GamePlayConfig> MakeConfig() {
 }
 
 Tessera::GamePlay::GamePlayTables MakeTables() {
-    const auto item = [](const char* uid) { return std::make_shared<const Common::BaseConsumableItemConfig>(uid, Common::StorageType::Undefined, "", ""); };
+    const auto item = [](const char* uid) {
+        return std::make_shared<const Common::BaseConsumableItemConfig>(uid, Common::StorageType::Undefined, "", "");
+    };
     return {
         std::make_shared<const Tessera::Configs::LinesConfig>(Tessera::Configs::LinesConfig::DefaultTable()),
         std::make_shared<const Tessera::Configs::LevelsConfig>(std::vector<Common::ConsumableData>{{1, item("Froze")}},
@@ -83,8 +87,13 @@ Tessera::GamePlay::GamePlayTables MakeTables() {
 // One play session's rules over a grid of the given size, nothing drawn.
 struct Session {
     Session(int columns, int rows)
-        : grid(columns, rows), field(grid), gameField(field, false), config(MakeConfig()), profile(bus),
-          manager(replay, Tessera::GamePlay::GameMode::Endless(), *config, nullptr, tutorial, gameField, bus, profile, random, MakeTables()) {
+        : grid(columns, rows),
+          field(grid),
+          gameField(field, false),
+          config(MakeConfig()),
+          profile(bus),
+          manager(replay, Tessera::GamePlay::GameMode::Endless(), *config, nullptr, tutorial, gameField, bus, profile, random,
+                  MakeTables()) {
         Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
     }
 
@@ -163,9 +172,17 @@ void SettleCascade(benchmark::State& state) {
     }
     const auto cells = static_cast<double>(session.grid.Dimensions());
     state.counters["cells"] = cells;
-    state.counters["ns per cell x row"] = benchmark::Counter(cells * session.grid.CountRows(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns per cell x row"] =
+        benchmark::Counter(cells * session.grid.CountRows(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(SettleCascade)->Args({8, 10})->Args({16, 20})->Args({32, 40})->Args({64, 80})->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SettleCascade)
+    ->Args({8, 10})
+    ->Args({16, 20})
+    ->Args({32, 40})
+    ->Args({64, 80})
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // A settled board with every cell taken and half of it in two-piece blocks:
 // the settle that finds nothing to do, as after most of a drag's steps.
@@ -181,7 +198,14 @@ void SettleFullBoard(benchmark::State& state) {
     }
     state.counters["cells"] = static_cast<double>(session.grid.Dimensions());
 }
-BENCHMARK(SettleFullBoard)->Args({8, 10})->Args({16, 20})->Args({32, 40})->Args({64, 80})->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SettleFullBoard)
+    ->Args({8, 10})
+    ->Args({16, 20})
+    ->Args({32, 40})
+    ->Args({64, 80})
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // Whole endless games with the shipped configs and a 0.5 s reaction, played
 // by the bot given as the argument: items per second is the simulator's
@@ -199,7 +223,10 @@ void SimulatedGame(benchmark::State& state, Tessera::Sim::Strategy bot) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK_CAPTURE(SimulatedGame, greedy, Tessera::Sim::Strategy::Greedy)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SimulatedGame, greedy, Tessera::Sim::Strategy::Greedy)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 // The strong bot tries every drag on a copy of the board at each look: a
 // game costs seconds, so a few games make a figure.
 BENCHMARK_CAPTURE(SimulatedGame, strong, Tessera::Sim::Strategy::Strong)

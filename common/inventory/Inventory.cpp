@@ -85,7 +85,8 @@ void Inventory::Update(const JsonValue& data) {
     }
     auto counts = ParseCounts(data[ConsumablesKey]);
     if (!counts) {
-        Engine::Log::Error("Inventory: the saved \"Consumables\" is not a JSON object text of whole counts of 0 or more; the current counts are kept");
+        Engine::Log::Error(
+            "Inventory: the saved \"Consumables\" is not a JSON object text of whole counts of 0 or more; the current counts are kept");
         return;
     }
     _consumables = *counts;

@@ -11,7 +11,9 @@ StarterSetConsumablesConfig::StarterSetConsumablesConfig(std::vector<ConsumableD
 
 StarterSetConsumablesConfig StarterSetConsumablesConfig::Load(const Engine::Resources& resources) {
     const auto asset = ConfigAsset::Load(resources, ResourcePath);
-    return StarterSetConsumablesConfig(ConsumableData::LoadList(resources, asset.Fields(), "_consumableItems", "every count starts at 0, sound and music off"), asset.Name());
+    return StarterSetConsumablesConfig(
+        ConsumableData::LoadList(resources, asset.Fields(), "_consumableItems", "every count starts at 0, sound and music off"),
+        asset.Name());
 }
 
 std::vector<ConsumablePair> StarterSetConsumablesConfig::GetConsumableModels(StorageType storageType) const {

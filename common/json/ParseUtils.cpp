@@ -153,8 +153,7 @@ std::optional<T> ConvertElement(const JsonValue& value) {
     if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
         if (value.is_number_float()) {
             const double number = value.get<double>();
-            if (!std::isfinite(number) || std::trunc(number) != number ||
-                number < static_cast<double>(std::numeric_limits<T>::min()) ||
+            if (!std::isfinite(number) || std::trunc(number) != number || number < static_cast<double>(std::numeric_limits<T>::min()) ||
                 number >= -static_cast<double>(std::numeric_limits<T>::min())) {
                 return std::nullopt;
             }
@@ -180,23 +179,23 @@ template <class T>
 
 std::string_view ParseUtils::KindName(const JsonValue& value) {
     switch (value.type()) {
-        case JsonValue::value_t::null:
-            return "null";
-        case JsonValue::value_t::boolean:
-            return "boolean";
-        case JsonValue::value_t::number_integer:
-        case JsonValue::value_t::number_unsigned:
-            return "integer";
-        case JsonValue::value_t::number_float:
-            return "number";
-        case JsonValue::value_t::string:
-            return "string";
-        case JsonValue::value_t::array:
-            return "array";
-        case JsonValue::value_t::object:
-            return "object";
-        default:
-            return "binary";
+    case JsonValue::value_t::null:
+        return "null";
+    case JsonValue::value_t::boolean:
+        return "boolean";
+    case JsonValue::value_t::number_integer:
+    case JsonValue::value_t::number_unsigned:
+        return "integer";
+    case JsonValue::value_t::number_float:
+        return "number";
+    case JsonValue::value_t::string:
+        return "string";
+    case JsonValue::value_t::array:
+        return "array";
+    case JsonValue::value_t::object:
+        return "object";
+    default:
+        return "binary";
     }
 }
 
@@ -265,10 +264,10 @@ std::optional<std::vector<T>> ParseUtils::TryParseList(std::string_view key, con
     }
 }
 
-#define TESSERA_PARSE_UTILS_FOR(T)                                                                                       \
-    template T ParseUtils::Parse<T>(std::string_view, const JsonValue&, T);                                              \
-    template std::vector<T> ParseUtils::ParseList<T>(std::string_view, const JsonValue&, std::vector<T>);                \
-    template std::optional<T> ParseUtils::TryParse<T>(std::string_view, const JsonValue&, T) noexcept;                   \
+#define TESSERA_PARSE_UTILS_FOR(T)                                                                        \
+    template T ParseUtils::Parse<T>(std::string_view, const JsonValue&, T);                               \
+    template std::vector<T> ParseUtils::ParseList<T>(std::string_view, const JsonValue&, std::vector<T>); \
+    template std::optional<T> ParseUtils::TryParse<T>(std::string_view, const JsonValue&, T) noexcept;    \
     template std::optional<std::vector<T>> ParseUtils::TryParseList<T>(std::string_view, const JsonValue&, std::vector<T>) noexcept;
 
 TESSERA_PARSE_UTILS_FOR(int)

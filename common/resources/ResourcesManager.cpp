@@ -24,7 +24,9 @@ std::string ReadableName(const char* mangled) {
 
 }  // namespace
 
-Engine::GameObject* ObjectTemplate::Instantiate(Engine::Scene& scene) const { return _registry.Instantiate(_path, scene); }
+Engine::GameObject* ObjectTemplate::Instantiate(Engine::Scene& scene) const {
+    return _registry.Instantiate(_path, scene);
+}
 
 ResourcesManager::ResourcesManager(const Engine::Resources& resources, const Engine::TemplateRegistry& templates, Engine::Scene& scene)
     : _resources(resources), _templates(templates), _scene(scene) {
@@ -60,7 +62,9 @@ std::shared_ptr<void> ResourcesManager::LoadAsset(std::type_index type, std::str
     return loader->second(path);
 }
 
-Engine::GameObject* ResourcesManager::InstantiateTemplate(std::string_view path) { return _templates.Instantiate(path, _scene); }
+Engine::GameObject* ResourcesManager::InstantiateTemplate(std::string_view path) {
+    return _templates.Instantiate(path, _scene);
+}
 
 void ResourcesManager::DiscardCopy(Engine::GameObject& copy, std::string_view path, const std::type_info& missing) {
     Engine::Log::Error("Template " + std::string(path) + " has no " + ReadableName(missing.name()) + " on its root object");

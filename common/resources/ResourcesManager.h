@@ -39,7 +39,9 @@ public:
     // A later registration for the same type replaces the earlier one.
     template <class T>
     void RegisterLoader(Loader<T> loader) {
-        _loaders[std::type_index(typeid(T))] = [load = std::move(loader)](std::string_view path) -> std::shared_ptr<void> { return load(path); };
+        _loaders[std::type_index(typeid(T))] = [load = std::move(loader)](std::string_view path) -> std::shared_ptr<void> {
+            return load(path);
+        };
     }
 
 protected:

@@ -34,7 +34,9 @@ std::string WithoutNamespaces(const std::string& name) {
 
 }  // namespace
 
-std::string Command::CommandKey() const { return WithoutNamespaces(Demangle(typeid(*this).name())); }
+std::string Command::CommandKey() const {
+    return WithoutNamespaces(Demangle(typeid(*this).name()));
+}
 
 void Command::OnDone() {
     Dispose();

@@ -20,6 +20,8 @@ void CommandCallMethod::Do(const CommandArgs& /*args*/) {
     action(std::move(callback));
 }
 
-void CommandCallMethod::Dispose() { _callToken.reset(); }
+void CommandCallMethod::Dispose() {
+    _callToken.reset();
+}
 
 }  // namespace Common

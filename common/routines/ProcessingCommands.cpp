@@ -17,7 +17,9 @@ std::shared_ptr<ICommand> ProcessingCommands::Dequeue() {
     return command;
 }
 
-void ProcessingCommands::OnAllCommandsDone() { _completed.Raise(*this); }
+void ProcessingCommands::OnAllCommandsDone() {
+    _completed.Raise(*this);
+}
 
 void ProcessingCommands::ForceFinish() {
     // Taken out first: a command's Dispose may add to or finish this list again.

@@ -2,7 +2,9 @@
 
 namespace Common {
 
-ProcessingSequenceCommands::~ProcessingSequenceCommands() { _currentDone.Dispose(); }
+ProcessingSequenceCommands::~ProcessingSequenceCommands() {
+    _currentDone.Dispose();
+}
 
 void ProcessingSequenceCommands::Execute() {
     if (!_canExecute) {

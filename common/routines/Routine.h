@@ -54,8 +54,12 @@ public:
 
         Coroutines::suspend_always await_transform(WaitForNextFrame) noexcept { return Suspend({WaitKind::NextFrame, 0.0}); }
         Coroutines::suspend_always await_transform(WaitForEndOfFrame) noexcept { return Suspend({WaitKind::EndOfFrame, 0.0}); }
-        Coroutines::suspend_always await_transform(WaitForSecondsRealtime wait) noexcept { return Suspend({WaitKind::RealSeconds, wait.Seconds}); }
-        Coroutines::suspend_always await_transform(WaitForSeconds wait) noexcept { return Suspend({WaitKind::ScaledSeconds, wait.Seconds}); }
+        Coroutines::suspend_always await_transform(WaitForSecondsRealtime wait) noexcept {
+            return Suspend({WaitKind::RealSeconds, wait.Seconds});
+        }
+        Coroutines::suspend_always await_transform(WaitForSeconds wait) noexcept {
+            return Suspend({WaitKind::ScaledSeconds, wait.Seconds});
+        }
 
     private:
         Coroutines::suspend_always Suspend(Wait wait) noexcept {

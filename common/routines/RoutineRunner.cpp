@@ -51,7 +51,9 @@ void RoutineRunner::StopRoutine(const RoutineHandle& handle) {
     Sweep();
 }
 
-bool RoutineRunner::IsRunning(const RoutineHandle& handle) const { return Find(handle) != nullptr; }
+bool RoutineRunner::IsRunning(const RoutineHandle& handle) const {
+    return Find(handle) != nullptr;
+}
 
 std::size_t RoutineRunner::RunningCount() const {
     return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(), [](const auto& entry) { return !entry->IsFinished; }));
@@ -95,10 +97,16 @@ void RoutineRunner::Step(Entry& entry) {
     entry.Waiting = entry.Body.NextWait();
     entry.SuspendedInFrame = time.FrameCount();
     switch (entry.Waiting.Kind) {
-    case Routine::WaitKind::RealSeconds: entry.Deadline = time.RealtimeSinceStartup() + entry.Waiting.Seconds; break;
-    case Routine::WaitKind::ScaledSeconds: entry.Deadline = time.TimeSinceStart() + entry.Waiting.Seconds; break;
+    case Routine::WaitKind::RealSeconds:
+        entry.Deadline = time.RealtimeSinceStartup() + entry.Waiting.Seconds;
+        break;
+    case Routine::WaitKind::ScaledSeconds:
+        entry.Deadline = time.TimeSinceStart() + entry.Waiting.Seconds;
+        break;
     case Routine::WaitKind::NextFrame:
-    case Routine::WaitKind::EndOfFrame: entry.Deadline = 0.0; break;
+    case Routine::WaitKind::EndOfFrame:
+        entry.Deadline = 0.0;
+        break;
     }
 }
 
@@ -108,10 +116,14 @@ bool RoutineRunner::IsDue(const Entry& entry) const {
         return false;
     }
     switch (entry.Waiting.Kind) {
-    case Routine::WaitKind::NextFrame: return true;
-    case Routine::WaitKind::RealSeconds: return time.RealtimeSinceStartup() + DueEpsilon >= entry.Deadline;
-    case Routine::WaitKind::ScaledSeconds: return time.TimeSinceStart() + DueEpsilon >= entry.Deadline;
-    case Routine::WaitKind::EndOfFrame: return false;
+    case Routine::WaitKind::NextFrame:
+        return true;
+    case Routine::WaitKind::RealSeconds:
+        return time.RealtimeSinceStartup() + DueEpsilon >= entry.Deadline;
+    case Routine::WaitKind::ScaledSeconds:
+        return time.TimeSinceStart() + DueEpsilon >= entry.Deadline;
+    case Routine::WaitKind::EndOfFrame:
+        return false;
     }
     return false;
 }

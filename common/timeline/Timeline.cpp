@@ -13,7 +13,9 @@ namespace {
 constexpr double DueEpsilon = 1e-9;
 }  // namespace
 
-double Timeline::GetCurrentTime() const { return GetTime().TimeSinceStart(); }
+double Timeline::GetCurrentTime() const {
+    return GetTime().TimeSinceStart();
+}
 
 double Timeline::GetLastTweenEndTime() const {
     double last = GetCurrentTime();
@@ -61,7 +63,8 @@ void Timeline::OnDestroy() {
 
 void AddDelay(ITimeline& timeline, double duration) {
     const double start = timeline.GetLastTweenEndTime();
-    timeline.Add(std::make_shared<TimelineData>(std::make_shared<TimelineItemDelay>(timeline.GameTime(), duration), start, start + duration));
+    timeline.Add(
+        std::make_shared<TimelineData>(std::make_shared<TimelineItemDelay>(timeline.GameTime(), duration), start, start + duration));
 }
 
 void Add(ITimeline& timeline, std::function<void()> action) {

@@ -12,8 +12,8 @@ namespace Common {
 // and elapses on its first tick. Every event passes the timer as its sender.
 class Timer final {
 public:
-    using ElapsedEvent = Engine::Event<Timer&, float>;   // seconds since the countdown began, overshoot included
-    using ValueEvent = Engine::Event<Timer&, double>;    // Progress: 0..1 done; TimeChanged: seconds left
+    using ElapsedEvent = Engine::Event<Timer&, float>;  // seconds since the countdown began, overshoot included
+    using ValueEvent = Engine::Event<Timer&, double>;   // Progress: 0..1 done; TimeChanged: seconds left
     using KeyEvent = Engine::Event<Timer&, const MultiKey&>;
 
     Timer(double interval, TimerType type, std::int32_t id, bool removable);

@@ -29,12 +29,12 @@ std::optional<std::string> ProcessVariable(const std::string& name) {
 // Each kind's folder inside the installed data folder.
 std::filesystem::path InstalledName(GameFolders::Kind kind) {
     switch (kind) {
-        case GameFolders::Kind::Resources:
-            return "Resources";
-        case GameFolders::Kind::Fonts:
-            return "fonts";
-        case GameFolders::Kind::Sounds:
-            return "sounds";
+    case GameFolders::Kind::Resources:
+        return "Resources";
+    case GameFolders::Kind::Fonts:
+        return "fonts";
+    case GameFolders::Kind::Sounds:
+        return "sounds";
     }
     return {};
 }
@@ -55,24 +55,24 @@ const GameFolders& GameFolders::ForThisProcess() {
 
 std::string GameFolders::NameOf(Kind kind) {
     switch (kind) {
-        case Kind::Resources:
-            return "resources";
-        case Kind::Fonts:
-            return "fonts";
-        case Kind::Sounds:
-            return "sounds";
+    case Kind::Resources:
+        return "resources";
+    case Kind::Fonts:
+        return "fonts";
+    case Kind::Sounds:
+        return "sounds";
     }
     return {};
 }
 
 std::string GameFolders::VariableOf(Kind kind) {
     switch (kind) {
-        case Kind::Resources:
-            return "TESSERA_ASSETS_DIR";
-        case Kind::Fonts:
-            return "TESSERA_FONTS_DIR";
-        case Kind::Sounds:
-            return "TESSERA_SOUNDS_DIR";
+    case Kind::Resources:
+        return "TESSERA_ASSETS_DIR";
+    case Kind::Fonts:
+        return "TESSERA_FONTS_DIR";
+    case Kind::Sounds:
+        return "TESSERA_SOUNDS_DIR";
     }
     return {};
 }
@@ -80,7 +80,8 @@ std::string GameFolders::VariableOf(Kind kind) {
 std::vector<GameFolders::Place> GameFolders::Places(Kind kind) const {
     std::vector<Place> places;
     if (_definition.ExecutableFolder) {
-        places.push_back({(*_definition.ExecutableFolder / _definition.InstalledData / InstalledName(kind)).lexically_normal(), "installed"});
+        places.push_back(
+            {(*_definition.ExecutableFolder / _definition.InstalledData / InstalledName(kind)).lexically_normal(), "installed"});
     }
     const std::string variable = VariableOf(kind);
     const auto value = _definition.Variables ? _definition.Variables(variable) : std::nullopt;

@@ -18,7 +18,8 @@ struct Affine2 {
         return {cosine * scale.X, sine * scale.X, -sine * scale.Y, cosine * scale.Y, translation.X, translation.Y};
     }
     Affine2 operator*(const Affine2& o) const {
-        return {A * o.A + C * o.B, B * o.A + D * o.B, A * o.C + C * o.D, B * o.C + D * o.D, A * o.Tx + C * o.Ty + Tx, B * o.Tx + D * o.Ty + Ty};
+        return {A * o.A + C * o.B, B * o.A + D * o.B,        A * o.C + C * o.D,
+                B * o.C + D * o.D, A * o.Tx + C * o.Ty + Tx, B * o.Tx + D * o.Ty + Ty};
     }
     Vector2 Apply(Vector2 p) const { return {A * p.X + C * p.Y + Tx, B * p.X + D * p.Y + Ty}; }
     Vector2 ApplyVector(Vector2 v) const { return {A * v.X + C * v.Y, B * v.X + D * v.Y}; }

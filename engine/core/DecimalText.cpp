@@ -13,7 +13,9 @@ namespace Engine {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Whether [first, last) starts with `word`, in any case.
 bool StartsWithWord(const char* first, const char* last, const char* word) {
@@ -92,8 +94,12 @@ std::from_chars_result Read(const char* first, const char* last, T& value) {
 
 }  // namespace
 
-std::from_chars_result ReadDecimal(const char* first, const char* last, double& value) { return Read(first, last, value); }
+std::from_chars_result ReadDecimal(const char* first, const char* last, double& value) {
+    return Read(first, last, value);
+}
 
-std::from_chars_result ReadDecimal(const char* first, const char* last, float& value) { return Read(first, last, value); }
+std::from_chars_result ReadDecimal(const char* first, const char* last, float& value) {
+    return Read(first, last, value);
+}
 
 }  // namespace Engine

@@ -7,8 +7,9 @@
 namespace Engine {
 
 LogCapture::LogCapture()
-    : _previousConsoleLevel(Log::ConsoleLevel()),
-      _subscription(Log::Listen([this](LogLevel level, std::string_view text) { _lines.push_back({level, std::string(text)}); })) {
+    : _previousConsoleLevel(Log::ConsoleLevel()), _subscription(Log::Listen([this](LogLevel level, std::string_view text) {
+          _lines.push_back({level, std::string(text)});
+      })) {
     Log::SetConsoleLevel(LogLevel::Off);
 }
 
@@ -18,7 +19,8 @@ LogCapture::~LogCapture() {
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
-    return std::any_of(_lines.begin(), _lines.end(), [&](const Line& line) { return line.Level == level && line.Text.find(text) != std::string::npos; });
+    return std::any_of(_lines.begin(), _lines.end(),
+                       [&](const Line& line) { return line.Level == level && line.Text.find(text) != std::string::npos; });
 }
 
 std::size_t LogCapture::Count(LogLevel level) const {

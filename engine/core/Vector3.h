@@ -15,7 +15,12 @@ struct Vector3 {
     constexpr Vector3 operator+(Vector3 o) const { return {X + o.X, Y + o.Y, Z + o.Z}; }
     constexpr Vector3 operator-(Vector3 o) const { return {X - o.X, Y - o.Y, Z - o.Z}; }
     constexpr Vector3 operator*(float s) const { return {X * s, Y * s, Z * s}; }
-    constexpr Vector3& operator+=(Vector3 o) { X += o.X; Y += o.Y; Z += o.Z; return *this; }
+    constexpr Vector3& operator+=(Vector3 o) {
+        X += o.X;
+        Y += o.Y;
+        Z += o.Z;
+        return *this;
+    }
     constexpr bool operator==(const Vector3&) const = default;
     constexpr Vector2 XY() const { return {X, Y}; }
     float Length() const { return std::sqrt(X * X + Y * Y + Z * Z); }

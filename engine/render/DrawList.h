@@ -95,7 +95,7 @@ struct DrawContext {
     DrawList& List;
     Affine2 ToPixels;
     float Alpha = 1.0F;
-    Rect LocalRect;  // the object's rectangle in its own space (user interface only)
+    Rect LocalRect;            // the object's rectangle in its own space (user interface only)
     std::optional<Rect> Clip;  // target pixels (origin top left): nothing is drawn outside it (see ClipRect)
 
     // A textured (or, without a source, solid) rectangle. The texture is asked

@@ -177,8 +177,8 @@ void RenderWorld::BuildFrame(DrawList& out) {
             const Rect local = clip->LocalRect();
             const Vector2 a = toClipPixels.Apply({local.X, local.Y});
             const Vector2 b = toClipPixels.Apply({local.X + local.Width, local.Y + local.Height});
-            _clipAreas.push_back({&clip->GetGameObject(),
-                                  {std::min(a.X, b.X), std::min(a.Y, b.Y), std::abs(b.X - a.X), std::abs(b.Y - a.Y)}});
+            _clipAreas.push_back(
+                {&clip->GetGameObject(), {std::min(a.X, b.X), std::min(a.Y, b.Y), std::abs(b.X - a.X), std::abs(b.Y - a.Y)}});
         }
         _entries.clear();
         for (Renderer* renderer : _renderers) {

@@ -105,8 +105,8 @@ private:
     std::vector<IDrawLayer*> _layers;
     std::vector<ClipRect*> _clips;
     std::vector<ClipArea> _clipAreas;  // reused every frame
-    std::vector<Entry> _entries;  // reused every frame
-    DrawList _layerList;          // reused every frame
+    std::vector<Entry> _entries;       // reused every frame
+    DrawList _layerList;               // reused every frame
     std::int64_t _frame = 0;
     TextCache* _texts = nullptr;
     SpriteLibrary* _sprites = nullptr;

@@ -5,11 +5,19 @@
 
 namespace Engine {
 
-Transform& Component::GetTransform() const { return _owner->GetTransform(); }
-Scene& Component::GetScene() const { return _owner->GetScene(); }
-const Time& Component::GetTime() const { return _owner->GetScene().GetTime(); }
+Transform& Component::GetTransform() const {
+    return _owner->GetTransform();
+}
+Scene& Component::GetScene() const {
+    return _owner->GetScene();
+}
+const Time& Component::GetTime() const {
+    return _owner->GetScene().GetTime();
+}
 
-bool Component::IsActiveAndEnabled() const { return _enabled && !_destroyed && _owner && _owner->IsActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && !_destroyed && _owner && _owner->IsActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) {

@@ -96,7 +96,8 @@ bool GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
 }
 
 GameObject* GameObject::FindChild(const std::string& name) const {
-    const auto found = std::find_if(_children.begin(), _children.end(), [&](const auto& child) { return child->_name == name && !child->_destroyed; });
+    const auto found =
+        std::find_if(_children.begin(), _children.end(), [&](const auto& child) { return child->_name == name && !child->_destroyed; });
     return found == _children.end() ? nullptr : found->get();
 }
 

@@ -98,22 +98,35 @@ void Scene::RunPhase(Phase phase) {
             }
         }
         switch (phase) {
-        case Phase::Fixed: Call(*component, &Component::FixedUpdate, "FixedUpdate"); break;
-        case Phase::Frame: Call(*component, &Component::Update, "Update"); break;
-        case Phase::Late: Call(*component, &Component::LateUpdate, "LateUpdate"); break;
+        case Phase::Fixed:
+            Call(*component, &Component::FixedUpdate, "FixedUpdate");
+            break;
+        case Phase::Frame:
+            Call(*component, &Component::Update, "Update");
+            break;
+        case Phase::Late:
+            Call(*component, &Component::LateUpdate, "LateUpdate");
+            break;
         }
     }
 }
 
-void Scene::RunFixedUpdate() { RunPhase(Phase::Fixed); }
-void Scene::RunUpdate() { RunPhase(Phase::Frame); }
-void Scene::RunLateUpdate() { RunPhase(Phase::Late); }
+void Scene::RunFixedUpdate() {
+    RunPhase(Phase::Fixed);
+}
+void Scene::RunUpdate() {
+    RunPhase(Phase::Frame);
+}
+void Scene::RunLateUpdate() {
+    RunPhase(Phase::Late);
+}
 
 void Scene::EndFrame() {
     const double now = _time.TimeSinceStart() + DueEpsilon;
     for (int round = 0; round < MaxDestroyRounds; ++round) {
         std::vector<PendingDestroy> due;
-        auto firstLater = std::stable_partition(_pending.begin(), _pending.end(), [now](const PendingDestroy& item) { return item.DueTime <= now; });
+        auto firstLater =
+            std::stable_partition(_pending.begin(), _pending.end(), [now](const PendingDestroy& item) { return item.DueTime <= now; });
         due.assign(std::make_move_iterator(_pending.begin()), std::make_move_iterator(firstLater));
         _pending.erase(_pending.begin(), firstLater);
         if (due.empty()) {

@@ -22,7 +22,8 @@ constexpr int AnswerMilliseconds = 5000;
 
 // What SDL's GPU renderer would be, as "name\nGL_RENDERER" ("\n" when there is none).
 std::string LookAtGpuRenderer() {
-    SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    SDL_Window* window =
+        SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
     if (!window) {
         return "\n";
     }

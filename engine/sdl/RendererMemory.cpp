@@ -24,8 +24,8 @@ Json ReadDisplays(const DataFolder& folder) {
         return Json::object();
     }
     Json file = Json::parse(*text, nullptr, false);
-    const bool isReadable = file.is_object() && file.value("Version", 0) == Version && file.contains("Displays") &&
-                            file["Displays"].is_object();
+    const bool isReadable =
+        file.is_object() && file.value("Version", 0) == Version && file.contains("Displays") && file["Displays"].is_object();
     if (isReadable) {
         const Json& displays = file["Displays"];
         const bool isWhole = std::all_of(displays.begin(), displays.end(), [](const Json& answer) {

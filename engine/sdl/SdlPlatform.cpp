@@ -204,9 +204,9 @@ bool SdlPlatform::OpenWindow() {
             if (touch.isChanged) {
                 const auto x = static_cast<float>(static_cast<double>(touch.targetX) / width);
                 const auto y = static_cast<float>(static_cast<double>(touch.targetY) / height);
-                platform._input.PushFingerCancel(static_cast<std::int64_t>(touch.identifier),
-                                                 {x * static_cast<float>(platform._screen.Width()),
-                                                  (1.0F - y) * static_cast<float>(platform._screen.Height())});
+                platform._input.PushFingerCancel(
+                    static_cast<std::int64_t>(touch.identifier),
+                    {x * static_cast<float>(platform._screen.Width()), (1.0F - y) * static_cast<float>(platform._screen.Height())});
             }
         }
         return EM_FALSE;
@@ -414,7 +414,8 @@ void SdlPlatform::PumpEvents(Application& application) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             if (const KeyCode key = ToKeyCode(static_cast<SDL_GameControllerButton>(event.cbutton.button)); key != KeyCode::Unknown) {
-                _input.Push({event.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, 0, key, true});
+                _input.Push(
+                    {event.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, 0, key, true});
             }
             break;
         default:

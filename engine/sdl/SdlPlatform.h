@@ -87,8 +87,7 @@ private:
     bool OpenWindow();
     // seen: the GPU renderer as a child process saw it (now or on an earlier start), none when none
     // could look; memory: where what this process sees of it is kept, none without a data folder.
-    bool CreateWindowRenderer(const std::optional<AcceleratedRendererProbe::Answer>& seen, bool isRemembered,
-                              const RendererMemory* memory);
+    bool CreateWindowRenderer(const std::optional<AcceleratedRendererProbe::Answer>& seen, bool isRemembered, const RendererMemory* memory);
     bool CreateSoftwareRenderer();
     void UpdateScreenSize();
     void OpenController(int deviceIndex);

@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/storage/BrowserStorage.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include <fstream>
 #include <sstream>

@@ -13,14 +13,26 @@ constexpr float Pi = std::numbers::pi_v<float>;
 constexpr float BackOvershoot = 1.70158F;
 constexpr float BackOvershootInOut = BackOvershoot * 1.525F;
 
-float Linear(float t) { return t; }
+float Linear(float t) {
+    return t;
+}
 
-float InSine(float t) { return 1.0F - std::cos(t * Pi / 2.0F); }
-float OutSine(float t) { return std::sin(t * Pi / 2.0F); }
-float InOutSine(float t) { return -(std::cos(Pi * t) - 1.0F) / 2.0F; }
+float InSine(float t) {
+    return 1.0F - std::cos(t * Pi / 2.0F);
+}
+float OutSine(float t) {
+    return std::sin(t * Pi / 2.0F);
+}
+float InOutSine(float t) {
+    return -(std::cos(Pi * t) - 1.0F) / 2.0F;
+}
 
-float InQuad(float t) { return t * t; }
-float OutQuad(float t) { return 1.0F - (1.0F - t) * (1.0F - t); }
+float InQuad(float t) {
+    return t * t;
+}
+float OutQuad(float t) {
+    return 1.0F - (1.0F - t) * (1.0F - t);
+}
 float InOutQuad(float t) {
     if (t < 0.5F) {
         return 2.0F * t * t;
@@ -29,7 +41,9 @@ float InOutQuad(float t) {
     return 1.0F - u * u / 2.0F;
 }
 
-float InCubic(float t) { return t * t * t; }
+float InCubic(float t) {
+    return t * t * t;
+}
 float OutCubic(float t) {
     const float u = 1.0F - t;
     return 1.0F - u * u * u;
@@ -42,7 +56,9 @@ float InOutCubic(float t) {
     return 1.0F - u * u * u / 2.0F;
 }
 
-float InBack(float t) { return (BackOvershoot + 1.0F) * t * t * t - BackOvershoot * t * t; }
+float InBack(float t) {
+    return (BackOvershoot + 1.0F) * t * t * t - BackOvershoot * t * t;
+}
 float OutBack(float t) {
     const float u = t - 1.0F;
     return 1.0F + (BackOvershoot + 1.0F) * u * u * u + BackOvershoot * u * u;
@@ -100,7 +116,9 @@ float OutBounce(float t) {
     t -= 2.625F / d;
     return n * t * t + 0.984375F;
 }
-float InBounce(float t) { return 1.0F - OutBounce(1.0F - t); }
+float InBounce(float t) {
+    return 1.0F - OutBounce(1.0F - t);
+}
 float InOutBounce(float t) {
     if (t < 0.5F) {
         return (1.0F - OutBounce(1.0F - 2.0F * t)) / 2.0F;
@@ -115,25 +133,11 @@ struct Curve {
 
 // Indexed by Ease; the order must follow the enum.
 constexpr std::array<Curve, EaseCount> Curves{{
-    {"Linear", Linear},
-    {"InSine", InSine},
-    {"OutSine", OutSine},
-    {"InOutSine", InOutSine},
-    {"InQuad", InQuad},
-    {"OutQuad", OutQuad},
-    {"InOutQuad", InOutQuad},
-    {"InCubic", InCubic},
-    {"OutCubic", OutCubic},
-    {"InOutCubic", InOutCubic},
-    {"InBack", InBack},
-    {"OutBack", OutBack},
-    {"InOutBack", InOutBack},
-    {"InElastic", InElastic},
-    {"OutElastic", OutElastic},
-    {"InOutElastic", InOutElastic},
-    {"InBounce", InBounce},
-    {"OutBounce", OutBounce},
-    {"InOutBounce", InOutBounce},
+    {"Linear", Linear},       {"InSine", InSine},         {"OutSine", OutSine},         {"InOutSine", InOutSine},
+    {"InQuad", InQuad},       {"OutQuad", OutQuad},       {"InOutQuad", InOutQuad},     {"InCubic", InCubic},
+    {"OutCubic", OutCubic},   {"InOutCubic", InOutCubic}, {"InBack", InBack},           {"OutBack", OutBack},
+    {"InOutBack", InOutBack}, {"InElastic", InElastic},   {"OutElastic", OutElastic},   {"InOutElastic", InOutElastic},
+    {"InBounce", InBounce},   {"OutBounce", OutBounce},   {"InOutBounce", InOutBounce},
 }};
 
 const Curve& CurveOf(Ease ease) {
@@ -154,6 +158,8 @@ float ApplyEase(Ease ease, float t) {
     return CurveOf(ease).Evaluate(t);
 }
 
-std::string_view EaseName(Ease ease) { return CurveOf(ease).Name; }
+std::string_view EaseName(Ease ease) {
+    return CurveOf(ease).Name;
+}
 
 }  // namespace Engine

@@ -163,7 +163,7 @@ protected:
 
 private:
     std::vector<Vector3> _points;
-    std::vector<Vector3> _nodes;     // the start, then the points
+    std::vector<Vector3> _nodes;    // the start, then the points
     std::vector<float> _distances;  // along the path to each node
 };
 

@@ -127,9 +127,15 @@ double Sequence::Layout(std::vector<Entry>& entries) const {
             }
         }
         switch (entry.Where) {
-        case Placement::Append: entry.Start = end; break;
-        case Placement::Join: entry.Start = lastStart; break;
-        case Placement::Insert: entry.Start = entry.At; break;
+        case Placement::Append:
+            entry.Start = end;
+            break;
+        case Placement::Join:
+            entry.Start = lastStart;
+            break;
+        case Placement::Insert:
+            entry.Start = entry.At;
+            break;
         case Placement::Interval:
             entry.Start = end;
             span = entry.At;

@@ -42,7 +42,7 @@ private:
     enum class Placement { Append, Join, Insert, Interval };
     struct Entry {
         Placement Where;
-        double At;  // Insert: the time asked for; Interval: its length
+        double At;                    // Insert: the time asked for; Interval: its length
         std::shared_ptr<Tween> Item;  // none for callbacks and intervals
         Callback Action;
         double Start = 0.0;

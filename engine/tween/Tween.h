@@ -156,7 +156,7 @@ private:
     Ease _ease = Ease::Linear;
     LoopType _loopType = LoopType::Restart;
     int _loops = 1;
-    int _loop = 0;  // the loop being played, from 0
+    int _loop = 0;             // the loop being played, from 0
     int _pendingComplete = 0;  // asked to complete while it was playing: 1 silent, 2 with callbacks
     bool _isSequence;
     bool _isUnscaled = false;

@@ -35,7 +35,9 @@ SequenceHandle& SequenceHandle::Append(const TweenHandle& tween) {
     }
     return *this;
 }
-SequenceHandle& SequenceHandle::Append(const SequenceHandle& sequence) { return Append(sequence.AsTween()); }
+SequenceHandle& SequenceHandle::Append(const SequenceHandle& sequence) {
+    return Append(sequence.AsTween());
+}
 
 SequenceHandle& SequenceHandle::Join(const TweenHandle& tween) {
     if (auto* sequence = AsSequence(Get())) {
@@ -45,7 +47,9 @@ SequenceHandle& SequenceHandle::Join(const TweenHandle& tween) {
     }
     return *this;
 }
-SequenceHandle& SequenceHandle::Join(const SequenceHandle& sequence) { return Join(sequence.AsTween()); }
+SequenceHandle& SequenceHandle::Join(const SequenceHandle& sequence) {
+    return Join(sequence.AsTween());
+}
 
 SequenceHandle& SequenceHandle::Insert(double seconds, const TweenHandle& tween) {
     if (auto* sequence = AsSequence(Get())) {
@@ -55,7 +59,9 @@ SequenceHandle& SequenceHandle::Insert(double seconds, const TweenHandle& tween)
     }
     return *this;
 }
-SequenceHandle& SequenceHandle::Insert(double seconds, const SequenceHandle& sequence) { return Insert(seconds, sequence.AsTween()); }
+SequenceHandle& SequenceHandle::Insert(double seconds, const SequenceHandle& sequence) {
+    return Insert(seconds, sequence.AsTween());
+}
 
 SequenceHandle& SequenceHandle::AppendInterval(double seconds) {
     if (auto* sequence = AsSequence(Get())) {

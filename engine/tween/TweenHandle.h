@@ -41,18 +41,42 @@ public:
         return tween ? tween->CompletedLoops() : 0;
     }
 
-    Self& SetEase(Ease ease) { return With([&](Tween& t) { t.SetEase(ease); }); }
-    Self& SetDelay(double seconds) { return With([&](Tween& t) { t.SetDelay(seconds); }); }
-    Self& SetLoops(int loops, LoopType type = LoopType::Restart) { return With([&](Tween& t) { t.SetLoops(loops, type); }); }
-    Self& SetUnscaled(bool isUnscaled = true) { return With([&](Tween& t) { t.SetUnscaled(isUnscaled); }); }
-    Self& SetRelative(bool isRelative = true) { return With([&](Tween& t) { t.SetRelative(isRelative); }); }
-    Self& SetLink(GameObject& object) { return With([&](Tween& t) { t.SetLink(TweenLink::To(object)); }); }
-    Self& SetLink(Component& component) { return With([&](Tween& t) { t.SetLink(TweenLink::To(component)); }); }
-    Self& OnStart(Tween::Callback callback) { return With([&](Tween& t) { t.SetOnStart(std::move(callback)); }); }
-    Self& OnUpdate(Tween::Callback callback) { return With([&](Tween& t) { t.SetOnUpdate(std::move(callback)); }); }
-    Self& OnStepComplete(Tween::Callback callback) { return With([&](Tween& t) { t.SetOnStepComplete(std::move(callback)); }); }
-    Self& OnComplete(Tween::Callback callback) { return With([&](Tween& t) { t.SetOnComplete(std::move(callback)); }); }
-    Self& OnKill(Tween::Callback callback) { return With([&](Tween& t) { t.SetOnKill(std::move(callback)); }); }
+    Self& SetEase(Ease ease) {
+        return With([&](Tween& t) { t.SetEase(ease); });
+    }
+    Self& SetDelay(double seconds) {
+        return With([&](Tween& t) { t.SetDelay(seconds); });
+    }
+    Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
+        return With([&](Tween& t) { t.SetLoops(loops, type); });
+    }
+    Self& SetUnscaled(bool isUnscaled = true) {
+        return With([&](Tween& t) { t.SetUnscaled(isUnscaled); });
+    }
+    Self& SetRelative(bool isRelative = true) {
+        return With([&](Tween& t) { t.SetRelative(isRelative); });
+    }
+    Self& SetLink(GameObject& object) {
+        return With([&](Tween& t) { t.SetLink(TweenLink::To(object)); });
+    }
+    Self& SetLink(Component& component) {
+        return With([&](Tween& t) { t.SetLink(TweenLink::To(component)); });
+    }
+    Self& OnStart(Tween::Callback callback) {
+        return With([&](Tween& t) { t.SetOnStart(std::move(callback)); });
+    }
+    Self& OnUpdate(Tween::Callback callback) {
+        return With([&](Tween& t) { t.SetOnUpdate(std::move(callback)); });
+    }
+    Self& OnStepComplete(Tween::Callback callback) {
+        return With([&](Tween& t) { t.SetOnStepComplete(std::move(callback)); });
+    }
+    Self& OnComplete(Tween::Callback callback) {
+        return With([&](Tween& t) { t.SetOnComplete(std::move(callback)); });
+    }
+    Self& OnKill(Tween::Callback callback) {
+        return With([&](Tween& t) { t.SetOnKill(std::move(callback)); });
+    }
 
     void Kill(bool complete = false) const {
         if (auto tween = Get()) {

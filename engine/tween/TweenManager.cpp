@@ -25,11 +25,15 @@ protected:
     void Render(double, int, bool) override {}
 };
 
-int Grown(int capacity, int needed) { return std::max(needed, capacity * 2); }
+int Grown(int capacity, int needed) {
+    return std::max(needed, capacity * 2);
+}
 
 }  // namespace
 
-TweenManager::TweenManager() { _active.reserve(static_cast<std::size_t>(_tweenCapacity + _sequenceCapacity)); }
+TweenManager::TweenManager() {
+    _active.reserve(static_cast<std::size_t>(_tweenCapacity + _sequenceCapacity));
+}
 
 TweenManager::~TweenManager() {
     for (const auto& tween : _active) {
@@ -142,8 +146,8 @@ TweenHandle TweenManager::Fade(std::function<Color()> getter, std::function<void
     return To(std::move(readAlpha), std::move(writeAlpha), alpha, duration);
 }
 
-TweenHandle TweenManager::Punch(std::function<float()> getter, std::function<void(float)> setter, float punch, double duration,
-                                int vibrato, float elasticity) {
+TweenHandle TweenManager::Punch(std::function<float()> getter, std::function<void(float)> setter, float punch, double duration, int vibrato,
+                                float elasticity) {
     return Add(std::make_shared<PunchTween<float>>(this, std::move(getter), std::move(setter), punch, duration, vibrato, elasticity),
                Ease::Linear);
 }
@@ -175,7 +179,9 @@ namespace {
 
 // Every transform tween reads and writes through the object, and only while
 // it lives: the link is checked before each access.
-Transform& TransformOf(GameObject* object) { return object->GetTransform(); }
+Transform& TransformOf(GameObject* object) {
+    return object->GetTransform();
+}
 
 // One axis of a vector property of the transform; the other axes keep
 // whatever they hold at each step, so tweens of two axes can run together.
@@ -198,8 +204,8 @@ TweenHandle AxisTween(TweenManager& tweens, GameObject& object, V (Transform::*g
 
 TweenHandle TweenManager::Move(GameObject& object, Vector3 to, double duration) {
     GameObject* target = &object;
-    return To([target] { return TransformOf(target).Position(); }, [target](Vector3 value) { TransformOf(target).SetPosition(value); },
-              to, duration)
+    return To([target] { return TransformOf(target).Position(); }, [target](Vector3 value) { TransformOf(target).SetPosition(value); }, to,
+              duration)
         .SetLink(object);
 }
 
@@ -233,7 +239,9 @@ TweenHandle TweenManager::Scale(GameObject& object, Vector2 to, double duration)
         .SetLink(object);
 }
 
-TweenHandle TweenManager::Scale(GameObject& object, float uniform, double duration) { return Scale(object, Vector2{uniform, uniform}, duration); }
+TweenHandle TweenManager::Scale(GameObject& object, float uniform, double duration) {
+    return Scale(object, Vector2{uniform, uniform}, duration);
+}
 
 TweenHandle TweenManager::ScaleX(GameObject& object, float x, double duration) {
     return AxisTween<Vector2>(*this, object, &Transform::LocalScale, &Transform::SetLocalScale, &Vector2::X, x, duration);

@@ -37,8 +37,8 @@ AudioManager::AudioManager(Common::IRoutineRunner& routineRunner, Common::IResou
     }
     _mixer->ClearFloat("VolumeMaster");
     _subscriptions += _settings.Changed().Subscribe([this] { Initialize(); });
-    _subscriptions +=
-        requests.Receive<Messages::PlayAudioClipMessage>([this](const Messages::PlayAudioClipMessage& message) { OnPlayAudioClip(message); });
+    _subscriptions += requests.Receive<Messages::PlayAudioClipMessage>(
+        [this](const Messages::PlayAudioClipMessage& message) { OnPlayAudioClip(message); });
 }
 
 AudioManager::~AudioManager() {

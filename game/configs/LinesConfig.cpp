@@ -14,13 +14,12 @@ LinesConfig::LinesConfig(std::vector<LineData> data) : _data(std::move(data)) {}
 std::vector<LineData> LinesConfig::DefaultTable() {
     // Early boards get few and narrow blocks; wider ones join as the maximum grows.
     return {
-        {0, 1, 3, 0, 1, 0, 1},   // any maximum without a row of its own
-        {6, 1, 2, 0, 0, 0, 0},   // one pair
-        {7, 1, 3, 0, 0, 0, 0},   // one or two pairs
-        {8, 1, 3, 0, 1, 0, 0},   // and maybe a triple
-        {9, 1, 3, 0, 1, 0, 0},
-        {10, 1, 3, 0, 1, 0, 1},  // and maybe a four instead
-        {11, 1, 3, 1, 1, 0, 1},  // a triple or a four
+        {0, 1, 3, 0, 1, 0, 1},                           // any maximum without a row of its own
+        {6, 1, 2, 0, 0, 0, 0},                           // one pair
+        {7, 1, 3, 0, 0, 0, 0},                           // one or two pairs
+        {8, 1, 3, 0, 1, 0, 0},                           // and maybe a triple
+        {9, 1, 3, 0, 1, 0, 0},  {10, 1, 3, 0, 1, 0, 1},  // and maybe a four instead
+        {11, 1, 3, 1, 1, 0, 1},                          // a triple or a four
     };
 }
 

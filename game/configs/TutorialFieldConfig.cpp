@@ -15,8 +15,7 @@ std::vector<FieldData> TutorialFieldConfig::DefaultFields() {
     // left, stands on the 2 at cell 77 and merges with it on its own. The top
     // rows stay empty for the tutorial's balloon.
     return {
-        {64, 6}, {65, 2}, {67, 5}, {70, 2}, {71, 7},
-        {72, 1}, {73, 5}, {74, 3}, {75, 3}, {76, 6}, {77, 2}, {78, 4}, {79, 1},
+        {64, 6}, {65, 2}, {67, 5}, {70, 2}, {71, 7}, {72, 1}, {73, 5}, {74, 3}, {75, 3}, {76, 6}, {77, 2}, {78, 4}, {79, 1},
     };
 }
 

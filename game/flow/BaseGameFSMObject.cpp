@@ -23,10 +23,10 @@
 #include "game/model/ReplayBlockGenerator.h"
 #include "game/profile/IGameSettings.h"
 #include "game/profile/IReplayManager.h"
-#include "game/replay/ActionReplayFile.h"
-#include "game/replay/HeadlessGame.h"
 #include "game/profile/ISaveProgress.h"
 #include "game/profile/IUserProfile.h"
+#include "game/replay/ActionReplayFile.h"
+#include "game/replay/HeadlessGame.h"
 #include "game/services/IAdsManager.h"
 #include "game/services/LevelEvents.h"
 #include "game/services/PlayAnnouncer.h"
@@ -195,7 +195,8 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
     Tutorial::ITutorialService& tutorial = _model->TutorialManager();
     _isTutorialReplay = tutorial.IsActiveTutorial() && tutorial.IsReplay();
     // The tutorial keeps its own timing, and a recording plays at the pace it was played.
-    _isRelaxedPace = _services.Settings && _services.Settings->IsRelaxedPace() && !tutorial.IsActiveTutorial() && !_replayManager.IsPlaying();
+    _isRelaxedPace =
+        _services.Settings && _services.Settings->IsRelaxedPace() && !tutorial.IsActiveTutorial() && !_replayManager.IsPlaying();
     _gamePlayConfig = _isRelaxedPace ? config.Config->Paced(Profile::IGameSettings::RelaxedPaceFactor) : config.Config;
 
     // During playback the lines come from the recording, fed in as its spawn records arrive.
@@ -205,9 +206,9 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
         }
         return std::make_unique<Model::Field::ReplayBlockGenerator>(*_gameField, *_gamePlayConfig, _messageBroker, _recordedLines);
     };
-    _session = std::make_unique<GamePlay::PlaySession>(GamePlay::PlaySessionSetup{
-        _replayManager, _model->Mode(), *_gamePlayConfig, *_fieldConfig, tutorial, _messageBroker, _profile, _services.Random,
-        _services.Tables, OfferTable(), &_preferencesStorage, replayGenerator});
+    _session = std::make_unique<GamePlay::PlaySession>(
+        GamePlay::PlaySessionSetup{_replayManager, _model->Mode(), *_gamePlayConfig, *_fieldConfig, tutorial, _messageBroker, _profile,
+                                   _services.Random, _services.Tables, OfferTable(), &_preferencesStorage, replayGenerator});
     _gameField = _session->SharedGameField();
     _gamePlayManager = &_session->GamePlayManager();
     // A playback's generator is asked for when its situation arises, once the board exists.
@@ -496,8 +497,7 @@ void BaseGameFSMObject::OnConsumable(const Msg::UpdateConsumablesMessage& messag
     // The best is the profile's as soon as it is beaten, so the menu and a
     // save show it whatever way the game ends. A played-back game is not the
     // player's, and the tutorial scores nothing.
-    if (_gamePlayConfig && message.Contains(ScoreUid()) && !_replayManager.IsPlaying() &&
-        !_model->TutorialManager().IsActiveTutorial()) {
+    if (_gamePlayConfig && message.Contains(ScoreUid()) && !_replayManager.IsPlaying() && !_model->TutorialManager().IsActiveTutorial()) {
         ApplyBestScore();
     }
 }
@@ -604,7 +604,8 @@ void BaseGameFSMObject::OnGameOverMessage(const Msg::GameOverMessage& message) {
     if (View::IFieldAreaView* area = _gameView->FieldAreaView()) {
         area->CleanUp();
     }
-    _messageBroker.Publish<Analytics::LevelFinishedEvent>(level, "leave", LevelSeconds(), starts, mode, score, NumContinue(), _isRelaxedPace);
+    _messageBroker.Publish<Analytics::LevelFinishedEvent>(level, "leave", LevelSeconds(), starts, mode, score, NumContinue(),
+                                                          _isRelaxedPace);
     ApplyBestScore();
     UpdateTimeInGame();
     // A game left from the pause window waits for the player in the menu's continue question.

@@ -3,10 +3,10 @@
 #include "engine/core/CompositeSubscription.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Subscription.h"
+#include "engine/scene/Handle.h"
 #include "game/flow/BaseFiniteStateMachineObject.h"
 #include "game/flow/PlaySessionServices.h"
 #include "game/flow/StartGameModel.h"
-#include "engine/scene/Handle.h"
 #include "game/gameplay/PauseReason.h"
 #include "game/gameplay/PlayRequest.h"
 #include "game/model/CellData.h"
@@ -25,14 +25,14 @@ class IResourcesManager;
 namespace Tessera::Configs {
 class IGamePlayConfig;
 class OfferConfig;
-}
+}  // namespace Tessera::Configs
 namespace Engine {
 class GameObject;
 }
 namespace Tessera::GamePlay {
 class IGamePlayManager;
 class PlaySession;
-}
+}  // namespace Tessera::GamePlay
 namespace Messages {
 class UpdateConsumablesMessage;
 }

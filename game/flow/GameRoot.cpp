@@ -38,22 +38,22 @@
 #include "game/services/IAdsManager.h"
 #include "game/services/IAnalytics.h"
 #include "game/services/IInAppManager.h"
-#include "game/services/PlayAnnouncer.h"
-#include "game/services/PlayVibration.h"
 #include "game/services/ILocalNotifications.h"
 #include "game/services/IRateUsManager.h"
 #include "game/services/IStorePage.h"
 #include "game/services/Logging.h"
+#include "game/services/PlayAnnouncer.h"
+#include "game/services/PlayVibration.h"
 #include "game/services/SaveFailureNotice.h"
 #include "game/services/StandInTemplates.h"
 #include "game/tutorial/ITutorialService.h"
 #include "game/ui/EscapeEventsManager.h"
 #include "game/ui/GameWindowTemplates.h"
 #include "game/ui/GameWindows.h"
-#include "game/ui/WindowModels.h"
 #include "game/ui/UILoaderController.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/WindowButtonsMirror.h"
+#include "game/ui/WindowModels.h"
 #include "game/ui/WindowTemplates.h"
 #include "game/view/BoardTemplates.h"
 #include "game/view/InputController.h"
@@ -207,7 +207,8 @@ bool GameRoot::StartAds() {
     // A button that asked for a video and got none must not look dead: the player is told, whoever asked.
     _serviceEvents += ads.RewardedUnavailable().Subscribe([this] {
         _messageBrocker.Publish<Tessera::Messages::UIOpenWindowMessage>(std::make_shared<::UI::Model::MessageWindowModel>(
-            "ad_no_video_title", "ad_no_video_text", std::vector<::UI::Model::MessageWindowModel::ButtonData>{{"ad_no_video_ok", nullptr}}));
+            "ad_no_video_title", "ad_no_video_text",
+            std::vector<::UI::Model::MessageWindowModel::ButtonData>{{"ad_no_video_ok", nullptr}}));
     });
     return true;
 }
@@ -233,8 +234,7 @@ void GameRoot::StartLocale() {
 }
 
 bool GameRoot::StartTutorial() {
-    _tutorialManager =
-        _settings.Services.TutorialManager(_runtime, *_gamePlayConfig, *_userProfile, _messageBrocker, *_preferencesStorage);
+    _tutorialManager = _settings.Services.TutorialManager(_runtime, *_gamePlayConfig, *_userProfile, _messageBrocker, *_preferencesStorage);
     if (!IsMade(_tutorialManager != nullptr, "tutorial manager")) {
         return false;
     }
@@ -330,7 +330,8 @@ bool GameRoot::BuildUserInterface() {
 void GameRoot::StartStates() {
     _playVibration = std::make_unique<Tessera::Services::PlayVibration>(_runtime.Vibrator, *_gameSettings);
     _playAnnouncer = std::make_unique<Tessera::Services::PlayAnnouncer>(_runtime.Announcer, *_localeService, _playVibration.get());
-    _fsm = std::make_unique<GameFSM>(*_replayManager, *_resourcesManager, _messageBrocker, *_routineRunner, *_userProfile, *_preferencesStorage,
+    _fsm = std::make_unique<GameFSM>(*_replayManager, *_resourcesManager, _messageBrocker, *_routineRunner, *_userProfile,
+                                     *_preferencesStorage,
                                      PlaySessionServices{_runtime.Assets, _runtime.World, _runtime.Random, _tables, _settings.FixedSeed,
                                                          _playAnnouncer.get(), _gameSettings.get()});
 }
@@ -371,10 +372,9 @@ void GameRoot::RegisterWindows() {
     // others are logged by the window manager and dropped.
     _uiManager->AddWindow(std::make_shared<Tessera::UI::UILoaderController>(*_uiAggregator));
     _uiManager->AddWindow(std::make_shared<Tessera::UI::UILobbyController>(*_uiAggregator));
-    Tessera::UI::RegisterGameWindows(
-        *_uiManager, *_uiAggregator,
-        {*_replayManager, *_adsManager, *_gameSettings, *_tutorialManager, *_userProfile, *_gamePlayConfig, _tables.Levels, *_storePage,
-         *_localeService, *_preferencesStorage, _runtime.App.IsQuitOffered()});
+    Tessera::UI::RegisterGameWindows(*_uiManager, *_uiAggregator,
+                                     {*_replayManager, *_adsManager, *_gameSettings, *_tutorialManager, *_userProfile, *_gamePlayConfig,
+                                      _tables.Levels, *_storePage, *_localeService, *_preferencesStorage, _runtime.App.IsQuitOffered()});
 }
 
 void GameRoot::Run() {

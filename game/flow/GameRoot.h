@@ -56,7 +56,7 @@ class LocaleService;
 namespace Tessera::Services {
 class PlayAnnouncer;
 class PlayVibration;
-}
+}  // namespace Tessera::Services
 namespace Tessera::Messages {
 class InsufficientResourcesMessage;
 class InterstitialMessage;

@@ -36,7 +36,8 @@ GameServices DefaultGameServices(Tessera::Ads::AdsNetworkChoice adsNetwork, bool
         .ExceptionLog = [](Engine::GameObject& object, const Engine::Runtime& runtime) -> Engine::Handle<Logging> {
             auto buildConfig = std::make_shared<Configs::BuildConfig>(Configs::BuildConfig::Load(runtime.Assets, runtime.App.Version()));
             auto& routines = object.AddComponent<Common::RoutineRunner>();
-            auto& logging = object.AddComponent<Logging>(routines, runtime.Http, buildConfig->ExceptionLogUrl(), runtime.System, runtime.Data);
+            auto& logging =
+                object.AddComponent<Logging>(routines, runtime.Http, buildConfig->ExceptionLogUrl(), runtime.System, runtime.Data);
             logging.SetDependencies(buildConfig);
             return logging.GetHandle<Logging>();
         },

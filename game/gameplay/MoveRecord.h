@@ -22,11 +22,11 @@ namespace Tessera::GamePlay {
 class MoveRecord final {
 public:
     MoveRecord() = default;
-    MoveRecord(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): none, as a refused move reads
-    MoveRecord(MoveData data) : _record(std::move(data)) {}      // NOLINT(google-explicit-constructor)
-    MoveRecord(MergeData data) : _record(std::move(data)) {}     // NOLINT(google-explicit-constructor)
-    MoveRecord(SpawnData data) : _record(std::move(data)) {}     // NOLINT(google-explicit-constructor)
-    MoveRecord(DeleteData data) : _record(std::move(data)) {}    // NOLINT(google-explicit-constructor)
+    MoveRecord(std::nullptr_t) {}                              // NOLINT(google-explicit-constructor): none, as a refused move reads
+    MoveRecord(MoveData data) : _record(std::move(data)) {}    // NOLINT(google-explicit-constructor)
+    MoveRecord(MergeData data) : _record(std::move(data)) {}   // NOLINT(google-explicit-constructor)
+    MoveRecord(SpawnData data) : _record(std::move(data)) {}   // NOLINT(google-explicit-constructor)
+    MoveRecord(DeleteData data) : _record(std::move(data)) {}  // NOLINT(google-explicit-constructor)
 
     explicit operator bool() const { return _record.index() != 0; }
     friend bool operator==(const MoveRecord& record, std::nullptr_t) { return !record; }

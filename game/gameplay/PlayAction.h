@@ -12,16 +12,16 @@ namespace Tessera::GamePlay {
 // record of plain values, so a recording can keep it as it is.
 struct PlayAction {
     enum class Kind : std::uint8_t {
-        Capture = 0,        // picks up the block of the piece at Index, touched at Point, its root drawn at DrawnAt
-        MoveTo = 1,         // the finger holding the block is at Point
-        Drop = 2,           // the finger let go at Point
-        CancelDrag = 3,     // the touch was lost: the block goes home as from a release off the board
-        UseBooster = 4,     // the booster Uid, from the stock
-        ContinueLost = 5,   // a video was watched for the lost game: room is cleared and play goes on
-        GiveUp = 6,         // the lost game is not continued
-        NextLevel = 7,      // the completed level's panel was closed: the next level's lines come
-        AnswerOffer = 8,    // the offer's answer: IsAccepted when its video was watched to the end
-        Restart = 9,        // a new game on the same board
+        Capture = 0,       // picks up the block of the piece at Index, touched at Point, its root drawn at DrawnAt
+        MoveTo = 1,        // the finger holding the block is at Point
+        Drop = 2,          // the finger let go at Point
+        CancelDrag = 3,    // the touch was lost: the block goes home as from a release off the board
+        UseBooster = 4,    // the booster Uid, from the stock
+        ContinueLost = 5,  // a video was watched for the lost game: room is cleared and play goes on
+        GiveUp = 6,        // the lost game is not continued
+        NextLevel = 7,     // the completed level's panel was closed: the next level's lines come
+        AnswerOffer = 8,   // the offer's answer: IsAccepted when its video was watched to the end
+        Restart = 9,       // a new game on the same board
     };
 
     Kind Type = Kind::Drop;

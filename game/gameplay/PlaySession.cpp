@@ -35,8 +35,8 @@ PlaySession::PlaySession(PlaySessionSetup setup)
       _field(std::make_unique<Model::Field::Field>(_setup.Grid)),
       _gameField(std::make_shared<Model::Field::GameField>(*_field, _setup.Tutorial.IsActiveTutorial())),
       _gamePlayManager(std::make_unique<GamePlay::GamePlayManager>(_setup.Replays, _setup.Mode, _setup.Config, _setup.Preferences,
-                                                                    _setup.Tutorial, *_gameField, _setup.Bus, _setup.Profile,
-                                                                    _setup.Random, _setup.Tables, _setup.Generators)),
+                                                                   _setup.Tutorial, *_gameField, _setup.Bus, _setup.Profile, _setup.Random,
+                                                                   _setup.Tables, _setup.Generators)),
       _drag(*_gamePlayManager) {
     _subscriptions += _gamePlayManager->FieldChanged().Subscribe([this](const UpdateData& update) { OnBoardChanged(update); });
     _subscriptions += _gamePlayManager->GameOver().Subscribe([this] { OnGameOver(); });
@@ -82,8 +82,8 @@ void PlaySession::SetIsTutorialHoldingLines(bool isHolding) {
 }
 
 bool PlaySession::IsSpawnRunning() const {
-    return _isStarted && !_pauses.IsStopped() && !_isFrozen && !_drag.IsSpawnHeldBack() && !_isLost && !_isLevelComplete &&
-           !_isOfferOpen && !_isTutorialHoldingLines;
+    return _isStarted && !_pauses.IsStopped() && !_isFrozen && !_drag.IsSpawnHeldBack() && !_isLost && !_isLevelComplete && !_isOfferOpen &&
+           !_isTutorialHoldingLines;
 }
 
 // ---- time -------------------------------------------------------------------

@@ -26,8 +26,8 @@ namespace Tessera::Locale {
 class LocaleService final {
 public:
     struct Language {
-        std::string_view Name;  // the system's language name ("German")
-        std::string_view Code;  // of the text asset ("DE")
+        std::string_view Name;        // the system's language name ("German")
+        std::string_view Code;        // of the text asset ("DE")
         std::string_view NativeName;  // what a player of it calls it ("Deutsch")
     };
 

@@ -38,13 +38,16 @@ std::string LocalizedItem::Compose(std::string_view format, const std::vector<st
     return out;
 }
 
-
 LocalizedItem::LocalizedItem(LocaleService& locale, Engine::Handle<Common::IRoutineRunner> routines, std::string stringId)
     : _locale(locale), _routines(std::move(routines)), _stringId(std::move(stringId)) {}
 
-LocalizedItem::~LocalizedItem() { StopEqualisation(); }
+LocalizedItem::~LocalizedItem() {
+    StopEqualisation();
+}
 
-LocalizedItem* LocalizedItem::Of(const Engine::Label& label) { return label.GetGameObject().GetComponent<LocalizedItem>(); }
+LocalizedItem* LocalizedItem::Of(const Engine::Label& label) {
+    return label.GetGameObject().GetComponent<LocalizedItem>();
+}
 
 void LocalizedItem::SetKey(std::string key) {
     _stringId = std::move(key);
@@ -90,7 +93,9 @@ std::string LocalizedItem::FormattedText() const {
     return _format.empty() ? text : Compose(_format, {text});
 }
 
-void LocalizedItem::Awake() { ShowText(); }
+void LocalizedItem::Awake() {
+    ShowText();
+}
 
 void LocalizedItem::OnEnable() {
     _languageChanged = _locale.OnLanguageChanged.Subscribe([this] { ShowText(); });
@@ -191,7 +196,9 @@ void LocalizedItem::Equalise() {
     }
 }
 
-int LocalizedItem::MaxFontSizeOf(const Engine::Label& label) { return label.IsAutoSize() ? label.MaxFontSize() : label.FontSize(); }
+int LocalizedItem::MaxFontSizeOf(const Engine::Label& label) {
+    return label.IsAutoSize() ? label.MaxFontSize() : label.FontSize();
+}
 
 void LocalizedItem::SetMaxFontSizeOf(Engine::Label& label, int size) {
     if (label.IsAutoSize()) {

@@ -20,7 +20,8 @@ class LocalizedItem;
 // a text control. Cheap to copy; the service must outlive every item made.
 class TextLocalizer final {
 public:
-    TextLocalizer(LocaleService& locale, Engine::Handle<Common::IRoutineRunner> routines) : _locale(&locale), _routines(std::move(routines)) {}
+    TextLocalizer(LocaleService& locale, Engine::Handle<Common::IRoutineRunner> routines)
+        : _locale(&locale), _routines(std::move(routines)) {}
 
     // The item that shows the id's text (with its values) on the label from now on; with no id
     // yet, the window names it later (LocalizedItem::SetKey).

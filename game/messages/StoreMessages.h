@@ -12,13 +12,13 @@ using ::Messages::UpdateConsumablesMessage;
 
 // What the store reports about a product, as far as the game reads it.
 struct StoreProduct {
-    std::string Id;               // the game's product id ("noads")
-    std::string StoreId;          // the id in the platform's store
+    std::string Id;       // the game's product id ("noads")
+    std::string StoreId;  // the id in the platform's store
     bool IsAvailableToPurchase = false;
     bool HasReceipt = false;
     std::string TransactionId;
     std::string IsoCurrencyCode;
-    std::string LocalizedPrice;   // decimal text, "1.99"
+    std::string LocalizedPrice;        // decimal text, "1.99"
     std::string LocalizedPriceString;  // as the store shows it, "$1.99"
 };
 

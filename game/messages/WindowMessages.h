@@ -8,8 +8,8 @@ namespace Tessera::Messages {
 
 using ::Messages::UICloseAllWindowsMessage;
 using ::Messages::UIClosedWindowMessage;
-using ::Messages::UIClosingWindowMessage;
 using ::Messages::UICloseWindowMessage;
+using ::Messages::UIClosingWindowMessage;
 using ::Messages::UIOpenedWindowMessage;
 using ::Messages::UIOpenWindowMessage;
 

@@ -33,8 +33,8 @@ bool AutoMergeUpDown::Process(GamePlay::MovingData& data, IGameField& gameField,
         for (; y + 1 < rows; ++y) {
             slot += stride;
             const CellData* lower = slot->get();
-            const bool isPair = !isUpperPaired && upper != nullptr && lower != nullptr && upper->Value() == lower->Value() && !upper->IsCaptured() &&
-                                !lower->IsCaptured();
+            const bool isPair = !isUpperPaired && upper != nullptr && lower != nullptr && upper->Value() == lower->Value() &&
+                                !upper->IsCaptured() && !lower->IsCaptured();
             if (isPair) {
                 _pairs.emplace_back(lower->Index(), upper->Index());
             }

@@ -9,7 +9,9 @@ namespace Tessera::Model::Field {
 
 namespace {
 
-bool IsValidSide(int side) { return side >= 0 && side < CellData::CountLinkedCells; }
+bool IsValidSide(int side) {
+    return side >= 0 && side < CellData::CountLinkedCells;
+}
 
 void SetProblem(std::string* problem, const char* text) {
     if (problem != nullptr) {
@@ -24,7 +26,9 @@ void CellData::SetIndex(int index) {
     IndexChanged.Raise();
 }
 
-void CellData::ClearHelperLinked() { _linked.fill(std::nullopt); }
+void CellData::ClearHelperLinked() {
+    _linked.fill(std::nullopt);
+}
 
 CellData::LinkedCells CellData::GetLinkedCells() const {
     LinkedCells cells;

@@ -14,7 +14,9 @@ namespace Tessera::Model::Field {
 
 namespace {
 
-bool IsValidSide(int side) { return side >= 1 && side <= FieldConfig::MaxSide; }
+bool IsValidSide(int side) {
+    return side >= 1 && side <= FieldConfig::MaxSide;
+}
 
 }  // namespace
 
@@ -48,9 +50,10 @@ FieldConfig FieldConfig::FromJson(const Common::JsonValue& asset) {
             return FieldConfig(*columns, *rows);
         }
     }
-    Engine::Log::Error(fmt::format("Config asset {}: field \"_dimensions\" should be {{\"X\": columns, \"Y\": rows}}, each 1 to {}; "
-                                   "using {} x {}",
-                                   ResourcePath, MaxSide, DefaultColumns, DefaultRows));
+    Engine::Log::Error(
+        fmt::format("Config asset {}: field \"_dimensions\" should be {{\"X\": columns, \"Y\": rows}}, each 1 to {}; "
+                    "using {} x {}",
+                    ResourcePath, MaxSide, DefaultColumns, DefaultRows));
     return FieldConfig(DefaultColumns, DefaultRows);
 }
 
@@ -68,9 +71,13 @@ CellCoords FieldConfig::GetIndices(int index) const {
     return {index % _dimensions.X, index / _dimensions.X};
 }
 
-bool FieldConfig::IsValidIndices(int x, int y) const { return x >= 0 && y >= 0 && x < _dimensions.X && y < _dimensions.Y; }
+bool FieldConfig::IsValidIndices(int x, int y) const {
+    return x >= 0 && y >= 0 && x < _dimensions.X && y < _dimensions.Y;
+}
 
-bool FieldConfig::IsValidIndex(int index) const { return index >= 0 && index < _cellCount; }
+bool FieldConfig::IsValidIndex(int index) const {
+    return index >= 0 && index < _cellCount;
+}
 
 bool FieldConfig::IsNeighbors(int index1, int index2) const {
     if (!IsValidIndex(index1) || !IsValidIndex(index2)) {

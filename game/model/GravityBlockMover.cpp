@@ -36,7 +36,8 @@ bool IsPropped(const CellList& cells, const CellData& piece, int columns) {
 
 }  // namespace
 
-GravityBlockMover::GravityBlockMover(IGameField& gameField, const Configs::IGamePlayConfig& config) : _gameField(gameField), _config(config) {}
+GravityBlockMover::GravityBlockMover(IGameField& gameField, const Configs::IGamePlayConfig& config)
+    : _gameField(gameField), _config(config) {}
 
 bool GravityBlockMover::CanMove() const {
     const IField& field = _gameField.Field();

@@ -7,7 +7,8 @@ namespace Tessera::Profile {
 GameSettings::GameSettings(Common::IInventory& inventory, Engine::IMessageReceiver& receiver)
     : _inventory(inventory),
       _receiver(receiver),
-      _consumables(_receiver.Receive<Messages::UpdateConsumablesMessage>([this](const Messages::UpdateConsumablesMessage&) { Initialize(); })) {}
+      _consumables(
+          _receiver.Receive<Messages::UpdateConsumablesMessage>([this](const Messages::UpdateConsumablesMessage&) { Initialize(); })) {}
 
 void GameSettings::Initialize() {
     _isSoundOn = _inventory.GetConsumableCount(SoundOn) > 0;

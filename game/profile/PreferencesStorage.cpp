@@ -37,7 +37,9 @@ void PreferencesStorage::Save(Callback callback) {
     }
 }
 
-std::string PreferencesStorage::Language() const { return _preferences.GetString(LanguageKey, ""); }
+std::string PreferencesStorage::Language() const {
+    return _preferences.GetString(LanguageKey, "");
+}
 
 void PreferencesStorage::SetLanguage(std::string_view language) {
     _preferences.SetString(LanguageKey, language);
@@ -46,8 +48,12 @@ void PreferencesStorage::SetLanguage(std::string_view language) {
     }
 }
 
-void PreferencesStorage::SetProgressLevel(int /*level*/) { Save(nullptr); }
+void PreferencesStorage::SetProgressLevel(int /*level*/) {
+    Save(nullptr);
+}
 
-void PreferencesStorage::SetWin() { Save(nullptr); }
+void PreferencesStorage::SetWin() {
+    Save(nullptr);
+}
 
 }  // namespace Tessera::Storages

@@ -8,8 +8,8 @@
 
 namespace Tessera::Storages {
 
-StoragesSaver::StoragesSaver(ISaveManager& saveManager, const Replay::IReplayManager& replayManager, std::vector<Common::IStorage*> storages,
-                             Engine::IMessageReceiver& changes, Common::IGameLoop& frames)
+StoragesSaver::StoragesSaver(ISaveManager& saveManager, const Replay::IReplayManager& replayManager,
+                             std::vector<Common::IStorage*> storages, Engine::IMessageReceiver& changes, Common::IGameLoop& frames)
     : _replayManager(replayManager), _storages(std::move(storages)) {
     _subscriptions += saveManager.Saving().Subscribe([this] { SaveAll(); });
     _subscriptions +=

@@ -61,7 +61,8 @@ ReadEntries<std::map<std::string, std::int32_t, std::less<>>> ReadScores(const C
 
 void ReportSkipped(std::string_view member, std::size_t skipped) {
     if (skipped > 0) {
-        Engine::Log::Error(fmt::format("User info: {} entries of \"{}\" are not whole counts of 0 or more and were skipped", skipped, member));
+        Engine::Log::Error(
+            fmt::format("User info: {} entries of \"{}\" are not whole counts of 0 or more and were skipped", skipped, member));
     }
 }
 

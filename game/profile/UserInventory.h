@@ -25,7 +25,8 @@ public:
     static bool IsSavedForm(const Common::JsonValue& data, std::string& problem) {
         const auto found = data.find(Common::Inventory::ConsumablesKey);
         if (found == data.end() || !Common::Inventory::ParseCounts(*found)) {
-            problem = std::string("\"") + Common::Inventory::ConsumablesKey + "\" is missing or not a JSON object text of whole counts of 0 or more";
+            problem = std::string("\"") + Common::Inventory::ConsumablesKey +
+                      "\" is missing or not a JSON object text of whole counts of 0 or more";
             return false;
         }
         return true;

@@ -20,7 +20,8 @@ public:
     // The legacy best endless score lands in this consumable.
     static constexpr const char* LegacyMaxValueUid = "MaxValue";
 
-    UserProfile(Engine::IMessagePublisher& broadcaster, const Common::StarterSetConsumablesConfig& starterSet, Engine::IPreferences& preferences);
+    UserProfile(Engine::IMessagePublisher& broadcaster, const Common::StarterSetConsumablesConfig& starterSet,
+                Engine::IPreferences& preferences);
     // The same with the starter set loaded from its asset.
     UserProfile(Engine::IMessagePublisher& broadcaster, const Engine::Resources& resources, Engine::IPreferences& preferences);
 

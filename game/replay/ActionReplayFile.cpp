@@ -32,15 +32,9 @@ struct KindName {
 };
 
 constexpr KindName KindNames[] = {
-    {Kind::Capture, "Capture"},
-    {Kind::MoveTo, "MoveTo"},
-    {Kind::Drop, "Drop"},
-    {Kind::CancelDrag, "CancelDrag"},
-    {Kind::UseBooster, "UseBooster"},
-    {Kind::ContinueLost, "ContinueLost"},
-    {Kind::GiveUp, "GiveUp"},
-    {Kind::NextLevel, "NextLevel"},
-    {Kind::AnswerOffer, "AnswerOffer"},
+    {Kind::Capture, "Capture"},       {Kind::MoveTo, "MoveTo"},         {Kind::Drop, "Drop"},
+    {Kind::CancelDrag, "CancelDrag"}, {Kind::UseBooster, "UseBooster"}, {Kind::ContinueLost, "ContinueLost"},
+    {Kind::GiveUp, "GiveUp"},         {Kind::NextLevel, "NextLevel"},   {Kind::AnswerOffer, "AnswerOffer"},
     {Kind::Restart, "Restart"},
 };
 
@@ -267,8 +261,9 @@ ActionReplayFile::Decoded ActionReplayFile::Decode(std::string_view text, const 
         return Refused("its header is damaged: no \"RulesVersion\"");
     }
     if (rules->get<std::int64_t>() != GamePlay::RulesVersion) {
-        return Refused(fmt::format("it was recorded under rules version {}, these rules are version {}: its game would not play out the same",
-                                   rules->get<std::int64_t>(), GamePlay::RulesVersion));
+        return Refused(
+            fmt::format("it was recorded under rules version {}, these rules are version {}: its game would not play out the same",
+                        rules->get<std::int64_t>(), GamePlay::RulesVersion));
     }
     ActionRecording recording;
     const JsonValue* version = member("GameVersion");

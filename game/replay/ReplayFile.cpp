@@ -454,8 +454,8 @@ ReplayFile::Decoded ReplayFile::Decode(std::string_view text, std::string_view g
         recording.Records.push_back(std::move(record));
     }
     if (elapsed + recording.TailSeconds > MaxSeconds) {
-        return Refused(fmt::format("its tail ends {:.0f} s in, past the {:.0f} s a recording can last", elapsed + recording.TailSeconds,
-                                   MaxSeconds));
+        return Refused(
+            fmt::format("its tail ends {:.0f} s in, past the {:.0f} s a recording can last", elapsed + recording.TailSeconds, MaxSeconds));
     }
     return {std::move(recording), {}};
 }

@@ -77,7 +77,8 @@ void PlayAnnouncer::Board(const Model::Field::IField& field, int cursor) {
             described.Cells.push_back(Locale::LocalizedItem::Compose(emptyWords, {row, column}));
         } else {
             const bool isLinked = field.GetAllLinkedCells(index).size() > 1;
-            described.Cells.push_back(Locale::LocalizedItem::Compose(isLinked ? linkedWords : cellWords, {row, column, std::to_string(piece->Value())}));
+            described.Cells.push_back(
+                Locale::LocalizedItem::Compose(isLinked ? linkedWords : cellWords, {row, column, std::to_string(piece->Value())}));
         }
     }
     _announcer.DescribeGrid(described);

@@ -163,7 +163,8 @@ void RegisterStandInTemplates(Engine::TemplateRegistry& templates, const Locale:
     templates.Register("prefabs/HouseRewardedView", [texts](Engine::Scene& scene) -> Engine::GameObject& {
         return BuildAdCard(scene, texts, "HouseRewardedView", "5567");
     });
-    templates.Register("prefabs/HouseBannerView", [texts](Engine::Scene& scene) -> Engine::GameObject& { return BuildBanner(scene, texts); });
+    templates.Register("prefabs/HouseBannerView",
+                       [texts](Engine::Scene& scene) -> Engine::GameObject& { return BuildBanner(scene, texts); });
     templates.Register("prefabs/LocalStoreConfirmView", BuildStoreConfirm);
 }
 

@@ -1,13 +1,13 @@
 #include "game/tutorial/UITutorial.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/input/EventSystem.h"
-#include "engine/input/Input.h"
 #include "game/locale/LocalizedItem.h"
 
 #include <fmt/format.h>

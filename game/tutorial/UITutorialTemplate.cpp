@@ -7,8 +7,8 @@
 #include "engine/ui/Label.h"
 #include "game/tutorial/UITutorial.h"
 #include "game/ui/KeyButton.h"
-#include "game/ui/WindowFocus.h"
 #include "game/ui/TemplateParts.h"
+#include "game/ui/WindowFocus.h"
 #include "game/ui/WindowSkin.h"
 
 #include <array>
@@ -73,7 +73,8 @@ UITutorial& BuildTutorialOverlay(Engine::Scene& scene, UI::WindowSkin& skin, Eng
     words.SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
     parts.BalloonText = &words;
     parts.Balloon = &balloon;
-    parts.NextButton = &skin.CaptionButton(scene, "ButtonNext", balloon, {215.0F, -110.0F}, {220.0F, 80.0F}, skin.GreenButton(), "tutorial_next", 34);
+    parts.NextButton =
+        &skin.CaptionButton(scene, "ButtonNext", balloon, {215.0F, -110.0F}, {220.0F, 80.0F}, skin.GreenButton(), "tutorial_next", 34);
     parts.NextButton->GetGameObject().AddComponent<UI::KeyButton>();
 
     // In the balloon's free corner, but not part of it: it shows before any message does.

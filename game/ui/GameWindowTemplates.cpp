@@ -11,15 +11,15 @@
 #include "game/ui/IToolsBase.h"
 #include "game/ui/KeyButton.h"
 #include "game/ui/KeyHint.h"
-#include "game/ui/WindowFocus.h"
 #include "game/ui/PanelWindowTemplates.h"
-#include "game/ui/WindowTemplates.h"
 #include "game/ui/TemplateParts.h"
 #include "game/ui/UIContinueGameView.h"
 #include "game/ui/UIGameView.h"
 #include "game/ui/UIHudView.h"
 #include "game/ui/UIMainMenuView.h"
+#include "game/ui/WindowFocus.h"
 #include "game/ui/WindowSkin.h"
+#include "game/ui/WindowTemplates.h"
 
 #include <functional>
 #include <string>
@@ -41,7 +41,8 @@ constexpr Vector2 Centre = WindowSkin::Centre;
 // ---- Main menu -----------------------------------------------------------
 
 Engine::Button& MenuExtraButton(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& parent) {
-    Engine::Button& button = skin.CaptionButton(scene, "ExtraButton", parent, {}, {220.0F, WindowSkin::TouchTarget}, skin.OrangeButton(), "", 30);
+    Engine::Button& button =
+        skin.CaptionButton(scene, "ExtraButton", parent, {}, {220.0F, WindowSkin::TouchTarget}, skin.OrangeButton(), "", 30);
     // The window names the caption's text when it adds the button.
     skin.Texts.Localize(*button.GetGameObject().FindChild("Text")->GetComponent<Engine::Label>());
     button.GetGameObject().SetActive(false);
@@ -71,10 +72,10 @@ Engine::GameObject& BuildMainMenu(Engine::Scene& scene, WindowSkin& skin) {
 
     parts.ButtonPlayStage =
         &skin.CaptionButton(scene, "ButtonPlayStage", frame, {0.0F, -20.0F}, {460.0F, 124.0F}, skin.GreenButton(), "menu_play_stage", 50);
-    parts.ButtonPlayEndless =
-        &skin.CaptionButton(scene, "ButtonPlayEndless", frame, {0.0F, -165.0F}, {460.0F, 124.0F}, skin.OrangeButton(), "menu_play_endless", 50);
-    parts.ButtonPlayTutorial =
-        &skin.CaptionButton(scene, "ButtonPlayTutorial", frame, {0.0F, -20.0F}, {460.0F, 124.0F}, skin.GreenButton(), "menu_play_tutorial", 50);
+    parts.ButtonPlayEndless = &skin.CaptionButton(scene, "ButtonPlayEndless", frame, {0.0F, -165.0F}, {460.0F, 124.0F}, skin.OrangeButton(),
+                                                  "menu_play_endless", 50);
+    parts.ButtonPlayTutorial = &skin.CaptionButton(scene, "ButtonPlayTutorial", frame, {0.0F, -20.0F}, {460.0F, 124.0F}, skin.GreenButton(),
+                                                   "menu_play_tutorial", 50);
     parts.ButtonPlayTutorial->GetGameObject().SetActive(false);
     // The keys start the first game on offer: the tutorial, or a stage once it is done.
     parts.ButtonPlayStage->GetGameObject().AddComponent<KeyButton>();
@@ -95,7 +96,8 @@ Engine::GameObject& BuildMainMenu(Engine::Scene& scene, WindowSkin& skin) {
     parts.ButtonLanguage = &skin.IconButton(scene, "ButtonLanguage", panel, {Step, 0.0F}, Round, "Language");
     parts.ButtonInfo = &skin.IconButton(scene, "ButtonInfo", panel, {2.0F * Step, 0.0F}, Round, "Info");
     // In the top right corner, clear of the title.
-    parts.ButtonSettings = &skin.IconButton(scene, "ButtonSettings", frame, {DesignWorldWidthPixels / 2.0F - 70.0F, 605.0F}, Round, "Settings");
+    parts.ButtonSettings =
+        &skin.IconButton(scene, "ButtonSettings", frame, {DesignWorldWidthPixels / 2.0F - 70.0F, 605.0F}, Round, "Settings");
 
     Engine::GameObject& extra = Placed(scene, "ExtraButtons", frame, Centre, {-125.0F, -540.0F}, {10.0F, 10.0F});
     parts.ExtraButtonsParent = &extra;
@@ -109,7 +111,8 @@ Engine::GameObject& BuildMainMenu(Engine::Scene& scene, WindowSkin& skin) {
 // ---- Game window and HUD ---------------------------------------------------
 
 Engine::Button& GameExtraButton(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& parent) {
-    Engine::Button& button = skin.CaptionButton(scene, "ExtraButton", parent, {}, {136.0F, WindowSkin::TouchTarget}, skin.OrangeButton(), "", 26);
+    Engine::Button& button =
+        skin.CaptionButton(scene, "ExtraButton", parent, {}, {136.0F, WindowSkin::TouchTarget}, skin.OrangeButton(), "", 26);
     // The window names the caption's text when it adds the button.
     skin.Texts.Localize(*button.GetGameObject().FindChild("Text")->GetComponent<Engine::Label>());
     button.GetGameObject().SetActive(false);
@@ -138,8 +141,8 @@ Engine::GameObject& BuildGameView(Engine::Scene& scene, WindowSkin& skin) {
     return view.Root;
 }
 
-IToolsBase& Tool(Engine::Scene& scene, WindowSkin& skin, const char* uid, const char* icon, const char* captionId, Engine::GameObject& parent,
-                 Vector2 position, Engine::KeyCode key, const char* keyName, const char* controllerName) {
+IToolsBase& Tool(Engine::Scene& scene, WindowSkin& skin, const char* uid, const char* icon, const char* captionId,
+                 Engine::GameObject& parent, Vector2 position, Engine::KeyCode key, const char* keyName, const char* controllerName) {
     constexpr float Diameter = 136.0F;
     Engine::GameObject& group = Placed(scene, std::string("Tool_") + uid, parent, Centre, position, {Diameter + 40.0F, Diameter + 70.0F});
     IToolsBase::Parts parts;
@@ -167,8 +170,8 @@ IToolsBase& Tool(Engine::Scene& scene, WindowSkin& skin, const char* uid, const 
     // The plus badge looks small; its touch area is a full 48 dp, reaching away from the booster.
     constexpr Vector2 AddBadge{56.0F, -32.0F};
     constexpr Vector2 AddReach{20.0F, -20.0F};
-    parts.ButtonAdd = &skin.SmallIconButton(scene, "ButtonAdd", group, AddBadge + AddReach, WindowSkin::TouchTarget, 56.0F,
-                                            Vector2{} - AddReach, "Plus");
+    parts.ButtonAdd =
+        &skin.SmallIconButton(scene, "ButtonAdd", group, AddBadge + AddReach, WindowSkin::TouchTarget, 56.0F, Vector2{} - AddReach, "Plus");
     skin.TextById(scene, "Caption", group, {0.0F, -80.0F}, {Diameter + 40.0F, 36.0F}, captionId, 26, Theme::Muted, true);
 
     auto& tool = group.AddComponent<IToolsBase>(uid);
@@ -249,7 +252,8 @@ Engine::GameObject& BuildContinueGame(Engine::Scene& scene, WindowSkin& skin) {
     skin.TextById(scene, "Header", panel, {0.0F, 178.0F}, {520.0F, 80.0F}, "continue_title", 60, Theme::Ink, true, 30);
     parts.Description = &skin.TextById(scene, "Description", panel, {0.0F, 88.0F}, {520.0F, 90.0F}, "", 32, Theme::Ink, false, 20);
     parts.Description->SetWrapping(true);
-    parts.ButtonYes = &skin.CaptionButton(scene, "ButtonYes", panel, {0.0F, -40.0F}, {440.0F, 112.0F}, skin.GreenButton(), "continue_yes", 44);
+    parts.ButtonYes =
+        &skin.CaptionButton(scene, "ButtonYes", panel, {0.0F, -40.0F}, {440.0F, 112.0F}, skin.GreenButton(), "continue_yes", 44);
     parts.ButtonCancel =
         &skin.CaptionButton(scene, "ButtonCancel", panel, {0.0F, -178.0F}, {440.0F, 112.0F}, skin.OrangeButton(), "continue_new_game", 44);
     parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 242.0F}, WindowSkin::TouchTarget, "Close");
@@ -267,8 +271,7 @@ void RegisterGameWindowTemplates(Engine::TemplateRegistry& templates, Engine::Sp
     auto skin = std::make_shared<WindowSkin>(sprites, tweens, texts, std::move(clickClip));
     templates.Register("prefabs/UIMainMenuView",
                        [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildMainMenu(scene, *skin); });
-    templates.Register("prefabs/UIGameView",
-                       [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildGameView(scene, *skin); });
+    templates.Register("prefabs/UIGameView", [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildGameView(scene, *skin); });
     templates.Register("prefabs/UIHudView", [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildHud(scene, *skin); });
     templates.Register("prefabs/UIContinueGameView",
                        [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildContinueGame(scene, *skin); });

@@ -71,13 +71,15 @@ Engine::Button& VideoButton(Engine::Scene& scene, WindowSkin& skin, const std::s
 }
 
 Engine::GameObject& BuildAdsPanel(Engine::Scene& scene, WindowSkin& skin) {
-    const PopUpLayout::Built popUp = PopUpLayout{
-        .ViewName = "UIAdsPanelView",
-        .Height = 700.0F,
-        .HeaderId = "keep_playing_title",
-        .HeaderY = 265.0F,
-        .Buttons = {{"ButtonSkip", "keep_playing_no", {0.0F, -280.0F}, {340.0F, WindowSkin::TouchTarget}, Face::Orange, 36}},
-    }.Build(scene, skin);
+    const PopUpLayout::Built popUp =
+        PopUpLayout{
+            .ViewName = "UIAdsPanelView",
+            .Height = 700.0F,
+            .HeaderId = "keep_playing_title",
+            .HeaderY = 265.0F,
+            .Buttons = {{"ButtonSkip", "keep_playing_no", {0.0F, -280.0F}, {340.0F, WindowSkin::TouchTarget}, Face::Orange, 36}},
+        }
+            .Build(scene, skin);
     Engine::GameObject& panel = popUp.Panel;
     UIAdsPanelView::Parts parts;
     skin.TextById(scene, "Description", panel, {0.0F, 175.0F}, {520.0F, 90.0F}, "keep_playing_text", 30, Theme::Ink, false, 18)
@@ -93,16 +95,18 @@ Engine::GameObject& BuildAdsPanel(Engine::Scene& scene, WindowSkin& skin) {
 }
 
 Engine::GameObject& BuildGameOver(Engine::Scene& scene, WindowSkin& skin) {
-    const PopUpLayout::Built popUp = PopUpLayout{
-        .ViewName = "UIGameOverView",
-        .Height = 700.0F,
-        .HeaderId = "game_over_title",
-        .HeaderY = 270.0F,
-        .HeaderColor = Theme::Danger,
-        .Buttons = {{"ButtonRestart", "game_over_play_again", {0.0F, -110.0F}, WideButton, Face::Green},
-                    {"ButtonHome", "button_home", {0.0F, -245.0F}}},
-        .LinksCaptionSizes = true,
-    }.Build(scene, skin);
+    const PopUpLayout::Built popUp =
+        PopUpLayout{
+            .ViewName = "UIGameOverView",
+            .Height = 700.0F,
+            .HeaderId = "game_over_title",
+            .HeaderY = 270.0F,
+            .HeaderColor = Theme::Danger,
+            .Buttons = {{"ButtonRestart", "game_over_play_again", {0.0F, -110.0F}, WideButton, Face::Green},
+                        {"ButtonHome", "button_home", {0.0F, -245.0F}}},
+            .LinksCaptionSizes = true,
+        }
+            .Build(scene, skin);
     Engine::GameObject& panel = popUp.Panel;
     UIGameOverView::Parts parts;
 
@@ -121,7 +125,8 @@ Engine::GameObject& BuildGameOver(Engine::Scene& scene, WindowSkin& skin) {
     Engine::GameObject& endless = Placed(scene, "EndlessGroup", panel, Centre, {0.0F, 120.0F}, {PanelWidth - 80.0F, 200.0F});
     skin.TextById(scene, "Caption", endless, {0.0F, 75.0F}, {400.0F, 40.0F}, "game_over_score", 28, Theme::Ink, true);
     parts.TextScore = &skin.TextAt(scene, "TextScore", endless, {0.0F, 5.0F}, {480.0F, 96.0F}, "0", 84, Theme::Ink, true, 30);
-    parts.TextBest = &skin.TextById(scene, "TextBest", endless, {0.0F, -68.0F}, {400.0F, 44.0F}, "game_over_best", 32, Theme::Ink, false, 16);
+    parts.TextBest =
+        &skin.TextById(scene, "TextBest", endless, {0.0F, -68.0F}, {400.0F, 44.0F}, "game_over_best", 32, Theme::Ink, false, 16);
     endless.SetActive(false);
     parts.EndlessGroup = &endless;
 
@@ -173,12 +178,14 @@ Engine::GameObject& BuildWinPanel(Engine::Scene& scene, WindowSkin& skin) {
 }
 
 Engine::GameObject& BuildOffer(Engine::Scene& scene, WindowSkin& skin) {
-    const PopUpLayout::Built popUp = PopUpLayout{
-        .ViewName = "UIOfferView",
-        .Height = 760.0F,
-        .HasHeader = false,
-        .Buttons = {{"ButtonSkip", "offer_skip", {0.0F, -318.0F}, SmallButton, Face::Orange, 38}},
-    }.Build(scene, skin);
+    const PopUpLayout::Built popUp =
+        PopUpLayout{
+            .ViewName = "UIOfferView",
+            .Height = 760.0F,
+            .HasHeader = false,
+            .Buttons = {{"ButtonSkip", "offer_skip", {0.0F, -318.0F}, SmallButton, Face::Orange, 38}},
+        }
+            .Build(scene, skin);
     Engine::GameObject& panel = popUp.Panel;
     UIOfferView::Parts parts;
     parts.TextDes = &skin.TextById(scene, "TextDes", panel, {0.0F, 250.0F}, {520.0F, 170.0F}, "", 34, Theme::Ink, true, 18);
@@ -199,16 +206,18 @@ Engine::GameObject& BuildOffer(Engine::Scene& scene, WindowSkin& skin) {
 }
 
 Engine::GameObject& BuildPause(Engine::Scene& scene, WindowSkin& skin) {
-    const PopUpLayout::Built popUp = PopUpLayout{
-        .ViewName = "UIPausePanelView",
-        .Height = 760.0F,
-        .HeaderId = "pause_title",
-        .HeaderY = 295.0F,
-        .Buttons = {{"ButtonResume", "pause_resume", {0.0F, 160.0F}, WideButton, Face::Green},
-                    {"ButtonRestart", "pause_restart", {0.0F, 25.0F}},
-                    {"ButtonHome", "button_home", {0.0F, -110.0F}}},
-        .LinksCaptionSizes = true,
-    }.Build(scene, skin);
+    const PopUpLayout::Built popUp =
+        PopUpLayout{
+            .ViewName = "UIPausePanelView",
+            .Height = 760.0F,
+            .HeaderId = "pause_title",
+            .HeaderY = 295.0F,
+            .Buttons = {{"ButtonResume", "pause_resume", {0.0F, 160.0F}, WideButton, Face::Green},
+                        {"ButtonRestart", "pause_restart", {0.0F, 25.0F}},
+                        {"ButtonHome", "button_home", {0.0F, -110.0F}}},
+            .LinksCaptionSizes = true,
+        }
+            .Build(scene, skin);
     Engine::GameObject& panel = popUp.Panel;
     UIPausePanelView::Parts parts;
     parts.ButtonResume = popUp.Buttons[0];
@@ -247,21 +256,22 @@ Engine::GameObject& BuildMessage(Engine::Scene& scene, WindowSkin& skin) {
 }
 
 Engine::GameObject& BuildRatePanel(Engine::Scene& scene, WindowSkin& skin) {
-    const PopUpLayout::Built popUp = PopUpLayout{
-        .ViewName = "RatePanel",
-        .Height = 600.0F,
-        .HeaderId = "rate_title",
-        .HeaderY = 222.0F,
-        .Buttons = {{"ButtonRate", "rate_rate", {0.0F, -140.0F}, {WideButton.X, 104.0F}, Face::Green, 42},
-                    {"ButtonLater", "rate_later", {0.0F, -240.0F}, {SmallButton.X, WindowSkin::TouchTarget}, Face::Orange, 36}},
-    }.Build(scene, skin);
+    const PopUpLayout::Built popUp =
+        PopUpLayout{
+            .ViewName = "RatePanel",
+            .Height = 600.0F,
+            .HeaderId = "rate_title",
+            .HeaderY = 222.0F,
+            .Buttons = {{"ButtonRate", "rate_rate", {0.0F, -140.0F}, {WideButton.X, 104.0F}, Face::Green, 42},
+                        {"ButtonLater", "rate_later", {0.0F, -240.0F}, {SmallButton.X, WindowSkin::TouchTarget}, Face::Orange, 36}},
+        }
+            .Build(scene, skin);
     Engine::GameObject& panel = popUp.Panel;
     RatePanel::Parts parts;
     skin.TextById(scene, "Description", panel, {0.0F, 145.0F}, {520.0F, 50.0F}, "rate_text", 32, Theme::Ink, false, 18);
     for (int i = 0; i < 5; ++i) {
-        Engine::GameObject& star =
-            Placed(scene, "Star_" + std::to_string(i + 1), panel, Centre, {static_cast<float>(i - 2) * 105.0F, 40.0F},
-                   {WindowSkin::TouchTarget, WindowSkin::TouchTarget});
+        Engine::GameObject& star = Placed(scene, "Star_" + std::to_string(i + 1), panel, Centre,
+                                          {static_cast<float>(i - 2) * 105.0F, 40.0F}, {WindowSkin::TouchTarget, WindowSkin::TouchTarget});
         auto& image = AddImage(star, skin.Icon("Star"));
         image.SetPreserveAspect(true);
         auto& button = star.AddComponent<Engine::Button>();
@@ -281,13 +291,15 @@ Engine::GameObject& BuildRatePanel(Engine::Scene& scene, WindowSkin& skin) {
 }
 
 Engine::GameObject& BuildPolicy(Engine::Scene& scene, WindowSkin& skin) {
-    const PopUpLayout::Built popUp = PopUpLayout{
-        .ViewName = "UIPolicy",
-        .Height = 1000.0F,
-        .HeaderY = 420.0F,
-        .Buttons = {{"Accept", "policy_accept", {0.0F, -330.0F}, WideButton, Face::Green},
-                    {"Decline", "policy_decline", {0.0F, -440.0F}, {SmallButton.X, WindowSkin::TouchTarget}, Face::Orange, 36}},
-    }.Build(scene, skin);
+    const PopUpLayout::Built popUp =
+        PopUpLayout{
+            .ViewName = "UIPolicy",
+            .Height = 1000.0F,
+            .HeaderY = 420.0F,
+            .Buttons = {{"Accept", "policy_accept", {0.0F, -330.0F}, WideButton, Face::Green},
+                        {"Decline", "policy_decline", {0.0F, -440.0F}, {SmallButton.X, WindowSkin::TouchTarget}, Face::Orange, 36}},
+        }
+            .Build(scene, skin);
     UIPolicy::Parts parts;
     parts.Title = popUp.Header;
     parts.Content = &skin.TextAt(scene, "Content", popUp.Panel, {0.0F, 50.0F}, {560.0F, 620.0F}, "", 30, Theme::Ink);
@@ -298,13 +310,15 @@ Engine::GameObject& BuildPolicy(Engine::Scene& scene, WindowSkin& skin) {
 }
 
 Engine::GameObject& BuildTournament(Engine::Scene& scene, WindowSkin& skin) {
-    const PopUpLayout::Built popUp = PopUpLayout{
-        .ViewName = "UITournamentView",
-        .Height = 520.0F,
-        .HeaderId = "tournament_title",
-        .HeaderY = 180.0F,
-        .Buttons = {{"Next", "tournament_next", {0.0F, -160.0F}, WideButton, Face::Green}},
-    }.Build(scene, skin);
+    const PopUpLayout::Built popUp =
+        PopUpLayout{
+            .ViewName = "UITournamentView",
+            .Height = 520.0F,
+            .HeaderId = "tournament_title",
+            .HeaderY = 180.0F,
+            .Buttons = {{"Next", "tournament_next", {0.0F, -160.0F}, WideButton, Face::Green}},
+        }
+            .Build(scene, skin);
     skin.TextAt(scene, "Opponent", popUp.Panel, {0.0F, 80.0F}, {520.0F, 50.0F}, "", 34, Theme::Ink, true, 16);
     skin.TextAt(scene, "Stage", popUp.Panel, {0.0F, 10.0F}, {520.0F, 50.0F}, "", 30, Theme::Ink, false, 16);
     popUp.View.Root.AddComponent<UITournamentView>().SetParts(popUp.Buttons[0]);
@@ -314,7 +328,8 @@ Engine::GameObject& BuildTournament(Engine::Scene& scene, WindowSkin& skin) {
 RecordView& ReplayRow(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& parent) {
     Engine::GameObject& row = Placed(scene, "Record", parent, {0.5F, 1.0F}, {0.0F, -53.0F}, {540.0F, 106.0F});
     AddImage(row, skin.PanelInset(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
-    Engine::Button& select = skin.CaptionButton(scene, "Select", row, {-54.0F, 0.0F}, {408.0F, WindowSkin::TouchTarget}, skin.GreenButton(), "", 24);
+    Engine::Button& select =
+        skin.CaptionButton(scene, "Select", row, {-54.0F, 0.0F}, {408.0F, WindowSkin::TouchTarget}, skin.GreenButton(), "", 24);
     Engine::Button& send = skin.IconButton(scene, "Delete", row, {212.0F, 0.0F}, WindowSkin::TouchTarget, "Close");
     auto& view = row.AddComponent<RecordView>();
     view.SetParts(select.GetGameObject().FindChild("Text")->GetComponent<Engine::Label>(), &select, &send);
@@ -348,7 +363,8 @@ Engine::GameObject& BuildLanguage(Engine::Scene& scene, WindowSkin& skin) {
         const float x = i % 2 == 0 ? -140.0F : 140.0F;
         const float y = 250.0F - static_cast<float>(i / 2) * 118.0F;
         const std::string code(languages[i].Code);
-        Engine::Button& button = skin.CaptionButton(scene, fmt::format("Language_{}", code), panel, {x, y}, Size, skin.OrangeButton(), "", 32);
+        Engine::Button& button =
+            skin.CaptionButton(scene, fmt::format("Language_{}", code), panel, {x, y}, Size, skin.OrangeButton(), "", 32);
         Engine::Label& caption = *button.GetGameObject().FindChild("Text")->GetComponent<Engine::Label>();
         caption.SetText(std::string(languages[i].NativeName));
         caption.SetLanguage(code);
@@ -370,19 +386,28 @@ Engine::GameObject& BuildSettings(Engine::Scene& scene, WindowSkin& skin) {
     constexpr float RowStep = 104.0F;
     constexpr float FirstRowY = 325.0F;
     const char* const names[] = {
-        "Sound", "Music", "ReducedMotion", "RelaxedPace", "Vibration",
+        "Sound",
+        "Music",
+        "ReducedMotion",
+        "RelaxedPace",
+        "Vibration",
         // How the board is drawn.
-        "PieceMarks", "HighContrast",
+        "PieceMarks",
+        "HighContrast",
     };
     const char* const captions[] = {
-        "settings_sound", "settings_music", "settings_reduced_motion", "settings_relaxed_pace", "settings_vibration",
-        "settings_piece_marks", "settings_high_contrast",
+        "settings_sound",     "settings_music",       "settings_reduced_motion", "settings_relaxed_pace",
+        "settings_vibration", "settings_piece_marks", "settings_high_contrast",
     };
     static_assert(std::size(names) == static_cast<std::size_t>(UISettingsView::Setting::Count));
     PopUpLayout layout{.ViewName = "UISettingsView", .Height = 1000.0F, .HeaderId = "settings_title", .HeaderY = 430.0F};
     for (std::size_t i = 0; i < std::size(names); ++i) {
-        layout.Buttons.push_back({fmt::format("Setting_{}", names[i]), captions[i], {0.0F, FirstRowY - static_cast<float>(i) * RowStep},
-                                  RowSize, Face::Orange, 34});
+        layout.Buttons.push_back({fmt::format("Setting_{}", names[i]),
+                                  captions[i],
+                                  {0.0F, FirstRowY - static_cast<float>(i) * RowStep},
+                                  RowSize,
+                                  Face::Orange,
+                                  34});
     }
     layout.Buttons.push_back({"Setting_Language", "settings_language", {0.0F, -412.0F}, {RowSize.X, 104.0F}, Face::Orange, 38});
     const PopUpLayout::Built popUp = layout.Build(scene, skin);
@@ -396,8 +421,8 @@ Engine::GameObject& BuildSettings(Engine::Scene& scene, WindowSkin& skin) {
             rect->SetAnchoredPosition({-60.0F, 4.0F});
             rect->SetSize({RowSize.X - 180.0F, RowSize.Y - 24.0F});
         }
-        Engine::Label& state = skin.TextById(scene, "State", object, {200.0F, 4.0F}, {110.0F, RowSize.Y - 24.0F}, UISettingsView::OffTextId, 34,
-                                             Color::White(), true, 16);
+        Engine::Label& state = skin.TextById(scene, "State", object, {200.0F, 4.0F}, {110.0F, RowSize.Y - 24.0F}, UISettingsView::OffTextId,
+                                             34, Color::White(), true, 16);
         parts.Rows.push_back({&button, object.GetComponent<Engine::Image>(), state.GetGameObject().GetComponent<Locale::LocalizedItem>()});
     }
     parts.ButtonLanguage = popUp.Buttons.back();

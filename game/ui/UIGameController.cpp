@@ -2,6 +2,7 @@
 
 #include "common/inventory/BaseConsumableItemConfig.h"
 #include "common/resources/IResourcesManager.h"
+#include "common/timeline/ITimeline.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -11,21 +12,20 @@
 #include "game/gameplay/GameMode.h"
 #include "game/gameplay/IGamePlayManager.h"
 #include "game/messages/Messages.h"
+#include "game/model/IField.h"
+#include "game/model/IGameField.h"
 #include "game/profile/IGameSettings.h"
 #include "game/profile/IUserProfile.h"
 #include "game/replay/IReplayService.h"
 #include "game/services/IAdsManager.h"
-#include "common/timeline/ITimeline.h"
 #include "game/tutorial/ITutorialService.h"
 #include "game/tutorial/UITutorial.h"
-#include "game/view/IFieldAreaView.h"
-#include "game/view/IGameView.h"
-#include "game/model/IField.h"
-#include "game/model/IGameField.h"
 #include "game/ui/UIGameView.h"
 #include "game/ui/UIHudView.h"
 #include "game/ui/WindowModels.h"
 #include "game/ui/WindowTypes.h"
+#include "game/view/IFieldAreaView.h"
+#include "game/view/IGameView.h"
 
 #include <algorithm>
 

@@ -20,8 +20,9 @@ void UILanguageController::OnInitialize(const std::shared_ptr<const Common::Base
         return;
     }
     const auto& languages = Locale::LocaleService::SupportedLanguages;
-    const auto current = std::find_if(languages.begin(), languages.end(),
-                                      [this](const Locale::LocaleService::Language& language) { return language.Name == _locale.CurrentLanguage(); });
+    const auto current = std::find_if(languages.begin(), languages.end(), [this](const Locale::LocaleService::Language& language) {
+        return language.Name == _locale.CurrentLanguage();
+    });
     view->MarkChosen(static_cast<std::size_t>(std::distance(languages.begin(), current)));
     _viewEvents += view->LanguageClick.Subscribe([this](std::size_t index) { Choose(index); });
     _viewEvents += view->Close.Subscribe([this] { Close(Common::WindowResult::Undefined); });

@@ -110,7 +110,8 @@ Engine::Button* UIMainMenuView::AddButton(std::string captionId, std::function<v
     }
     Engine::Button& button = _buttonTemplate(*parent);
     Engine::GameObject& object = button.GetGameObject();
-    if (auto* label = object.GetComponentInChildren<Engine::Label>(true); auto* item = label ? Locale::LocalizedItem::Of(*label) : nullptr) {
+    if (auto* label = object.GetComponentInChildren<Engine::Label>(true);
+        auto* item = label ? Locale::LocalizedItem::Of(*label) : nullptr) {
         item->SetKey(std::move(captionId));
     }
     if (auto* rect = object.GetComponent<Engine::RectTransform>()) {

@@ -8,7 +8,6 @@
 #include "engine/ui/Label.h"
 #include "game/locale/LocalizedItem.h"
 
-
 namespace Tessera::UI {
 
 void UIOfferView::SetParts(const Parts& parts) {

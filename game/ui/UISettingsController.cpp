@@ -34,29 +34,29 @@ void UISettingsController::OnClose() {
 
 void UISettingsController::Toggle(Setting setting) {
     switch (setting) {
-        case Setting::Sound:
-            _settings.SetIsSoundOn(!_settings.IsSoundOn());
-            break;
-        case Setting::Music:
-            _settings.SetIsMusicOn(!_settings.IsMusicOn());
-            break;
-        case Setting::ReducedMotion:
-            _settings.SetIsReducedMotion(!_settings.IsReducedMotion());
-            break;
-        case Setting::RelaxedPace:
-            _settings.SetIsRelaxedPace(!_settings.IsRelaxedPace());
-            break;
-        case Setting::Vibration:
-            _settings.SetIsVibrationOn(!_settings.IsVibrationOn());
-            break;
-        case Setting::PieceMarks:
-            _settings.SetIsPieceMarks(!_settings.IsPieceMarks());
-            break;
-        case Setting::HighContrast:
-            _settings.SetIsHighContrast(!_settings.IsHighContrast());
-            break;
-        case Setting::Count:
-            break;
+    case Setting::Sound:
+        _settings.SetIsSoundOn(!_settings.IsSoundOn());
+        break;
+    case Setting::Music:
+        _settings.SetIsMusicOn(!_settings.IsMusicOn());
+        break;
+    case Setting::ReducedMotion:
+        _settings.SetIsReducedMotion(!_settings.IsReducedMotion());
+        break;
+    case Setting::RelaxedPace:
+        _settings.SetIsRelaxedPace(!_settings.IsRelaxedPace());
+        break;
+    case Setting::Vibration:
+        _settings.SetIsVibrationOn(!_settings.IsVibrationOn());
+        break;
+    case Setting::PieceMarks:
+        _settings.SetIsPieceMarks(!_settings.IsPieceMarks());
+        break;
+    case Setting::HighContrast:
+        _settings.SetIsHighContrast(!_settings.IsHighContrast());
+        break;
+    case Setting::Count:
+        break;
     }
 }
 

@@ -94,7 +94,8 @@ Engine::GameObject& BuildLoaderView(Engine::Scene& scene, const Locale::TextLoca
 void RegisterWindowTemplates(Engine::TemplateRegistry& templates, const Locale::TextLocalizer& texts) {
     templates.Register("prefabs/UIRoot", BuildUIRoot);
     templates.Register("prefabs/layers", BuildLayers);
-    templates.Register("prefabs/UILoaderView", [texts](Engine::Scene& scene) -> Engine::GameObject& { return BuildLoaderView(scene, texts); });
+    templates.Register("prefabs/UILoaderView",
+                       [texts](Engine::Scene& scene) -> Engine::GameObject& { return BuildLoaderView(scene, texts); });
 }
 
 }  // namespace Tessera::UI

@@ -206,7 +206,8 @@ void RegisterBoardTemplates(Engine::TemplateRegistry& registry, const BoardTempl
     registry.Register(CellViewTemplate, [services](Engine::Scene& scene) -> Engine::GameObject& { return BuildCellView(scene, services); });
     registry.Register(BoardTileTemplate,
                       [services](Engine::Scene& scene) -> Engine::GameObject& { return BuildBoardTile(scene, services); });
-    registry.Register(BoardKeysTemplate, [services](Engine::Scene& scene) -> Engine::GameObject& { return BuildBoardKeys(scene, services); });
+    registry.Register(BoardKeysTemplate,
+                      [services](Engine::Scene& scene) -> Engine::GameObject& { return BuildBoardKeys(scene, services); });
     registry.Register(FieldAreaViewTemplate, [&registry, services](Engine::Scene& scene) -> Engine::GameObject& {
         return BuildFieldArea(scene, registry, services);
     });

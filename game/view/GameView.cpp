@@ -12,13 +12,13 @@
 #include "game/gameplay/IGamePlayManager.h"
 #include "game/gameplay/MergeData.h"
 #include "game/gameplay/MoveData.h"
+#include "game/gameplay/PlaySession.h"
 #include "game/gameplay/SpawnData.h"
 #include "game/gameplay/UpdateData.h"
 #include "game/model/IGameField.h"
 #include "game/view/BoardKeys.h"
 #include "game/view/ICellView.h"
 #include "game/view/IFieldAreaView.h"
-#include "game/gameplay/PlaySession.h"
 
 #include <fmt/format.h>
 

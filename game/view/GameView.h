@@ -51,8 +51,8 @@ public:
 
     // Creates the "GameView" object with its timeline, and the board from
     // its template, showing the session's game. Everything given must outlive the view.
-    GameView(GamePlay::PlaySession& session, Common::IResourcesManager& resourcesManager,
-             const Configs::IGamePlayConfig& gamePlayConfig, Engine::Scene& scene);
+    GameView(GamePlay::PlaySession& session, Common::IResourcesManager& resourcesManager, const Configs::IGamePlayConfig& gamePlayConfig,
+             Engine::Scene& scene);
     ~GameView() override;
     GameView(const GameView&) = delete;
     GameView& operator=(const GameView&) = delete;

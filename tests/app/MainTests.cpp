@@ -303,7 +303,8 @@ TEST_F(MainTests, AKilledRunLosesAtMostTheMoveInProgress) {
     const auto data = folder.Path();
     const auto board = data / "progress_Endless_v1.txt";
     const auto profile = data / "save";
-    std::ofstream(profile, std::ios::binary) << "\xEF\xBB\xBF" << R"({"Consumables":"{\"TutorialComplete\":1}","UserInfo":{}})";
+    std::ofstream(profile, std::ios::binary) << "\xEF\xBB\xBF"
+                                             << R"({"Consumables":"{\"TutorialComplete\":1}","UserInfo":{}})";
     const auto scoreIn = [](const std::string& saved) {
         const std::string key = R"(\"Score\":)";
         const auto at = saved.find(key);

@@ -2,9 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "game/gameplay/GameMode.h"
+#include "game/gameplay/PlayRules.h"
 #include "game/model/GameField.h"
 #include "game/model/IField.h"
-#include "game/gameplay/PlayRules.h"
 
 #include <memory>
 
@@ -13,8 +13,18 @@ namespace Tessera::Sim {
 BoardSandbox::BoardSandbox(const GamePlay::PlayRules& world)
     : _world(world),
       _profile(_bus),
-      _session(GamePlay::PlaySessionSetup{_replay, GamePlay::GameMode::Endless(), *world.Config, *world.Grid, _tutorial, _bus,
-                                          _profile, _random, world.Tables, nullptr, nullptr, {}}) {
+      _session(GamePlay::PlaySessionSetup{_replay,
+                                          GamePlay::GameMode::Endless(),
+                                          *world.Config,
+                                          *world.Grid,
+                                          _tutorial,
+                                          _bus,
+                                          _profile,
+                                          _random,
+                                          world.Tables,
+                                          nullptr,
+                                          nullptr,
+                                          {}}) {
     _merged = _session.GameField().Field().Merged().Subscribe([this](int, int, int value) {
         ++_merges;
         _score += value;

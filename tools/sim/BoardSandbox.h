@@ -14,7 +14,6 @@ class IField;
 
 namespace Tessera::Sim {
 
-
 // A game of the planner's own under the game's own rules: a play session
 // that is never started, so no line ever comes. A planned drag is given to
 // it as the player's actions and played out in game time, exactly as the

@@ -31,8 +31,18 @@ public:
           _options(options),
           _random(seed),
           _profile(_bus),
-          _session(GamePlay::PlaySessionSetup{_replay, *options.Mode, *world.Config, *world.Grid, _tutorial, _bus, _profile,
-                                              _random, world.Tables, world.Offers, nullptr, {}}),
+          _session(GamePlay::PlaySessionSetup{_replay,
+                                              *options.Mode,
+                                              *world.Config,
+                                              *world.Grid,
+                                              _tutorial,
+                                              _bus,
+                                              _profile,
+                                              _random,
+                                              world.Tables,
+                                              world.Offers,
+                                              nullptr,
+                                              {}}),
           _bot(options.Bot, seed ^ 0x9E3779B97F4A7C15ULL, world, options.MaxLift, options.SearchDepth),
           _scoreUid(world.Config->ScoreConsumable()->Uid()),
           _levelUid(world.Config->LevelConsumable()->Uid()) {
@@ -45,9 +55,8 @@ public:
 
     GameResult Run() {
         // A new game: the highest value back to the floor, the score to 0; a new player's stage level is 1.
-        Inventory().UpdateConsumables({{_world.Config->MaxValueConsumable()->Uid(), _world.Config->MinNumberValue()},
-                                       {_scoreUid, 0},
-                                       {_levelUid, 1}});
+        Inventory().UpdateConsumables(
+            {{_world.Config->MaxValueConsumable()->Uid(), _world.Config->MinNumberValue()}, {_scoreUid, 0}, {_levelUid, 1}});
         _session.NewGame();
         _botLookAt = Now() + _options.ReactionTime;
         while (!_isOver) {

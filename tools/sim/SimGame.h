@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/gameplay/IGameMode.h"
-#include "tools/sim/Bot.h"
 #include "game/gameplay/PlayRules.h"
+#include "tools/sim/Bot.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "tools/sim/StrongPlanner.h"
 
-#include "game/model/IField.h"
 #include "game/gameplay/PlayRules.h"
+#include "game/model/IField.h"
 
 #include <algorithm>
 #include <array>

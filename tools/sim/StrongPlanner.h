@@ -12,7 +12,6 @@ class IField;
 
 namespace Tessera::Sim {
 
-
 // The strong player: tries every drag a finger could make on a copy of the
 // board, under the game's own rules (BoardSandbox), and keeps the one that
 // leaves the best board, looking one or two drags ahead.

@@ -1,9 +1,9 @@
-#include "tests/support/AssetsFolder.h"
 #include "common/inventory/Inventory.h"
 #include "common/messages/UpdateConsumablesMessage.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/MessageBus.h"
+#include "tests/support/AssetsFolder.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -178,8 +178,9 @@ TEST(StarterSetTests, LoadsFromItsAssetAndLeavesOutEntriesItCannotUse) {
     EXPECT_EQ(starterSet.GetConsumableModels(Common::StorageType::Undefined), (Pairs{{"Froze", 2}, {"Gems", 5}}));
     EXPECT_EQ(starterSet.GetConsumableModels(static_cast<Common::StorageType>(1)), (Pairs{{"Gems", 5}}));
     EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 2U);
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error,
-                                 "Config asset configs/StarterSetConfig: field \"_consumableItems[1]._data\" refers to Configs/Consumables/Missing"));
+    EXPECT_TRUE(capture.Contains(
+        Engine::LogLevel::Error,
+        "Config asset configs/StarterSetConfig: field \"_consumableItems[1]._data\" refers to Configs/Consumables/Missing"));
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "field \"_consumableItems[2]._count\" should be a 32-bit integer"));
 }
 

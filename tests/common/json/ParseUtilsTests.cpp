@@ -33,8 +33,8 @@ TEST(ParseUtilsTests, ParseIntReadsIntegersDecimalStringsAndKeepsTheLow32Bits) {
         {R"({"k":-1})", -1},
         {R"({"k":"12"})", 12},
         {R"({"k":"-40"})", -40},
-        {R"({"other":7})", -5},         // missing: the default
-        {R"({"k":4294967303})", 7},     // 2^32 + 7
+        {R"({"other":7})", -5},      // missing: the default
+        {R"({"k":4294967303})", 7},  // 2^32 + 7
         {R"({"k":2147483648})", -2147483648},
     };
     for (const auto& c : cases) {
@@ -49,14 +49,9 @@ TEST(ParseUtilsTests, UnconvertibleMembersAreLoggedAndFail) {
         std::string Kind;
     };
     const std::vector<Case> cases{
-        {R"({"k":"abc"})", "string"},
-        {R"({"k":"12x"})", "string"},
-        {R"({"k":"99999999999"})", "string"},
-        {R"({"k":1.5})", "number"},
-        {R"({"k":true})", "boolean"},
-        {R"({"k":null})", "null"},
-        {R"({"k":[1]})", "array"},
-        {R"({"k":{}})", "object"},
+        {R"({"k":"abc"})", "string"}, {R"({"k":"12x"})", "string"}, {R"({"k":"99999999999"})", "string"},
+        {R"({"k":1.5})", "number"},   {R"({"k":true})", "boolean"}, {R"({"k":null})", "null"},
+        {R"({"k":[1]})", "array"},    {R"({"k":{}})", "object"},
     };
     for (const auto& c : cases) {
         Engine::LogCapture log;
@@ -86,12 +81,9 @@ TEST(ParseUtilsTests, ParseListTakesListsOnlyAndConvertsElementsWithinRange) {
         std::vector<int> Expected;
     };
     const std::vector<Case> cases{
-        {R"({"k":[1,2,3]})", {1, 2, 3}},
-        {R"({"k":[]})", {}},
-        {R"({"k":[62.0,"5",-1]})", {62, 5, -1}},
+        {R"({"k":[1,2,3]})", {1, 2, 3}}, {R"({"k":[]})", {}},        {R"({"k":[62.0,"5",-1]})", {62, 5, -1}},
         {R"({"k":7})", fallback},  // a number, not a list
-        {R"({"k":"[1]"})", fallback},
-        {R"({"x":[1]})", fallback},
+        {R"({"k":"[1]"})", fallback},    {R"({"x":[1]})", fallback},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseUtils::ParseList<int>("k", Map(c.Text), fallback), c.Expected) << c.Text;

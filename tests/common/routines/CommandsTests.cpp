@@ -205,7 +205,8 @@ TEST(CommandCallMethodTests, ACallbackAfterForceFinishDoesNotAdvanceTheSequence)
     int completed = 0;
     int secondRuns = 0;
     auto subscription = sequence.Completed().Subscribe([&](Common::IProcessingCommands&) { ++completed; });
-    sequence.AddCommand(std::make_shared<Common::CommandCallMethod>("first", [&](std::function<void()> done) { finish = std::move(done); }));
+    sequence.AddCommand(
+        std::make_shared<Common::CommandCallMethod>("first", [&](std::function<void()> done) { finish = std::move(done); }));
     sequence.AddCommand(std::make_shared<Common::CommandCallMethod>("second", [&](std::function<void()> done) {
         ++secondRuns;
         done();

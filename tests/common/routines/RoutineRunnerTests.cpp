@@ -126,12 +126,9 @@ TEST_F(RoutineRunnerFixture, TimedWaitsFollowRealOrScaledTime) {
         int FramesOfATenth;  // frames of 0.1 real seconds until the second step; -1: never within 60
     };
     const Case cases[] = {
-        {"real, normal speed", Clock::Real, 1.0, 10},
-        {"real, half speed", Clock::Real, 0.5, 10},
-        {"real, game paused", Clock::Real, 0.0, 10},
-        {"scaled, normal speed", Clock::Scaled, 1.0, 10},
-        {"scaled, half speed", Clock::Scaled, 0.5, 20},
-        {"scaled, game paused", Clock::Scaled, 0.0, -1},
+        {"real, normal speed", Clock::Real, 1.0, 10},   {"real, half speed", Clock::Real, 0.5, 10},
+        {"real, game paused", Clock::Real, 0.0, 10},    {"scaled, normal speed", Clock::Scaled, 1.0, 10},
+        {"scaled, half speed", Clock::Scaled, 0.5, 20}, {"scaled, game paused", Clock::Scaled, 0.0, -1},
     };
     for (const auto& test : cases) {
         scene.GetMutableTime().SetTimeScale(test.TimeScale);

@@ -19,7 +19,9 @@ struct Ran {
     friend bool operator==(const Ran&, const Ran&) = default;
 };
 
-void PrintTo(const Ran& run, std::ostream* out) { *out << run.Name << "@" << run.Step; }
+void PrintTo(const Ran& run, std::ostream* out) {
+    *out << run.Name << "@" << run.Step;
+}
 
 struct TimelineFixture : ::testing::Test {
     Engine::Application app;

@@ -17,7 +17,10 @@ struct Machine {
     std::map<std::string, std::string> Variables;
 
     std::filesystem::path Installed(Kind kind) const {
-        return Root.Path() / "prefix" / "share" / "tessera" / (kind == Kind::Resources ? "Resources" : kind == Kind::Fonts ? "fonts" : "sounds");
+        return Root.Path() / "prefix" / "share" / "tessera" /
+               (kind == Kind::Resources ? "Resources"
+                : kind == Kind::Fonts   ? "fonts"
+                                        : "sounds");
     }
     std::filesystem::path Named() const { return Root.Path() / "named"; }
     std::filesystem::path Built() const { return Root.Path() / "build"; }

@@ -1,5 +1,5 @@
-#include "engine/input/BoxCollider.h"
 #include "engine/core/Application.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvents.h"

@@ -18,7 +18,7 @@ using Engine::Rect;
 TEST(DrawListClip, AQuadIsCutAtTheClipWithItsTextureOrLeftOutWhollyOutside) {
     struct Case {
         const char* Name;
-        Rect Local;              // world units
+        Rect Local;                // world units
         std::optional<Rect> Clip;  // target pixels
         bool IsRotated;
         std::size_t Quads;
@@ -27,8 +27,17 @@ TEST(DrawListClip, AQuadIsCutAtTheClipWithItsTextureOrLeftOutWhollyOutside) {
     const Case cases[] = {
         {"no clip", {0, 0, 2, 2}, std::nullopt, false, 1, {100, 80, 0, 0, 120, 80, 1, 0, 120, 100, 1, 1, 100, 100, 0, 1}},
         {"inside", {0, 0, 2, 2}, Rect{90, 70, 40, 40}, false, 1, {100, 80, 0, 0, 120, 80, 1, 0, 120, 100, 1, 1, 100, 100, 0, 1}},
-        {"its lower half below", {0, 0, 2, 2}, Rect{0, 0, 200, 90}, false, 1, {100, 80, 0, 0, 120, 80, 1, 0, 120, 90, 1, 0.5F, 100, 90, 0, 0.5F}},
-        {"its left quarter outside", {0, 0, 2, 2}, Rect{105, 0, 100, 200}, false, 1,
+        {"its lower half below",
+         {0, 0, 2, 2},
+         Rect{0, 0, 200, 90},
+         false,
+         1,
+         {100, 80, 0, 0, 120, 80, 1, 0, 120, 90, 1, 0.5F, 100, 90, 0, 0.5F}},
+        {"its left quarter outside",
+         {0, 0, 2, 2},
+         Rect{105, 0, 100, 200},
+         false,
+         1,
          {105, 80, 0.25F, 0, 120, 80, 1, 0, 120, 100, 1, 1, 105, 100, 0.25F, 1}},
         {"wholly outside", {0, 0, 2, 2}, Rect{0, 0, 200, 80}, false, 0, {}},
         // Drawn whole across the edge, never cut askew.

@@ -14,9 +14,13 @@ using Engine::Ease;
 
 constexpr float Tolerance = 1e-5F;
 
-std::string Describe(Ease ease, float t) { return std::string(Engine::EaseName(ease)) + " at " + std::to_string(t); }
+std::string Describe(Ease ease, float t) {
+    return std::string(Engine::EaseName(ease)) + " at " + std::to_string(t);
+}
 
-Ease EaseAt(int index) { return static_cast<Ease>(index); }
+Ease EaseAt(int index) {
+    return static_cast<Ease>(index);
+}
 
 }  // namespace
 
@@ -29,9 +33,9 @@ TEST(EaseTests, CurvesPassThroughTheirKnownValues) {
     // Closed forms of each curve worked out by hand at easy points.
     const Case cases[] = {
         {Ease::Linear, 0.25F, 0.25F},
-        {Ease::InSine, 0.5F, 0.2928932F},       // 1 - cos(pi/4)
-        {Ease::OutSine, 0.5F, 0.7071068F},      // sin(pi/4)
-        {Ease::InOutSine, 0.25F, 0.1464466F},   // (1 - cos(pi/4)) / 2
+        {Ease::InSine, 0.5F, 0.2928932F},      // 1 - cos(pi/4)
+        {Ease::OutSine, 0.5F, 0.7071068F},     // sin(pi/4)
+        {Ease::InOutSine, 0.25F, 0.1464466F},  // (1 - cos(pi/4)) / 2
         {Ease::InQuad, 0.5F, 0.25F},
         {Ease::OutQuad, 0.5F, 0.75F},
         {Ease::InOutQuad, 0.25F, 0.125F},
@@ -39,8 +43,8 @@ TEST(EaseTests, CurvesPassThroughTheirKnownValues) {
         {Ease::InCubic, 0.5F, 0.125F},
         {Ease::OutCubic, 0.5F, 0.875F},
         {Ease::InOutCubic, 0.25F, 0.0625F},
-        {Ease::InBack, 0.5F, -0.0876975F},      // dips below the start first
-        {Ease::OutBack, 0.5F, 1.0876975F},      // overshoots the end
+        {Ease::InBack, 0.5F, -0.0876975F},  // dips below the start first
+        {Ease::OutBack, 0.5F, 1.0876975F},  // overshoots the end
         {Ease::InOutBack, 0.25F, -0.0996818F},
         {Ease::InElastic, 0.5F, -0.015625F},
         {Ease::OutElastic, 0.5F, 1.015625F},
@@ -77,8 +81,8 @@ TEST(EaseTests, OutCurvesMirrorInCurvesAndInOutCurvesArePointSymmetric) {
         Ease InOut;
     };
     const Family families[] = {
-        {Ease::InSine, Ease::OutSine, Ease::InOutSine},       {Ease::InQuad, Ease::OutQuad, Ease::InOutQuad},
-        {Ease::InCubic, Ease::OutCubic, Ease::InOutCubic},    {Ease::InBack, Ease::OutBack, Ease::InOutBack},
+        {Ease::InSine, Ease::OutSine, Ease::InOutSine},          {Ease::InQuad, Ease::OutQuad, Ease::InOutQuad},
+        {Ease::InCubic, Ease::OutCubic, Ease::InOutCubic},       {Ease::InBack, Ease::OutBack, Ease::InOutBack},
         {Ease::InElastic, Ease::OutElastic, Ease::InOutElastic}, {Ease::InBounce, Ease::OutBounce, Ease::InOutBounce},
     };
     for (const auto& family : families) {
@@ -91,7 +95,7 @@ TEST(EaseTests, OutCurvesMirrorInCurvesAndInOutCurvesArePointSymmetric) {
 }
 
 TEST(EaseTests, PlainCurvesNeverGoBackWhileOvershootingOnesStayNearTheirRange) {
-    const Ease plain[] = {Ease::Linear,  Ease::InSine,  Ease::OutSine,   Ease::InOutSine, Ease::InQuad,     Ease::OutQuad,
+    const Ease plain[] = {Ease::Linear,    Ease::InSine,  Ease::OutSine,  Ease::InOutSine,  Ease::InQuad,   Ease::OutQuad,
                           Ease::InOutQuad, Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, Ease::InBounce, Ease::OutBounce};
     for (Ease ease : plain) {
         float previous = 0.0F;

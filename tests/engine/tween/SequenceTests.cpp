@@ -56,7 +56,7 @@ TEST_F(SequenceFixture, AppendJoinInsertIntervalsAndCallbacksPlayAtTheirPlaces) 
     EXPECT_NEAR(sequence.Duration(), 0.3, 1e-9);
     Step(20);
     // Frames of 0.02 s: B ends at 0.06, C starts at 0.06, A ends at 0.1, C at 0.16, D runs from 0.2 to 0.3.
-    const std::vector<std::string> expected{"A start 1",  "B start 1",   "B complete 3", "C start 3",      "A complete 5",
+    const std::vector<std::string> expected{"A start 1",    "B start 1",   "B complete 3", "C start 3",     "A complete 5",
                                             "C complete 8", "callback 10", "D start 10",   "D complete 15", "sequence complete 15"};
     EXPECT_EQ(journal, expected);
     EXPECT_FALSE(sequence.IsActive());
@@ -119,7 +119,8 @@ TEST_F(SequenceFixture, RestartingSequenceRestoresTheFirstStartOfAPropertyMovedT
 
 TEST_F(SequenceFixture, IncrementalLoopsCarryOnFromTheEndOfTheLastLoop) {
     float z = 0.0F;
-    auto sequence = tweens.CreateSequence().Append(Linear(z, 1.0F, 0.1).SetRelative()).AppendInterval(0.05).SetLoops(3, LoopType::Incremental);
+    auto sequence =
+        tweens.CreateSequence().Append(Linear(z, 1.0F, 0.1).SetRelative()).AppendInterval(0.05).SetLoops(3, LoopType::Incremental);
     Step(10);  // 0.2 s: 0.05 s into the second loop
     EXPECT_NEAR(z, 1.5F, 1e-4F);
     Step(20);

@@ -60,26 +60,55 @@ TEST_F(SceneTweenFixture, TransformTweensDriveTheirObjectInWorldOrLocalSpace) {
         std::function<bool(const GameObject&)> IsDone;
     };
     const Case cases[] = {
-        {"Move", [&](GameObject& o) { return tweens.Move(o, {2, 4, 0}, 0.1); },
-         [](const GameObject& o) { return o.GetTransform().LocalPosition() == Vector3{1, 3, 0}; }},  // the parent sits at (1, 1)
+        {"Move",
+         [&](GameObject& o) {
+             return tweens.Move(o, {2, 4, 0}, 0.1);
+         },
+         [](const GameObject& o) {
+             return o.GetTransform().LocalPosition() == Vector3{1, 3, 0};
+         }},  // the parent sits at (1, 1)
         {"MoveX", [&](GameObject& o) { return tweens.MoveX(o, 3, 0.1); },
-         [](const GameObject& o) { return o.GetTransform().Position() == Vector3{3, 1, 0}; }},
+         [](const GameObject& o) {
+             return o.GetTransform().Position() == Vector3{3, 1, 0};
+         }},
         {"MoveY", [&](GameObject& o) { return tweens.MoveY(o, -1, 0.1); },
-         [](const GameObject& o) { return o.GetTransform().LocalPosition() == Vector3{0, -2, 0}; }},
-        {"LocalMove", [&](GameObject& o) { return tweens.LocalMove(o, {2, 4, 1}, 0.1); },
-         [](const GameObject& o) { return o.GetTransform().LocalPosition() == Vector3{2, 4, 1}; }},
+         [](const GameObject& o) {
+             return o.GetTransform().LocalPosition() == Vector3{0, -2, 0};
+         }},
+        {"LocalMove",
+         [&](GameObject& o) {
+             return tweens.LocalMove(o, {2, 4, 1}, 0.1);
+         },
+         [](const GameObject& o) {
+             return o.GetTransform().LocalPosition() == Vector3{2, 4, 1};
+         }},
         {"LocalMoveX", [&](GameObject& o) { return tweens.LocalMoveX(o, 1, 0.1).SetEase(Ease::InSine); },
-         [](const GameObject& o) { return o.GetTransform().LocalPosition() == Vector3{1, 0, 0}; }},
+         [](const GameObject& o) {
+             return o.GetTransform().LocalPosition() == Vector3{1, 0, 0};
+         }},
         {"LocalMoveY", [&](GameObject& o) { return tweens.LocalMoveY(o, 5, 0.1); },
-         [](const GameObject& o) { return o.GetTransform().LocalPosition() == Vector3{0, 5, 0}; }},
+         [](const GameObject& o) {
+             return o.GetTransform().LocalPosition() == Vector3{0, 5, 0};
+         }},
         {"Scale", [&](GameObject& o) { return tweens.Scale(o, 2.0F, 0.1); },
-         [](const GameObject& o) { return o.GetTransform().LocalScale() == Vector2{2, 2}; }},
-        {"Scale mirrored", [&](GameObject& o) { return tweens.Scale(o, Vector2{-1, 1}, 0.1).SetEase(Ease::OutBack); },
-         [](const GameObject& o) { return o.GetTransform().LocalScale() == Vector2{-1, 1}; }},
+         [](const GameObject& o) {
+             return o.GetTransform().LocalScale() == Vector2{2, 2};
+         }},
+        {"Scale mirrored",
+         [&](GameObject& o) {
+             return tweens.Scale(o, Vector2{-1, 1}, 0.1).SetEase(Ease::OutBack);
+         },
+         [](const GameObject& o) {
+             return o.GetTransform().LocalScale() == Vector2{-1, 1};
+         }},
         {"ScaleX", [&](GameObject& o) { return tweens.ScaleX(o, 0.5F, 0.1); },
-         [](const GameObject& o) { return o.GetTransform().LocalScale() == Vector2{0.5F, 1}; }},
+         [](const GameObject& o) {
+             return o.GetTransform().LocalScale() == Vector2{0.5F, 1};
+         }},
         {"ScaleY", [&](GameObject& o) { return tweens.ScaleY(o, 0.0F, 0.1); },
-         [](const GameObject& o) { return o.GetTransform().LocalScale() == Vector2{1, 0}; }},
+         [](const GameObject& o) {
+             return o.GetTransform().LocalScale() == Vector2{1, 0};
+         }},
         {"Rotate", [&](GameObject& o) { return tweens.Rotate(o, 90.0F, 0.1); },
          [](const GameObject& o) { return o.GetTransform().LocalRotation() == 90.0F; }},
     };
@@ -128,7 +157,9 @@ TEST_F(SceneTweenFixture, HandPathLoopStartsEveryRoundAtTheFirstPoint) {
 TEST_F(SceneTweenFixture, PunchScaleReachesThePunchAndSettlesOnTheOriginalScale) {
     auto& button = scene.CreateGameObject("button");
     float highest = 0.0F;
-    tweens.PunchScale(button, {1.2F, 1.2F}, 0.5, 10, 1.0F).OnUpdate([&] { highest = std::max(highest, button.GetTransform().LocalScale().X); });
+    tweens.PunchScale(button, {1.2F, 1.2F}, 0.5, 10, 1.0F).OnUpdate([&] {
+        highest = std::max(highest, button.GetTransform().LocalScale().X);
+    });
     Step(20, 0.025);
     EXPECT_NEAR(highest, 2.2F, 1e-4F);
     EXPECT_EQ(button.GetTransform().LocalScale(), (Vector2{1, 1}));
@@ -166,7 +197,7 @@ TEST_F(SceneTweenFixture, DestroyedObjectStopsItsTweensWithoutTouchingIt) {
                      .OnKill(note("flash fade killed"));
 
     Step(2);
-    scene.Destroy(piece);  // gone at the end of the next frame
+    scene.Destroy(piece);      // gone at the end of the next frame
     scene.Destroy(flashTint);  // only the component: its object stays
     Step();
     Step(20);  // would write into freed memory if anything still touched them
@@ -187,7 +218,8 @@ TEST_F(SceneTweenFixture, TweensOfOneObjectAreKilledOrFinishedTogether) {
     Tint* tintOnLeft = &tint;
     int moves = 0;
     tweens.Move(left, {1, 0, 0}, 0.2);
-    auto fade = tweens.Fade([tintOnLeft] { return tintOnLeft->Value; }, [tintOnLeft](Color c) { tintOnLeft->Value = c; }, 0.0F, 0.2).SetLink(tint);
+    auto fade =
+        tweens.Fade([tintOnLeft] { return tintOnLeft->Value; }, [tintOnLeft](Color c) { tintOnLeft->Value = c; }, 0.0F, 0.2).SetLink(tint);
     tweens.Move(right, {0, 1, 0}, 0.2).OnComplete([&] { ++moves; });
     tweens.Scale(right, 3.0F, 0.2).OnComplete([&] { ++moves; });
     Step(2);
@@ -214,7 +246,9 @@ TEST_F(SceneTweenFixture, FadeChangesOnlyTheAlphaOfTheColour) {
     auto& sprite = scene.CreateGameObject("sprite");
     auto& tint = sprite.AddComponent<Tint>();
     Tint* target = &tint;
-    tweens.Fade([target] { return target->Value; }, [target](Color c) { target->Value = c; }, 0.2F, 0.1).SetLink(tint).SetEase(Ease::Linear);
+    tweens.Fade([target] { return target->Value; }, [target](Color c) { target->Value = c; }, 0.2F, 0.1)
+        .SetLink(tint)
+        .SetEase(Ease::Linear);
     Step(2);
     tint.Value.R = 0.5F;  // someone else recolours it mid-fade
     Step(3);

@@ -173,11 +173,9 @@ TEST_F(TweenFixture, CompleteEndsOnTheTargetWithOrWithoutCallbacks) {
         float Expected;
     };
     const Case cases[] = {
-        {true, true, 1, 10.0F},
-        {false, true, 1, 10.0F},
-        {true, false, 1, 10.0F},  // made this frame, never updated: still finished
-        {true, true, 2, 10.0F},
-        {true, true, Engine::Tween::Forever, 10.0F},  // ends with its current loop
+        {true, true, 1, 10.0F},  {false, true, 1, 10.0F},
+        {true, false, 1, 10.0F},                                               // made this frame, never updated: still finished
+        {true, true, 2, 10.0F},  {true, true, Engine::Tween::Forever, 10.0F},  // ends with its current loop
     };
     for (const auto& c : cases) {
         value = 0.0F;

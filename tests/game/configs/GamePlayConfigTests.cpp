@@ -93,8 +93,8 @@ TEST_F(GamePlayConfigTests, ReadsEveryFieldAndItsReferencedAssets) {
     EXPECT_FLOAT_EQ(config.MergeClip()->Volume(), 0.5F);
     EXPECT_TRUE(config.MergeClip()->Is3d());
     EXPECT_EQ(config.MergeClip()->Name(), "Pop");
-    for (const auto* clip : {&config.LineArriveClip(), &config.DropClip(), &config.GameOverClip(), &config.LevelCompleteClip(),
-                             &config.ButtonClickClip()}) {
+    for (const auto* clip :
+         {&config.LineArriveClip(), &config.DropClip(), &config.GameOverClip(), &config.LevelCompleteClip(), &config.ButtonClickClip()}) {
         EXPECT_EQ((*clip)->Clip(), "Sounds/Pop");
     }
 }

@@ -1,6 +1,6 @@
-#include "tests/support/AssetsFolder.h"
 #include "game/configs/FieldData.h"
 #include "game/configs/OfferConfig.h"
+#include "tests/support/AssetsFolder.h"
 
 #include "common/inventory/ConfigAsset.h"
 #include "engine/assets/Resources.h"
@@ -30,8 +30,8 @@ TEST(OfferConfigTests, ABandHoldsScoresAboveItsMinimumUpToItsMaximum) {
         int Score;
         int Band;
     };
-    for (const auto c : {Case{0, -1}, Case{100, -1}, Case{101, 0}, Case{300, 0}, Case{301, 2}, Case{500, 2}, Case{601, 1}, Case{900, 1},
-                         Case{901, -1}}) {
+    for (const auto c :
+         {Case{0, -1}, Case{100, -1}, Case{101, 0}, Case{300, 0}, Case{301, 2}, Case{500, 2}, Case{601, 1}, Case{900, 1}, Case{901, -1}}) {
         EXPECT_EQ(offers.GetIndex(c.Score), c.Band) << c.Score;
     }
     EXPECT_EQ(OfferConfig({}).GetIndex(50), -1);
@@ -46,11 +46,13 @@ TEST(OfferConfigTests, BadBandsAreLeftOutAndAnEmptyTableIsReported) {
     };
     {
         Engine::LogCapture capture;
-        const auto offers = load(R"({"_scoreThresholds": [{"ScoreMin": 10, "ScoreMax": 20}, {"ScoreMin": 50}, {"ScoreMin": 90, "ScoreMax": 90},
+        const auto offers =
+            load(R"({"_scoreThresholds": [{"ScoreMin": 10, "ScoreMax": 20}, {"ScoreMin": 50}, {"ScoreMin": 90, "ScoreMax": 90},
                                                            {"ScoreMin": 100, "ScoreMax": 200}]})");
         EXPECT_EQ(offers.ScoreThresholds(), (std::vector<ScoreThreshold>{{10, 20}, {100, 200}}));
         EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 2U);
-        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "Config asset Configs/OfferConfig: field \"_scoreThresholds[1].ScoreMax\" is missing"));
+        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error,
+                                     "Config asset Configs/OfferConfig: field \"_scoreThresholds[1].ScoreMax\" is missing"));
         EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "field \"_scoreThresholds[2].ScoreMax\" is 90, not above ScoreMin 90"));
     }
     for (const std::string text : {R"({"_scoreThresholds": []})", R"({})", R"({"_scoreThresholds": 5})"}) {

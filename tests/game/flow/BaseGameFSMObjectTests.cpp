@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "game/flow/GameEndlessFsmObject.h"
 #include "game/flow/GameStageFsmObject.h"
 #include "game/flow/MainMenuFSMObject.h"
@@ -7,11 +8,10 @@
 #include "game/model/ILevelDataHolder.h"
 #include "game/profile/IGameSettings.h"
 #include "game/profile/LocalStorage.h"
-#include "game/profile/UserProfile.h"
 #include "game/profile/SaveProgress.h"
+#include "game/profile/UserProfile.h"
 #include "game/services/HouseAdView.h"
 #include "game/view/IGameView.h"
-#include "engine/ui/Button.h"
 #include "tests/game/flow/PlaySessionSupport.h"
 
 #include <cmath>
@@ -100,8 +100,13 @@ TEST_F(BaseGameFSMObjectFixture, EveryCauseOfAPauseStopsEveryGameClockUntilItsOw
     const Case cases[] = {
         // First: a video would put the next interstitial 45 s off.
         {"an interstitial", [&bus] { bus.Publish<Msg::InterstitialMessage>("HOME_BUTTON", nullptr); }, {0, 2, 3}, {clickCardClose}},
-        {"the pause button", [&bus] { bus.Publish<Msg::PauseMessage>(true); }, {0, 1, 3}, {closeWindow(Tessera::UI::WindowTypes::PausePanel())}},
-        {"the window goes out of sight", [this] { world.App().NotifyPause(true); }, {1, 3},
+        {"the pause button",
+         [&bus] { bus.Publish<Msg::PauseMessage>(true); },
+         {0, 1, 3},
+         {closeWindow(Tessera::UI::WindowTypes::PausePanel())}},
+        {"the window goes out of sight",
+         [this] { world.App().NotifyPause(true); },
+         {1, 3},
          {[this] { world.App().NotifyPause(false); }, closeWindow(Tessera::UI::WindowTypes::PausePanel())}},
         {"a rewarded video for a booster", [&bus, &video] { bus.Publish<Msg::AddBoosterMessage>(video); }, {0, 2, 3}, {clickCardClose}},
         {"the rate-us question",
@@ -166,7 +171,8 @@ TEST_F(BaseGameFSMObjectFixture, EveryCauseOfAPauseStopsEveryGameClockUntilItsOw
         world.Seconds(2.0);
         EXPECT_EQ(session->FreezeClock(), frozenStopped) << test.Name << ": the freeze stands";
         EXPECT_EQ(recorder->All<Msg::GamePlayTimerMessage>().size(), ticks) << test.Name << ": the countdown stands under the freeze";
-        EXPECT_TRUE(session->IsFrozen() && session->Pauses().IsStopped()) << test.Name << ": the freeze's hold on the lines and the cause's";
+        EXPECT_TRUE(session->IsFrozen() && session->Pauses().IsStopped())
+            << test.Name << ": the freeze's hold on the lines and the cause's";
         for (const auto& end : test.Ends) {
             end();
             world.Frame();
@@ -224,8 +230,8 @@ TEST_F(BaseGameFSMObjectFixture, TheFirstTimedLineComesAWholePeriodAfterTheStart
     auto* stage = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
     ASSERT_NE(stage, nullptr);
     std::vector<double> lines;
-    Engine::Subscription spawned =
-        stage->GamePlayManager()->GameField().Spawned().Subscribe([&](const Tessera::Model::Field::CellLines&) { lines.push_back(world.Now()); });
+    Engine::Subscription spawned = stage->GamePlayManager()->GameField().Spawned().Subscribe(
+        [&](const Tessera::Model::Field::CellLines&) { lines.push_back(world.Now()); });
     const double period = Config().TimeSpawnLines();
     world.Seconds(period + 1.0);
     ASSERT_EQ(lines.size(), 2U) << "the starting lines, then one timed line";
@@ -396,7 +402,8 @@ TEST_F(BaseGameFSMObjectFixture, ARelaxedGameRisesSlowerIsMarkedInTheAnalyticsAn
         EXPECT_FLOAT_EQ(endless->GamePlayConfig()->TimeSpawnLines(), expected) << "the session's line clock runs over it: " << isRelaxed;
         world.Seconds(0.5);
         ASSERT_FALSE(recorder->All<Msg::GamePlayTimerMessage>().empty());
-        EXPECT_FLOAT_EQ(recorder->Last<Msg::GamePlayTimerMessage>()->Period(), expected) << "the countdown bar runs over the game's own interval";
+        EXPECT_FLOAT_EQ(recorder->Last<Msg::GamePlayTimerMessage>()->Period(), expected)
+            << "the countdown bar runs over the game's own interval";
         const auto started = recorder->Last<Analytics::LevelStartedEvent>();
         ASSERT_NE(started, nullptr);
         EXPECT_EQ(started->Data().contains("pace"), isRelaxed);

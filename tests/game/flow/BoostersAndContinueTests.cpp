@@ -6,6 +6,7 @@
 #include "game/flow/GameStageFsmObject.h"
 #include "game/gameplay/GameMode.h"
 #include "game/gameplay/IGamePlayManager.h"
+#include "game/gameplay/PlaySession.h"
 #include "game/messages/Messages.h"
 #include "game/model/IField.h"
 #include "game/model/IGameField.h"
@@ -15,9 +16,8 @@
 #include "game/services/HouseAdView.h"
 #include "game/ui/WindowModels.h"
 #include "game/view/GameView.h"
-#include "game/gameplay/PlaySession.h"
-#include "tests/game/flow/SessionClock.h"
 #include "tests/game/flow/PlayWorld.h"
+#include "tests/game/flow/SessionClock.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +28,9 @@ namespace {
 
 namespace Msg = Tessera::Messages;
 using Tessera::GamePlay::GameMode;
-using Tessera::Tests::SpawnNow;
 using Tessera::Tests::MessageRecorder;
 using Tessera::Tests::PlayWorld;
+using Tessera::Tests::SpawnNow;
 
 class SwitchableReplay final : public Tessera::Replay::IReplayService {
 public:
@@ -230,8 +230,7 @@ TEST_F(BoostersAndContinue, AVideoContinuesALostGameAndADeclineEndsIt) {
     EXPECT_FALSE(state->IsLost());
     EXPECT_EQ(state->NumContinue(), 1);
     EXPECT_TRUE(IsSpawnRunning(*state));
-    EXPECT_EQ(state->Session()->SpawnClock(), elapsed)
-        << "the countdown goes on from where it stopped";
+    EXPECT_EQ(state->Session()->SpawnClock(), elapsed) << "the countdown goes on from where it stopped";
     world.Seconds(1.0);
     EXPECT_LT(Pieces(*state), piecesWhenLost) << "three bottom lines are gone";
     world.Root().SaveProgress().Save();

@@ -82,11 +82,8 @@ TEST(DamagedDataFiles, EachIsKeptAsideInOneLineAndTheGameStartsWithWhatABackupPr
         {"a save with the lowest count there is", LocalStorage::FileName,
          R"({"Consumables":"{\"Remove3Line\":-2147483648}","UserInfo":{}})", R"({"Consumables":"{\"Remove3Line\":7}","UserInfo":{}})",
          [](PlayWorld& world) { EXPECT_EQ(Count(world, "Remove3Line"), 7) << "the backup's"; }},
-        {"a save with a negative best score", LocalStorage::FileName, R"({"Consumables":"{}","UserInfo":{"Scores":{"Endless":-1}}})",
-         "",
-         [](PlayWorld& world) {
-             EXPECT_EQ(world.Root().UserProfile().Info().GetBestScore(Tessera::GamePlay::GameMode::Endless()), 0);
-         }},
+        {"a save with a negative best score", LocalStorage::FileName, R"({"Consumables":"{}","UserInfo":{"Scores":{"Endless":-1}}})", "",
+         [](PlayWorld& world) { EXPECT_EQ(world.Root().UserProfile().Info().GetBestScore(Tessera::GamePlay::GameMode::Endless()), 0); }},
     };
     for (const Case& c : cases) {
         PlayWorld world;

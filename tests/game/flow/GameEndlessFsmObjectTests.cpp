@@ -89,7 +89,8 @@ TEST_P(OfferAnswer, OnlyAWatchedVideoGivesTheTwoBoostersOffered) {
     auto* video = world.World().FindObjectOfType<Tessera::Ads::HouseAdView>();
     if (GetParam() == Answer::VideoClosedEarly || GetParam() == Answer::VideoWatched) {
         ASSERT_NE(video, nullptr) << "the house video plays";
-        EXPECT_TRUE(endless->Session()->IsOfferOpen() && IsTimeStopped(*endless)) << "the game waits for the answer, and stands under the video";
+        EXPECT_TRUE(endless->Session()->IsOfferOpen() && IsTimeStopped(*endless))
+            << "the game waits for the answer, and stands under the video";
         if (GetParam() == Answer::VideoWatched) {
             world.Seconds(5.1);
         }

@@ -1,7 +1,7 @@
 #include "common/timeline/ITimeline.h"
+#include "engine/core/LogCapture.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/RenderWorld.h"
-#include "engine/core/LogCapture.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/configs/IGamePlayConfig.h"
 #include "game/configs/LevelsConfig.h"

@@ -54,9 +54,7 @@ struct PlaySessionFixture : ::testing::Test {
     // Does the line clock count now (nothing holding the lines back)?
     static bool IsSpawnRunning(const FSM::BaseGameFSMObject& state) { return state.Session() && state.Session()->IsSpawnRunning(); }
     // Does game time stand (every clock and the countdown on screen)?
-    static bool IsTimeStopped(const FSM::BaseGameFSMObject& state) {
-        return state.Session() && state.Session()->Pauses().IsStopped();
-    }
+    static bool IsTimeStopped(const FSM::BaseGameFSMObject& state) { return state.Session() && state.Session()->Pauses().IsStopped(); }
 
     // The models of the open requests of that type, oldest first.
     template <class T>

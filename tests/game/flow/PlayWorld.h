@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/inventory/BaseConsumableItemConfig.h"
+#include "common/inventory/IInventory.h"
 #include "engine/core/Application.h"
 #include "engine/core/MessageBus.h"
 #include "engine/render/Camera.h"
@@ -7,17 +9,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/sdl/Host.h"
 #include "engine/storage/DataFolder.h"
+#include "game/configs/IGamePlayConfig.h"
 #include "game/flow/Bootstrapper.h"
 #include "game/flow/GameFSM.h"
 #include "game/flow/GameRoot.h"
 #include "game/flow/GameServices.h"
-#include "common/inventory/BaseConsumableItemConfig.h"
-#include "common/inventory/IInventory.h"
-#include "game/configs/IGamePlayConfig.h"
+#include "game/messages/PlayMessages.h"
 #include "game/profile/IUserProfile.h"
 #include "game/profile/PreferencesStorage.h"
 #include "game/tutorial/ITutorialService.h"
-#include "game/messages/PlayMessages.h"
 #include "tests/support/AssetsFolder.h"
 #include "tests/support/TempFolder.h"
 

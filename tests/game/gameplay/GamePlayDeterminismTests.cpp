@@ -77,8 +77,18 @@ Played PlayScriptedGame(std::uint64_t seed, int turns) {
                                                                std::vector<Tessera::Configs::LevelScoreData>{{1, 100}}),
         std::make_shared<const Tessera::Configs::TutorialFieldConfig>(Tessera::Configs::TutorialFieldConfig::DefaultFields()),
     };
-    Tessera::GamePlay::PlaySession session(Tessera::GamePlay::PlaySessionSetup{
-        replay, Tessera::GamePlay::GameMode::Endless(), *config, grid, tutorial, bus, profile, random, std::move(tables), nullptr, nullptr, {}});
+    Tessera::GamePlay::PlaySession session(Tessera::GamePlay::PlaySessionSetup{replay,
+                                                                               Tessera::GamePlay::GameMode::Endless(),
+                                                                               *config,
+                                                                               grid,
+                                                                               tutorial,
+                                                                               bus,
+                                                                               profile,
+                                                                               random,
+                                                                               std::move(tables),
+                                                                               nullptr,
+                                                                               nullptr,
+                                                                               {}});
     const std::string removeLines = config->Remove3LineConsumable()->Uid();
     const std::string freeze = config->FrozeConsumable()->Uid();
     profile.Inventory().Inventory().UpdateConsumables({{removeLines, 100}, {freeze, 100}});

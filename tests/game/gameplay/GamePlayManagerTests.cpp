@@ -36,8 +36,8 @@ TEST_F(GamePlayManagerTests, ATimedTurnPushesUpSpawnsAndSettlesInOneReport) {
     // push-up and the spawn, settled at once: the new 5 meets the 5 above it.
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_TRUE(reports[0].CheckGameOver);
-    EXPECT_EQ(reports[0].Records, (Texts{"MoveUp 12>8", "MoveUp 16>12", "MoveUp 17>13", "MoveUp 19>15", "Spawn 16=5", "Spawn 17=4", "Spawn 18=6",
-                                         "Spawn 19=2", "Merge 12>16=6", "Fall 8>12"}));
+    EXPECT_EQ(reports[0].Records, (Texts{"MoveUp 12>8", "MoveUp 16>12", "MoveUp 17>13", "MoveUp 19>15", "Spawn 16=5", "Spawn 17=4",
+                                         "Spawn 18=6", "Spawn 19=2", "Merge 12>16=6", "Fall 8>12"}));
     EXPECT_EQ(Board(), (Rows{". . . .", ". . . .", ". . . .", "3 2 . 1", "6 4=6 2"}));
     EXPECT_EQ(events, (Texts{"Spawning", "Score=6", "FieldChanged"}));
     EXPECT_EQ(*calls, (std::vector<Tessera::Tests::ScriptedGenerator::Call>{{6, 1}}));
@@ -165,16 +165,16 @@ TEST_P(ScoreCases, MergesCountTheScoreAndTheHighestValue) {
     EXPECT_EQ(events, test.Events);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Merges, ScoreCases,
-    ::testing::Values(
-        // Without a stored highest value the floor (6) stands in for it.
-        ScoreCase{"AboveTheFloorRaisesTheHighestValue", 0, 0, 6, 7, {"MaxValue=7", "Score=7", "FieldChanged"}},
-        ScoreCase{"BelowTheHighestValueOnlyScores", 0, 0, 3, 6, {"Score=4", "FieldChanged"}},
-        ScoreCase{"TheStoredHighestValueCounts", 9, 0, 6, 9, {"Score=7", "FieldChanged"}},
-        ScoreCase{"TheScoreGrowsByTheNewValue", 0, 10, 4, 6, {"Score=15", "FieldChanged"}},
-        ScoreCase{"TheMilestoneValueIsAnnounced", 0, 0, 19, 20, {"MaxValue=20", "Merge20", "Score=20", "FieldChanged"}}),
-    [](const ::testing::TestParamInfo<ScoreCase>& param) { return std::string(param.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Merges, ScoreCases,
+                         ::testing::Values(
+                             // Without a stored highest value the floor (6) stands in for it.
+                             ScoreCase{"AboveTheFloorRaisesTheHighestValue", 0, 0, 6, 7, {"MaxValue=7", "Score=7", "FieldChanged"}},
+                             ScoreCase{"BelowTheHighestValueOnlyScores", 0, 0, 3, 6, {"Score=4", "FieldChanged"}},
+                             ScoreCase{"TheStoredHighestValueCounts", 9, 0, 6, 9, {"Score=7", "FieldChanged"}},
+                             ScoreCase{"TheScoreGrowsByTheNewValue", 0, 10, 4, 6, {"Score=15", "FieldChanged"}},
+                             ScoreCase{
+                                 "TheMilestoneValueIsAnnounced", 0, 0, 19, 20, {"MaxValue=20", "Merge20", "Score=20", "FieldChanged"}}),
+                         [](const ::testing::TestParamInfo<ScoreCase>& param) { return std::string(param.param.Name); });
 
 TEST_F(GamePlayManagerTests, TheHighestValueNeverDecreases) {
     auto& manager = Make();
@@ -251,7 +251,8 @@ TEST_F(GamePlayManagerTests, ANewGameStartsFromTheFloorAndSettlesItsLines) {
     manager.NewGame();
     EXPECT_EQ(*calls, (std::vector<Tessera::Tests::ScriptedGenerator::Call>{{6, 2}}));
     ASSERT_EQ(reports.size(), 1U);
-    EXPECT_EQ(reports[0].Records, (Texts{"Spawn 12=3", "Spawn 13=1", "Spawn 15=2", "Spawn 16=3", "Spawn 17=4", "Spawn 18=5", "Spawn 19=1", "Merge 12>16=4"}));
+    EXPECT_EQ(reports[0].Records,
+              (Texts{"Spawn 12=3", "Spawn 13=1", "Spawn 15=2", "Spawn 16=3", "Spawn 17=4", "Spawn 18=5", "Spawn 19=1", "Merge 12>16=4"}));
     EXPECT_EQ(Board(), (Rows{". . . .", ". . . .", ". . . .", ". 1 . 2", "4 4 5 1"}));
 
     // A restart after a loss clears the board and the lost state first.
@@ -349,7 +350,8 @@ struct RestlessMover final : Tessera::Model::Field::IBlockMover {
 
 struct EndlessMerger final : Tessera::Model::Field::IAutoMerge {
     int Runs = 0;
-    bool Process(MovingData& /*data*/, Tessera::Model::Field::IGameField& /*gameField*/, const Tessera::Configs::IGamePlayConfig& /*config*/) override {
+    bool Process(MovingData& /*data*/, Tessera::Model::Field::IGameField& /*gameField*/,
+                 const Tessera::Configs::IGamePlayConfig& /*config*/) override {
         ++Runs;
         return true;
     }

@@ -120,7 +120,9 @@ protected:
                 change(data);
             }
         });
-        auto item = [](const char* uid) { return std::make_shared<const Common::BaseConsumableItemConfig>(uid, Common::StorageType::Undefined, "", ""); };
+        auto item = [](const char* uid) {
+            return std::make_shared<const Common::BaseConsumableItemConfig>(uid, Common::StorageType::Undefined, "", "");
+        };
         GamePlay::GamePlayTables tables{
             std::make_shared<const Configs::LinesConfig>(Configs::LinesConfig::DefaultTable()),
             std::make_shared<const Configs::LevelsConfig>(std::vector<Common::ConsumableData>{{1, item("Froze")}},
@@ -132,20 +134,23 @@ protected:
             generatorKinds.push_back(kind);
             return std::make_unique<ScriptedGenerator>(grid, script, calls);
         };
-        gamePlayManager = std::make_unique<GamePlay::GamePlayManager>(replay, GamePlay::GameMode::Endless(), *gamePlayConfig, nullptr, tutorial, gameField, bus,
-                                                              profile, random, std::move(tables), factory);
+        gamePlayManager =
+            std::make_unique<GamePlay::GamePlayManager>(replay, GamePlay::GameMode::Endless(), *gamePlayConfig, nullptr, tutorial,
+                                                        gameField, bus, profile, random, std::move(tables), factory);
         subscriptions.push_back(gamePlayManager->FieldChanged().Subscribe([this](const GamePlay::UpdateData& update) {
             reports.push_back({update.CheckGameOver, update.RemoveLines, RecordTexts(update.MovingData)});
             events.push_back("FieldChanged");
         }));
         subscriptions.push_back(gamePlayManager->GameOver().Subscribe([this] { events.push_back("GameOver"); }));
         subscriptions.push_back(gamePlayManager->Spawning().Subscribe([this] { events.push_back("Spawning"); }));
-        subscriptions.push_back(bus.Receive<Messages::Merge20Message>([this](const Messages::Merge20Message&) { events.push_back("Merge20"); }));
-        subscriptions.push_back(bus.Receive<::Messages::UpdateConsumablesMessage>([this](const ::Messages::UpdateConsumablesMessage& message) {
-            for (const auto& pair : message.ConsumableData()) {
-                events.push_back(pair.Uid + "=" + std::to_string(pair.Count));
-            }
-        }));
+        subscriptions.push_back(
+            bus.Receive<Messages::Merge20Message>([this](const Messages::Merge20Message&) { events.push_back("Merge20"); }));
+        subscriptions.push_back(
+            bus.Receive<::Messages::UpdateConsumablesMessage>([this](const ::Messages::UpdateConsumablesMessage& message) {
+                for (const auto& pair : message.ConsumableData()) {
+                    events.push_back(pair.Uid + "=" + std::to_string(pair.Count));
+                }
+            }));
         return *gamePlayManager;
     }
 

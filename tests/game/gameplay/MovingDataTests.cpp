@@ -40,7 +40,8 @@ TEST(MovingDataTests, RemoveDropsOnlyFallsEndingOnTheCell) {
     for (const auto& record : data.Data()) {
         kinds.push_back(record->Result());
     }
-    EXPECT_EQ(kinds, (std::vector<MoveResult>{MoveResult::Move, MoveResult::Merge, MoveResult::Spawn, MoveResult::Move, MoveResult::Delete}));
+    EXPECT_EQ(kinds,
+              (std::vector<MoveResult>{MoveResult::Move, MoveResult::Merge, MoveResult::Spawn, MoveResult::Move, MoveResult::Delete}));
     EXPECT_EQ(data.Data()[0]->MoveType, MoveType::MoveUp);
     EXPECT_EQ(static_cast<const MoveData&>(*data.Data()[3]).From, 7);
     EXPECT_EQ(data.Data()[4]->MoveType, MoveType::Delete);

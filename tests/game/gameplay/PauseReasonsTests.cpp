@@ -10,13 +10,12 @@ using Tessera::GamePlay::PauseReasons;
 namespace {
 
 constexpr PauseReason AllReasons[] = {PauseReason::PauseWindow, PauseReason::RateUs, PauseReason::Background, PauseReason::FullScreenAd,
-                                     PauseReason::MessageWindow};
+                                      PauseReason::MessageWindow};
 
 // What the clocks heard, in order: true for stop, false for run.
 struct Clocks {
-    explicit Clocks(PauseReasons& reasons) : _subscription(reasons.StoppedChanged().Subscribe([this](bool isStopped) {
-        Heard.push_back(isStopped);
-    })) {}
+    explicit Clocks(PauseReasons& reasons)
+        : _subscription(reasons.StoppedChanged().Subscribe([this](bool isStopped) { Heard.push_back(isStopped); })) {}
     std::vector<bool> Heard;
 
 private:

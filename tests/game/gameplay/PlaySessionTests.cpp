@@ -86,12 +86,7 @@ protected:
 
 // A board with moves left, so that no line comes early for want of one.
 const std::vector<std::string> Playable = {
-    ". . . .",
-    ". . . .",
-    ". . . .",
-    ". . . .",
-    ". . . .",
-    "5 5 . .",
+    ". . . .", ". . . .", ". . . .", ". . . .", ". . . .", "5 5 . .",
 };
 
 }  // namespace
@@ -114,8 +109,8 @@ TEST_F(PlaySessionFixture, ALineComesEachPeriodOfGameTimeAndNotBefore) {
 // the countdown; the other's hold and release change nothing; only its own
 // release lets them run again, from where they stood.
 TEST_F(PlaySessionFixture, EachPauseReasonStopsEveryClockAndOnlyItsOwnReleaseResumesThem) {
-    constexpr PauseReason AllReasons[] = {PauseReason::PauseWindow, PauseReason::RateUs, PauseReason::Background,
-                                          PauseReason::FullScreenAd, PauseReason::MessageWindow};
+    constexpr PauseReason AllReasons[] = {PauseReason::PauseWindow, PauseReason::RateUs, PauseReason::Background, PauseReason::FullScreenAd,
+                                          PauseReason::MessageWindow};
     for (const PauseReason reason : AllReasons) {
         for (const PauseReason other : AllReasons) {
             if (other == reason) {

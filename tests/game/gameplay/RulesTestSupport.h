@@ -20,7 +20,8 @@ namespace Tessera::Tests {
 
 // A gameplay config made in memory, its counters named after themselves
 // ("Score", "MaxValue", ...), with whatever a test wants changed.
-inline std::shared_ptr<const Configs::GamePlayConfig> MakeGamePlayConfig(const std::function<void(Configs::GamePlayConfigData&)>& change = {}) {
+inline std::shared_ptr<const Configs::GamePlayConfig> MakeGamePlayConfig(
+    const std::function<void(Configs::GamePlayConfigData&)>& change = {}) {
     const auto item = [](const char* uid) {
         return std::make_shared<const Common::BaseConsumableItemConfig>(uid, Common::StorageType::Undefined, "", "");
     };

@@ -44,9 +44,18 @@ private:
 
 TEST(LocaleServiceLanguages, EveryNameHasItsCodeAndOnlyTheNamesOfTheTableAreSupported) {
     const std::map<std::string, std::string> codes{
-        {"English", "EN"},    {"Russian", "RU"},         {"German", "DE"},         {"Spanish", "ES-EU"},
-        {"French", "FR"},     {"Spanish(LATAM)", "ES_LA"}, {"Portuguese", "PT-EU"}, {"Portuguese(BR)", "PT-BR"},
-        {"Korean", "KO"},     {"Japanese", "JA"},        {"ChineseSimplified", "ZH-S"}, {"ChineseTraditional", "ZH-T"},
+        {"English", "EN"},
+        {"Russian", "RU"},
+        {"German", "DE"},
+        {"Spanish", "ES-EU"},
+        {"French", "FR"},
+        {"Spanish(LATAM)", "ES_LA"},
+        {"Portuguese", "PT-EU"},
+        {"Portuguese(BR)", "PT-BR"},
+        {"Korean", "KO"},
+        {"Japanese", "JA"},
+        {"ChineseSimplified", "ZH-S"},
+        {"ChineseTraditional", "ZH-T"},
     };
     EXPECT_EQ(LocaleService::SupportedLanguages.size(), codes.size());
     for (const auto& language : LocaleService::SupportedLanguages) {

@@ -46,8 +46,7 @@ std::set<std::string> Slots(const std::string& text) {
     std::set<std::string> found;
     for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
         const std::size_t close = text.find('}', open);
-        if (close != std::string::npos && close > open + 1 &&
-            text.find_first_not_of("0123456789", open + 1) == close) {
+        if (close != std::string::npos && close > open + 1 && text.find_first_not_of("0123456789", open + 1) == close) {
             found.insert(text.substr(open, close - open + 1));
         }
     }

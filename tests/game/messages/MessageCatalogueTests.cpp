@@ -40,7 +40,8 @@ TEST(MessageCatalogueTests, EachSoundRequestIsItsOwnMessageOnlyOnTheBusItWasPubl
     Engine::MessageBus otherGameBus;
     std::vector<std::shared_ptr<PlayAudioClipMessage>> kept;
     int onOtherGame = 0;
-    auto subscription = gameBus.Receive<PlayAudioClipMessage>([&](const std::shared_ptr<PlayAudioClipMessage>& message) { kept.push_back(message); });
+    auto subscription =
+        gameBus.Receive<PlayAudioClipMessage>([&](const std::shared_ptr<PlayAudioClipMessage>& message) { kept.push_back(message); });
     auto otherSubscription = otherGameBus.Receive<PlayAudioClipMessage>([&](const PlayAudioClipMessage&) { ++onOtherGame; });
 
     gameBus.Publish<PlayAudioClipMessage>(Clip("Merge"), Engine::Vector3{1.0F, 2.0F, 3.0F});

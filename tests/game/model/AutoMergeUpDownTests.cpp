@@ -58,20 +58,19 @@ TEST_P(AutoMergeCases, MergesVerticalNeighbours) {
     EXPECT_EQ(RecordTexts(data), test.Records);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boards, AutoMergeCases,
-    ::testing::Values(
-        // The upper piece goes into the lower one, which grows where it stands.
-        MergeCase{"PairMergesDownward", {"4 .", "4 ."}, {". .", "5 ."}, {"Merge 0>2=5"}},
-        // Pairs never share a piece: of three, the top two merge.
-        MergeCase{"OfThreeTheTopTwoMerge", {"3", "3", "3"}, {".", "4", "3"}, {"Merge 0>1=4"}},
-        MergeCase{"FourMakeTwoPairs", {"3", "3", "3", "3"}, {".", "4", ".", "4"}, {"Merge 0>1=4", "Merge 2>3=4"}},
-        // Columns left to right, each from the top.
-        MergeCase{"PairsInColumnOrder", {". 2", "1 2", "1 ."}, {". .", ". 3", "2 ."}, {"Merge 2>4=2", "Merge 1>3=3"}},
-        MergeCase{"SideBySideNeverMerges", {"5 5", "1 2"}, {"5 5", "1 2"}, {}},
-        MergeCase{"BlocksMergeAndComeApart", {"6=2", "6=1"}, {". 2", "7 1"}, {"Merge 0>2=7"}},
-        MergeCase{"EmptyBoard", {". .", ". ."}, {". .", ". ."}, {}}),
-    [](const ::testing::TestParamInfo<MergeCase>& param) { return std::string(param.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Boards, AutoMergeCases,
+                         ::testing::Values(
+                             // The upper piece goes into the lower one, which grows where it stands.
+                             MergeCase{"PairMergesDownward", {"4 .", "4 ."}, {". .", "5 ."}, {"Merge 0>2=5"}},
+                             // Pairs never share a piece: of three, the top two merge.
+                             MergeCase{"OfThreeTheTopTwoMerge", {"3", "3", "3"}, {".", "4", "3"}, {"Merge 0>1=4"}},
+                             MergeCase{"FourMakeTwoPairs", {"3", "3", "3", "3"}, {".", "4", ".", "4"}, {"Merge 0>1=4", "Merge 2>3=4"}},
+                             // Columns left to right, each from the top.
+                             MergeCase{"PairsInColumnOrder", {". 2", "1 2", "1 ."}, {". .", ". 3", "2 ."}, {"Merge 2>4=2", "Merge 1>3=3"}},
+                             MergeCase{"SideBySideNeverMerges", {"5 5", "1 2"}, {"5 5", "1 2"}, {}},
+                             MergeCase{"BlocksMergeAndComeApart", {"6=2", "6=1"}, {". 2", "7 1"}, {"Merge 0>2=7"}},
+                             MergeCase{"EmptyBoard", {". .", ". ."}, {". .", ". ."}, {}}),
+                         [](const ::testing::TestParamInfo<MergeCase>& param) { return std::string(param.param.Name); });
 
 TEST(AutoMergeUpDownTests, HeldPiecesAndTheirDirectNeighboursDoNotMerge) {
     Board board({"4=7 7", "4 7 7"});

@@ -83,7 +83,8 @@ inline std::vector<std::string> BoardRows(const Model::Field::IField& field) {
                 row += '?';
             }
             if (x + 1 < config.CountColumns()) {
-                const bool isLinked = piece && piece->GetLinkedCell(1) && piece->GetLinkedCell(1) == field.GetCell(config.GetIndex(x + 1, y));
+                const bool isLinked =
+                    piece && piece->GetLinkedCell(1) && piece->GetLinkedCell(1) == field.GetCell(config.GetIndex(x + 1, y));
                 row += isLinked ? '=' : ' ';
             }
         }

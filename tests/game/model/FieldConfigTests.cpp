@@ -1,7 +1,7 @@
-#include "tests/support/AssetsFolder.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
 #include "game/model/FieldConfig.h"
+#include "tests/support/AssetsFolder.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +23,7 @@ TEST(FieldConfigTests, IndicesOutsideTheGridAreMinusOne) {
         int Index;
     };
     const std::vector<Case> cases{
-        {0, 0, 0}, {7, 0, 7}, {0, 1, 8}, {6, 7, 62}, {7, 9, 79},
-        {-1, 0, -1}, {8, 0, -1}, {0, 10, -1}, {0, -1, -1}, {-5, -5, -1},
+        {0, 0, 0}, {7, 0, 7}, {0, 1, 8}, {6, 7, 62}, {7, 9, 79}, {-1, 0, -1}, {8, 0, -1}, {0, 10, -1}, {0, -1, -1}, {-5, -5, -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(config.GetIndex(c.X, c.Y), c.Index) << c.X << "," << c.Y;
@@ -76,14 +75,10 @@ TEST(FieldConfigTests, TheShippedAssetHoldsThePortraitGrid) {
 
 TEST(FieldConfigTests, ABrokenAssetFallsBackToTheDefaultGridWithOneErrorLine) {
     const std::vector<std::string> assets{
-        R"({"_dimensions":{"X":0,"Y":10}})",
-        R"({"_dimensions":{"X":6,"Y":-2}})",
-        R"({"_dimensions":{"X":65,"Y":10}})",
-        R"({"_dimensions":{"X":"six","Y":10}})",
-        R"({"_dimensions":{"X":6}})",
-        R"({"_dimensions":[6,10]})",
-        R"({"dimensions":{"X":6,"Y":10}})",
-        R"([6,10])",
+        R"({"_dimensions":{"X":0,"Y":10}})",  R"({"_dimensions":{"X":6,"Y":-2}})",
+        R"({"_dimensions":{"X":65,"Y":10}})", R"({"_dimensions":{"X":"six","Y":10}})",
+        R"({"_dimensions":{"X":6}})",         R"({"_dimensions":[6,10]})",
+        R"({"dimensions":{"X":6,"Y":10}})",   R"([6,10])",
     };
     for (const auto& text : assets) {
         Tessera::Tests::TempFolder folder;

@@ -122,8 +122,12 @@ TEST_F(FieldFixture, MergeRefusesAnythingButTwoDifferentEqualPieces) {
     const auto before = BoardRows(field);
     int raised = 0;
     auto subscription = field.Merged().Subscribe([&](int, int, int) { ++raised; });
-    for (const auto& [from, to] : std::vector<std::pair<int, int>>{
-             {At(0, 0), At(1, 0)}, {At(0, 0), At(2, 0)}, {At(2, 0), At(0, 0)}, {At(0, 0), At(0, 0)}, {-1, At(0, 0)}, {At(1, 0), At(3, 0)}}) {
+    for (const auto& [from, to] : std::vector<std::pair<int, int>>{{At(0, 0), At(1, 0)},
+                                                                   {At(0, 0), At(2, 0)},
+                                                                   {At(2, 0), At(0, 0)},
+                                                                   {At(0, 0), At(0, 0)},
+                                                                   {-1, At(0, 0)},
+                                                                   {At(1, 0), At(3, 0)}}) {
         EXPECT_EQ(field.Merge(from, to), 0) << from << "->" << to;
         EXPECT_FALSE(field.CanMerge(from, to)) << from << "->" << to;
     }
@@ -141,7 +145,11 @@ TEST_F(FieldFixture, MergingOutOfABlockDetachesOnlyThatPiece) {
         std::vector<std::string> After;
     };
     const std::vector<Case> cases{
-        {"the middle piece leaves three single pieces", {"4=5=6 .", ". 5 . .", ". . . ."}, {1, 0}, {1, 1}, {"4 . 6 .", ". 6 . .", ". . . ."}},
+        {"the middle piece leaves three single pieces",
+         {"4=5=6 .", ". 5 . .", ". . . ."},
+         {1, 0},
+         {1, 1},
+         {"4 . 6 .", ". 6 . .", ". . . ."}},
         {"an end piece leaves the others linked", {"4=5=6 .", "4 . . .", ". . . ."}, {0, 0}, {0, 1}, {". 5=6 .", "5 . . .", ". . . ."}},
         {"the target leaves its block too", {"3 . . .", "3=2 . .", ". . . ."}, {0, 0}, {0, 1}, {". . . .", "4 2 . .", ". . . ."}},
     };

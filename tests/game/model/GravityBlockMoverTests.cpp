@@ -66,19 +66,18 @@ TEST_P(GravityCases, SettlesTheBoard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, GravityCases,
-    ::testing::Values(
-        FallCase{"SinglePieceFallsThroughTheWholeGap", {"5 .", ". .", ". .", ". 1"}, {}, {". .", ". .", ". .", "5 1"}},
-        FallCase{"StackFallsTogether", {"2 .", "3 .", ". .", ". ."}, {}, {". .", ". .", "2 .", "3 ."}},
-        FallCase{"BlockFallsWhenTheWholeRowBeneathIsFree", {"3=4 .", ". . .", ". . 6"}, {}, {". . .", ". . .", "3=4 6"}},
-        // One piece resting on something keeps the whole block up.
-        FallCase{"BlockRestingOnOnePieceStays", {"3=4", ". 5"}, {}, {"3=4", ". 5"}},
-        FallCase{"BlockFallsUntilOnePieceLands", {"3=4", ". .", ". 5"}, {}, {". .", "3=4", ". 5"}},
-        // A held piece stays where the finger has it, and so does its block.
-        FallCase{"HeldPieceStays", {"5 .", ". ."}, {{0, 0}}, {"5 .", ". ."}},
-        FallCase{"BlockWithAHeldPieceStays", {"3=4=6", ". . ."}, {{0, 0}}, {"3=4=6", ". . ."}},
-        // Held counts one link step only, but one held piece is enough to keep the block.
-        FallCase{"BlockHeldAtItsEndStays", {"3=4=6 .", ". . . 2", ". . . ."}, {{2, 0}}, {"3=4=6 .", ". . . .", ". . . 2"}},
-        FallCase{"SettledBoardStays", {". . .", "1 . .", "2=3 4"}, {}, {". . .", "1 . .", "2=3 4"}}),
+    ::testing::Values(FallCase{"SinglePieceFallsThroughTheWholeGap", {"5 .", ". .", ". .", ". 1"}, {}, {". .", ". .", ". .", "5 1"}},
+                      FallCase{"StackFallsTogether", {"2 .", "3 .", ". .", ". ."}, {}, {". .", ". .", "2 .", "3 ."}},
+                      FallCase{"BlockFallsWhenTheWholeRowBeneathIsFree", {"3=4 .", ". . .", ". . 6"}, {}, {". . .", ". . .", "3=4 6"}},
+                      // One piece resting on something keeps the whole block up.
+                      FallCase{"BlockRestingOnOnePieceStays", {"3=4", ". 5"}, {}, {"3=4", ". 5"}},
+                      FallCase{"BlockFallsUntilOnePieceLands", {"3=4", ". .", ". 5"}, {}, {". .", "3=4", ". 5"}},
+                      // A held piece stays where the finger has it, and so does its block.
+                      FallCase{"HeldPieceStays", {"5 .", ". ."}, {{0, 0}}, {"5 .", ". ."}},
+                      FallCase{"BlockWithAHeldPieceStays", {"3=4=6", ". . ."}, {{0, 0}}, {"3=4=6", ". . ."}},
+                      // Held counts one link step only, but one held piece is enough to keep the block.
+                      FallCase{"BlockHeldAtItsEndStays", {"3=4=6 .", ". . . 2", ". . . ."}, {{2, 0}}, {"3=4=6 .", ". . . .", ". . . 2"}},
+                      FallCase{"SettledBoardStays", {". . .", "1 . .", "2=3 4"}, {}, {". . .", "1 . .", "2=3 4"}}),
     [](const ::testing::TestParamInfo<FallCase>& param) { return std::string(param.param.Name); });
 
 TEST(GravityBlockMoverTests, RecordsOneFallPerPieceAndRow) {

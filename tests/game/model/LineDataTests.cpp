@@ -1,9 +1,9 @@
-#include "tests/support/AssetsFolder.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
 #include "game/configs/LinesConfig.h"
 #include "game/model/LineData.h"
 #include "tests/game/model/ScriptedRandom.h"
+#include "tests/support/AssetsFolder.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -64,10 +64,14 @@ TEST(LinesConfigTests, BrokenRowsAreLeftOutAndAnEmptyTableFallsBack) {
         {"no _data", R"({"rows":[]})", "\"_data\"", 1, 0},
         {"_data not a list", R"({"_data":{}})", "\"_data\"", 1, 0},
         {"_data empty", R"({"_data":[]})", "\"_data\"", 1, 0},
-        {"a row without Max4", R"({"_data":[)" + good + R"(,{"MaxValue":9,"Min2":1,"Max2":3,"Min3":0,"Max3":1,"Min4":0}]})", "\"_data[1].Max4\"", 1, 1},
-        {"a negative count", R"({"_data":[{"MaxValue":9,"Min2":-1,"Max2":3,"Min3":0,"Max3":1,"Min4":0,"Max4":0},)" + good + "]}", "\"_data[0].Min2\"", 1, 1},
-        {"a count as text", R"({"_data":[{"MaxValue":"9","Min2":1,"Max2":3,"Min3":0,"Max3":1,"Min4":0,"Max4":0}]})", "\"_data[0].MaxValue\"", 2, 0},
-        {"a huge count", R"({"_data":[{"MaxValue":9,"Min2":1,"Max2":3,"Min3":0,"Max3":1,"Min4":0,"Max4":2147483647}]})", "\"_data[0].Max4\"", 2, 0},
+        {"a row without Max4", R"({"_data":[)" + good + R"(,{"MaxValue":9,"Min2":1,"Max2":3,"Min3":0,"Max3":1,"Min4":0}]})",
+         "\"_data[1].Max4\"", 1, 1},
+        {"a negative count", R"({"_data":[{"MaxValue":9,"Min2":-1,"Max2":3,"Min3":0,"Max3":1,"Min4":0,"Max4":0},)" + good + "]}",
+         "\"_data[0].Min2\"", 1, 1},
+        {"a count as text", R"({"_data":[{"MaxValue":"9","Min2":1,"Max2":3,"Min3":0,"Max3":1,"Min4":0,"Max4":0}]})",
+         "\"_data[0].MaxValue\"", 2, 0},
+        {"a huge count", R"({"_data":[{"MaxValue":9,"Min2":1,"Max2":3,"Min3":0,"Max3":1,"Min4":0,"Max4":2147483647}]})",
+         "\"_data[0].Max4\"", 2, 0},
         {"a row that is no object", R"({"_data":[7,)" + good + "]}", "\"_data\"", 1, 1},
     };
     for (const auto& c : cases) {

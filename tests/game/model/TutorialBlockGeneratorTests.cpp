@@ -1,4 +1,3 @@
-#include "tests/support/AssetsFolder.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/MessageBus.h"
@@ -10,6 +9,7 @@
 #include "game/model/TutorialBlockGenerator.h"
 #include "tests/game/model/BoardText.h"
 #include "tests/game/model/FakeGamePlayConfig.h"
+#include "tests/support/AssetsFolder.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

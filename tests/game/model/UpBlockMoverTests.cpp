@@ -80,8 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A piece in the bottom row has no cell beneath to be a gap.
         UpCase{"BottomPieceRises", {". .", ". .", ". 7"}, {". .", ". 7", ". ."}},
         // A column full to the top cannot rise; the others still do.
-        UpCase{"FullColumnStays", {"1 .", "2 .", "3 5"}, {"1 .", "2 5", "3 ."}},
-        UpCase{"EmptyBoard", {". .", ". ."}, {". .", ". ."}}),
+        UpCase{"FullColumnStays", {"1 .", "2 .", "3 5"}, {"1 .", "2 5", "3 ."}}, UpCase{"EmptyBoard", {". .", ". ."}, {". .", ". ."}}),
     [](const ::testing::TestParamInfo<UpCase>& param) { return std::string(param.param.Name); });
 
 TEST(UpBlockMoverTests, DropsFallRecordsThatEndWhereAPieceRises) {

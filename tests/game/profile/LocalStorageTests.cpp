@@ -115,7 +115,8 @@ TEST_F(LocalStorageFixture, ASaveTheProfileCannotReadWholeLoadsTheBackupInOneLin
         std::string Problem;
     };
     const std::vector<Case> cases{
-        {"an empty object", "{}", "does not hold a valid save (\"Consumables\" is missing or not a JSON object text of whole counts of 0 or more)"},
+        {"an empty object", "{}",
+         "does not hold a valid save (\"Consumables\" is missing or not a JSON object text of whole counts of 0 or more)"},
         {"members of the wrong kind", std::string(Bom) + R"({"Consumables":5,"UserInfo":"x"})",
          "does not hold a valid save (\"Consumables\" is missing"},
         {"counts that are not counts", R"({"Consumables":"{\"SoundOn\":\"on\"}","UserInfo":{}})",

@@ -201,12 +201,8 @@ TEST(SaveCrashTests, TheWriterAnswersHelpAndRefusesWhatIsNotAFolderWithoutWritin
         bool IsHelp;
     };
     const Case cases[] = {
-        {{"--help", "1"}, true},
-        {{"-h", "1"}, true},
-        {{"--generations", "1"}, false},
-        {{"no-such-folder", "1"}, false},
-        {{".", "none"}, false},
-        {{}, false},
+        {{"--help", "1"}, true},          {{"-h", "1"}, true},    {{"--generations", "1"}, false},
+        {{"no-such-folder", "1"}, false}, {{".", "none"}, false}, {{}, false},
     };
     for (const Case& test : cases) {
         Tessera::Tests::TempFolder working;

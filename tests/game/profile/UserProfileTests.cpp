@@ -197,7 +197,8 @@ TEST_F(UserProfileTests, EarlierVersionDataIsTakenOverOnceAndItsKeyDeleted) {
     EXPECT_EQ(inventory.GetConsumableCount("Froze"), 5);
     EXPECT_EQ(inventory.GetConsumableCount("RateUs"), 1);
     EXPECT_EQ(inventory.GetConsumableCount("MaxValue"), 900);
-    EXPECT_EQ(announced, (std::vector<Pairs>{{{"SoundOn", 1}, {"MusicOn", 1}, {"Froze", 2}}, {{"Froze", 5}, {"RateUs", 1}}, {{"MaxValue", 900}}}));
+    EXPECT_EQ(announced,
+              (std::vector<Pairs>{{{"SoundOn", 1}, {"MusicOn", 1}, {"Froze", 2}}, {{"Froze", 5}, {"RateUs", 1}}, {{"MaxValue", 900}}}));
 
     ReloadPreferences();
     EXPECT_FALSE(preferences->HasKey("s"));

@@ -40,14 +40,26 @@ struct CorpusGame {
 
 std::vector<CorpusGame> Corpus() {
     return {
-        {"endless-boosters", {&GamePlay::GameMode::Endless(), 11, 180.0, {{"Froze", 2}, {"Remove3Line", 2}}, 30, 0,
-                              {{20.0, "Froze"}, {60.0, "Remove3Line"}, {100.0, "Froze"}, {140.0, "Remove3Line"}}, 0.0},
-         {Kind::Capture, Kind::MoveTo, Kind::Drop, Kind::UseBooster}, true},
-        {"endless-continue", {&GamePlay::GameMode::Endless(), 33, 240.0, {}, 240, 1, {}, 0.0},
-         {Kind::ContinueLost, Kind::GiveUp, Kind::Restart}, false},
+        {"endless-boosters",
+         {&GamePlay::GameMode::Endless(),
+          11,
+          180.0,
+          {{"Froze", 2}, {"Remove3Line", 2}},
+          30,
+          0,
+          {{20.0, "Froze"}, {60.0, "Remove3Line"}, {100.0, "Froze"}, {140.0, "Remove3Line"}},
+          0.0},
+         {Kind::Capture, Kind::MoveTo, Kind::Drop, Kind::UseBooster},
+         true},
+        {"endless-continue",
+         {&GamePlay::GameMode::Endless(), 33, 240.0, {}, 240, 1, {}, 0.0},
+         {Kind::ContinueLost, Kind::GiveUp, Kind::Restart},
+         false},
         {"stage-levels", {&GamePlay::GameMode::Stage(), 22, 240.0, {}, 20, 3, {}, 0.0}, {Kind::NextLevel}, false},
-        {"stage-continued", {&GamePlay::GameMode::Stage(), 44, 120.0, {{"Remove3Line", 1}}, 30, 1, {{30.0, "Remove3Line"}}, 60.0},
-         {Kind::Drop, Kind::UseBooster}, false},
+        {"stage-continued",
+         {&GamePlay::GameMode::Stage(), 44, 120.0, {{"Remove3Line", 1}}, 30, 1, {{30.0, "Remove3Line"}}, 60.0},
+         {Kind::Drop, Kind::UseBooster},
+         false},
     };
 }
 
@@ -89,8 +101,8 @@ TEST_F(ReplayCorpus, EachRecordedGameReplaysToItsRecordedBoardHashAndScore) {
         ASSERT_GT(recording.Steps, 0) << game.Name;
         const auto outcome = Replay::ReplayVerifier::Verify(recording, *rules);
         EXPECT_TRUE(outcome.IsMatch) << game.Name << ": board hash " << std::hex << outcome.BoardHash << " (recorded "
-                                     << recording.BoardHash << std::dec << "), score " << outcome.Score << " (recorded "
-                                     << recording.Score << "); if the rules changed on purpose, raise GamePlay::RulesVersion and "
+                                     << recording.BoardHash << std::dec << "), score " << outcome.Score << " (recorded " << recording.Score
+                                     << "); if the rules changed on purpose, raise GamePlay::RulesVersion and "
                                      << "write the corpus anew";
     }
 }
@@ -108,15 +120,18 @@ TEST_F(ReplayCorpus, TheRecordedGamesHoldWhatTheyAreThereToShow) {
         EXPECT_GE(static_cast<double>(recording.Steps) * recording.StepSeconds, 120.0) << game.Name << " lasts a few minutes";
         EXPECT_EQ(!recording.Board.is_null(), game.Script.ContinuedAfter > 0.0) << game.Name << ": a continued game has its board";
         for (const Kind kind : game.Shows) {
-            EXPECT_TRUE(std::any_of(recording.Actions.begin(), recording.Actions.end(), [&](const Replay::RecordedAction& action) {
-                const auto* played = std::get_if<PlayAction>(&action.What);
-                return played && played->Type == kind;
-            })) << game.Name << " has no action of kind " << static_cast<int>(kind);
+            EXPECT_TRUE(std::any_of(recording.Actions.begin(), recording.Actions.end(),
+                                    [&](const Replay::RecordedAction& action) {
+                                        const auto* played = std::get_if<PlayAction>(&action.What);
+                                        return played && played->Type == kind;
+                                    }))
+                << game.Name << " has no action of kind " << static_cast<int>(kind);
         }
         if (game.HasGift) {
-            EXPECT_TRUE(std::any_of(recording.Actions.begin(), recording.Actions.end(), [](const Replay::RecordedAction& action) {
-                return std::holds_alternative<Replay::RecordedAction::Gift>(action.What);
-            })) << game.Name << " has no booster given for an offer's video";
+            EXPECT_TRUE(std::any_of(
+                recording.Actions.begin(), recording.Actions.end(),
+                [](const Replay::RecordedAction& action) { return std::holds_alternative<Replay::RecordedAction::Gift>(action.What); }))
+                << game.Name << " has no booster given for an offer's video";
         }
     }
     EXPECT_TRUE(hasStage && hasEndless);

@@ -1,8 +1,8 @@
+#include "common/inventory/IInventory.h"
 #include "common/routines/RoutineRunner.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/ui/Label.h"
-#include "common/inventory/IInventory.h"
 #include "game/flow/GameServices.h"
 #include "game/flow/GameStageFsmObject.h"
 #include "game/flow/MainMenuFSMObject.h"
@@ -324,9 +324,9 @@ TEST(ReplayFileForm, EverySeedComesBackAndEarlierFilesKeepTheirMeaning) {
     Replay::Recording recording;
     recording.GameVersion = "1.2";
     recording.Mode = &GamePlay::GameMode::Stage();
-    for (const std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{4294967295U}, std::uint64_t{4294967297ULL},
-                                     std::uint64_t{9223372036854775807ULL}, std::uint64_t{9223372036854775808ULL},
-                                     std::uint64_t{18446744073709551615ULL}}) {
+    for (const std::uint64_t seed :
+         {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{4294967295U}, std::uint64_t{4294967297ULL},
+          std::uint64_t{9223372036854775807ULL}, std::uint64_t{9223372036854775808ULL}, std::uint64_t{18446744073709551615ULL}}) {
         recording.Seed = seed;
         const std::string text = Replay::ReplayFile::Encode(recording);
         const auto decoded = Replay::ReplayFile::Decode(text, "1.2", Grid());
@@ -416,7 +416,8 @@ TEST_F(ReplayManagerTest, DamagedFilesAndFilesThatCouldNeverEndAreRefusedWithOne
         {"damaged.rec", damagedRecord, "record 1 is damaged"},
         {"empty.rec", "", "no complete JSON"},
         {"back.rec", file({click(), Drop(1, 0.5F), Drop(2, -0.25F)}), "record 2 is damaged: a negative \"TimeStamp\""},
-        {"late.rec", file({click(), Drop(1, 0.5F), Drop(2, 1e9F)}), "record 2 comes 1000000000 s in, past the 86400 s a recording can last"},
+        {"late.rec", file({click(), Drop(1, 0.5F), Drop(2, 1e9F)}),
+         "record 2 comes 1000000000 s in, past the 86400 s a recording can last"},
         {"tail.rec", file({click(), Drop(1, 0.5F)}, 1e9F), "its tail ends 1000000000 s in, past the 86400 s a recording can last"},
         {"repeated.rec", file(repeated), "record 1923 comes 86580 s in, past the 86400 s a recording can last"},
         {"burst.rec", file(burst), "record 16 comes 0.000 s in, more records than frames of play make (at most 16 a frame)"},

@@ -66,7 +66,9 @@ TEST_F(NotificationsTest, ADamagedFileIsSaidOnceKeptAsideAndWhatCanBeReadIsKept)
         {"{not json", {}, true},
         {R"({"Id":1})", {}, true},
         {"\xff\xfe", {}, true},
-        {R"([{"Id":"one","Title":"x","Message":"y","DueUnixSeconds":1}, {"Id":3,"Title":"x","Message":"y","DueUnixSeconds":1}])", {3}, false},
+        {R"([{"Id":"one","Title":"x","Message":"y","DueUnixSeconds":1}, {"Id":3,"Title":"x","Message":"y","DueUnixSeconds":1}])",
+         {3},
+         false},
     };
     const std::string aside = std::string(LocalNotificationService::FileName) + ".corrupt";
     for (const Case& c : cases) {

@@ -8,12 +8,12 @@
 #include "game/model/FieldConfig.h"
 #include "game/model/IField.h"
 #include "game/model/IGameField.h"
-#include "game/view/IFieldAreaView.h"
 #include "game/services/PlayAnnouncer.h"
+#include "game/view/IFieldAreaView.h"
 #include "game/view/IGameView.h"
 #include "tests/game/model/BoardText.h"
-#include "tests/support/AssetsFolder.h"
 #include "tests/game/ui/GameWindowsWorld.h"
+#include "tests/support/AssetsFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -97,10 +97,14 @@ TEST(PlayAnnouncerGrid, EveryCellIsWordedWithItsPlaceValueAndLinkInThePlayersLan
         std::vector<std::string> Cells;
     };
     const GridCase cases[] = {
-        {"English", "Board", {"Row 1, column 1: empty", "Row 1, column 2: 5", "Row 1, column 3: empty", "Row 2, column 1: 3, linked",
-                              "Row 2, column 2: 4, linked", "Row 2, column 3: 3"}},
-        {"German", "Spielfeld", {"Reihe 1, Spalte 1: leer", "Reihe 1, Spalte 2: 5", "Reihe 1, Spalte 3: leer",
-                                 "Reihe 2, Spalte 1: 3, verbunden", "Reihe 2, Spalte 2: 4, verbunden", "Reihe 2, Spalte 3: 3"}},
+        {"English",
+         "Board",
+         {"Row 1, column 1: empty", "Row 1, column 2: 5", "Row 1, column 3: empty", "Row 2, column 1: 3, linked",
+          "Row 2, column 2: 4, linked", "Row 2, column 3: 3"}},
+        {"German",
+         "Spielfeld",
+         {"Reihe 1, Spalte 1: leer", "Reihe 1, Spalte 2: 5", "Reihe 1, Spalte 3: leer", "Reihe 2, Spalte 1: 3, verbunden",
+          "Reihe 2, Spalte 2: 4, verbunden", "Reihe 2, Spalte 3: 3"}},
     };
     const Engine::Resources assets(AssetsFolder());
     for (const GridCase& test : cases) {

@@ -1,11 +1,11 @@
 #include "engine/ui/Label.h"
 #include "game/flow/GameStageFsmObject.h"
 #include "game/gameplay/GameMode.h"
+#include "game/gameplay/PlaySession.h"
 #include "game/messages/Messages.h"
 #include "game/profile/SaveProgress.h"
 #include "game/services/SaveFailureNotice.h"
 #include "game/ui/WindowTypes.h"
-#include "game/gameplay/PlaySession.h"
 #include "tests/game/flow/SessionClock.h"
 #include "tests/game/ui/GameWindowsWorld.h"
 
@@ -26,8 +26,8 @@ TEST(SaveFailureNotice, EachReasonOfTheSystemHasItsWords) {
         int Failure;
         const char* TextId;
     } cases[] = {
-        {EROFS, "save_failed_read_only"}, {EACCES, "save_failed_read_only"}, {EPERM, "save_failed_read_only"},
-        {ENOSPC, "save_failed_full"},     {EDQUOT, "save_failed_full"},      {EFBIG, "save_failed_full"},
+        {EROFS, "save_failed_read_only"},   {EACCES, "save_failed_read_only"}, {EPERM, "save_failed_read_only"},
+        {ENOSPC, "save_failed_full"},       {EDQUOT, "save_failed_full"},      {EFBIG, "save_failed_full"},
         {ENOTDIR, "save_failed_no_folder"}, {ENOENT, "save_failed_no_folder"}, {EIO, "save_failed_other"},
         {EISDIR, "save_failed_other"},
     };
@@ -67,7 +67,8 @@ TEST(SaveFailureNotice, APlayerIsToldOnceThatProgressCannotBeSavedAndPlayGoesOn)
     ASSERT_TRUE(world.IsOpen(UI::WindowTypes::Message())) << "the player is told";
     EXPECT_EQ(messages(), 1);
     const Engine::Label& text = *world.Get("Message").GetComponent<Engine::Label>();
-    EXPECT_EQ(text.Text(), "Progress cannot be saved: the data folder is missing or is not a folder. Play goes on, and saving keeps trying.");
+    EXPECT_EQ(text.Text(),
+              "Progress cannot be saved: the data folder is missing or is not a folder. Play goes on, and saving keeps trying.");
     EXPECT_FALSE(stage->Session()->IsSpawnRunning()) << "no line rises while the player reads";
     const auto folderBack = [&] {
         std::filesystem::remove(world.DataPath());

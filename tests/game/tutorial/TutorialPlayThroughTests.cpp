@@ -8,6 +8,7 @@
 #include "game/flow/GameStageFsmObject.h"
 #include "game/gameplay/GameMode.h"
 #include "game/gameplay/IGamePlayManager.h"
+#include "game/gameplay/PlaySession.h"
 #include "game/messages/Messages.h"
 #include "game/model/IField.h"
 #include "game/model/IGameField.h"
@@ -21,7 +22,6 @@
 #include "game/ui/WindowTypes.h"
 #include "game/view/GameView.h"
 #include "game/view/IFieldAreaView.h"
-#include "game/gameplay/PlaySession.h"
 #include "tests/game/ui/GameWindowsWorld.h"
 
 #include <fmt/format.h>
@@ -244,7 +244,9 @@ enum class ReplayEnd { SkipAll, PlayedThrough, QuitMidway };
 
 class TutorialReplay : public ::testing::TestWithParam<ReplayEnd> {
 protected:
-    std::string KeptBoard() { return world.Data().ReadText(Storages::SaveProgress::ProgressFileName(GamePlay::GameMode::Stage())).value_or(""); }
+    std::string KeptBoard() {
+        return world.Data().ReadText(Storages::SaveProgress::ProgressFileName(GamePlay::GameMode::Stage())).value_or("");
+    }
     std::string BoardNow(FSM::GameStageFsmObject& state) {
         const auto* board = dynamic_cast<const Model::Field::ILevelDataHolder*>(&state.GamePlayManager()->GameField());
         return board ? board->GetLevelData() : std::string("(no board)");
@@ -394,7 +396,8 @@ TEST_P(TutorialTexts, EveryMessageAndButtonFitsTheOverlay) {
         const Engine::Label& words = *world.Get("Balloon").FindChild("Text")->GetComponent<Engine::Label>();
         const auto layout = words.Measure();
         ASSERT_TRUE(layout) << id;
-        EXPECT_TRUE(layout->Fits && !layout->IsTruncated) << fmt::format("{} message {}: \"{}\" does not fit", GetParam(), id, words.Text());
+        EXPECT_TRUE(layout->Fits && !layout->IsTruncated)
+            << fmt::format("{} message {}: \"{}\" does not fit", GetParam(), id, words.Text());
         EXPECT_EQ(words.Text().find("tutorial_"), std::string::npos) << GetParam() << " message " << id << " shows its id";
     }
 }

@@ -2,7 +2,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/messages/PlayAudioClipMessage.h"
-#include "tests/game/audio/SceneBus.h"
 #include "game/ui/ButtonAnimation.h"
 #include "game/ui/ButtonPlayClip.h"
 #include "game/ui/ButtonScale.h"
@@ -10,6 +9,7 @@
 #include "game/ui/TwoStateButton.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIEventTrigger.h"
+#include "tests/game/audio/SceneBus.h"
 #include "tests/game/ui/UiScene.h"
 
 #include <gtest/gtest.h>
@@ -151,8 +151,8 @@ TEST_F(ButtonTest, EachClickAsksForTheClickSound) {
     object.AddComponent<UI::ButtonPlayClip>(clip);
     std::vector<std::shared_ptr<const Configs::AudioClipConfig>> asked;
     SceneBus game(*scene);
-    auto listening =
-        game.Bus().Receive<Messages::PlayAudioClipMessage>([&](const Messages::PlayAudioClipMessage& message) { asked.push_back(message.Config()); });
+    auto listening = game.Bus().Receive<Messages::PlayAudioClipMessage>(
+        [&](const Messages::PlayAudioClipMessage& message) { asked.push_back(message.Config()); });
     Frame();
 
     Press();

@@ -59,9 +59,8 @@ protected:
                 continue;
             }
             ++measured;
-            EXPECT_TRUE(layout->Fits && !layout->IsTruncated)
-                << fmt::format("{} {}: \"{}\" ({}) does not fit {}", GetParam().Code, what, label->Text(), item->StringId(),
-                               item->GetGameObject().Name());
+            EXPECT_TRUE(layout->Fits && !layout->IsTruncated) << fmt::format("{} {}: \"{}\" ({}) does not fit {}", GetParam().Code, what,
+                                                                             label->Text(), item->StringId(), item->GetGameObject().Name());
         }
         EXPECT_GE(measured, 2) << what;
     }
@@ -97,10 +96,9 @@ TEST_P(LanguageScreens, TheMenuAndThePauseWindowShowEveryTextWholeInTheFaceOfThe
     const int without = InkPixels("ButtonPlayStage");
     caption.SetActive(true);
     EXPECT_GT(withText - without, 300) << code;
-    for (const Engine::FontFace face : {Engine::FontFace::NotoSansJP, Engine::FontFace::NotoSansKR, Engine::FontFace::NotoSansSC,
-                                        Engine::FontFace::NotoSansTC}) {
-        EXPECT_EQ(world.Presentation().Fonts().IsFaceLoaded(face), GetParam().Face == face)
-            << code << ": " << Engine::FontFileName(face);
+    for (const Engine::FontFace face :
+         {Engine::FontFace::NotoSansJP, Engine::FontFace::NotoSansKR, Engine::FontFace::NotoSansSC, Engine::FontFace::NotoSansTC}) {
+        EXPECT_EQ(world.Presentation().Fonts().IsFaceLoaded(face), GetParam().Face == face) << code << ": " << Engine::FontFileName(face);
     }
 
     world.Click("ButtonPlayStage");
@@ -131,8 +129,8 @@ TEST_P(LanguageScreens, EveryPopUpSaysItsTextsWhole) {
     const PopUp popUps[] = {
         {"ads", "UIAdsPanelView", std::make_shared<::UI::Model::UIAdsModel>(GamePlay::GameMode::Endless()), 5.5},
         {"game_over", "UIGameOverView", std::make_shared<::UI::Model::GameOverUIModel>(GamePlay::GameMode::Stage(), 3, 40, 120), 0.5},
-        {"game_over_endless", "UIGameOverView",
-         std::make_shared<::UI::Model::GameOverUIModel>(GamePlay::GameMode::Endless(), 3, 40, 120), 0.5},
+        {"game_over_endless", "UIGameOverView", std::make_shared<::UI::Model::GameOverUIModel>(GamePlay::GameMode::Endless(), 3, 40, 120),
+         0.5},
         {"win", "UIWinPanel",
          std::make_shared<::UI::Model::LevelUpUIModel>(GamePlay::GameMode::Stage(), 1, 2, Common::ConsumablePair{"Froze", 2}), 5.5},
         {"offer", "UIOfferView", std::make_shared<::UI::Model::UIOfferModel>(config.FrozeConsumable(), 1550), 2.0},
@@ -187,9 +185,7 @@ class LanguageChoice : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(world.IsStarted()) << "the headless platform did not start (its reason is on the log)"; }
 
-    std::string Caption(const std::string& button) {
-        return world.Get(button).FindChild("Text")->GetComponent<Engine::Label>()->Text();
-    }
+    std::string Caption(const std::string& button) { return world.Get(button).FindChild("Text")->GetComponent<Engine::Label>()->Text(); }
 
     GameWindowsWorld world{750, 1334};
 };

@@ -9,13 +9,13 @@
 #include "game/gameplay/IGamePlayManager.h"
 #include "game/messages/Messages.h"
 #include "game/model/IGameField.h"
-#include "tests/game/flow/SessionClock.h"
 #include "game/profile/IUserProfile.h"
 #include "game/profile/SaveProgress.h"
 #include "game/services/HouseAdView.h"
 #include "game/ui/WindowTypes.h"
 #include "game/view/IGameView.h"
 #include "tests/game/flow/BotSupport.h"
+#include "tests/game/flow/SessionClock.h"
 #include "tests/game/ui/GameWindowsWorld.h"
 
 #include <gtest/gtest.h>

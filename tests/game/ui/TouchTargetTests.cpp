@@ -89,8 +89,8 @@ TEST_F(TouchTargets, EveryControlOfTheMenuTheGameAndItsWindowsIsAtLeast48Dp) {
     const PopUp popUps[] = {
         {"UIAdsPanelView", std::make_shared<::UI::Model::UIAdsModel>(GamePlay::GameMode::Endless()), 0.5},
         {"UIGameOverView", std::make_shared<::UI::Model::GameOverUIModel>(GamePlay::GameMode::Stage(), 3, 40, 120), 0.5},
-        {"UIWinPanel",
-         std::make_shared<::UI::Model::LevelUpUIModel>(GamePlay::GameMode::Stage(), 1, 2, Common::ConsumablePair{"Froze", 2}), 5.5},
+        {"UIWinPanel", std::make_shared<::UI::Model::LevelUpUIModel>(GamePlay::GameMode::Stage(), 1, 2, Common::ConsumablePair{"Froze", 2}),
+         5.5},
         {"UIOfferView", std::make_shared<::UI::Model::UIOfferModel>(config.FrozeConsumable(), 1550), 2.0},
         {"UIContinueGameView", std::make_shared<::UI::Model::ContinueGameUIModel>(GamePlay::GameMode::Endless()), 0.5},
         {"RatePanel", std::make_shared<::UI::Model::RateUsUiModel>(nullptr), 0.5},

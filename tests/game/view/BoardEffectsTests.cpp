@@ -1,4 +1,3 @@
-#include "tests/support/AssetsFolder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,6 +15,7 @@
 #include "game/view/StretchSprite.h"
 #include "game/view/UISkinElement.h"
 #include "tests/game/ui/UiScene.h"
+#include "tests/support/AssetsFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,7 @@ TEST(PiecePaletteTest, MatchesTheColourOfEveryPieceSprite) {
     // The tile's fill is a gradient ending in the piece's colour.
     const std::string endStop = R"(<stop offset="1" stop-color="#)";
     for (int value = 1; value <= View::PiecePalette::MaxValue; ++value) {
-        const std::filesystem::path file =
-            assets / "Sprites" / "Pieces" / ("Piece_" + std::to_string(value) + ".svg");
+        const std::filesystem::path file = assets / "Sprites" / "Pieces" / ("Piece_" + std::to_string(value) + ".svg");
         std::ifstream stream(file);
         ASSERT_TRUE(stream) << file;
         std::stringstream text;

@@ -174,9 +174,9 @@ TEST_F(BoardLook, HighContrastMakesTheGridAndEveryPieceEdgeStandOutFromTheCell) 
             // Just inside the piece's left edge, half-way down: what meets the cell there.
             std::uint32_t edge = Over(piece.At(7, SpriteSize / 2), face);
             if (view.IsOutlineShown()) {
-                const Engine::PixelImage outline = Pixels(view.GetGameObject().FindChild("Body")->FindChild("Outline")
-                                                              ->GetComponent<Engine::SpriteRenderer>()->GetSprite(),
-                                                          SpriteSize);
+                const Engine::PixelImage outline = Pixels(
+                    view.GetGameObject().FindChild("Body")->FindChild("Outline")->GetComponent<Engine::SpriteRenderer>()->GetSprite(),
+                    SpriteSize);
                 edge = Over(outline.At(7, SpriteSize / 2), edge);
             }
             measured.WorstEdge = std::min(measured.WorstEdge, Contrast(edge, face));

@@ -43,9 +43,18 @@ public:
         if (!isStarted) {
             return;
         }
-        session = std::make_unique<GamePlay::PlaySession>(GamePlay::PlaySessionSetup{
-            replay, GamePlay::GameMode::Endless(), *config, grid, tutorial, bus, profile, host.GetRandom(),
-            GamePlay::GamePlayTables::Load(host.GetResources()), nullptr, nullptr, {}});
+        session = std::make_unique<GamePlay::PlaySession>(GamePlay::PlaySessionSetup{replay,
+                                                                                     GamePlay::GameMode::Endless(),
+                                                                                     *config,
+                                                                                     grid,
+                                                                                     tutorial,
+                                                                                     bus,
+                                                                                     profile,
+                                                                                     host.GetRandom(),
+                                                                                     GamePlay::GamePlayTables::Load(host.GetResources()),
+                                                                                     nullptr,
+                                                                                     nullptr,
+                                                                                     {}});
         gameView = std::make_unique<View::GameView>(*session, resourcesManager, *config, *scene);
         subscriptions.push_back(
             gameView->Captured().Subscribe([this](int index, Engine::Vector3 position) { gameView->CaptureCell(index, position); }));

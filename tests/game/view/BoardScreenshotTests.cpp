@@ -159,8 +159,7 @@ TEST_F(BoardScreenshotTest, ABlockIsHeldBetweenTwoCells) {
     }
     play.Run(0.1);
     ASSERT_TRUE(play.gameView->IsDragging());
-    EXPECT_EQ(play.Manager().GameField().Field().GetCell(play.grid.GetIndex(2, 6))->Value(), 7)
-        << "the held piece is over the next cell";
+    EXPECT_EQ(play.Manager().GameField().Field().GetCell(play.grid.GetIndex(2, 6))->Value(), 7) << "the held piece is over the next cell";
     const auto picture = Save("board_drag.png");
     ASSERT_TRUE(picture);
     const std::uint32_t sevenColour = picture->At(Body(6, 8));

@@ -275,9 +275,15 @@ TEST_P(CellViewCancelTest, APressNoReleaseWillEndIsCancelledAndItsPieceLetGo) {
     view.Method([waited] { ++*waited; });
 
     switch (GetParam()) {
-    case PressEnd::TouchCanceled: input.PushFingerCancel(7, at + Engine::Vector2{40.0F, 0.0F}); break;
-    case PressEnd::Hidden: view.SetVisible(false); break;
-    case PressEnd::Destroyed: view.Destroy(); break;
+    case PressEnd::TouchCanceled:
+        input.PushFingerCancel(7, at + Engine::Vector2{40.0F, 0.0F});
+        break;
+    case PressEnd::Hidden:
+        view.SetVisible(false);
+        break;
+    case PressEnd::Destroyed:
+        view.Destroy();
+        break;
     }
     board.Frame();
     EXPECT_EQ(cancels, 1);
@@ -298,9 +304,12 @@ TEST_P(CellViewCancelTest, APressNoReleaseWillEndIsCancelledAndItsPieceLetGo) {
 INSTANTIATE_TEST_SUITE_P(Ends, CellViewCancelTest, ::testing::Values(PressEnd::TouchCanceled, PressEnd::Hidden, PressEnd::Destroyed),
                          [](const ::testing::TestParamInfo<PressEnd>& end) {
                              switch (end.param) {
-                             case PressEnd::TouchCanceled: return "TouchCanceled";
-                             case PressEnd::Hidden: return "Hidden";
-                             case PressEnd::Destroyed: return "Destroyed";
+                             case PressEnd::TouchCanceled:
+                                 return "TouchCanceled";
+                             case PressEnd::Hidden:
+                                 return "Hidden";
+                             case PressEnd::Destroyed:
+                                 return "Destroyed";
                              }
                              return "";
                          });

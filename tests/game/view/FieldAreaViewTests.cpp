@@ -2,9 +2,9 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/messages/PlayAudioClipMessage.h"
-#include "tests/game/audio/SceneBus.h"
 #include "game/view/Board.h"
 #include "game/view/CellView.h"
+#include "tests/game/audio/SceneBus.h"
 #include "tests/game/model/BoardText.h"
 #include "tests/game/view/BoardScene.h"
 #include "tests/game/view/GameViewHoldWorld.h"

@@ -496,9 +496,11 @@ protected:
                                                           std::vector<Configs::LevelScoreData>{{1, 100}}),
             std::make_shared<const Configs::TutorialFieldConfig>(Configs::TutorialFieldConfig::DefaultFields()),
         };
-        session = std::make_unique<GamePlay::PlaySession>(GamePlay::PlaySessionSetup{
-            replay, GamePlay::GameMode::Endless(), *config, grid, tutorial, bus, profile, random, std::move(tables), nullptr, nullptr,
-            [this](GamePlay::GamePlayManager::GeneratorKind) { return std::make_unique<ScriptedGenerator>(grid, script, generatorCalls); }});
+        session = std::make_unique<GamePlay::PlaySession>(
+            GamePlay::PlaySessionSetup{replay, GamePlay::GameMode::Endless(), *config, grid, tutorial, bus, profile, random,
+                                       std::move(tables), nullptr, nullptr, [this](GamePlay::GamePlayManager::GeneratorKind) {
+                                           return std::make_unique<ScriptedGenerator>(grid, script, generatorCalls);
+                                       }});
         manager = &session->GamePlayManager();
         view = std::make_unique<View::GameView>(*session, resourcesManager, *config, scene);
         board = dynamic_cast<FakeFieldAreaView*>(view->FieldAreaView());

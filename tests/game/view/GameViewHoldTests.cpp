@@ -39,11 +39,20 @@ TEST(GameViewHold, APressOnAPieceOfARemovedLineHoldsNothingAndPlayGoesOn) {
         const Engine::Vector2 piece = game.CellOnScreen(c.Column, game.Rows() - 1);
         for (int frame = 0; frame <= 95; ++frame) {
             switch (frame) {
-            case 64: game.world.Input().PushPointerDown(use); break;
-            case 66: game.world.Input().PushPointerUp(use); break;
-            case 67: game.world.Input().PushPointerDown(piece); break;
-            case 95: game.world.Input().PushPointerUp({10.0F, 10.0F}); break;
-            default: break;
+            case 64:
+                game.world.Input().PushPointerDown(use);
+                break;
+            case 66:
+                game.world.Input().PushPointerUp(use);
+                break;
+            case 67:
+                game.world.Input().PushPointerDown(piece);
+                break;
+            case 95:
+                game.world.Input().PushPointerUp({10.0F, 10.0F});
+                break;
+            default:
+                break;
             }
             game.world.Frame();
             if (frame == 67) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/Button.h"
-#include "game/flow/GameStageFsmObject.h"
 #include "game/configs/IGamePlayConfig.h"
+#include "game/flow/GameStageFsmObject.h"
 #include "game/gameplay/IGamePlayManager.h"
 #include "game/gameplay/PlaySession.h"
 #include "game/model/IField.h"

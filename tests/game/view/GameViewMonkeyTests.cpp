@@ -113,8 +113,8 @@ private:
 
     // A button of whatever window is open, the ad's close button included.
     std::vector<Engine::Vector2> WindowButtons() {
-        static const char* const Names[] = {"ButtonClose",  "ButtonX2",  "ButtonSkip",  "ButtonResume",   "ButtonRestart",   "ButtonHome",
-                                            "ButtonYes",    "ButtonLater", "ButtonCancel", "ButtonContinue", "ButtonPlayStage", "Close"};
+        static const char* const Names[] = {"ButtonClose", "ButtonX2",    "ButtonSkip",   "ButtonResume",   "ButtonRestart",   "ButtonHome",
+                                            "ButtonYes",   "ButtonLater", "ButtonCancel", "ButtonContinue", "ButtonPlayStage", "Close"};
         std::vector<Engine::Vector2> found;
         for (const char* name : Names) {
             if (Engine::GameObject* button = _game.world.Find(name)) {

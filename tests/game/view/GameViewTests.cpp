@@ -3,11 +3,11 @@
 #include "common/timeline/ITimeline.h"
 #include "game/gameplay/DeleteData.h"
 #include "game/gameplay/MoveData.h"
+#include "game/gameplay/PlayAction.h"
+#include "game/gameplay/PlaySession.h"
 #include "game/gameplay/UpdateData.h"
 #include "game/messages/PlayAudioClipMessage.h"
 #include "tests/game/audio/SceneBus.h"
-#include "game/gameplay/PlayAction.h"
-#include "game/gameplay/PlaySession.h"
 #include "tests/game/view/GameViewHarness.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
+using Tessera::GamePlay::PauseReason;
+using Tessera::GamePlay::PlayAction;
 using Tessera::Tests::Durations;
 using Tessera::Tests::FakeCellView;
 using Tessera::Tests::GameViewFixture;
 using Tessera::Tests::SceneBus;
 using Tessera::Tests::Shown;
-using Tessera::GamePlay::PauseReason;
-using Tessera::GamePlay::PlayAction;
 
 namespace {
 
@@ -262,7 +262,9 @@ TEST_F(GameViewFixture, AReleaseWhereTheBlockCannotGoOrACancelledTouchPutsTheBlo
     };
     const Case cases[] = {
         {"released over the free cell", End::OverAFreeCell, {"Captured 20", "CheckSpawn", "Dropped 23", "CheckSpawn", "Sounds/Drop"}},
-        {"released off the board", End::OffTheBoard, {"Captured 20", "CheckSpawn", "Dropped 21", "CheckSpawn", "MoveCompleted 21>21", "Sounds/Drop"}},
+        {"released off the board",
+         End::OffTheBoard,
+         {"Captured 20", "CheckSpawn", "Dropped 21", "CheckSpawn", "MoveCompleted 21>21", "Sounds/Drop"}},
         {"cancelled", End::Canceled, {"Captured 20", "CheckSpawn", "Dropped 21", "CheckSpawn", "MoveCompleted 21>21", "Sounds/Drop"}},
     };
     SceneBus game(scene);
@@ -283,9 +285,15 @@ TEST_F(GameViewFixture, AReleaseWhereTheBlockCannotGoOrACancelledTouchPutsTheBlo
         ASSERT_EQ(Board()[4], ". 3 7 . .");
 
         switch (c.How) {
-        case End::OverAFreeCell: finger.Release(); break;
-        case End::OffTheBoard: finger.Release(Pos(0, 4) + Engine::Vector3{0.0F, -10.0F, 0.0F}); break;
-        case End::Canceled: finger.Cancel(); break;
+        case End::OverAFreeCell:
+            finger.Release();
+            break;
+        case End::OffTheBoard:
+            finger.Release(Pos(0, 4) + Engine::Vector3{0.0F, -10.0F, 0.0F});
+            break;
+        case End::Canceled:
+            finger.Cancel();
+            break;
         }
         Frames(static_cast<int>(std::ceil(2 * Durations::SmoothPlace / Frame)) + 1);
         EXPECT_FALSE(view->IsDragging());

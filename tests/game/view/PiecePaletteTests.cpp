@@ -80,9 +80,11 @@ TEST(PiecePalette, TheTenColoursStayDistinctAndNeighboursAlternateLightAndDark) 
     const auto colors = PiecePalette::Colors();
     for (std::size_t i = 0; i < colors.size(); ++i) {
         for (std::size_t j = i + 1; j < colors.size(); ++j) {
-            const float distance = std::abs(colors[i].R - colors[j].R) + std::abs(colors[i].G - colors[j].G) + std::abs(colors[i].B - colors[j].B);
+            const float distance =
+                std::abs(colors[i].R - colors[j].R) + std::abs(colors[i].G - colors[j].G) + std::abs(colors[i].B - colors[j].B);
             EXPECT_GT(distance, 0.2F) << "values " << i + 1 << " and " << j + 1;
         }
-        EXPECT_GE(Contrast(colors[i], colors[(i + 1) % colors.size()]), 3.0) << "values " << i + 1 << " and " << (i + 1) % colors.size() + 1;
+        EXPECT_GE(Contrast(colors[i], colors[(i + 1) % colors.size()]), 3.0)
+            << "values " << i + 1 << " and " << (i + 1) % colors.size() + 1;
     }
 }

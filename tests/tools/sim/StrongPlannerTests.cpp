@@ -17,9 +17,9 @@
 
 namespace {
 
+using Tessera::GamePlay::PlayRules;
 using Tessera::Model::Field::CellData;
 using Tessera::Sim::GameResult;
-using Tessera::GamePlay::PlayRules;
 using Tessera::Sim::Strategy;
 
 PlayRules ShippedWorld(double spawnInterval = 0.0) {
