@@ -38,29 +38,36 @@ struct CorpusGame {
     bool HasGift = false;
 };
 
+Tests::PlayScript Script(const GamePlay::IGameMode& mode, std::uint64_t seed, double seconds, int stepsPerDrag, int continues) {
+    Tests::PlayScript script;
+    script.Mode = &mode;
+    script.Seed = seed;
+    script.Seconds = seconds;
+    script.StepsPerDrag = stepsPerDrag;
+    script.Continues = continues;
+    return script;
+}
+
+// Filled member by member: gcc 12 at -O3 takes the empty stock maps of a braced
+// table for uninitialised (a false maybe-uninitialized).
 std::vector<CorpusGame> Corpus() {
-    return {
-        {"endless-boosters",
-         {&GamePlay::GameMode::Endless(),
-          11,
-          180.0,
-          {{"Froze", 2}, {"Remove3Line", 2}},
-          30,
-          0,
-          {{20.0, "Froze"}, {60.0, "Remove3Line"}, {100.0, "Froze"}, {140.0, "Remove3Line"}},
-          0.0},
-         {Kind::Capture, Kind::MoveTo, Kind::Drop, Kind::UseBooster},
-         true},
-        {"endless-continue",
-         {&GamePlay::GameMode::Endless(), 33, 240.0, {}, 240, 1, {}, 0.0},
-         {Kind::ContinueLost, Kind::GiveUp, Kind::Restart},
-         false},
-        {"stage-levels", {&GamePlay::GameMode::Stage(), 22, 240.0, {}, 20, 3, {}, 0.0}, {Kind::NextLevel}, false},
-        {"stage-continued",
-         {&GamePlay::GameMode::Stage(), 44, 120.0, {{"Remove3Line", 1}}, 30, 1, {{30.0, "Remove3Line"}}, 60.0},
-         {Kind::Drop, Kind::UseBooster},
-         false},
-    };
+    Tests::PlayScript boosters = Script(GamePlay::GameMode::Endless(), 11, 180.0, 30, 0);
+    boosters.Stock = {{"Froze", 2}, {"Remove3Line", 2}};
+    boosters.Boosters = {{20.0, "Froze"}, {60.0, "Remove3Line"}, {100.0, "Froze"}, {140.0, "Remove3Line"}};
+    Tests::PlayScript continued = Script(GamePlay::GameMode::Stage(), 44, 120.0, 30, 1);
+    continued.Stock = {{"Remove3Line", 1}};
+    continued.Boosters = {{30.0, "Remove3Line"}};
+    continued.ContinuedAfter = 60.0;
+
+    std::vector<CorpusGame> games;
+    games.push_back({"endless-boosters", boosters, {Kind::Capture, Kind::MoveTo, Kind::Drop, Kind::UseBooster}, true});
+    games.push_back({"endless-continue",
+                     Script(GamePlay::GameMode::Endless(), 33, 240.0, 240, 1),
+                     {Kind::ContinueLost, Kind::GiveUp, Kind::Restart},
+                     false});
+    games.push_back({"stage-levels", Script(GamePlay::GameMode::Stage(), 22, 240.0, 20, 3), {Kind::NextLevel}, false});
+    games.push_back({"stage-continued", continued, {Kind::Drop, Kind::UseBooster}, false});
+    return games;
 }
 
 std::filesystem::path CorpusFile(const char* name) {
