@@ -17,7 +17,8 @@ set(tessera_doc_dir "${CMAKE_INSTALL_DATADIR}/doc/tessera")
 # The date of this release, as the package's changelog and the AppStream
 # release name it; SOURCE_DATE_EPOCH, when set, makes it reproducible.
 string(TIMESTAMP TESSERA_RELEASE_DATE "%Y-%m-%d" UTC)
-string(TIMESTAMP TESSERA_RELEASE_DATE_RFC2822 "%a, %d %b %Y %H:%M:%S +0000" UTC)
+# The day only: a time of day would rewrite the changelog at every configure.
+string(TIMESTAMP TESSERA_RELEASE_DATE_RFC2822 "%a, %d %b %Y 00:00:00 +0000" UTC)
 
 # The menu entry starts the game by name: the package puts it on PATH.
 set(TESSERA_EXECUTABLE tessera)

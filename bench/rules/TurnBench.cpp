@@ -154,6 +154,12 @@ void FillCascade(Session& session) {
     session.Fill([](int /*x*/, int y) { return y == 0 ? 2 : (y == 1 ? 0 : y); }, [](int, int) { return false; });
 }
 
+// The settle benchmarks' boards, from the shipped 8 x 10 to 64 x 80.
+void BoardSizes(benchmark::internal::Benchmark* run) {
+    run->Args({8, 10})->Args({16, 20})->Args({32, 40})->Args({64, 80})->Repetitions(5)->ReportAggregatesOnly(true)->Unit(
+        benchmark::kMicrosecond);
+}
+
 void SettleCascade(benchmark::State& state) {
     Session session(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
@@ -175,14 +181,7 @@ void SettleCascade(benchmark::State& state) {
     state.counters["ns per cell x row"] =
         benchmark::Counter(cells * session.grid.CountRows(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(SettleCascade)
-    ->Args({8, 10})
-    ->Args({16, 20})
-    ->Args({32, 40})
-    ->Args({64, 80})
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(SettleCascade)->Apply(BoardSizes);
 
 // A settled board with every cell taken and half of it in two-piece blocks:
 // the settle that finds nothing to do, as after most of a drag's steps.
@@ -198,14 +197,7 @@ void SettleFullBoard(benchmark::State& state) {
     }
     state.counters["cells"] = static_cast<double>(session.grid.Dimensions());
 }
-BENCHMARK(SettleFullBoard)
-    ->Args({8, 10})
-    ->Args({16, 20})
-    ->Args({32, 40})
-    ->Args({64, 80})
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(SettleFullBoard)->Apply(BoardSizes);
 
 // Whole endless games with the shipped configs and a 0.5 s reaction, played
 // by the bot given as the argument: items per second is the simulator's

@@ -4,6 +4,7 @@
 #include "game/flow/MainMenuFSMObject.h"
 #include "game/gameplay/GameMode.h"
 #include "game/gameplay/IGamePlayManager.h"
+#include "game/gameplay/PlaySession.h"
 #include "game/model/IGameField.h"
 #include "game/model/ILevelDataHolder.h"
 #include "game/profile/IGameSettings.h"
@@ -398,12 +399,16 @@ TEST_F(BaseGameFSMObjectFixture, ARelaxedGameRisesSlowerIsMarkedInTheAnalyticsAn
         ASSERT_NE(endless, nullptr);
         const float normal = Config().TimeSpawnLines();
         const float expected = isRelaxed ? normal * 1.5F : normal;
-        ASSERT_NE(endless->Session(), nullptr);
-        EXPECT_FLOAT_EQ(endless->GamePlayConfig()->TimeSpawnLines(), expected) << "the session's line clock runs over it: " << isRelaxed;
+        Tessera::GamePlay::PlaySession* session = endless->Session();
+        ASSERT_NE(session, nullptr);
         world.Seconds(0.5);
         ASSERT_FALSE(recorder->All<Msg::GamePlayTimerMessage>().empty());
         EXPECT_FLOAT_EQ(recorder->Last<Msg::GamePlayTimerMessage>()->Period(), expected)
             << "the countdown bar runs over the game's own interval";
+        // Just past the normal interval the line clock has come round only at the normal pace.
+        ASSERT_TRUE(session->IsSpawnRunning()) << isRelaxed;
+        session->Step(static_cast<double>(normal) - session->SpawnClock() + 0.05);
+        EXPECT_EQ(session->SpawnClock() > static_cast<double>(normal), isRelaxed) << "line clock at " << session->SpawnClock();
         const auto started = recorder->Last<Analytics::LevelStartedEvent>();
         ASSERT_NE(started, nullptr);
         EXPECT_EQ(started->Data().contains("pace"), isRelaxed);
