@@ -27,6 +27,9 @@ public:
     // A button the player pressed through assistive technology since the
     // last call: its index among the last described, -1 for none.
     virtual int TakePressedButton() = 0;
+    // Do the window's buttons reach assistive technology here at all? Where
+    // they do not (the desktop), nobody has to look for them every frame.
+    virtual bool IsMirroringButtons() const = 0;
 };
 
 }  // namespace Engine

@@ -66,4 +66,12 @@ int PlatformAnnouncer::TakePressedButton() {
 #endif
 }
 
+bool PlatformAnnouncer::IsMirroringButtons() const {
+#if defined(__EMSCRIPTEN__)
+    return true;
+#else
+    return false;
+#endif
+}
+
 }  // namespace Engine

@@ -18,6 +18,7 @@ public:
     void DescribeGrid(const AccessibleGrid& grid) override;
     void DescribeButtons(const std::vector<std::string>& names) override;
     int TakePressedButton() override;
+    bool IsMirroringButtons() const override;
 };
 
 }  // namespace Engine

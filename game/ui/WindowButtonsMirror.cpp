@@ -27,6 +27,9 @@ std::string WindowButtonsMirror::Words(const Engine::Button& button) {
 }
 
 void WindowButtonsMirror::LateUpdate() {
+    if (!_announcer.IsMirroringButtons()) {
+        return;
+    }
     // A press made on the buttons the page shows, so by the last described.
     const int pressed = _announcer.TakePressedButton();
     if (pressed >= 0 && static_cast<std::size_t>(pressed) < _buttons.size()) {

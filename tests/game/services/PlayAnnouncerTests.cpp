@@ -83,6 +83,7 @@ public:
     void DescribeGrid(const Engine::AccessibleGrid& grid) override { Grids.push_back(grid); }
     void DescribeButtons(const std::vector<std::string>& /*names*/) override {}
     int TakePressedButton() override { return -1; }
+    bool IsMirroringButtons() const override { return false; }
 
     std::vector<std::string> Said;
     std::vector<Engine::AccessibleGrid> Grids;

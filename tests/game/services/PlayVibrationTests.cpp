@@ -31,6 +31,7 @@ public:
     void DescribeGrid(const Engine::AccessibleGrid& /*grid*/) override {}
     void DescribeButtons(const std::vector<std::string>& /*names*/) override {}
     int TakePressedButton() override { return -1; }
+    bool IsMirroringButtons() const override { return false; }
 };
 
 class RecordingVibrator final : public Engine::IVibrator {

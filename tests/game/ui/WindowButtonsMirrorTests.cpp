@@ -32,9 +32,11 @@ public:
         Pressed = -1;
         return index;
     }
+    bool IsMirroringButtons() const override { return IsMirroring; }
 
     std::vector<std::vector<std::string>> Described;
     int Pressed = -1;
+    bool IsMirroring = true;
 };
 
 struct Case {
@@ -67,6 +69,21 @@ TEST_P(WindowButtonsMirrorTest, TheWindowOnTopsButtonsAreNamedInThePlayersLangua
     EXPECT_FALSE(recorder.Last<Msg::GameOverMessage>()->IsRestart());
     ASSERT_FALSE(announcer.Described.empty());
     EXPECT_NE(announcer.Described.back(), GetParam().GameOver) << "the buttons follow the window on top";
+}
+
+// Where the buttons reach no assistive technology (the desktop), the mirror
+// neither looks for them nor takes presses.
+TEST(WindowButtonsMirrorElsewhere, WhereNothingMirrorsTheButtonsNoneAreLookedForOrPressed) {
+    GameWindowsWorld world{750, 1334};
+    ASSERT_TRUE(world.IsStarted());
+    world.Boot(Ads::AdsNetworkChoice::House, "English");
+    ButtonsAnnouncer announcer;
+    announcer.IsMirroring = false;
+    announcer.Pressed = 0;
+    world.World().CreateGameObject("Mirror").AddComponent<UI::WindowButtonsMirror>(announcer);
+    world.Seconds(0.4);
+    EXPECT_TRUE(announcer.Described.empty());
+    EXPECT_EQ(announcer.Pressed, 0) << "no press was taken";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowButtonsMirrorTest,
