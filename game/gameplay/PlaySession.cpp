@@ -41,10 +41,16 @@ PlaySession::PlaySession(PlaySessionSetup setup)
     _subscriptions += _gamePlayManager->FieldChanged().Subscribe([this](const UpdateData& update) { OnBoardChanged(update); });
     _subscriptions += _gamePlayManager->GameOver().Subscribe([this] { OnGameOver(); });
     _subscriptions += _gamePlayManager->Spawning().Subscribe([this] { OnSpawning(); });
+    _subscriptions += _gameField->Changed().Subscribe([this] {
+        // A new board replaces the old one wholesale: no hold and no line
+        // held back for it survive it.
+        _drag.Abandon();
+        _drag.ForgetHeldBackSpawn();
+    });
     _subscriptions += _drag.Changed().Subscribe([this](const DragUpdate& update) {
         // A merge ended the hold: the line it held back comes once the
         // merge has been reported to everyone, not in the middle of it.
-        if (update.IsHoldEnded()) {
+        if (update.IsMerged()) {
             Later(0.0, [this] { _drag.RunHeldBackSpawn(); });
         }
     });
@@ -225,6 +231,14 @@ void PlaySession::Request(PlayRequest request) {
 // ---- actions ----------------------------------------------------------------
 
 bool PlaySession::Apply(const PlayAction& action) {
+    const bool isTaken = Take(action);
+    if (isTaken) {
+        _applied.Raise(action);
+    }
+    return isTaken;
+}
+
+bool PlaySession::Take(const PlayAction& action) {
     using Kind = PlayAction::Kind;
     switch (action.Type) {
     case Kind::Capture:
@@ -242,12 +256,12 @@ bool PlaySession::Apply(const PlayAction& action) {
         }
         const DragSession::Drop drop = action.Type == Kind::Drop ? _drag.DropAt(action.Point) : _drag.DropOffBoard();
         if (drop.IsOnFreeCell) {
-            ReleaseHold();
+            ReleaseHold(-1);
             return true;
         }
         // The block glides home; the board settles once it is there.
         _drag.PutBack(drop.Index);
-        Later(static_cast<double>(_setup.Config.TimeSmoothPlaceBlock()), [this] { ReleaseHold(); });
+        Later(static_cast<double>(_setup.Config.TimeSmoothPlaceBlock()), [this, movedTo = drop.MovedTo] { ReleaseHold(movedTo); });
         return true;
     }
     case Kind::UseBooster:
@@ -306,9 +320,9 @@ void PlaySession::ResetAfterRestart() {
     _isStarted = true;
 }
 
-void PlaySession::ReleaseHold() {
+void PlaySession::ReleaseHold(int movedTo) {
     if (_drag.IsHolding()) {
-        _drag.Release();
+        _drag.Release(movedTo);
     }
     // A line that came due while the block was held has waited for this.
     _drag.RunHeldBackSpawn();

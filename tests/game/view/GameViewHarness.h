@@ -453,8 +453,8 @@ struct Durations {
 
 // One play screen on a 5 × 5 board without the play state: a game in
 // progress over a board the test draws, the game view over the fake board,
-// and the view's reports carried straight back into it as the play state's
-// record handlers would. Each frame is one fixed step of the session's game
+// and the view's actions handed straight to the session, as the play state's
+// one path does. Each frame is one fixed step of the session's game
 // time. Its game starts only where a test asks for it (StartGame): a started
 // game brings a line at once to a board with no two equal pieces left, as
 // most of the boards drawn here are.
@@ -502,20 +502,26 @@ protected:
                                            return std::make_unique<ScriptedGenerator>(grid, script, generatorCalls);
                                        }});
         manager = &session->GamePlayManager();
-        view = std::make_unique<View::GameView>(*session, resourcesManager, *config, scene);
+        // The play state's one path to the session, noting the drags it hands on.
+        view = std::make_unique<View::GameView>(
+            *session,
+            [this](const GamePlay::PlayAction& action) {
+                const GamePlay::DragSession& drag = session->Drag();
+                const int dropIndex =
+                    action.Type == GamePlay::PlayAction::Kind::Drop ? drag.DropAt(action.Point).Index : drag.IndexRootCell();
+                if (!session->Apply(action)) {
+                    return false;
+                }
+                if (action.Type == GamePlay::PlayAction::Kind::Capture) {
+                    Note(fmt::format("Captured {}", action.Index));
+                } else if (action.Type == GamePlay::PlayAction::Kind::Drop || action.Type == GamePlay::PlayAction::Kind::CancelDrag) {
+                    Note(fmt::format("Dropped {}", dropIndex));
+                }
+                return true;
+            },
+            resourcesManager, *config, scene);
         board = dynamic_cast<FakeFieldAreaView*>(view->FieldAreaView());
 
-        // The play state's wiring: reports come back as executed records.
-        wiring += view->Captured().Subscribe([this](int index, Engine::Vector3 position) {
-            Note(fmt::format("Captured {}", index));
-            view->CaptureCell(index, position);
-        });
-        wiring += view->Dragg().Subscribe(
-            [this](int index, Engine::Vector3 position, View::DragDirection direction) { view->DraggCell(index, position, direction); });
-        wiring += view->Dropped().Subscribe([this](int index) {
-            Note(fmt::format("Dropped {}", index));
-            view->DropCell(index);
-        });
         wiring += manager->Spawning().Subscribe([this] { Note("Spawning"); });
         wiring += view->MoveCompleted().Subscribe([this](int from, int to) { Note(fmt::format("MoveCompleted {}>{}", from, to)); });
         // The session looks for a move left after every reported change that removed no rows.
