@@ -92,7 +92,7 @@ struct Session {
           gameField(field, false),
           config(MakeConfig()),
           profile(bus),
-          manager(replay, Tessera::GamePlay::GameMode::Endless(), *config, nullptr, tutorial, gameField, bus, profile, random,
+          manager(nullptr, Tessera::GamePlay::GameMode::Endless(), *config, nullptr, tutorial, gameField, bus, profile, random,
                   MakeTables()) {
         Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
     }
@@ -127,7 +127,6 @@ struct Session {
     std::shared_ptr<const Tessera::Configs::GamePlayConfig> config;
     Tessera::Sim::MemoryProfile profile;
     Tessera::Sim::NoTutorial tutorial;
-    Tessera::Sim::NoReplay replay;
     Engine::RandomGenerator random{42};
     GamePlayManager manager;
 };

@@ -180,20 +180,16 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
     _isRelaxedPace = _services.Settings && _services.Settings->IsRelaxedPace() && !tutorial.IsActiveTutorial() && !_isPlayback;
     _gamePlayConfig = _isRelaxedPace ? config.Config->Paced(Profile::IGameSettings::RelaxedPaceFactor) : config.Config;
 
+    GamePlay::PlaySessionSetup setup{
+        _model->Mode(),   *_gamePlayConfig, *_fieldConfig,        tutorial, _messageBroker, _profile, _services.Random,
+        _services.Tables, OfferTable(),     &_preferencesStorage, {}};
     // During playback the lines come from the recording, fed in as its spawn records arrive.
-    auto replayGenerator = [this](GamePlay::GamePlayManager::GeneratorKind kind) -> std::unique_ptr<Model::Field::IBlockGenerator> {
-        if (kind != GamePlay::GamePlayManager::GeneratorKind::Replay || !_gameField) {
-            return nullptr;
-        }
-        return std::make_unique<Model::Field::ReplayBlockGenerator>(*_gameField, *_gamePlayConfig, _messageBroker, _recordedLines);
-    };
-    _session = std::make_unique<GamePlay::PlaySession>(
-        GamePlay::PlaySessionSetup{_replayManager, _model->Mode(), *_gamePlayConfig, *_fieldConfig, tutorial, _messageBroker, _profile,
-                                   _services.Random, _services.Tables, OfferTable(), &_preferencesStorage, replayGenerator});
+    if (_isPlayback) {
+        setup.RecordedLines = _recordedLines;
+    }
+    _session = std::make_unique<GamePlay::PlaySession>(std::move(setup));
     _gameField = _session->SharedGameField();
     _gamePlayManager = &_session->GamePlayManager();
-    // A playback's generator is asked for when its situation arises, once the board exists.
-    _gamePlayManager->UpdateBlockGenerator();
     _viewEvents += _gameField->Spawned().Subscribe([this](const Model::Field::CellLines& lines) { OnSpawned(lines); });
     _viewEvents += _session->Requested().Subscribe([this](const GamePlay::PlayRequest& request) { OnRequest(request); });
     _viewEvents += _session->FreezeChanged().Subscribe([this](bool isFrozen) { OnFreezeChanged(isFrozen); });

@@ -10,7 +10,6 @@
 #include "game/gameplay/GameMode.h"
 #include "game/model/Field.h"
 #include "game/model/GameField.h"
-#include "game/profile/IReplayManager.h"
 #include "game/profile/ITutorialManager.h"
 #include "game/profile/IUserProfile.h"
 
@@ -34,7 +33,7 @@ PlaySession::PlaySession(PlaySessionSetup setup)
     : _setup(std::move(setup)),
       _field(std::make_unique<Model::Field::Field>(_setup.Grid)),
       _gameField(std::make_shared<Model::Field::GameField>(*_field, _setup.Tutorial.IsActiveTutorial())),
-      _gamePlayManager(std::make_unique<GamePlay::GamePlayManager>(_setup.Replays, _setup.Mode, _setup.Config, _setup.Preferences,
+      _gamePlayManager(std::make_unique<GamePlay::GamePlayManager>(_setup.RecordedLines, _setup.Mode, _setup.Config, _setup.Preferences,
                                                                    _setup.Tutorial, *_gameField, _setup.Bus, _setup.Profile, _setup.Random,
                                                                    _setup.Tables, _setup.Generators)),
       _drag(*_gamePlayManager) {
@@ -148,9 +147,9 @@ void PlaySession::SpawnByTime() {
 }
 
 void PlaySession::CheckSpawn() {
-    // A board with no two equal pieces left gets its next line at once. A
-    // playback spawns only where the recording did.
-    if (!_isStarted || _setup.Replays.IsPlaying() || _gamePlayManager->ExistMoves() || _setup.Tutorial.IsActiveTutorial()) {
+    // A board with no two equal pieces left gets its next line at once.
+    // Recorded lines come only where the recording's spawns did.
+    if (!_isStarted || _setup.RecordedLines || _gamePlayManager->ExistMoves() || _setup.Tutorial.IsActiveTutorial()) {
         return;
     }
     if (!_isFrozen) {

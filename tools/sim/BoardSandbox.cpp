@@ -13,8 +13,7 @@ namespace Tessera::Sim {
 BoardSandbox::BoardSandbox(const GamePlay::PlayRules& world)
     : _world(world),
       _profile(_bus),
-      _session(GamePlay::PlaySessionSetup{_replay,
-                                          GamePlay::GameMode::Endless(),
+      _session(GamePlay::PlaySessionSetup{GamePlay::GameMode::Endless(),
                                           *world.Config,
                                           *world.Grid,
                                           _tutorial,

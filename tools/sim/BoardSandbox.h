@@ -48,7 +48,6 @@ private:
     Engine::RandomGenerator _random{0};
     MemoryProfile _profile;
     NoTutorial _tutorial;
-    NoReplay _replay;
     GamePlay::PlaySession _session;
     Engine::Subscription _merged;
     Model::Field::CellLines _kept;

@@ -31,18 +31,8 @@ public:
           _options(options),
           _random(seed),
           _profile(_bus),
-          _session(GamePlay::PlaySessionSetup{_replay,
-                                              *options.Mode,
-                                              *world.Config,
-                                              *world.Grid,
-                                              _tutorial,
-                                              _bus,
-                                              _profile,
-                                              _random,
-                                              world.Tables,
-                                              world.Offers,
-                                              nullptr,
-                                              {}}),
+          _session(GamePlay::PlaySessionSetup{
+              *options.Mode, *world.Config, *world.Grid, _tutorial, _bus, _profile, _random, world.Tables, world.Offers, nullptr, {}}),
           _bot(options.Bot, seed ^ 0x9E3779B97F4A7C15ULL, world, options.MaxLift, options.SearchDepth),
           _scoreUid(world.Config->ScoreConsumable()->Uid()),
           _levelUid(world.Config->LevelConsumable()->Uid()) {
@@ -154,7 +144,6 @@ private:
     Engine::MessageBus _bus;
     MemoryProfile _profile;
     NoTutorial _tutorial;
-    NoReplay _replay;
     GamePlay::PlaySession _session;
     Bot _bot;
     std::string _scoreUid;

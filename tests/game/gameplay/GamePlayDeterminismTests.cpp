@@ -65,7 +65,6 @@ Played PlayScriptedGame(std::uint64_t seed, int turns) {
     const auto config = Tessera::Tests::MakeGamePlayConfig();
     Tessera::Tests::TestProfile profile(bus);
     Tessera::Tests::FakeTutorial tutorial;
-    Tessera::Tests::FakeReplay replay;
     Engine::RandomGenerator random(seed);
     const auto item = [](const char* uid) {
         return std::make_shared<const Common::BaseConsumableItemConfig>(uid, Common::StorageType::Undefined, "", "");
@@ -77,18 +76,8 @@ Played PlayScriptedGame(std::uint64_t seed, int turns) {
                                                                std::vector<Tessera::Configs::LevelScoreData>{{1, 100}}),
         std::make_shared<const Tessera::Configs::TutorialFieldConfig>(Tessera::Configs::TutorialFieldConfig::DefaultFields()),
     };
-    Tessera::GamePlay::PlaySession session(Tessera::GamePlay::PlaySessionSetup{replay,
-                                                                               Tessera::GamePlay::GameMode::Endless(),
-                                                                               *config,
-                                                                               grid,
-                                                                               tutorial,
-                                                                               bus,
-                                                                               profile,
-                                                                               random,
-                                                                               std::move(tables),
-                                                                               nullptr,
-                                                                               nullptr,
-                                                                               {}});
+    Tessera::GamePlay::PlaySession session(Tessera::GamePlay::PlaySessionSetup{
+        Tessera::GamePlay::GameMode::Endless(), *config, grid, tutorial, bus, profile, random, std::move(tables), nullptr, nullptr, {}});
     const std::string removeLines = config->Remove3LineConsumable()->Uid();
     const std::string freeze = config->FrozeConsumable()->Uid();
     profile.Inventory().Inventory().UpdateConsumables({{removeLines, 100}, {freeze, 100}});

@@ -43,8 +43,7 @@ public:
         if (!isStarted) {
             return;
         }
-        session = std::make_unique<GamePlay::PlaySession>(GamePlay::PlaySessionSetup{replay,
-                                                                                     GamePlay::GameMode::Endless(),
+        session = std::make_unique<GamePlay::PlaySession>(GamePlay::PlaySessionSetup{GamePlay::GameMode::Endless(),
                                                                                      *config,
                                                                                      grid,
                                                                                      tutorial,

@@ -26,7 +26,6 @@
 #include "game/model/FieldConfig.h"
 #include "game/model/GameField.h"
 #include "game/model/IBlockGenerator.h"
-#include "game/profile/IReplayManager.h"
 #include "game/profile/ITutorialManager.h"
 #include "game/profile/MemoryUserProfile.h"
 #include "game/view/GameView.h"
@@ -433,12 +432,6 @@ struct NoTutorial final : Tutorial::ITutorialManager {
     bool IsActiveTutorial() const override { return false; }
 };
 
-struct NoReplay final : Replay::IReplayManager {
-    bool IsPlaying() const override { return false; }
-    bool IsRecord() const override { return false; }
-    std::uint64_t SessionSeed(std::uint64_t proposed) override { return proposed; }
-};
-
 // Durations of the test config, in seconds.
 struct Durations {
     static constexpr float Fall = 0.06F;
@@ -497,8 +490,8 @@ protected:
             std::make_shared<const Configs::TutorialFieldConfig>(Configs::TutorialFieldConfig::DefaultFields()),
         };
         session = std::make_unique<GamePlay::PlaySession>(
-            GamePlay::PlaySessionSetup{replay, GamePlay::GameMode::Endless(), *config, grid, tutorial, bus, profile, random,
-                                       std::move(tables), nullptr, nullptr, [this](GamePlay::GamePlayManager::GeneratorKind) {
+            GamePlay::PlaySessionSetup{GamePlay::GameMode::Endless(), *config, grid, tutorial, bus, profile, random, std::move(tables),
+                                       nullptr, nullptr, [this](GamePlay::GamePlayManager::GeneratorKind) {
                                            return std::make_unique<ScriptedGenerator>(grid, script, generatorCalls);
                                        }});
         manager = &session->GamePlayManager();
@@ -602,7 +595,6 @@ protected:
     std::shared_ptr<const Configs::GamePlayConfig> config;
     TestProfile profile{bus};
     NoTutorial tutorial;
-    NoReplay replay;
     Engine::RandomGenerator random{1};
     std::shared_ptr<std::deque<std::vector<std::string>>> script = std::make_shared<std::deque<std::vector<std::string>>>();
     std::shared_ptr<std::vector<ScriptedGenerator::Call>> generatorCalls = std::make_shared<std::vector<ScriptedGenerator::Call>>();
