@@ -5,6 +5,7 @@ set(TESSERA_SOURCES
   RecordedAction.h Recording.h
   ReplayFile.cpp ReplayFile.h
   ReplayManager.cpp ReplayManager.h
+  ReplayTheatre.cpp ReplayTheatre.h
   ReplayVerifier.cpp ReplayVerifier.h
   SessionRecorder.cpp SessionRecorder.h
 )
