@@ -45,6 +45,7 @@ ReplayManager::ReplayManager(Engine::MessageBus& messageBroker, Profile::IUserPr
         }
     });
     _sessionRecords = _messageBroker.Receive<Msg::SessionRecordMessage>([this](const Msg::SessionRecordMessage& message) {
+        _recent.Keep(message.Text());
         if (_isRecord) {
             _sessionText = message.Text();
         }
@@ -275,6 +276,16 @@ std::vector<std::filesystem::path> ReplayManager::GetSaves() const {
         }
     }
     return saves;
+}
+
+std::vector<std::filesystem::path> ReplayManager::GetRecentGames() const {
+    std::vector<std::filesystem::path> games;
+    for (const std::string& name : _recent.Names()) {
+        if (auto path = _dataFolder.PathOf(name)) {
+            games.push_back(std::move(*path));
+        }
+    }
+    return games;
 }
 
 }  // namespace Tessera::Replay
