@@ -91,6 +91,8 @@ private:
     void OnPlayClick(const Messages::ButtonPlayClickMessage& message);
     Common::Routine PlayRecords();
     void EndPlayback();
+    // A seed-and-actions recording is shown in the replay theatre.
+    bool OpenInTheatre(const std::filesystem::path& fileName, std::string_view text);
     double Now() const;
     std::string FreeFileName(const std::tm& local) const;
     static std::tm LocalTime();
@@ -108,6 +110,8 @@ private:
     Engine::CompositeSubscription _composite;
     Engine::Subscription _quit;
     Engine::Subscription _sessionRecords;
+    // Waits for the end of a film opened by Play, to report it as the playback's end.
+    Engine::Subscription _theatreEnded;
     // The play screen's seed-and-actions recording of its game, when one was
     // played during the recording: written instead of the records.
     std::string _sessionText;

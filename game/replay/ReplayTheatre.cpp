@@ -111,14 +111,14 @@ void ReplayTheatre::GoTo(std::int64_t step, std::size_t actionsDone) {
 }
 
 void ReplayTheatre::Restart() {
-    const bool isReplacing = _game != nullptr;
     // The old game goes only once the new one stands, so a throw leaves the theatre as it was.
-    _game = std::make_unique<HeadlessGame>(_rules, _recording);
+    auto game = std::make_unique<HeadlessGame>(_rules, _recording);
+    if (_game) {
+        _replacing.Raise();
+    }
+    _game = std::move(game);
     _step = 0;
     _actionsDone = 0;
-    if (isReplacing) {
-        _replaced.Raise();
-    }
 }
 
 void ReplayTheatre::ApplyNext() {

@@ -44,10 +44,11 @@ public:
 
     const ActionRecording& Recording() const { return _recording; }
     // The game as it stands now. A move back replaces it by a new one:
-    // Replaced is raised then, and whoever showed the old one shows this.
+    // Replacing is raised first, while the old one still stands, so whoever
+    // shows it lets go of it; Game() is the new one once the move is over.
     HeadlessGame& Game() { return *_game; }
     const HeadlessGame& Game() const { return *_game; }
-    Engine::Event<>& Replaced() { return _replaced; }
+    Engine::Event<>& Replacing() { return _replacing; }
 
     std::int64_t Step() const { return _step; }
     // Actions of the recording applied so far.
@@ -101,7 +102,7 @@ private:
     int _speed = 1;
     // Game seconds of playback not yet made into a whole step.
     double _carried = 0.0;
-    Engine::Event<> _replaced;
+    Engine::Event<> _replacing;
 };
 
 }  // namespace Tessera::Replay

@@ -2,6 +2,7 @@ set(TESSERA_SOURCES
   ActionRecording.h ActionReplayFile.cpp ActionReplayFile.h
   HeadlessGame.cpp HeadlessGame.h
   IReplayService.h
+  OpenTheatreMessage.h
   RecentGames.cpp RecentGames.h
   RecordedAction.h Recording.h
   ReplayFile.cpp ReplayFile.h
@@ -9,4 +10,5 @@ set(TESSERA_SOURCES
   ReplayTheatre.cpp ReplayTheatre.h
   ReplayVerifier.cpp ReplayVerifier.h
   SessionRecorder.cpp SessionRecorder.h
+  TheatreEndedMessage.h
 )

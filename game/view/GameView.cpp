@@ -205,6 +205,14 @@ void GameView::OnGameFieldChanged() {
     // and no view of the old board may survive it.
     AbandonHold();
     _dragSession.ForgetHeldBackSpawn();
+    ShowBoard();
+}
+
+void GameView::ShowBoard() {
+    IFieldAreaView* area = FieldAreaView();
+    if (!area) {
+        return;
+    }
     area->CleanUp();
     const auto& cells = _gamePlayManager.GameField().Field().GetField();
     for (const auto& cell : cells) {
