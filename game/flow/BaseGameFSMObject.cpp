@@ -351,7 +351,7 @@ void BaseGameFSMObject::OnViewInitialized() {
 void BaseGameFSMObject::StartSessionRecord(bool isLoaded) {
     // A playback is not the player's game, and the tutorial's guided board
     // is no game a recording could set up again.
-    if (!_replayManager.IsRecord() || _isPlayback || _model->TutorialManager().IsActiveTutorial()) {
+    if (_isPlayback || _model->TutorialManager().IsActiveTutorial()) {
         return;
     }
     Replay::ActionRecording header;
@@ -535,6 +535,8 @@ void BaseGameFSMObject::OnApplicationPause(const Msg::ApplicationPauseMessage& m
         return;
     }
     Hold(GamePlay::PauseReason::Background);
+    // A game in the background may never come back (a phone ends it, a tab is closed): its replay is kept as it stands.
+    PublishSessionRecord();
     // Coming back, the player finds the game waiting in the pause window, as
     // a phone's app does; the tutorial and a lost game wait without it.
     if (_gameView && _isViewReady && !IsLost() && !_model->TutorialManager().IsActiveTutorial()) {
@@ -744,7 +746,7 @@ void BaseGameFSMObject::Dispose() {
         return;
     }
     _isDisposed = true;
-    // A game left while the recorder runs is kept for it as it ended.
+    // A game left is kept as it ended: among the last games, and for the recorder when it runs.
     PublishSessionRecord();
     _isSessionRecorded = false;
     _alive.reset();

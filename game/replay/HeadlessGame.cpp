@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <stdexcept>
+#include <variant>
 
 namespace Tessera::Replay {
 
@@ -48,6 +49,14 @@ HeadlessGame::~HeadlessGame() {
 void HeadlessGame::Give(const std::string& uid, int count) {
     auto& inventory = _profile.Inventory().Inventory();
     inventory.UpdateConsumables({{uid, inventory.GetConsumableCount(uid) + count}});
+}
+
+void HeadlessGame::Apply(const RecordedAction& recorded) {
+    if (const auto* gift = std::get_if<RecordedAction::Gift>(&recorded.What)) {
+        Give(gift->Uid, gift->Count);
+    } else {
+        _session->Apply(std::get<GamePlay::PlayAction>(recorded.What));
+    }
 }
 
 std::uint64_t HeadlessGame::BoardHash() const {

@@ -215,6 +215,14 @@ void GameView::OnGameFieldChanged() {
     }
     // A new board replaces the old one wholesale (the session has ended the
     // hold on it already): no view of the old board may survive it.
+    ShowBoard();
+}
+
+void GameView::ShowBoard() {
+    IFieldAreaView* area = FieldAreaView();
+    if (!area) {
+        return;
+    }
     area->CleanUp();
     const auto& cells = _gamePlayManager.GameField().Field().GetField();
     for (const auto& cell : cells) {

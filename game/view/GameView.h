@@ -91,6 +91,10 @@ public:
     void DropWithKeys();
     // The held root piece's cell, -1 when nothing is held.
     int HeldRootIndex() const { return _dragSession.IndexRootCell(); }
+    // Shows every piece the grid holds now, as it stands, and nothing else:
+    // for a view made over a game already under way (the replay theatre's),
+    // which must not touch the game's hold.
+    void ShowBoard();
     // Whether the board has its cells on screen, so cells have positions.
     bool IsBoardLaidOut() const;
     // The keys' cursor went to a cell (its index); never raised while the pointer plays.
