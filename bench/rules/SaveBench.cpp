@@ -19,7 +19,7 @@
 #include "game/profile/PreferencesStorage.h"
 #include "game/profile/SaveProgress.h"
 #include "game/profile/UserProfile.h"
-#include "tools/sim/HeadlessServices.h"
+#include "game/coach/HeadlessServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,8 +88,8 @@ struct KeptGame {
     Tessera::Profile::UserProfile profile;
     Tessera::Storages::LocalStorage localStorage;
     QuietApplication application;
-    Tessera::Sim::NoTutorial tutorial;
-    Tessera::Sim::NoReplay replay;
+    Tessera::Coach::NoTutorial tutorial;
+    Tessera::Coach::NoReplay replay;
     Tessera::Storages::SaveProgress saveProgress;
     FieldConfig config{FieldConfig::DefaultColumns, FieldConfig::DefaultRows};
     Tessera::Model::Field::Field field{config};

@@ -17,7 +17,7 @@
 #include "game/model/FieldConfig.h"
 #include "game/model/GameField.h"
 #include "game/model/GravityBlockMover.h"
-#include "tools/sim/HeadlessServices.h"
+#include "game/coach/HeadlessServices.h"
 #include "tools/sim/SimGame.h"
 
 #include <benchmark/benchmark.h>
@@ -125,9 +125,9 @@ struct Session {
     Tessera::Model::Field::Field field;
     Tessera::Model::Field::GameField gameField;
     std::shared_ptr<const Tessera::Configs::GamePlayConfig> config;
-    Tessera::Sim::MemoryProfile profile;
-    Tessera::Sim::NoTutorial tutorial;
-    Tessera::Sim::NoReplay replay;
+    Tessera::Coach::MemoryProfile profile;
+    Tessera::Coach::NoTutorial tutorial;
+    Tessera::Coach::NoReplay replay;
     Engine::RandomGenerator random{42};
     GamePlayManager manager;
 };

@@ -11,7 +11,7 @@
 #include "game/model/GameField.h"
 #include "tests/game/gameplay/ManagerFixture.h"
 #include "tests/game/gameplay/RulesTestSupport.h"
-#include "tools/sim/SessionDrag.h"
+#include "game/coach/SessionDrag.h"
 
 #include <gtest/gtest.h>
 
@@ -140,10 +140,10 @@ Played PlayScriptedGame(std::uint64_t seed, int turns) {
                 if (target < 0 || !(field.IsEmpty(target) || field.IsEqualValues(index, target))) {
                     continue;
                 }
-                Tessera::Sim::Drag drag;
+                Tessera::Coach::Drag drag;
                 drag.RootIndex = index;
                 drag.Add(target);
-                if (Tessera::Sim::PlayDrag(session, grid, drag).IsCaptured) {
+                if (Tessera::Coach::PlayDrag(session, grid, drag).IsCaptured) {
                     ++played.Drags;
                     // The drop is over once the block is let go (after its glide home, when it went back).
                     do {
