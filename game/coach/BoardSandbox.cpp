@@ -100,7 +100,10 @@ bool BoardSandbox::TryLine(std::uint64_t seed) {
             return false;  // the spawn would find the top row taken: the game is lost
         }
     }
+    // A fresh generator: what it drew last would otherwise shape this line,
+    // and one seed would not draw the same line after different tries.
     _random.Seed(seed);
+    _session->GamePlayManager().UpdateBlockGenerator();
     _session->GamePlayManager().UpdateFieldByTime();
     do {
         _session->Step(Engine::Time::FixedDeltaTime);

@@ -1,11 +1,11 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
+#include "game/coach/BoardSandbox.h"
 #include "game/gameplay/GameMode.h"
 #include "game/gameplay/MovingData.h"
 #include "game/model/Field.h"
 #include "game/model/GameField.h"
 #include "tests/support/AssetsFolder.h"
-#include "game/coach/BoardSandbox.h"
 #include "tools/sim/SimGame.h"
 #include "tools/sim/StrongPlanner.h"
 
