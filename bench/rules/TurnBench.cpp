@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/RandomGenerator.h"
+#include "game/coach/HeadlessServices.h"
 #include "game/configs/GamePlayConfig.h"
 #include "game/configs/LevelsConfig.h"
 #include "game/configs/LinesConfig.h"
@@ -17,7 +18,6 @@
 #include "game/model/FieldConfig.h"
 #include "game/model/GameField.h"
 #include "game/model/GravityBlockMover.h"
-#include "game/coach/HeadlessServices.h"
 #include "tools/sim/SimGame.h"
 
 #include <benchmark/benchmark.h>

@@ -2,6 +2,7 @@
 #include "engine/core/MessageBus.h"
 #include "engine/core/RandomGenerator.h"
 #include "engine/core/Time.h"
+#include "game/coach/SessionDrag.h"
 #include "game/configs/LevelsConfig.h"
 #include "game/configs/LinesConfig.h"
 #include "game/configs/TutorialFieldConfig.h"
@@ -11,7 +12,6 @@
 #include "game/model/GameField.h"
 #include "tests/game/gameplay/ManagerFixture.h"
 #include "tests/game/gameplay/RulesTestSupport.h"
-#include "game/coach/SessionDrag.h"
 
 #include <gtest/gtest.h>
 
