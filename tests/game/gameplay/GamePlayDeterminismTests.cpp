@@ -2,6 +2,7 @@
 #include "engine/core/MessageBus.h"
 #include "engine/core/RandomGenerator.h"
 #include "engine/core/Time.h"
+#include "game/coach/SessionDrag.h"
 #include "game/configs/LevelsConfig.h"
 #include "game/configs/LinesConfig.h"
 #include "game/configs/TutorialFieldConfig.h"
@@ -11,7 +12,6 @@
 #include "game/model/GameField.h"
 #include "tests/game/gameplay/ManagerFixture.h"
 #include "tests/game/gameplay/RulesTestSupport.h"
-#include "tools/sim/SessionDrag.h"
 
 #include <gtest/gtest.h>
 
@@ -129,10 +129,10 @@ Played PlayScriptedGame(std::uint64_t seed, int turns) {
                 if (target < 0 || !(field.IsEmpty(target) || field.IsEqualValues(index, target))) {
                     continue;
                 }
-                Tessera::Sim::Drag drag;
+                Tessera::Coach::Drag drag;
                 drag.RootIndex = index;
                 drag.Add(target);
-                if (Tessera::Sim::PlayDrag(session, grid, drag).IsCaptured) {
+                if (Tessera::Coach::PlayDrag(session, grid, drag).IsCaptured) {
                     ++played.Drags;
                     // The drop is over once the block is let go (after its glide home, when it went back).
                     do {
