@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -63,6 +64,24 @@ struct PlayRecording : ::testing::Test {
             }
         }
         return merges;
+    }
+
+    // The one seed-and-actions file the recorder wrote (its path in file), decoded.
+    std::optional<Replay::ActionRecording> Written(std::filesystem::path& file) {
+        const auto written = world.Data().ListFiles("*.replay");
+        if (written.size() != 1U) {
+            ADD_FAILURE() << written.size() << " replay files written";
+            return std::nullopt;
+        }
+        file = world.DataPath() / written.front();
+        const std::optional<std::string> text = Engine::AtomicFile::Read(file);
+        if (!text) {
+            ADD_FAILURE() << "cannot read " << file;
+            return std::nullopt;
+        }
+        auto decoded = Replay::ActionReplayFile::Decode(*text, *rules.Grid);
+        EXPECT_TRUE(decoded.Content) << decoded.Refusal;
+        return std::move(decoded.Content);
     }
 
     // The verifier's answer for a replay file, and what it said.
@@ -199,22 +218,19 @@ TEST_F(PlayRecording, TheRecordingHoldsExactlyTheActionsTheSessionTookByPointerA
     const std::uint64_t liveHash = Tessera::Model::Field::BoardHash(state->Session()->GameField().Field());
     replays.StopRecord();
 
-    const auto written = world.Data().ListFiles("*.replay");
-    ASSERT_EQ(written.size(), 1U);
-    const std::optional<std::string> text = Engine::AtomicFile::Read(world.DataPath() / written.front());
-    ASSERT_TRUE(text);
-    const auto decoded = Replay::ActionReplayFile::Decode(*text, *rules.Grid);
-    ASSERT_TRUE(decoded.Content) << decoded.Refusal;
+    std::filesystem::path file;
+    const auto recording = Written(file);
+    ASSERT_TRUE(recording);
     std::vector<GamePlay::PlayAction> recorded;
-    for (const auto& action : decoded.Content->Actions) {
+    for (const auto& action : recording->Actions) {
         if (const auto* played = std::get_if<GamePlay::PlayAction>(&action.What)) {
             recorded.push_back(*played);
         }
     }
     EXPECT_EQ(recorded, taken);
-    EXPECT_EQ(decoded.Content->BoardHash, liveHash);
+    EXPECT_EQ(recording->BoardHash, liveHash);
     std::string said;
-    EXPECT_EQ(Check(world.DataPath() / written.front(), said), 0) << said;
+    EXPECT_EQ(Check(file, said), 0) << said;
 }
 
 TEST_F(PlayRecording, AContinuedGameIsRecordedFromItsSavedBoardAndVerifies) {
@@ -235,16 +251,13 @@ TEST_F(PlayRecording, AContinuedGameIsRecordedFromItsSavedBoardAndVerifies) {
     const std::uint64_t liveHash = Tessera::Model::Field::BoardHash(state->Session()->GameField().Field());
     replays.StopRecord();
 
-    const auto written = world.Data().ListFiles("*.replay");
-    ASSERT_EQ(written.size(), 1U);
-    const std::optional<std::string> text = Engine::AtomicFile::Read(world.DataPath() / written.front());
-    ASSERT_TRUE(text);
-    const auto decoded = Replay::ActionReplayFile::Decode(*text, *rules.Grid);
-    ASSERT_TRUE(decoded.Content) << decoded.Refusal;
-    EXPECT_FALSE(decoded.Content->Board.is_null()) << "the saved board it went on from heads the file";
-    EXPECT_EQ(decoded.Content->BoardHash, liveHash);
+    std::filesystem::path file;
+    const auto recording = Written(file);
+    ASSERT_TRUE(recording);
+    EXPECT_FALSE(recording->Board.is_null()) << "the saved board it went on from heads the file";
+    EXPECT_EQ(recording->BoardHash, liveHash);
     std::string said;
-    EXPECT_EQ(Check(world.DataPath() / written.front(), said), 0) << said;
+    EXPECT_EQ(Check(file, said), 0) << said;
 }
 
 }  // namespace
