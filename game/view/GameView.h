@@ -10,7 +10,6 @@
 #include "game/view/DragDirection.h"
 #include "game/view/IGameView.h"
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
