@@ -450,7 +450,7 @@ void BaseGameFSMObject::OnBoardChanged() {
     // Kept after every settled turn, so that a crash, a kill or a dead
     // battery costs at most the move in progress. A held block is that move:
     // its drop settles the board again.
-    if (IsLost() || !_gameView || !_gamePlayManager->IsSettled() || _gameView->IsDragging()) {
+    if (IsLost() || !_gameView || !_gamePlayManager->IsSettled() || _session->Drag().IsHolding()) {
         return;
     }
     _model->SaveProgress().Save();
@@ -759,6 +759,11 @@ void BaseGameFSMObject::Dispose() {
     }
     if (_gameView) {
         _gameView->Dispose();
+    }
+    if (_session) {
+        // The screen closes: a block in hand is let go where it is, unsettled, and no line waits for it.
+        _session->Drag().Abandon();
+        _session->Drag().ForgetHeldBackSpawn();
     }
     if (Engine::GameObject* clock = _clock.Get()) {
         _services.World.Destroy(*clock);

@@ -107,7 +107,7 @@ GameView::GameView(GamePlay::PlaySession& session, ActionPath act, Common::IReso
 
     _subscriptions += _gamePlayManager.GameField().Changed().Subscribe([this] { OnGameFieldChanged(); });
     _subscriptions += session.FieldChanged().Subscribe([this](const GamePlay::UpdateData& update) { OnFieldChanged(update); });
-    _subscriptions += _dragSession.Changed().Subscribe([this](const GamePlay::DragUpdate& update) { OnDragChanged(update); });
+    _subscriptions += session.DragChanged().Subscribe([this](const GamePlay::DragUpdate& update) { OnDragChanged(update); });
     _subscriptions += session.Applied().Subscribe([this](const GamePlay::PlayAction& action) { OnApplied(action); });
 }
 
@@ -632,9 +632,8 @@ void GameView::Dispose() {
     }
     _isDisposed = true;
     *_alive = false;
-    // The screen closes: a block in hand is let go without the board settling.
-    _dragSession.Abandon();
-    _dragSession.ForgetHeldBackSpawn();
+    // A hold in progress is the session's; its views go with the board.
+    _heldViews.clear();
     _subscriptions.Dispose();
     _cellViewListeners.clear();
     if (BoardKeys* keys = _keys.Get()) {

@@ -10,7 +10,6 @@
 #include "game/view/DragDirection.h"
 #include "game/view/IGameView.h"
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -145,8 +144,8 @@ private:
     std::function<void()> Guarded(std::function<void()> action);
 
     GamePlay::PlaySession& _session;
-    // The session's: the view shows its holds.
-    GamePlay::DragSession& _dragSession;
+    // The session's: the view shows its holds and never changes them.
+    const GamePlay::DragSession& _dragSession;
     ActionPath _act;
     // The held block's views, the root's first; the others travel attached to it.
     std::vector<std::weak_ptr<ICellView>> _heldViews;

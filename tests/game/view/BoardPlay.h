@@ -61,12 +61,24 @@ public:
     }
 
     ~BoardPlay() {
-        subscriptions.clear();
         if (gameView) {
             gameView->Dispose();
         }
         gameView.reset();
         session.reset();
+    }
+
+    // A frame of the scene and as much game time for the session, as the play screen's clock gives it.
+    void Frame(double seconds = FrameSeconds) {
+        BoardScene::Frame(seconds);
+        if (session) {
+            session->Step(seconds);
+        }
+    }
+    void Run(double seconds) {
+        for (double left = seconds; left > 1e-9; left -= FrameSeconds) {
+            Frame();
+        }
     }
 
     Model::Field::IField& Board() { return session->GameField().Field(); }
@@ -129,7 +141,6 @@ public:
 
     std::unique_ptr<GamePlay::PlaySession> session;
     std::unique_ptr<View::GameView> gameView;
-    std::vector<Engine::Subscription> subscriptions;
 };
 
 }  // namespace Tessera::Tests

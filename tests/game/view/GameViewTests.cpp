@@ -516,7 +516,7 @@ TEST_F(GameViewFixture, RemovedLinesPlayTheirEffectAndHoldBackWhatFollowsWithout
     EXPECT_TRUE(IsAt(top->Position(), Pos(1, 4)));
 }
 
-TEST_F(GameViewFixture, DisposingEndsTheHoldAndTakesBoardAndTimelineAlong) {
+TEST_F(GameViewFixture, DisposingTakesBoardAndTimelineAlongAndLeavesTheHoldToTheSession) {
     Start(WithBottom("3 . . . ."));
     auto root = ViewAt(0, 4);
     finger.Press(*root, Pos(0, 4));
@@ -525,8 +525,7 @@ TEST_F(GameViewFixture, DisposingEndsTheHoldAndTakesBoardAndTimelineAlong) {
     Common::Add(view->Timeline(), [&] { ran = true; });
 
     view->Dispose();
-    EXPECT_FALSE(view->IsDragging());
-    EXPECT_FALSE(root->Piece->IsCaptured());
+    EXPECT_TRUE(session->Drag().IsHolding()) << "the view draws the hold; it is the session's to end";
     EXPECT_TRUE(board->IsDisposed);
     EXPECT_TRUE(root->Destroyed);
     EXPECT_EQ(view->FieldAreaView(), nullptr);
@@ -537,7 +536,10 @@ TEST_F(GameViewFixture, DisposingEndsTheHoldAndTakesBoardAndTimelineAlong) {
         found = found || scene.Root(i).Name() == "GameView" || scene.Root(i).Name() == "FieldAreaView";
     }
     EXPECT_FALSE(found);
-    // The board's changes no longer reach the view.
+    // The board's changes and the hold's end no longer reach the view.
+    EXPECT_TRUE(session->Apply(PlayAction::CancelDrag()));
+    Frames(10);
+    EXPECT_FALSE(session->Drag().IsHolding());
     manager->UpdateGravity();
     view->Dispose();
 }
