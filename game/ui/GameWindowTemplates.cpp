@@ -12,6 +12,7 @@
 #include "game/ui/KeyButton.h"
 #include "game/ui/KeyHint.h"
 #include "game/ui/PanelWindowTemplates.h"
+#include "game/ui/StatisticsWindowTemplates.h"
 #include "game/ui/TemplateParts.h"
 #include "game/ui/UIContinueGameView.h"
 #include "game/ui/UIGameView.h"
@@ -98,6 +99,9 @@ Engine::GameObject& BuildMainMenu(Engine::Scene& scene, WindowSkin& skin) {
     // In the top right corner, clear of the title.
     parts.ButtonSettings =
         &skin.IconButton(scene, "ButtonSettings", frame, {DesignWorldWidthPixels / 2.0F - 70.0F, 605.0F}, Round, "Settings");
+    // Its mirror in the top left corner.
+    parts.ButtonStatistics =
+        &skin.IconButton(scene, "ButtonStatistics", frame, {-DesignWorldWidthPixels / 2.0F + 70.0F, 605.0F}, Round, "Statistics");
 
     Engine::GameObject& extra = Placed(scene, "ExtraButtons", frame, Centre, {-125.0F, -540.0F}, {10.0F, 10.0F});
     parts.ExtraButtonsParent = &extra;
@@ -276,6 +280,7 @@ void RegisterGameWindowTemplates(Engine::TemplateRegistry& templates, Engine::Sp
     templates.Register("prefabs/UIContinueGameView",
                        [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildContinueGame(scene, *skin); });
     RegisterPanelWindowTemplates(templates, skin);
+    RegisterStatisticsWindowTemplates(templates, skin);
 }
 
 }  // namespace Tessera::UI
