@@ -44,22 +44,16 @@ Engine::GameObject& BuildStatistics(Engine::Scene& scene, WindowSkin& skin) {
         "stats_games", "stats_time", "stats_best", "stats_highest", "stats_merges", "stats_chain", "stats_average", "stats_longest",
     };
     PopUpLayout layout{.ViewName = "UIStatisticsView", .Height = PanelHeight, .HeaderId = "stats_title", .HeaderY = HeaderY};
-    for (std::size_t i = 0; i < modes.size(); ++i) {
-        layout.Buttons.push_back({fmt::format("Mode_{}", i),
-                                  modes[i],
-                                  {(static_cast<float>(i) - 0.5F) * 270.0F, ModeTabsY},
-                                  {250.0F, 100.0F},
-                                  Face::Orange,
-                                  34});
-    }
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-        layout.Buttons.push_back({fmt::format("Kind_{}", i),
-                                  kinds[i],
-                                  {(static_cast<float>(i) - 1.0F) * 185.0F, KindTabsY},
-                                  {175.0F, 100.0F},
-                                  Face::Orange,
-                                  28});
-    }
+    // A row of tabs centred on the panel, each a step from the last.
+    const auto addTabs = [&layout](const auto& ids, const char* name, float y, Vector2 size, float step, int fontSize) {
+        const float first = -step * static_cast<float>(ids.size() - 1) / 2.0F;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            layout.Buttons.push_back(
+                {fmt::format("{}_{}", name, i), ids[i], {first + step * static_cast<float>(i), y}, size, Face::Orange, fontSize});
+        }
+    };
+    addTabs(modes, "Mode", ModeTabsY, {250.0F, 100.0F}, 270.0F, 34);
+    addTabs(kinds, "Kind", KindTabsY, {175.0F, 100.0F}, 185.0F, 28);
     const PopUpLayout::Built popUp = layout.Build(scene, skin);
     Engine::GameObject& panel = popUp.Panel;
     UIStatisticsView::Parts parts;
