@@ -100,19 +100,45 @@ protected:
         }
     }
 
-    // Each bar against the chart's height as its score against the highest.
+    // The pieces' yellow the bars are drawn in, painted down one pixel column of the chart.
+    int BarPixels(const Engine::PixelImage& pixels, const std::string& bar) {
+        const PixelBox chart = world.Box(Named("Chart"));
+        const int x = static_cast<int>(world.ScreenCentre(Named(bar)).X);
+        int count = 0;
+        for (int y = pixels.Height - static_cast<int>(chart.Top); y < pixels.Height - static_cast<int>(chart.Bottom); ++y) {
+            const std::uint32_t pixel = pixels.At(x, y);
+            const auto near = [](std::uint32_t channel, std::uint32_t wanted) { return channel + 8 >= wanted && channel <= wanted + 8; };
+            count += near((pixel >> 16) & 0xFF, 0xFC) && near((pixel >> 8) & 0xFF, 0xEA) && near(pixel & 0xFF, 0x7F) ? 1 : 0;
+        }
+        return count;
+    }
+
+    // Each bar against the chart's height as its score against the highest,
+    // in the view and in the pixels drawn.
     void ExpectBars(const std::deque<std::int32_t>& scores, const std::string& what) {
         const auto* view = world.Get("UIStatisticsView").GetComponent<UI::UIStatisticsView>();
         ASSERT_NE(view, nullptr);
-        const std::int32_t highest = scores.empty() ? 0 : *std::max_element(scores.begin(), scores.end());
-        const float full = view->BarHeight(static_cast<std::size_t>(std::max_element(scores.begin(), scores.end()) - scores.begin()));
-        for (std::size_t i = 0; i < Profile::ModeFigures::KeptScores; ++i) {
-            const float expected =
-                i < scores.size() ? std::max(3.0F, full * static_cast<float>(scores[i]) / static_cast<float>(highest)) : 0.0F;
-            EXPECT_NEAR(view->BarHeight(i), expected, 0.01F) << what << ": bar " << i;
+        if (scores.empty()) {
+            for (std::size_t i = 0; i < Profile::ModeFigures::KeptScores; ++i) {
+                EXPECT_EQ(view->BarHeight(i), 0.0F) << what << ": bar " << i;
+            }
+            return;
         }
-        if (!scores.empty()) {
-            EXPECT_GT(full, 150.0F) << what << ": the highest fills the chart";
+        const auto highest = std::max_element(scores.begin(), scores.end());
+        const auto top = static_cast<std::size_t>(highest - scores.begin());
+        const float full = view->BarHeight(top);
+        EXPECT_GT(full, 150.0F) << what << ": the highest fills the chart";
+        const Engine::PixelImage pixels = world.Pixels();
+        const int fullPixels = BarPixels(pixels, fmt::format("Bar_{}", top));
+        EXPECT_GT(fullPixels, 20) << what;
+        for (std::size_t i = 0; i < Profile::ModeFigures::KeptScores; ++i) {
+            const float share = i < scores.size() ? static_cast<float>(scores[i]) / static_cast<float>(*highest) : 0.0F;
+            const float expected = i < scores.size() ? std::max(3.0F, full * share) : 0.0F;
+            EXPECT_NEAR(view->BarHeight(i), expected, 0.01F) << what << ": bar " << i;
+            if (i < scores.size() && full * share > 3.0F) {
+                EXPECT_NEAR(BarPixels(pixels, fmt::format("Bar_{}", i)), static_cast<float>(fullPixels) * share, 2.0F)
+                    << what << ": the drawn bar " << i;
+            }
         }
     }
 
