@@ -24,6 +24,8 @@
 #include "game/flow/GameFSM.h"
 #include "game/flow/MainMenuFSMObject.h"
 #include "game/flow/MainMenuModel.h"
+#include "game/flow/TheatreFSMObject.h"
+#include "game/flow/TheatreModel.h"
 #include "game/locale/LocaleService.h"
 #include "game/locale/TextLocalizer.h"
 #include "game/messages/Messages.h"
@@ -35,6 +37,7 @@
 #include "game/profile/StoragesSaver.h"
 #include "game/profile/UserProfile.h"
 #include "game/replay/IReplayService.h"
+#include "game/replay/OpenTheatreMessage.h"
 #include "game/services/IAdsManager.h"
 #include "game/services/IAnalytics.h"
 #include "game/services/IInAppManager.h"
@@ -413,6 +416,12 @@ void GameRoot::Run() {
         _messageBrocker.Receive<Tessera::Messages::PurchaseMessage>([this](const Tessera::Messages::PurchaseMessage&) { OnPurchase(); });
     _runSubscriptions += _messageBrocker.Receive<Tessera::Messages::CloseApplicationMessage>(
         [this](const Tessera::Messages::CloseApplicationMessage& message) { OnQuit(message.ExitCode()); });
+    // Whoever holds a recording (the kept games, the command line, a shared run) opens it in the theatre this way.
+    _runSubscriptions +=
+        _messageBrocker.Receive<Tessera::Replay::OpenTheatreMessage>([this](const Tessera::Replay::OpenTheatreMessage& message) {
+            _fsm->SetState<TheatreFSMObject>(
+                std::make_shared<TheatreModel>(message.Recording(), MainMenuModel(*_adsManager, *_saveProgress, *_tutorialManager)));
+        });
 
     // Last, the main menu.
     _fsm->SetState<MainMenuFSMObject>(std::make_shared<MainMenuModel>(*_adsManager, *_saveProgress, *_tutorialManager));

@@ -14,6 +14,7 @@
 #include "game/ui/PanelWindowTemplates.h"
 #include "game/ui/StatisticsWindowTemplates.h"
 #include "game/ui/TemplateParts.h"
+#include "game/ui/TheatreTemplate.h"
 #include "game/ui/UIContinueGameView.h"
 #include "game/ui/UIGameView.h"
 #include "game/ui/UIHudView.h"
@@ -279,6 +280,7 @@ void RegisterGameWindowTemplates(Engine::TemplateRegistry& templates, Engine::Sp
     templates.Register("prefabs/UIHudView", [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildHud(scene, *skin); });
     templates.Register("prefabs/UIContinueGameView",
                        [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildContinueGame(scene, *skin); });
+    templates.Register("prefabs/UITheatreView", [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildTheatre(scene, *skin); });
     RegisterPanelWindowTemplates(templates, skin);
     RegisterStatisticsWindowTemplates(templates, skin);
 }

@@ -21,8 +21,10 @@ set(TESSERA_SOURCES
   SafeArea.cpp SafeArea.h
   StatisticsWindowTemplates.cpp StatisticsWindowTemplates.h
   SafeAreaRegistry.cpp SafeAreaRegistry.h
+  ScrubBar.cpp ScrubBar.h
   Switcher.cpp Switcher.h
   TemplateParts.cpp TemplateParts.h
+  TheatreTemplate.cpp TheatreTemplate.h
   TwoStateButton.cpp TwoStateButton.h
   UIAdsPanelController.cpp UIAdsPanelController.h
   UIAdsPanelView.cpp UIAdsPanelView.h
@@ -49,6 +51,9 @@ set(TESSERA_SOURCES
   UIPolicy.cpp UIPolicy.h
   UIPolicyController.cpp UIPolicyController.h
   UIRateUsController.cpp UIRateUsController.h
+  UITheatreController.cpp UITheatreController.h
+  UITheatreModel.h
+  UITheatreView.cpp UITheatreView.h
   UIReplayController.cpp UIReplayController.h
   UIReplayView.cpp UIReplayView.h
   UISettingsController.cpp UISettingsController.h

@@ -15,6 +15,7 @@
 #include "game/replay/ActionReplayFile.h"
 #include "game/replay/HeadlessGame.h"
 #include "game/replay/IReplayService.h"
+#include "game/replay/RecentGames.h"
 #include "game/replay/ReplayVerifier.h"
 #include "tests/game/flow/BotSupport.h"
 #include "tests/support/AssetsFolder.h"
@@ -59,6 +60,15 @@ struct PlayRecording : ::testing::Test {
             }
         }
         return merges;
+    }
+
+    // The recorder's replay files, without the last games kept beside them.
+    std::vector<std::string> RecorderFiles() {
+        auto files = world.Data().ListFiles("*.replay");
+        files.erase(std::remove_if(files.begin(), files.end(),
+                                   [](const std::string& name) { return Replay::RecentGames::NumberOf(name).has_value(); }),
+                    files.end());
+        return files;
     }
 
     // The verifier's answer for a replay file, and what it said.
@@ -114,7 +124,7 @@ TEST_F(PlayRecording, AGamePlayedByPointerVerifiesToItsRecordedHashAndOneChanged
     const std::uint64_t liveHash = Tessera::Model::Field::BoardHash(field);
     replays.StopRecord();
 
-    const auto written = world.Data().ListFiles("*.replay");
+    const auto written = RecorderFiles();
     ASSERT_EQ(written.size(), 1U);
     const std::filesystem::path file = world.DataPath() / written.front();
     const std::optional<std::string> text = Engine::AtomicFile::Read(file);
@@ -166,7 +176,7 @@ TEST_F(PlayRecording, AContinuedGameIsRecordedFromItsSavedBoardAndVerifies) {
     const std::uint64_t liveHash = Tessera::Model::Field::BoardHash(state->Session()->GameField().Field());
     replays.StopRecord();
 
-    const auto written = world.Data().ListFiles("*.replay");
+    const auto written = RecorderFiles();
     ASSERT_EQ(written.size(), 1U);
     const std::optional<std::string> text = Engine::AtomicFile::Read(world.DataPath() / written.front());
     ASSERT_TRUE(text);
@@ -176,6 +186,33 @@ TEST_F(PlayRecording, AContinuedGameIsRecordedFromItsSavedBoardAndVerifies) {
     EXPECT_EQ(decoded.Content->BoardHash, liveHash);
     std::string said;
     EXPECT_EQ(Check(world.DataPath() / written.front(), said), 0) << said;
+}
+
+TEST_F(PlayRecording, EveryGameIsKeptAmongTheLastGamesWithoutTheRecorderAndVerifies) {
+    Replay::IReplayService& replays = world.Root().ReplayManager();
+    ASSERT_FALSE(replays.IsRecord());
+    std::vector<std::uint64_t> hashes;
+    for (int game = 0; game < 2; ++game) {
+        world.Bus().Publish<Tessera::Messages::StartGameMessage>(true, GamePlay::GameMode::Endless());
+        world.Seconds(0.2);
+        auto* state = world.Root().Fsm().CurrentStateAs<FSM::BaseGameFSMObject>();
+        ASSERT_NE(state, nullptr);
+        ASSERT_GE(PlayMerges(*state, 2), 1);
+        world.Seconds(0.7);
+        hashes.push_back(Tessera::Model::Field::BoardHash(state->Session()->GameField().Field()));
+        world.Bus().Publish<Tessera::Messages::PlayerClickCloseMessage>(true);
+        world.Seconds(0.5);
+    }
+    EXPECT_TRUE(RecorderFiles().empty());
+    const auto kept = replays.GetRecentGames();
+    ASSERT_EQ(kept.size(), 2U);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const auto decoded = Replay::ActionReplayFile::Decode(Engine::AtomicFile::Read(kept[i]).value_or(""), *rules.Grid);
+        ASSERT_TRUE(decoded.Content) << decoded.Refusal;
+        EXPECT_EQ(decoded.Content->BoardHash, hashes[kept.size() - 1 - i]) << "newest first";
+        std::string said;
+        EXPECT_EQ(Check(kept[i], said), 0) << said;
+    }
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "game/model/FieldConfig.h"
 #include "game/model/GameField.h"
 #include "game/model/IBlockGenerator.h"
-#include "game/profile/IReplayManager.h"
 #include "game/profile/ITutorialManager.h"
 #include "game/profile/MemoryUserProfile.h"
 #include "tests/game/gameplay/RulesTestSupport.h"
@@ -39,13 +38,6 @@ struct FakeTutorial final : Tutorial::ITutorialManager {
     std::set<int> LockedCells;
     bool IsActiveTutorial() const override { return IsActive; }
     bool CanCapture(int cellIndex) const override { return LockedCells.count(cellIndex) == 0; }
-};
-
-struct FakeReplay final : Replay::IReplayManager {
-    bool Playing = false;
-    bool IsPlaying() const override { return Playing; }
-    bool IsRecord() const override { return false; }
-    std::uint64_t SessionSeed(std::uint64_t proposed) override { return proposed; }
 };
 
 // Hands out lines drawn in the board notation, one script entry per call;
@@ -135,7 +127,7 @@ protected:
             return std::make_unique<ScriptedGenerator>(grid, script, calls);
         };
         gamePlayManager =
-            std::make_unique<GamePlay::GamePlayManager>(replay, GamePlay::GameMode::Endless(), *gamePlayConfig, nullptr, tutorial,
+            std::make_unique<GamePlay::GamePlayManager>(recordedLines, GamePlay::GameMode::Endless(), *gamePlayConfig, nullptr, tutorial,
                                                         gameField, bus, profile, random, std::move(tables), factory);
         subscriptions.push_back(gamePlayManager->FieldChanged().Subscribe([this](const GamePlay::UpdateData& update) {
             reports.push_back({update.CheckGameOver, update.RemoveLines, RecordTexts(update.MovingData)});
@@ -171,7 +163,8 @@ protected:
     std::shared_ptr<const Configs::GamePlayConfig> gamePlayConfig;
     TestProfile profile{bus};
     FakeTutorial tutorial;
-    FakeReplay replay;
+    // Set before Make for a manager of an older recording played back.
+    GamePlay::GamePlayManager::RecordedLinesSource recordedLines;
     Engine::RandomGenerator random{1};
     std::shared_ptr<std::deque<std::vector<std::string>>> script = std::make_shared<std::deque<std::vector<std::string>>>();
     std::shared_ptr<std::vector<ScriptedGenerator::Call>> calls = std::make_shared<std::vector<ScriptedGenerator::Call>>();

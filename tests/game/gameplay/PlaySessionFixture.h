@@ -44,7 +44,7 @@ protected:
         auto factory = [this](GamePlay::GamePlayManager::GeneratorKind) -> std::unique_ptr<Model::Field::IBlockGenerator> {
             return std::make_unique<ScriptedGenerator>(grid, script, calls);
         };
-        session.emplace(GamePlay::PlaySessionSetup{replay, GamePlay::GameMode::Endless(), *config, grid, tutorial, bus, profile, random,
+        session.emplace(GamePlay::PlaySessionSetup{GamePlay::GameMode::Endless(), *config, grid, tutorial, bus, profile, random,
                                                    std::move(tables), nullptr, nullptr, factory});
         subscriptions.push_back(
             session->Requested().Subscribe([this](const GamePlay::PlayRequest& request) { requests.push_back(request); }));
@@ -72,7 +72,6 @@ protected:
     std::shared_ptr<const Configs::GamePlayConfig> config;
     TestProfile profile{bus};
     FakeTutorial tutorial;
-    FakeReplay replay;
     Engine::RandomGenerator random{1};
     std::shared_ptr<std::deque<std::vector<std::string>>> script = std::make_shared<std::deque<std::vector<std::string>>>();
     std::shared_ptr<std::vector<ScriptedGenerator::Call>> calls = std::make_shared<std::vector<ScriptedGenerator::Call>>();

@@ -43,8 +43,7 @@ public:
         if (!isStarted) {
             return;
         }
-        session = std::make_unique<GamePlay::PlaySession>(GamePlay::PlaySessionSetup{replay,
-                                                                                     GamePlay::GameMode::Endless(),
+        session = std::make_unique<GamePlay::PlaySession>(GamePlay::PlaySessionSetup{GamePlay::GameMode::Endless(),
                                                                                      *config,
                                                                                      grid,
                                                                                      tutorial,
@@ -55,13 +54,8 @@ public:
                                                                                      nullptr,
                                                                                      nullptr,
                                                                                      {}});
-        gameView = std::make_unique<View::GameView>(*session, resourcesManager, *config, *scene);
-        subscriptions.push_back(
-            gameView->Captured().Subscribe([this](int index, Engine::Vector3 position) { gameView->CaptureCell(index, position); }));
-        subscriptions.push_back(gameView->Dragg().Subscribe([this](int index, Engine::Vector3 position, View::DragDirection direction) {
-            gameView->DraggCell(index, position, direction);
-        }));
-        subscriptions.push_back(gameView->Dropped().Subscribe([this](int index) { gameView->DropCell(index); }));
+        gameView = std::make_unique<View::GameView>(
+            *session, [this](const GamePlay::PlayAction& action) { return session->Apply(action); }, resourcesManager, *config, *scene);
         // The board is laid out a moment after the view is made.
         Run(0.2);
     }
