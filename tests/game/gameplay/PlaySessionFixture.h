@@ -31,16 +31,7 @@ protected:
                 change(data);
             }
         });
-        auto item = [](const char* uid) {
-            return std::make_shared<const Common::BaseConsumableItemConfig>(uid, Common::StorageType::Undefined, "", "");
-        };
-        GamePlay::GamePlayTables tables{
-            std::make_shared<const Configs::LinesConfig>(Configs::LinesConfig::DefaultTable()),
-            std::make_shared<const Configs::LevelsConfig>(std::vector<Common::ConsumableData>{{1, item("Froze")}},
-                                                          std::vector<Common::ConsumableData>{{1, item("Remove3Line")}},
-                                                          std::vector<Configs::LevelScoreData>{{1, 100}}),
-            std::make_shared<const Configs::TutorialFieldConfig>(Configs::TutorialFieldConfig::DefaultFields()),
-        };
+        GamePlay::GamePlayTables tables = TestTables();
         auto factory = [this](GamePlay::GamePlayManager::GeneratorKind) -> std::unique_ptr<Model::Field::IBlockGenerator> {
             return std::make_unique<ScriptedGenerator>(grid, script, calls);
         };
