@@ -321,6 +321,10 @@ void BaseGameFSMObject::OnViewInitialized() {
     if (isLoaded) {
         StartSessionRecord(true);
     }
+    if (!_isTutorialReplay && !_isPlayback) {
+        _statistics.emplace(*_session, tutorial, _profile.Statistics(), _model->Mode().Name(), _isRelaxedPace, isLoaded,
+                            [this] { return Count(ScoreUid()); });
+    }
     if (_isTutorialReplay) {
         // The score and highest piece are the kept game's: the replay scores nothing and leaves them.
         _gamePlayManager->NewGame();
@@ -386,6 +390,12 @@ void BaseGameFSMObject::StartLevelNotice() {
     _profile.Info().StartLevel(level, mode);
     _levelStartTime = Now();
     _messageBroker.Publish<Analytics::LevelStartedEvent>(level, _profile.Info().GetCountStartLevel(level, mode), mode, _isRelaxedPace);
+}
+
+void BaseGameFSMObject::MarkAssisted() {
+    if (_statistics) {
+        _statistics->MarkAssisted();
+    }
 }
 
 void BaseGameFSMObject::OnSpawned(const Model::Field::CellLines& lines) {
@@ -559,6 +569,9 @@ void BaseGameFSMObject::OnGameOverMessage(const Msg::GameOverMessage& message) {
             area->CleanUp();
         }
         const bool wasLost = IsLost();
+        if (_statistics) {
+            _statistics->Restarted();
+        }
         Act(GamePlay::PlayAction::Restart());
         if (wasLost) {
             KeepBoard(true);
@@ -752,6 +765,7 @@ void BaseGameFSMObject::Dispose() {
     _alive.reset();
     _tutorialCompleted.Dispose();
     _viewEvents.Dispose();
+    _statistics.reset();
     _dragRecords.reset();
     if (_model && _gameView) {
         // The tutorial must not keep a view that is about to go.

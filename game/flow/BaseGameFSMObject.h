@@ -10,6 +10,7 @@
 #include "game/flow/StartGameModel.h"
 #include "game/gameplay/PauseReason.h"
 #include "game/gameplay/PlayRequest.h"
+#include "game/gameplay/StatisticsCounter.h"
 #include "game/model/CellData.h"
 #include "game/model/ReplayBlockGenerator.h"
 #include "game/replay/SessionRecorder.h"
@@ -103,6 +104,8 @@ public:
     bool IsLost() const;
     // The seed this session's lines come from.
     std::uint64_t Seed() const { return _seed; }
+    // The coach helped in this game: it is kept apart in the player's statistics.
+    void MarkAssisted();
 
 protected:
     void OnCleanUp() override;
@@ -192,6 +195,8 @@ private:
     // Game time and every action reach the session through it, recorded or
     // not, so a game played and its recording see the same steps.
     std::optional<Tessera::Replay::SessionRecorder> _recorder;
+    // The player's own games only: none for a playback or the tutorial shown again.
+    std::optional<Tessera::GamePlay::StatisticsCounter> _statistics;
     // This game is being recorded as seed and actions.
     bool _isSessionRecorded = false;
     // This game is a recording of the older kind played back: its lines, its

@@ -88,6 +88,20 @@ private:
     std::shared_ptr<std::vector<Call>> _calls;
 };
 
+// The default line and tutorial tables, and one level worth 100 points that rewards a freeze and a line removal.
+inline GamePlay::GamePlayTables TestTables() {
+    auto item = [](const char* uid) {
+        return std::make_shared<const Common::BaseConsumableItemConfig>(uid, Common::StorageType::Undefined, "", "");
+    };
+    return {
+        std::make_shared<const Configs::LinesConfig>(Configs::LinesConfig::DefaultTable()),
+        std::make_shared<const Configs::LevelsConfig>(std::vector<Common::ConsumableData>{{1, item("Froze")}},
+                                                      std::vector<Common::ConsumableData>{{1, item("Remove3Line")}},
+                                                      std::vector<Configs::LevelScoreData>{{1, 100}}),
+        std::make_shared<const Configs::TutorialFieldConfig>(Configs::TutorialFieldConfig::DefaultFields()),
+    };
+}
+
 // One reported update as the view would see it.
 struct Report {
     bool CheckGameOver = false;
@@ -112,16 +126,7 @@ protected:
                 change(data);
             }
         });
-        auto item = [](const char* uid) {
-            return std::make_shared<const Common::BaseConsumableItemConfig>(uid, Common::StorageType::Undefined, "", "");
-        };
-        GamePlay::GamePlayTables tables{
-            std::make_shared<const Configs::LinesConfig>(Configs::LinesConfig::DefaultTable()),
-            std::make_shared<const Configs::LevelsConfig>(std::vector<Common::ConsumableData>{{1, item("Froze")}},
-                                                          std::vector<Common::ConsumableData>{{1, item("Remove3Line")}},
-                                                          std::vector<Configs::LevelScoreData>{{1, 100}}),
-            std::make_shared<const Configs::TutorialFieldConfig>(Configs::TutorialFieldConfig::DefaultFields()),
-        };
+        GamePlay::GamePlayTables tables = TestTables();
         auto factory = [this](GamePlay::GamePlayManager::GeneratorKind kind) -> std::unique_ptr<Model::Field::IBlockGenerator> {
             generatorKinds.push_back(kind);
             return std::make_unique<ScriptedGenerator>(grid, script, calls);
