@@ -270,6 +270,7 @@ void BaseGameFSMObject::ListenForAnnouncements() {
     if (!announcer) {
         return;
     }
+    announcer->NewGame();
     _viewEvents += _gameField->Field().Merged().Subscribe([announcer](int, int, int value) { announcer->Merged(value); });
     _viewEvents +=
         _session->Countdown().Subscribe([this, announcer](float time) { announcer->LineIn(_gamePlayConfig->TimeSpawnLines() - time); });
@@ -594,6 +595,9 @@ void BaseGameFSMObject::OnGameOverMessage(const Msg::GameOverMessage& message) {
             area->CleanUp();
         }
         const bool wasLost = IsLost();
+        if (_services.Announcer) {
+            _services.Announcer->NewGame();
+        }
         Act(GamePlay::PlayAction::Restart());
         if (wasLost) {
             KeepBoard(true);
