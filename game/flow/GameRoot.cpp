@@ -323,7 +323,7 @@ bool GameRoot::BuildUserInterface() {
     RegisterWindows();
     _serviceEvents += _application->GetGameObject().AddComponent<Tessera::UI::EscapeEventsManager>().EscapeClick.Subscribe(
         [this] { _uiManager->OnEscapeClick(); });
-    _application->GetGameObject().AddComponent<Tessera::UI::WindowButtonsMirror>(_runtime.Announcer);
+    _application->GetGameObject().AddComponent<Tessera::UI::WindowButtonsMirror>(_runtime.Announcer, *_localeService);
     return true;
 }
 
