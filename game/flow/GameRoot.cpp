@@ -251,6 +251,13 @@ bool GameRoot::StartAnalytics() {
 void GameRoot::MakeSettings() {
     // Before the templates: the board's draw it as the settings ask.
     _gameSettings = std::make_unique<Tessera::Profile::GameSettings>(_userProfile->Inventory().Inventory(), _messageBrocker);
+    _serviceEvents += _gameSettings->Changed().Subscribe([this] { ShowTextsAtTheirSize(); });
+}
+
+void GameRoot::ShowTextsAtTheirSize() {
+    if (Engine::RenderWorld* world = Engine::RenderWorld::Of(_runtime.World)) {
+        world->SetTextScale(static_cast<float>(_gameSettings->TextSizePercent()) / 100.0F);
+    }
 }
 
 void GameRoot::RegisterTemplates() {
@@ -297,6 +304,7 @@ void GameRoot::LoadProfile() {
     _localStorage->Load([this] {
         _saveManager->Initialize();
         _gameSettings->Initialize();
+        ShowTextsAtTheirSize();
         _audioManager->Initialize();
         _tutorialManager->Initialize();
     });
