@@ -57,29 +57,6 @@ protected:
     static const Shape& Screen() { return GetParam().Screen; }
     static std::string Name() { return Screen().Name + "_text" + std::to_string(GetParam().TextSize); }
 
-    // Every text shown is whole (at the size it is shown at, nothing cut or
-    // broken) and drawn inside the safe area.
-    void ExpectTextsWhole(const std::string& what) {
-        const Engine::Rect safe = world.GetScreen().SafeArea();
-        std::vector<Engine::Label*> labels;
-        for (std::size_t i = 0; i < world.World().RootCount(); ++i) {
-            world.World().Root(i).GetComponentsInChildren<Engine::Label>(labels);
-        }
-        for (const Engine::Label* label : labels) {
-            if (!label->IsActiveAndEnabled()) {
-                continue;
-            }
-            const auto layout = label->Measure();
-            if (!layout) {
-                continue;
-            }
-            const std::string name = what + ": " + label->GetGameObject().Name() + " \"" + label->Text() + "\"";
-            EXPECT_TRUE(layout->Fits) << name << " at " << layout->FontSize;
-            EXPECT_FALSE(layout->IsTruncated) << name;
-            GameWindowsWorld::ExpectInside(world.Box(label->GetGameObject()), safe, name);
-        }
-    }
-
     // Where the board's cell is drawn.
     PixelBox Cell(View::FieldAreaView& area, int row, int column) {
         const Engine::Vector2 centre = world.ToScreen(area.GetPos(row, column));
@@ -131,7 +108,7 @@ protected:
             EXPECT_GE(world.Box(world.Get(name)).Bottom, world.Box(*strip).Top - 1.0F) << what << ": " << name << " above the banner";
         }
         ExpectNotchBandsEmpty(what);
-        ExpectTextsWhole(what);
+        world.ExpectTextsWhole(what);
     }
 
     GameWindowsWorld world{Screen().Width, Screen().Height, Screen().IsNotched};
@@ -144,7 +121,7 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowAndTheSafeArea) {
         GameWindowsWorld::ExpectInside(world.Box(world.Get(name)), safe, shape + " menu: " + name);
     }
     ExpectNotchBandsEmpty(shape + " menu");
-    ExpectTextsWhole(shape + " menu");
+    world.ExpectTextsWhole(shape + " menu");
     world.Screenshot("menu_" + shape + ".png");
 
     FSM::BaseGameFSMObject* stage = Play(GamePlay::GameMode::Stage());
@@ -159,7 +136,7 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowAndTheSafeArea) {
         GameWindowsWorld::ExpectInside(world.Box(world.Get(name)), safe, shape + " pause: " + name);
     }
     ExpectNotchBandsEmpty(shape + " pause");
-    ExpectTextsWhole(shape + " pause");
+    world.ExpectTextsWhole(shape + " pause");
     world.Screenshot("pause_" + shape + ".png");
     world.Click("ButtonHome");
 
@@ -175,7 +152,7 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowAndTheSafeArea) {
     for (const char* name : {"Panel", "ButtonYes", "ButtonCancel", "ButtonClose"}) {
         GameWindowsWorld::ExpectInside(world.Box(world.Get(name)), safe, shape + " continue: " + name);
     }
-    ExpectTextsWhole(shape + " continue");
+    world.ExpectTextsWhole(shape + " continue");
     world.Screenshot("continue_" + shape + ".png");
 }
 
@@ -226,7 +203,7 @@ TEST_P(ScreenLayoutTest, EveryPopUpFitsTheSafeArea) {
         ASSERT_TRUE(world.IsOpen(popUp.Model->TypeWindow())) << what;
         world.ExpectInSafeArea(popUp.Parts, what);
         ExpectNotchBandsEmpty(what);
-        ExpectTextsWhole(what);
+        world.ExpectTextsWhole(what);
         // The banner along the bottom covers none of the panel (for the level's
         // end, framed by hand, its lowest button), however it grew.
         const Engine::GameObject* panel = world.Find(std::string(popUp.Name) == "win" ? "ButtonResume" : "Panel");
