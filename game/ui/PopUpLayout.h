@@ -68,7 +68,6 @@ struct PopUpLayout {
     bool LinksCaptionSizes = false;
 
     Built Build(Engine::Scene& scene, WindowSkin& skin) const;
-    // The header of a panel, for the windows whose panel is not a pop-up's.
     // How much a panel of that size grows each way for the scene's text
     // scale: as much as the text, as far as LargestPanel allows; never shrinks.
     static Engine::Vector2 GrowthFor(float textScale, Engine::Vector2 panelSize);
@@ -77,6 +76,7 @@ struct PopUpLayout {
     // (insets, discs, bars) grow by the lesser of the two, keeping their shape;
     // pictures and round icon buttons keep their size.
     static void Grow(Engine::GameObject& panel, Engine::Vector2 growth);
+    // The header of a panel, for the windows whose panel is not a pop-up's.
     static Engine::Label& Header(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& panel, float y, const std::string& textId,
                                  Engine::Color color = Theme::Ink);
 };

@@ -22,8 +22,8 @@ class LocalizedItem;
 namespace Tessera::UI {
 
 // The settings: one row per switch, each saying in words whether it is on
-// (its face changes too, but never alone), the language, and a close button
-// (the back key too).
+// (its face changes too, but never alone), the text size's row saying its
+// size, the language, and a close button (the back key too).
 class UISettingsView final : public Common::BaseView {
 public:
     // The rows, in the order they are shown.

@@ -74,24 +74,25 @@ TEST_P(WindowButtonsMirrorTest, TheWindowOnTopsButtonsAreNamedInThePlayersLangua
 // A button that shows only an icon is named in the player's language too,
 // as every captioned one is: the menu's, the settings window's and the pause window's.
 TEST(WindowButtonsMirrorIcons, IconButtonsAreNamedInThePlayersLanguage) {
-    struct Screens {
+    struct WindowWords {
         const char* Language;
         std::vector<std::string> Menu;
         std::vector<std::string> Settings;
         std::vector<std::string> Pause;
     };
-    const Screens cases[] = {
+    const WindowWords cases[] = {
         {"English",
          {"STAGE", "ENDLESS", "Sound", "Music", "Remove ads", "Language", "How to play", "Settings"},
-         {"Sound", "Music", "Reduced motion", "Relaxed pace", "Vibration", "Shapes on pieces", "High contrast", "Language", "Close"},
+         {"Sound", "Music", "Reduced motion", "Relaxed pace", "Vibration", "Shapes on pieces", "High contrast", "Text size", "Language",
+          "Close"},
          {"RESUME", "RESTART", "HOME", "Sound", "Music", "Settings"}},
         {"German",
          {"STUFEN", "ENDLOS", "Töne", "Musik", "Werbung entfernen", "Sprache", "Spielanleitung", "Einstellungen"},
-         {"Töne", "Musik", "Weniger Bewegung", "Ruhiges Tempo", "Vibration", "Formen auf Steinen", "Hoher Kontrast", "Sprache",
+         {"Töne", "Musik", "Weniger Bewegung", "Ruhiges Tempo", "Vibration", "Formen auf Steinen", "Hoher Kontrast", "Textgröße", "Sprache",
           "Schließen"},
          {"WEITER", "NEUSTART", "MENÜ", "Töne", "Musik", "Einstellungen"}},
     };
-    for (const Screens& test : cases) {
+    for (const WindowWords& test : cases) {
         SCOPED_TRACE(test.Language);
         GameWindowsWorld world{750, 1334};
         ASSERT_TRUE(world.IsStarted());
