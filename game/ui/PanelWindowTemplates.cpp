@@ -1,7 +1,6 @@
 #include "game/ui/PanelWindowTemplates.h"
 
 #include "common/windows/BaseView.h"
-#include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateRegistry.h"
@@ -173,8 +172,7 @@ Engine::GameObject& BuildWinPanel(Engine::Scene& scene, WindowSkin& skin) {
     parts.ButtonResume =
         &skin.CaptionButton(scene, "ButtonResume", frame, {0.0F, -318.0F}, SmallButton, skin.OrangeButton(), "win_continue", 38);
     parts.LoadIcon = [&skin](const std::string& path) { return skin.Load(path); };
-    const Engine::RenderWorld* world = Engine::RenderWorld::Of(scene);
-    PopUpLayout::Grow(frame, PopUpLayout::GrowthFor(world ? world->TextScale() : 1.0F, {PanelWidth, 760.0F}));
+    PopUpLayout::GrowWithText(frame);
     view.Root.AddComponent<UIWinPanel>(skin.Tweens).SetParts(parts);
     view.Root.SetActive(true);
     return view.Root;

@@ -57,7 +57,7 @@ void GrowParts(Engine::GameObject& parent, Engine::Vector2 growth) {
 }  // namespace
 
 Engine::GameObject& PopUpLayout::Built::Finish() const {
-    Grow(Panel, Growth);
+    GrowWithText(Panel);
     View.Root.SetActive(true);
     return View.Root;
 }
@@ -76,6 +76,14 @@ void PopUpLayout::Grow(Engine::GameObject& panel, Engine::Vector2 growth) {
     GrowParts(panel, growth);
 }
 
+void PopUpLayout::GrowWithText(Engine::GameObject& panel) {
+    const Engine::RenderWorld* world = Engine::RenderWorld::Of(panel.GetScene());
+    const auto* rect = panel.GetComponent<Engine::RectTransform>();
+    if (world && rect) {
+        Grow(panel, GrowthFor(world->TextScale(), rect->Size()));
+    }
+}
+
 Engine::Label& PopUpLayout::Header(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& panel, float y, const std::string& textId,
                                    Engine::Color color) {
     return skin.TextById(scene, "Header", panel, {0.0F, y}, {PanelWidth - 100.0F, 80.0F}, textId, 58, color, true, 30);
@@ -86,8 +94,7 @@ PopUpLayout::Built PopUpLayout::Build(Engine::Scene& scene, WindowSkin& skin) co
     Engine::GameObject& panel = TemplateParts::Placed(scene, "Panel", view.Frame, WindowSkin::Centre, {}, {PanelWidth, Height});
     TemplateParts::AddImage(panel, skin.Panel(), Engine::Color::White(), Engine::Image::ImageType::Sliced);
     panel.AddComponent<PopIn>(skin.Tweens, 0.0);
-    const Engine::RenderWorld* world = Engine::RenderWorld::Of(scene);
-    Built built{view, panel, nullptr, {}, GrowthFor(world ? world->TextScale() : 1.0F, {PanelWidth, Height})};
+    Built built{view, panel, nullptr, {}};
     if (HasHeader) {
         built.Header = &Header(scene, skin, panel, HeaderY, HeaderId, HeaderColor);
     }

@@ -48,8 +48,6 @@ struct PopUpLayout {
         // Null when the layout has no header.
         Engine::Label* Header;
         std::vector<Engine::Button*> Buttons;
-        // How much the panel grows each way when finished.
-        Engine::Vector2 Growth{1.0F, 1.0F};
 
         // The root, awake, for the template to hand over once the view's parts
         // are wired; the panel and its parts grown first.
@@ -76,6 +74,9 @@ struct PopUpLayout {
     // (insets, discs, bars) grow by the lesser of the two, keeping their shape;
     // pictures and round icon buttons keep their size.
     static void Grow(Engine::GameObject& panel, Engine::Vector2 growth);
+    // Grows a panel as far as its scene's text scale asks: what Finish does,
+    // for the windows that frame their panel by hand.
+    static void GrowWithText(Engine::GameObject& panel);
     // The header of a panel, for the windows whose panel is not a pop-up's.
     static Engine::Label& Header(Engine::Scene& scene, WindowSkin& skin, Engine::GameObject& panel, float y, const std::string& textId,
                                  Engine::Color color = Theme::Ink);
