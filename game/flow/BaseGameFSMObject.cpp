@@ -233,6 +233,7 @@ void BaseGameFSMObject::ListenForAnnouncements() {
     if (!announcer) {
         return;
     }
+    announcer->NewGame();
     _viewEvents += _gameField->Field().Merged().Subscribe([announcer](int, int, int value) { announcer->Merged(value); });
     _viewEvents +=
         _session->Countdown().Subscribe([this, announcer](float time) { announcer->LineIn(_gamePlayConfig->TimeSpawnLines() - time); });
@@ -571,6 +572,9 @@ void BaseGameFSMObject::OnGameOverMessage(const Msg::GameOverMessage& message) {
         const bool wasLost = IsLost();
         if (_statistics) {
             _statistics->Restarted();
+        }
+        if (_services.Announcer) {
+            _services.Announcer->NewGame();
         }
         Act(GamePlay::PlayAction::Restart());
         if (wasLost) {

@@ -254,6 +254,13 @@ bool GameRoot::StartAnalytics() {
 void GameRoot::MakeSettings() {
     // Before the templates: the board's draw it as the settings ask.
     _gameSettings = std::make_unique<Tessera::Profile::GameSettings>(_userProfile->Inventory().Inventory(), _messageBrocker);
+    _serviceEvents += _gameSettings->Changed().Subscribe([this] { ShowTextsAtTheirSize(); });
+}
+
+void GameRoot::ShowTextsAtTheirSize() {
+    if (Engine::RenderWorld* world = Engine::RenderWorld::Of(_runtime.World)) {
+        world->SetTextScale(static_cast<float>(_gameSettings->TextSizePercent()) / 100.0F);
+    }
 }
 
 void GameRoot::RegisterTemplates() {
@@ -300,6 +307,7 @@ void GameRoot::LoadProfile() {
     _localStorage->Load([this] {
         _saveManager->Initialize();
         _gameSettings->Initialize();
+        ShowTextsAtTheirSize();
         _audioManager->Initialize();
         _tutorialManager->Initialize();
     });
@@ -326,7 +334,7 @@ bool GameRoot::BuildUserInterface() {
     RegisterWindows();
     _serviceEvents += _application->GetGameObject().AddComponent<Tessera::UI::EscapeEventsManager>().EscapeClick.Subscribe(
         [this] { _uiManager->OnEscapeClick(); });
-    _application->GetGameObject().AddComponent<Tessera::UI::WindowButtonsMirror>(_runtime.Announcer);
+    _application->GetGameObject().AddComponent<Tessera::UI::WindowButtonsMirror>(_runtime.Announcer, *_localeService);
     return true;
 }
 

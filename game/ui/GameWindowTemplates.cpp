@@ -12,6 +12,7 @@
 #include "game/ui/KeyButton.h"
 #include "game/ui/KeyHint.h"
 #include "game/ui/PanelWindowTemplates.h"
+#include "game/ui/PopUpLayout.h"
 #include "game/ui/StatisticsWindowTemplates.h"
 #include "game/ui/TemplateParts.h"
 #include "game/ui/TheatreTemplate.h"
@@ -263,6 +264,7 @@ Engine::GameObject& BuildContinueGame(Engine::Scene& scene, WindowSkin& skin) {
         &skin.CaptionButton(scene, "ButtonCancel", panel, {0.0F, -178.0F}, {440.0F, 112.0F}, skin.OrangeButton(), "continue_new_game", 44);
     parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 242.0F}, WindowSkin::TouchTarget, "Close");
     skin.LinkCaptionSizes({parts.ButtonYes, parts.ButtonCancel});
+    PopUpLayout::GrowWithText(panel);
     view.Root.AddComponent<UIContinueGameView>().SetParts(parts);
     view.Root.SetActive(true);
     return view.Root;

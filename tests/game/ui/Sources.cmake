@@ -7,6 +7,7 @@ set(TESSERA_SOURCES
   LanguageScreensTests.cpp
   MainMenuWindowTests.cpp
   PanelWindowTests.cpp
+  PopUpLayoutTests.cpp
   PlayThroughTests.cpp
   SafeAreaTests.cpp
   SettingsWindowTests.cpp
