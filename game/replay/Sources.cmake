@@ -6,5 +6,6 @@ set(TESSERA_SOURCES
   ReplayFile.cpp ReplayFile.h
   ReplayManager.cpp ReplayManager.h
   ReplayVerifier.cpp ReplayVerifier.h
+  RunCode.cpp RunCode.h
   SessionRecorder.cpp SessionRecorder.h
 )
