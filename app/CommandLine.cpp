@@ -98,6 +98,11 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
                  "With --replay: play the recording again without drawing, print its board hash and score, exit 1 when they are "
                  "not the recorded ones")
         ->needs(replayOption);
+    auto* openRunOption = cli.add_option("--open-run", out.OpenRun,
+                                         "Check a shared run's code (or its link) by playing it again headless, then say over the main "
+                                         "menu whether it is verified")
+                              ->type_name("CODE")
+                              ->excludes(replayOption);
     cli.add_flag("--raise-exception", out.IsExceptionRaised, "A component throws in its first frame")->group("");
     try {
         cli.parse(argc, argv);
@@ -148,7 +153,8 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
     }
     // An empty value would silently mean the default: the player's own saves instead of the folder asked for.
     if (IsEmptyRefused(*dataDirOption, out.DataDir, "a folder") || IsEmptyRefused(*assetsOption, out.AssetsDir, "a folder") ||
-        IsEmptyRefused(*screenshotOption, out.Screenshot, "a file") || IsEmptyRefused(*replayOption, out.Replay, "a file")) {
+        IsEmptyRefused(*screenshotOption, out.Screenshot, "a file") || IsEmptyRefused(*replayOption, out.Replay, "a file") ||
+        IsEmptyRefused(*openRunOption, out.OpenRun, "a run code")) {
         return 2;
     }
     return std::nullopt;

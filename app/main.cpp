@@ -84,6 +84,9 @@ FSM::Bootstrapper::Options GameOptions(const Tessera::CommandLine& options, Engi
     if (!options.Replay.empty()) {
         game.Replay = FSM::Bootstrapper::ReplayRequest{options.Replay, options.IsHeadless};
     }
+    if (!options.OpenRun.empty()) {
+        game.OpenRun = options.OpenRun;
+    }
     return game;
 }
 

@@ -7,5 +7,6 @@ set(TESSERA_SOURCES
   ReplayManager.cpp ReplayManager.h
   ReplayVerifier.cpp ReplayVerifier.h
   RunCode.cpp RunCode.h
+  RunSharing.cpp RunSharing.h
   SessionRecorder.cpp SessionRecorder.h
 )

@@ -9,6 +9,7 @@
 #include "game/profile/IUserProfile.h"
 #include "game/replay/IReplayService.h"
 #include "game/tutorial/ITutorialService.h"
+#include "game/ui/KeyButton.h"
 #include "game/ui/UIMainMenuView.h"
 #include "game/ui/WindowModels.h"
 #include "game/ui/WindowTypes.h"
@@ -52,6 +53,11 @@ void UIMainMenuController::OnInitialize(const std::shared_ptr<const Common::Base
     _viewEvents += view->SettingsClick.Subscribe(
         [this] { _Aggregator.MessagePublisher().Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::SettingsUIModel>()); });
 
+    // A run a friend sent, from the clipboard: by this button or by pasting (Ctrl+V) over the menu.
+    if (Engine::Button* openRun = view->AddButton(
+            "menu_open_run", [this](Engine::Button&) { _Aggregator.MessagePublisher().Publish<Msg::OpenRunClickMessage>(); })) {
+        openRun->GetGameObject().AddComponent<KeyButton>(Engine::KeyCode::Paste);
+    }
     if (_replayManager.IsActive()) {
         view->AddButton("menu_record", [this](Engine::Button& button) {
             _replayManager.StartRecord();

@@ -1,0 +1,129 @@
+#include "game/replay/RunSharing.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MessageBus.h"
+#include "engine/platform/IClipboard.h"
+#include "game/messages/ApplicationMessages.h"
+#include "game/messages/Messages.h"
+#include "game/replay/ReplayVerifier.h"
+#include "game/replay/RunCode.h"
+#include "game/ui/WindowModels.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace Tessera::Replay {
+
+namespace {
+
+namespace Msg = Tessera::Messages;
+using ::UI::Model::MessageWindowModel;
+
+// The start of a link shown in a window: its whole length would not fit, and
+// the clipboard holds it all.
+constexpr std::size_t ShownLinkLetters = 48;
+
+void ShowWindow(Engine::MessageBus& bus, const char* headerId, const char* textId, std::vector<std::string> values = {}) {
+    bus.Publish<Msg::UIOpenWindowMessage>(std::make_shared<MessageWindowModel>(
+        headerId, textId, std::vector<MessageWindowModel::ButtonData>{{"run_ok", nullptr}}, std::move(values)));
+}
+
+}  // namespace
+
+RunSharing::RunSharing(Engine::MessageBus& bus, Engine::IClipboard& clipboard, const Engine::Resources& assets,
+                       std::optional<std::string> pageAddress)
+    : _bus(bus), _clipboard(clipboard), _assets(assets), _pageAddress(std::move(pageAddress)) {
+    _openClicks = _bus.Receive<Msg::OpenRunClickMessage>([this](const Msg::OpenRunClickMessage&) { OpenFromClipboard(); });
+}
+
+RunSharing::~RunSharing() = default;
+
+const GamePlay::PlayRules* RunSharing::Rules() {
+    if (!_rules) {
+        try {
+            _rules = GamePlay::PlayRules::Load(_assets);
+        } catch (const std::runtime_error& refusal) {
+            Engine::Log::Error(std::string("Run codes: the game's rules cannot be loaded: ") + refusal.what());
+            return nullptr;
+        }
+    }
+    return &*_rules;
+}
+
+std::string RunSharing::Share(const ActionRecording& recording, std::string_view date) {
+    const GamePlay::PlayRules* rules = Rules();
+    if (!rules) {
+        return {};
+    }
+    const std::string code = RunCode::Encode(recording, *rules->Grid, date);
+    const std::string text = _pageAddress ? *_pageAddress + "#run=" + code : code;
+    const bool isCopied = _clipboard.SetText(text);
+    Engine::Log::Info(fmt::format("Run shared as a code of {} letters{}", code.size(), isCopied ? ", copied" : ", not copied"));
+    if (!isCopied) {
+        ShowWindow(_bus, "run_shared_title", "run_not_copied_text");
+    } else if (_pageAddress) {
+        ShowWindow(_bus, "run_shared_title", "run_link_copied_text",
+                   {text.size() > ShownLinkLetters ? text.substr(0, ShownLinkLetters) + "…" : text});
+    } else {
+        ShowWindow(_bus, "run_shared_title", "run_code_copied_text");
+    }
+    return text;
+}
+
+bool RunSharing::Open(std::string_view code) {
+    const GamePlay::PlayRules* rules = Rules();
+    if (!rules) {
+        Refuse("the game's rules cannot be loaded", "run_refused_text");
+        return false;
+    }
+    const RunCode::Decoded decoded = RunCode::Decode(code, *rules->Grid);
+    if (!decoded.Content) {
+        Refuse(decoded.Refusal, "run_refused_text");
+        return false;
+    }
+    ReplayVerifier::Outcome outcome;
+    try {
+        outcome = ReplayVerifier::Verify(*decoded.Content, *rules);
+    } catch (const std::invalid_argument& refusal) {
+        Refuse(refusal.what(), "run_refused_text");
+        return false;
+    }
+    if (!outcome.IsMatch) {
+        Refuse(fmt::format("played again it ends with board hash {:016x} and score {}, not the recorded {:016x} and {}", outcome.BoardHash,
+                           outcome.Score, decoded.Content->BoardHash, decoded.Content->Score),
+               "run_refused_text");
+        return false;
+    }
+    Engine::Log::Info(fmt::format("Run code verified: score {}, {} s of game time{}", outcome.Score, outcome.GameSeconds,
+                                  decoded.Date.empty() ? std::string() : ", played on " + decoded.Date));
+    OpenVerifiedRun(*decoded.Content, decoded.Date);
+    return true;
+}
+
+bool RunSharing::OpenFromClipboard() {
+    const std::optional<std::string> text = _clipboard.Text();
+    if (!text || text->find_first_not_of(" \t\r\n") == std::string::npos) {
+        Refuse("the clipboard holds no text", "run_no_code_text");
+        return false;
+    }
+    return Open(*text);
+}
+
+void RunSharing::OpenVerifiedRun(const ActionRecording& recording, const std::string& date) {
+    if (date.empty()) {
+        ShowWindow(_bus, "run_verified_title", "run_verified_text", {std::to_string(recording.Score)});
+    } else {
+        ShowWindow(_bus, "run_verified_title", "run_verified_dated_text", {std::to_string(recording.Score), date});
+    }
+}
+
+void RunSharing::Refuse(const std::string& why, const char* textId) {
+    Engine::Log::Warning("Run code not opened: " + why);
+    ShowWindow(_bus, "run_refused_title", textId);
+}
+
+}  // namespace Tessera::Replay
