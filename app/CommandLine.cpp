@@ -103,6 +103,12 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
                                          "menu whether it is verified")
                               ->type_name("CODE")
                               ->excludes(replayOption);
+    auto* shareRunOption =
+        cli.add_option("--share-run", out.ShareRun,
+                       "Print the run code of a recording (a .replay file) once it verifies, with no window; exit 1 when it does not")
+            ->type_name("FILE")
+            ->excludes(replayOption)
+            ->excludes(openRunOption);
     cli.add_flag("--raise-exception", out.IsExceptionRaised, "A component throws in its first frame")->group("");
     try {
         cli.parse(argc, argv);
@@ -154,7 +160,7 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
     // An empty value would silently mean the default: the player's own saves instead of the folder asked for.
     if (IsEmptyRefused(*dataDirOption, out.DataDir, "a folder") || IsEmptyRefused(*assetsOption, out.AssetsDir, "a folder") ||
         IsEmptyRefused(*screenshotOption, out.Screenshot, "a file") || IsEmptyRefused(*replayOption, out.Replay, "a file") ||
-        IsEmptyRefused(*openRunOption, out.OpenRun, "a run code")) {
+        IsEmptyRefused(*openRunOption, out.OpenRun, "a run code") || IsEmptyRefused(*shareRunOption, out.ShareRun, "a file")) {
         return 2;
     }
     return std::nullopt;

@@ -14,6 +14,7 @@
 #include "game/gameplay/GameMode.h"
 #include "game/gameplay/PlayRules.h"
 #include "game/replay/ReplayVerifier.h"
+#include "game/replay/RunSharing.h"
 #include "game/services/AdsNetworkChoice.h"
 
 #include <chrono>
@@ -230,6 +231,9 @@ const char* ProcessOnlyOption(const Tessera::CommandLine& options) {
     if (!options.Replay.empty()) {
         return "--replay";
     }
+    if (!options.ShareRun.empty()) {
+        return "--share-run";
+    }
     return nullptr;
 }
 #endif
@@ -239,6 +243,17 @@ int VerifyReplay(const Tessera::CommandLine& options) {
     try {
         const auto rules = Tessera::GamePlay::PlayRules::Load(Engine::Resources(ChooseAssets(options)));
         return Tessera::Replay::ReplayVerifier::CheckFile(options.Replay, rules, std::cout);
+    } catch (const std::runtime_error& refusal) {
+        std::cout << "The game's configs cannot be loaded: " << refusal.what() << "\n";
+        return 2;
+    }
+}
+
+// --share-run FILE: the recording's code, for pasting to a friend, once the rules alone have played it to its end.
+int ShareRun(const Tessera::CommandLine& options) {
+    try {
+        const auto rules = Tessera::GamePlay::PlayRules::Load(Engine::Resources(ChooseAssets(options)));
+        return Tessera::Replay::RunSharing::PrintCode(options.ShareRun, rules, std::cout);
     } catch (const std::runtime_error& refusal) {
         std::cout << "The game's configs cannot be loaded: " << refusal.what() << "\n";
         return 2;
@@ -288,6 +303,9 @@ int main(int argc, char** argv) {
     Engine::Log::SetConsoleLevel(options.Level);
     if (options.IsReplayVerified) {
         return EndBeforeStart(VerifyReplay(options));
+    }
+    if (!options.ShareRun.empty()) {
+        return EndBeforeStart(ShareRun(options));
     }
 
     auto run = std::make_unique<Run>(options, processStart);

@@ -3,8 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "engine/platform/IClipboard.h"
+#include "engine/storage/AtomicFile.h"
 #include "game/messages/ApplicationMessages.h"
 #include "game/messages/Messages.h"
+#include "game/replay/ActionReplayFile.h"
+#include "game/replay/ReplayFile.h"
 #include "game/replay/ReplayVerifier.h"
 #include "game/replay/RunCode.h"
 #include "game/ui/WindowModels.h"
@@ -12,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -111,6 +115,32 @@ bool RunSharing::OpenFromClipboard() {
         return false;
     }
     return Open(*text);
+}
+
+int RunSharing::PrintCode(const std::filesystem::path& file, const GamePlay::PlayRules& rules, std::ostream& out) {
+    std::error_code error;
+    if (const std::uintmax_t bytes = std::filesystem::file_size(file, error); !error && bytes > ReplayFile::MaxFileBytes) {
+        out << fmt::format("{} is not shared: it is {} bytes, more than any recording\n", file.string(), bytes);
+        return 2;
+    }
+    const std::optional<std::string> text = Engine::AtomicFile::Read(file);
+    const ActionReplayFile::Decoded decoded =
+        text ? ActionReplayFile::Decode(*text, *rules.Grid) : ActionReplayFile::Decoded{std::nullopt, "it cannot be read"};
+    if (!decoded.Content) {
+        out << file.string() << " is not shared: " << decoded.Refusal << "\n";
+        return 2;
+    }
+    try {
+        if (!ReplayVerifier::Verify(*decoded.Content, rules).IsMatch) {
+            out << file.string() << " is not shared: its game does not end as recorded, so no one could verify it\n";
+            return 1;
+        }
+    } catch (const std::invalid_argument& refusal) {
+        out << file.string() << " is not shared: " << refusal.what() << "\n";
+        return 2;
+    }
+    out << RunCode::Encode(*decoded.Content, *rules.Grid) << "\n";
+    return 0;
 }
 
 void RunSharing::OpenVerifiedRun(const ActionRecording& recording, const std::string& date) {

@@ -4,6 +4,8 @@
 #include "game/gameplay/PlayRules.h"
 #include "game/replay/ActionRecording.h"
 
+#include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +43,11 @@ public:
     // reason logged and the refusal shown, when it does not check out.
     bool Open(std::string_view code);
     bool OpenFromClipboard();
+    // The code of a recording file (format 2), written on out after the
+    // file was checked as a friend's game will check it. The exit status: 0
+    // with the code, 1 when the file's game does not end as recorded, 2 when
+    // the file cannot be read as a seed-and-actions recording.
+    static int PrintCode(const std::filesystem::path& file, const GamePlay::PlayRules& rules, std::ostream& out);
     // Where a run that checked out goes: the replay theatre takes it from
     // here. Until it does, the verified window says its score and day.
     void OpenVerifiedRun(const ActionRecording& recording, const std::string& date);

@@ -10,13 +10,16 @@
 #include "game/ui/WindowModels.h"
 #include "tests/support/AssetsFolder.h"
 #include "tests/support/FakeClipboard.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,8 @@ protected:
     std::string Code(const Replay::ActionRecording& recording, const char* date) const {
         return Replay::RunCode::Encode(recording, *_rules.Grid, date);
     }
+
+    const GamePlay::PlayRules& Rules() const { return _rules; }
 
     Engine::LogCapture Log;
     Tests::FakeClipboard Clipboard;
@@ -135,6 +140,39 @@ TEST_F(RunSharingTests, APastedCodeIsPlayedAgainFirstAndSaidVerifiedOrRefusedWit
         EXPECT_EQ(Shown.back()->Description(), opened.Text);
         EXPECT_EQ(Shown.back()->DescriptionValues(), opened.Values);
         EXPECT_TRUE(Log.Contains(opened.IsOpened ? Engine::LogLevel::Info : Engine::LogLevel::Warning, opened.Logged));
+    }
+}
+
+// A recording file's code, printed for a player who shares from a terminal:
+// only a file whose game still ends as recorded gives one.
+TEST_F(RunSharingTests, ARecordingFilesCodeIsPrintedOnlyWhenItVerifies) {
+    Tests::TempFolder folder;
+    const Replay::ActionRecording recording = Corpus();
+    Replay::ActionRecording claimed = recording;
+    claimed.Score += 1;
+    struct FileCase {
+        const char* Name;
+        std::string Text;
+        int ExitStatus;
+    } cases[] = {
+        {"as recorded", Replay::ActionReplayFile::Encode(recording), 0},
+        {"a score it does not reach", Replay::ActionReplayFile::Encode(claimed), 1},
+        {"no recording", "{\"Format\":", 2},
+    };
+    for (const auto& file : cases) {
+        SCOPED_TRACE(file.Name);
+        const auto path = folder.Path() / "game.replay";
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << file.Text;
+        std::ostringstream out;
+        EXPECT_EQ(Replay::RunSharing::PrintCode(path, Rules(), out), file.ExitStatus);
+        const std::string printed = out.str();
+        const auto decoded = Replay::RunCode::Decode(printed, *Rules().Grid);
+        EXPECT_EQ(decoded.Content.has_value(), file.ExitStatus == 0) << printed;
+        if (decoded.Content) {
+            EXPECT_EQ(decoded.Content->BoardHash, recording.BoardHash);
+        } else {
+            EXPECT_NE(printed.find("is not shared"), std::string::npos);
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -134,6 +135,7 @@ TEST_F(MainMenuWindowTest, TheButtonsSayWhatThePlayerChose) {
     EXPECT_FALSE(recorder.Last<Msg::ButtonPlayClickMessage>()->ForceStart());
 }
 
+// Open run is always there; the recorder's two buttons follow it only while the recorder is on.
 TEST_F(MainMenuWindowTest, TheRecorderAddsItsTwoButtonsOnlyWhenActive) {
     for (const bool isActive : {false, true}) {
         replay.Active = isActive;
@@ -144,13 +146,22 @@ TEST_F(MainMenuWindowTest, TheRecorderAddsItsTwoButtonsOnlyWhenActive) {
                 captions.push_back(extra->Child(i).GetComponentInChildren<Engine::Label>()->Text());
             }
         }
-        EXPECT_EQ(captions, isActive ? (std::vector<std::string>{"Record", "Show Rec."}) : std::vector<std::string>{});
+        EXPECT_EQ(captions,
+                  isActive ? (std::vector<std::string>{"Open run", "Record", "Show Rec."}) : std::vector<std::string>{"Open run"});
     }
     MessageRecorder recorder(world.Bus());
-    recorder.Record<Msg::UIOpenWindowMessage>();
-    world.Click(world.ScreenCentre(world.Get("ExtraButtons").Child(0)));
-    EXPECT_TRUE(replay.Recording);
+    recorder.Record<Msg::UIOpenWindowMessage>().Record<Msg::OpenRunClickMessage>();
     world.Click(world.ScreenCentre(world.Get("ExtraButtons").Child(1)));
+    EXPECT_TRUE(replay.Recording);
+    // With nothing on the clipboard, the run refused says so in a message, which the back key closes.
+    Engine::SdlClipboard().SetText("");
+    world.Click(world.ScreenCentre(world.Get("ExtraButtons").Child(0)));
+    EXPECT_EQ(recorder.All<Msg::OpenRunClickMessage>().size(), 1U);
+    ASSERT_NE(recorder.Last<Msg::UIOpenWindowMessage>(), nullptr);
+    EXPECT_EQ(recorder.Last<Msg::UIOpenWindowMessage>()->Model()->TypeWindow(), UI::WindowTypes::Message());
+    world.PressBack();
+    world.Seconds(0.5);
+    world.Click(world.ScreenCentre(world.Get("ExtraButtons").Child(2)));
     ASSERT_NE(recorder.Last<Msg::UIOpenWindowMessage>(), nullptr);
     EXPECT_EQ(recorder.Last<Msg::UIOpenWindowMessage>()->Model()->TypeWindow(), UI::WindowTypes::Replay());
 }
