@@ -27,9 +27,20 @@ namespace {
 namespace Msg = Tessera::Messages;
 using ::UI::Model::MessageWindowModel;
 
-// The start of a link shown in a window: its whole length would not fit, and
-// the clipboard holds it all.
-constexpr std::size_t ShownLinkLetters = 48;
+// Letters of the code shown after the link's site.
+constexpr std::size_t ShownCodeLetters = 8;
+
+// A link as a window shows it: a link is one word that no line breaks, and
+// the clipboard holds it whole, so the site and the code's start say enough
+// ("example.org/…#run=AxVXLc9s…").
+std::string ShownLink(std::string_view page, std::string_view code) {
+    std::string_view site = page;
+    if (const std::size_t scheme = site.find("://"); scheme != std::string_view::npos) {
+        site.remove_prefix(scheme + 3);
+    }
+    site = site.substr(0, site.find('/'));
+    return fmt::format("{}/…#run={}…", site, code.substr(0, ShownCodeLetters));
+}
 
 void ShowWindow(Engine::MessageBus& bus, const char* headerId, const char* textId, std::vector<std::string> values = {}) {
     bus.Publish<Msg::UIOpenWindowMessage>(std::make_shared<MessageWindowModel>(
@@ -70,8 +81,7 @@ std::string RunSharing::Share(const ActionRecording& recording, std::string_view
     if (!isCopied) {
         ShowWindow(_bus, "run_shared_title", "run_not_copied_text");
     } else if (_pageAddress) {
-        ShowWindow(_bus, "run_shared_title", "run_link_copied_text",
-                   {text.size() > ShownLinkLetters ? text.substr(0, ShownLinkLetters) + "…" : text});
+        ShowWindow(_bus, "run_shared_title", "run_link_copied_text", {ShownLink(*_pageAddress, code)});
     } else {
         ShowWindow(_bus, "run_shared_title", "run_code_copied_text");
     }

@@ -74,13 +74,13 @@ TEST_F(RunSharingTests, ASharedRunIsCopiedAsItsCodeOnTheDesktopAndAsALinkInTheBr
     }
     {
         const std::string page = "https://example.org/tessera/index.html";
-        const std::string copied = Sharing(page).Share(recording, "2027-01-04");
+        Sharing(page).Share(recording, "2027-01-04");
         EXPECT_EQ(*Clipboard.Held, page + "#run=" + Code(recording, "2027-01-04"));
         ASSERT_EQ(Shown.size(), 2U);
         EXPECT_EQ(Shown.back()->Description(), "run_link_copied_text");
         ASSERT_EQ(Shown.back()->DescriptionValues().size(), 1U);
-        EXPECT_EQ(Shown.back()->DescriptionValues()[0].rfind(page, 0), 0U) << "the window shows the link's start";
-        EXPECT_LT(Shown.back()->DescriptionValues()[0].size(), copied.size());
+        EXPECT_EQ(Shown.back()->DescriptionValues()[0], "example.org/…#run=" + Code(recording, "2027-01-04").substr(0, 8) + "…")
+            << "the window shows the site and the code's start";
     }
     {
         Clipboard.IsRefusing = true;
