@@ -482,6 +482,9 @@ RunCode::Decoded RunCode::Decode(std::string_view code, const Model::Field::IFie
     recording.BoardHash = in.Fixed64();
     recording.Score = in.Int();
     const std::uint64_t actionCount = in.Count(2);
+    if (actionCount > MaxActions) {
+        return Refused(fmt::format("it holds {} actions, more than any run code ({} at most)", actionCount, MaxActions));
+    }
     std::int64_t lastStep = 0;
     BoardPoint lastPoint;
     for (std::uint64_t i = 0; i < actionCount && !in.IsDamaged(); ++i) {

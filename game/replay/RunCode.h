@@ -3,6 +3,7 @@
 #include "game/replay/ActionRecording.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,10 +34,13 @@ public:
     // The first letter of every code this build writes; a code of another
     // letter is of another layout and is refused by name.
     static constexpr char Version = 'A';
-    // Codes are refused unread beyond this length, and their packed form is
-    // never inflated beyond MaxPackedBytes, so a hostile text costs little.
+    // Codes are refused unread beyond this length, their packed form is never
+    // inflated beyond MaxPackedBytes, and a code of more actions than a
+    // six hours of quick play make is refused before any is checked, so a
+    // hostile text costs little.
     static constexpr std::size_t MaxCodeLength = 256U * 1024U;
-    static constexpr std::size_t MaxPackedBytes = 4U * 1024U * 1024U;
+    static constexpr std::size_t MaxPackedBytes = 1024U * 1024U;
+    static constexpr std::uint64_t MaxActions = 100'000;
 
     RunCode() = delete;
 

@@ -149,6 +149,13 @@ TEST_F(RunCodeTests, ADamagedCodeIsRefusedWithOneReasonAndNothingIn) {
         {"far too long", [](const std::string&) { return "A" + std::string(Replay::RunCode::MaxCodeLength, 'A'); },
          "more than any run code"},
         {"packed zeros", [](const std::string&) { return std::string(1, Replay::RunCode::Version) + std::string(400, 'A'); }, "damaged"},
+        {"more actions than any run",
+         [&](const std::string&) {
+             return made([](Replay::ActionRecording& r) {
+                 r.Actions.assign(Replay::RunCode::MaxActions + 1, {0, PlayAction::CancelDrag()});
+             });
+         },
+         "more than any run code"},
         {"other rules", [&](const std::string&) { return made([](Replay::ActionRecording& r) { r.RulesVersion += 1; }); }, "rules version"},
         {"an action after the end",
          [&](const std::string&) { return made([](Replay::ActionRecording& r) { r.Steps = r.Actions.back().Step - 1; }); },
