@@ -18,6 +18,7 @@
 #include "game/services/AdsNetworkChoice.h"
 
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -238,22 +239,12 @@ const char* ProcessOnlyOption(const Tessera::CommandLine& options) {
 }
 #endif
 
-// --replay FILE --verify: the recording is played again by the rules alone, with no window, scene or view.
-int VerifyReplay(const Tessera::CommandLine& options) {
+// A recording file's check by the rules alone, with no window, scene or view: --replay FILE --verify plays
+// it again, --share-run FILE prints its run code once it does. Exit status 2 when the rules cannot be loaded.
+int CheckByRules(const Tessera::CommandLine& options, const std::function<int(const Tessera::GamePlay::PlayRules&, std::ostream&)>& check) {
     try {
         const auto rules = Tessera::GamePlay::PlayRules::Load(Engine::Resources(ChooseAssets(options)));
-        return Tessera::Replay::ReplayVerifier::CheckFile(options.Replay, rules, std::cout);
-    } catch (const std::runtime_error& refusal) {
-        std::cout << "The game's configs cannot be loaded: " << refusal.what() << "\n";
-        return 2;
-    }
-}
-
-// --share-run FILE: the recording's code, for pasting to a friend, once the rules alone have played it to its end.
-int ShareRun(const Tessera::CommandLine& options) {
-    try {
-        const auto rules = Tessera::GamePlay::PlayRules::Load(Engine::Resources(ChooseAssets(options)));
-        return Tessera::Replay::RunSharing::PrintCode(options.ShareRun, rules, std::cout);
+        return check(rules, std::cout);
     } catch (const std::runtime_error& refusal) {
         std::cout << "The game's configs cannot be loaded: " << refusal.what() << "\n";
         return 2;
@@ -302,10 +293,14 @@ int main(int argc, char** argv) {
 #endif
     Engine::Log::SetConsoleLevel(options.Level);
     if (options.IsReplayVerified) {
-        return EndBeforeStart(VerifyReplay(options));
+        return EndBeforeStart(CheckByRules(options, [&](const auto& rules, std::ostream& out) {
+            return Tessera::Replay::ReplayVerifier::CheckFile(options.Replay, rules, out);
+        }));
     }
     if (!options.ShareRun.empty()) {
-        return EndBeforeStart(ShareRun(options));
+        return EndBeforeStart(CheckByRules(options, [&](const auto& rules, std::ostream& out) {
+            return Tessera::Replay::RunSharing::PrintCode(options.ShareRun, rules, out);
+        }));
     }
 
     auto run = std::make_unique<Run>(options, processStart);
