@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Tessera::Tests {
 namespace {
 
@@ -148,6 +150,17 @@ TEST_F(MainMenuWindowTest, TheRecorderAddsItsTwoButtonsOnlyWhenActive) {
         }
         EXPECT_EQ(captions,
                   isActive ? (std::vector<std::string>{"Open run", "Record", "Show Rec."}) : std::vector<std::string>{"Open run"});
+        // However many there are, the row stands centred inside the safe area.
+        Engine::GameObject& row = world.Get("ExtraButtons");
+        float left = 1e9F;
+        float right = -1e9F;
+        for (std::size_t i = 0; i < row.ChildCount(); ++i) {
+            const auto box = world.Box(row.Child(i));
+            world.ExpectInside(box, world.GetScreen().SafeArea(), captions[i]);
+            left = std::min(left, box.Left);
+            right = std::max(right, box.Right);
+        }
+        EXPECT_NEAR((left + right) / 2.0F, static_cast<float>(world.GetScreen().Width()) / 2.0F, 2.0F);
     }
     MessageRecorder recorder(world.Bus());
     recorder.Record<Msg::UIOpenWindowMessage>().Record<Msg::OpenRunClickMessage>();
