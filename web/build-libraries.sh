@@ -126,15 +126,16 @@ build sdl2-mixer "$(source_dir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MI
 # Its own configure, static only: Debian's source leaves out the Windows resource its CMake build asks for.
 # Every name prefixed with z_ (its installed zconf.h says so to the game), and its table of messages, which
 # the prefix leaves as it is, renamed: FreeType carries a copy of zlib's inflate of its own, and the two
-# would clash at the link.
+# would clash at the link. No gzip wrapper: run codes are raw deflate, and without it neither end links the
+# CRC's tables.
 # Last: a library added after the others leaves their builds as they are.
 src=$(source_dir zlib)
-chain=$(echo "$chain zlib $(basename "$src") static zprefix errmsg" | sha256sum | cut -c1-32)
+chain=$(echo "$chain zlib $(basename "$src") static zprefix errmsg nogzip" | sha256sum | cut -c1-32)
 if [ "$(cat "$prefix/.stamps/zlib" 2>/dev/null)" != "$chain" ]; then
   echo "tessera-web: building zlib" >&2
   rm -rf "${work:?}/zlib"
   cp -r "$src" "$work/zlib"
-  (cd "$work/zlib" && CFLAGS="-Os -Dz_errmsg=tessera_z_errmsg" emconfigure ./configure --static --zprefix --prefix="$prefix" && emmake make -j "$jobs" libz.a &&
+  (cd "$work/zlib" && CFLAGS="-Os -DNO_GZIP -Dz_errmsg=tessera_z_errmsg" emconfigure ./configure --static --zprefix --prefix="$prefix" && emmake make -j "$jobs" libz.a &&
     emmake make install) >"$work/zlib.log" 2>&1 ||
     { echo "tessera-web: zlib failed; the last lines of $work/zlib.log:" >&2; tail -n 30 "$work/zlib.log" >&2; exit 1; }
   echo "$chain" >"$prefix/.stamps/zlib"
