@@ -98,6 +98,17 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
                  "With --replay: play the recording again without drawing, print its board hash and score, exit 1 when they are "
                  "not the recorded ones")
         ->needs(replayOption);
+    auto* openRunOption = cli.add_option("--open-run", out.OpenRun,
+                                         "Check a shared run's code (or its link) by playing it again headless, then say over the main "
+                                         "menu whether it is verified")
+                              ->type_name("CODE")
+                              ->excludes(replayOption);
+    auto* shareRunOption =
+        cli.add_option("--share-run", out.ShareRun,
+                       "Print the run code of a recording (a .replay file) once it verifies, with no window; exit 1 when it does not")
+            ->type_name("FILE")
+            ->excludes(replayOption)
+            ->excludes(openRunOption);
     cli.add_flag("--raise-exception", out.IsExceptionRaised, "A component throws in its first frame")->group("");
     try {
         cli.parse(argc, argv);
@@ -148,7 +159,8 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
     }
     // An empty value would silently mean the default: the player's own saves instead of the folder asked for.
     if (IsEmptyRefused(*dataDirOption, out.DataDir, "a folder") || IsEmptyRefused(*assetsOption, out.AssetsDir, "a folder") ||
-        IsEmptyRefused(*screenshotOption, out.Screenshot, "a file") || IsEmptyRefused(*replayOption, out.Replay, "a file")) {
+        IsEmptyRefused(*screenshotOption, out.Screenshot, "a file") || IsEmptyRefused(*replayOption, out.Replay, "a file") ||
+        IsEmptyRefused(*openRunOption, out.OpenRun, "a run code") || IsEmptyRefused(*shareRunOption, out.ShareRun, "a file")) {
         return 2;
     }
     return std::nullopt;

@@ -31,6 +31,8 @@ struct CommandLine {
     bool IsReplayRecorderOn = false;  // the menus offer to record games and list the recordings
     std::string Replay;               // a replay file to play from start-up
     bool IsReplayVerified = false;    // with Replay: re-simulated without drawing, its ending compared with the recorded one
+    std::string OpenRun;              // a run code (or a link holding one) to check and open over the main menu
+    std::string ShareRun;             // a recording file whose run code is printed, with no window
     // Not in the help: a component throws in its first frame, so the exception log can be tried on a
     // build whose own code throws nothing.
     bool IsExceptionRaised = false;

@@ -14,9 +14,11 @@
 #include "game/gameplay/GameMode.h"
 #include "game/gameplay/PlayRules.h"
 #include "game/replay/ReplayVerifier.h"
+#include "game/replay/RunSharing.h"
 #include "game/services/AdsNetworkChoice.h"
 
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -83,6 +85,9 @@ FSM::Bootstrapper::Options GameOptions(const Tessera::CommandLine& options, Engi
     }
     if (!options.Replay.empty()) {
         game.Replay = FSM::Bootstrapper::ReplayRequest{options.Replay, options.IsHeadless};
+    }
+    if (!options.OpenRun.empty()) {
+        game.OpenRun = options.OpenRun;
     }
     return game;
 }
@@ -227,15 +232,19 @@ const char* ProcessOnlyOption(const Tessera::CommandLine& options) {
     if (!options.Replay.empty()) {
         return "--replay";
     }
+    if (!options.ShareRun.empty()) {
+        return "--share-run";
+    }
     return nullptr;
 }
 #endif
 
-// --replay FILE --verify: the recording is played again by the rules alone, with no window, scene or view.
-int VerifyReplay(const Tessera::CommandLine& options) {
+// A recording file's check by the rules alone, with no window, scene or view: --replay FILE --verify plays
+// it again, --share-run FILE prints its run code once it does. Exit status 2 when the rules cannot be loaded.
+int CheckByRules(const Tessera::CommandLine& options, const std::function<int(const Tessera::GamePlay::PlayRules&, std::ostream&)>& check) {
     try {
         const auto rules = Tessera::GamePlay::PlayRules::Load(Engine::Resources(ChooseAssets(options)));
-        return Tessera::Replay::ReplayVerifier::CheckFile(options.Replay, rules, std::cout);
+        return check(rules, std::cout);
     } catch (const std::runtime_error& refusal) {
         std::cout << "The game's configs cannot be loaded: " << refusal.what() << "\n";
         return 2;
@@ -284,7 +293,14 @@ int main(int argc, char** argv) {
 #endif
     Engine::Log::SetConsoleLevel(options.Level);
     if (options.IsReplayVerified) {
-        return EndBeforeStart(VerifyReplay(options));
+        return EndBeforeStart(CheckByRules(options, [&](const auto& rules, std::ostream& out) {
+            return Tessera::Replay::ReplayVerifier::CheckFile(options.Replay, rules, out);
+        }));
+    }
+    if (!options.ShareRun.empty()) {
+        return EndBeforeStart(CheckByRules(options, [&](const auto& rules, std::ostream& out) {
+            return Tessera::Replay::RunSharing::PrintCode(options.ShareRun, rules, out);
+        }));
     }
 
     auto run = std::make_unique<Run>(options, processStart);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libraries the WebAssembly build links (SDL2, SDL2_image, SDL2_ttf
-# with FreeType and HarfBuzz, SDL2_mixer, fmt, spdlog) and installs the
+# with FreeType and HarfBuzz, SDL2_mixer, fmt, spdlog, zlib) and installs the
 # header-only ones (nlohmann-json, CLI11), all from Debian's own source
 # packages, with Debian's Emscripten. Emscripten's own ports download from
 # the network, which this project does not rely on.
@@ -49,7 +49,7 @@ EOF
 apt_options=(-o "Dir::Etc::SourceList=$apt_state/sources.list" -o Dir::Etc::SourceParts=/dev/null
   -o "Dir::State::Lists=$apt_state/lists" -o "Dir::Cache=$apt_state" -o Debug::NoLocking=1
   -o APT::Sandbox::User=root)
-packages=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype harfbuzz fmtlib spdlog nlohmann-json3 cli11)
+packages=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype harfbuzz fmtlib spdlog nlohmann-json3 cli11 zlib)
 
 source_dir() {  # the unpacked folder of a source package, empty when not there
   find "$sources" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | sort | tail -n 1
@@ -121,6 +121,26 @@ build sdl2-image "$(source_dir libsdl2-image)" -DSDL2IMAGE_VENDORED=ON -DSDL2IMA
 build sdl2-mixer "$(source_dir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_MP3=OFF -DSDL2MIXER_FLAC=OFF \
   -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF
+
+# zlib for the run codes' deflate: Debian's, as on the desktop (Emscripten's -sUSE_ZLIB would download its port).
+# Its own configure, static only: Debian's source leaves out the Windows resource its CMake build asks for.
+# Every name prefixed with z_ (its installed zconf.h says so to the game), and its table of messages, which
+# the prefix leaves as it is, renamed: FreeType carries a copy of zlib's inflate of its own, and the two
+# would clash at the link. No gzip wrapper: run codes are raw deflate, and without it neither end links the
+# CRC's tables.
+# Last: a library added after the others leaves their builds as they are.
+src=$(source_dir zlib)
+chain=$(echo "$chain zlib $(basename "$src") static zprefix errmsg nogzip" | sha256sum | cut -c1-32)
+if [ "$(cat "$prefix/.stamps/zlib" 2>/dev/null)" != "$chain" ]; then
+  echo "tessera-web: building zlib" >&2
+  rm -rf "${work:?}/zlib"
+  cp -r "$src" "$work/zlib"
+  (cd "$work/zlib" && CFLAGS="-Os -DNO_GZIP -Dz_errmsg=tessera_z_errmsg" emconfigure ./configure --static --zprefix --prefix="$prefix" && emmake make -j "$jobs" libz.a &&
+    emmake make install) >"$work/zlib.log" 2>&1 ||
+    { echo "tessera-web: zlib failed; the last lines of $work/zlib.log:" >&2; tail -n 30 "$work/zlib.log" >&2; exit 1; }
+  echo "$chain" >"$prefix/.stamps/zlib"
+  rm -rf "${work:?}/zlib"
+fi
 
 touch "$prefix/.complete"
 echo "tessera-web: libraries built into $prefix" >&2

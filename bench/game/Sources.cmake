@@ -2,4 +2,5 @@ set(TESSERA_SOURCES
   BoardCascadeBench.cpp
   ReplayTheatreBench.cpp
   ReplayVerifyBench.cpp
+  RunCodeBench.cpp
 )

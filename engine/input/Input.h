@@ -9,8 +9,9 @@ namespace Engine {
 
 // The keys the game reads. The platform maps more than one key (and a game
 // controller's buttons) onto these: W A S D are the arrows, the controller's
-// d-pad the arrows, its A Return, its B Escape, its shoulders F and C and its Y Tab.
-enum class KeyCode { Unknown = 0, Escape, Backspace, Return, Space, Left, Right, Up, Down, F, C, Tab };
+// d-pad the arrows, its A Return, its B Escape, its shoulders F and C and its Y Tab;
+// Ctrl+V and a keyboard's own paste key are Paste.
+enum class KeyCode { Unknown = 0, Escape, Backspace, Return, Space, Left, Right, Up, Down, F, C, Tab, Paste };
 
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
@@ -96,7 +97,7 @@ public:
 
 private:
     static constexpr std::int64_t MouseFinger = -1;
-    static constexpr int KeyCount = 12;
+    static constexpr int KeyCount = 13;
 
     struct FingerState {
         std::int64_t Id;

@@ -3,10 +3,12 @@ set(TESSERA_SOURCES
   FatalErrorHook.cpp FatalErrorHook.h
   HttpForm.cpp HttpForm.h
   IAnnouncer.h
+  IClipboard.h
   IHttpClient.h
   IHttpRequest.h
   ISystemLocale.h
   IVibrator.h
+  PageAddress.cpp PageAddress.h
   PlatformAnnouncer.cpp PlatformAnnouncer.h
   PlatformVibrator.cpp PlatformVibrator.h
   PreferredLocale.h

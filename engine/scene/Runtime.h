@@ -7,6 +7,7 @@ class ClipLibrary;
 class DataFolder;
 class FrameDriver;
 class IAnnouncer;
+class IClipboard;
 class IVibrator;
 class IAudioDevice;
 class IHttpClient;
@@ -43,6 +44,8 @@ struct Runtime {
     IAnnouncer& Announcer;
     // What the device's vibration is asked for.
     IVibrator& Vibrator;
+    // The system's clipboard of text.
+    IClipboard& Clipboard;
     bool IsHeadless;
 };
 

@@ -34,7 +34,7 @@ Host::Host(const Definition& definition)
         }
         _preferences.emplace(*_data);
         _runtime.emplace(Runtime{_application, *_scene, _frames, _resources, _templates, *_data, *_preferences, _random, _tweens, _calendar,
-                                 _system, _http.get(), _audio, _sounds, _announcer, _vibrator, definition.Platform.IsHeadless});
+                                 _system, _http.get(), _audio, _sounds, _announcer, _vibrator, _clipboard, definition.Platform.IsHeadless});
     }
     // After the log file opened: a machine without sound says so there too.
     if (_isStarted && !definition.IsAudioOpenedAside) {

@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/sdl/Presentation.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlSystemLocale.h"
 #include "engine/storage/DataFolder.h"
@@ -127,6 +128,7 @@ private:
     SdlAudioDevice _audio;
     PlatformAnnouncer _announcer;
     PlatformVibrator _vibrator;
+    SdlClipboard _clipboard;
     ClipLibrary _sounds;
     TemplateRegistry _templates;
     std::optional<DataFolder> _data;

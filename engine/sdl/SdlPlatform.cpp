@@ -61,6 +61,10 @@ KeyCode ToKeyCode(SDL_Keycode key) {
     }
 }
 
+bool IsPaste(const SDL_Keysym& key) {
+    return key.sym == SDLK_PASTE || (key.sym == SDLK_v && (key.mod & KMOD_CTRL) != 0);
+}
+
 // A controller plays as the keys do, so the game has one set of actions to read.
 KeyCode ToKeyCode(SDL_GameControllerButton button) {
     switch (button) {
@@ -395,7 +399,8 @@ void SdlPlatform::PumpEvents(Application& application) {
             break;
         case SDL_KEYDOWN:
             if (event.key.repeat == 0) {
-                if (const KeyCode key = ToKeyCode(event.key.keysym.sym); key != KeyCode::Unknown) {
+                if (const KeyCode key = IsPaste(event.key.keysym) ? KeyCode::Paste : ToKeyCode(event.key.keysym.sym);
+                    key != KeyCode::Unknown) {
                     _input.PushKeyDown(key);
                 }
             }
@@ -403,6 +408,10 @@ void SdlPlatform::PumpEvents(Application& application) {
         case SDL_KEYUP:
             if (const KeyCode key = ToKeyCode(event.key.keysym.sym); key != KeyCode::Unknown) {
                 _input.PushKeyUp(key);
+            }
+            // Whichever of Ctrl and V is let go first, the paste is over.
+            if (event.key.keysym.sym == SDLK_v || event.key.keysym.sym == SDLK_PASTE) {
+                _input.PushKeyUp(KeyCode::Paste);
             }
             break;
         case SDL_CONTROLLERDEVICEADDED:

@@ -6,6 +6,7 @@ set(TESSERA_SOURCES
   RendererChoice.h
   RendererMemory.cpp RendererMemory.h
   RendererSelection.cpp RendererSelection.h
+  SdlClipboard.cpp SdlClipboard.h
   SdlImageDecoder.cpp SdlImageDecoder.h
   SdlPlatform.cpp SdlPlatform.h
   SdlRenderBackend.cpp SdlRenderBackend.h

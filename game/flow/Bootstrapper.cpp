@@ -9,6 +9,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "game/flow/GameFSM.h"
 #include "game/replay/IReplayService.h"
+#include "game/replay/RunSharing.h"
 
 namespace FSM {
 
@@ -28,6 +29,9 @@ void Bootstrapper::Start() {
     }
     if (_gameRoot->IsRunning() && _options.Replay) {
         PlayReplay(*_options.Replay);
+    }
+    if (_gameRoot->IsRunning() && _options.OpenRun) {
+        _gameRoot->RunSharing().Open(*_options.OpenRun);
     }
 }
 

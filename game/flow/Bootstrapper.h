@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace FSM {
 
@@ -33,6 +34,8 @@ public:
         // A play session to start from the main menu at once.
         std::optional<CommandLineStart::Request> Start;
         std::optional<ReplayRequest> Replay;
+        // A shared run's code to check and open over the main menu at once.
+        std::optional<std::string> OpenRun;
     };
 
     explicit Bootstrapper(Engine::Runtime& runtime, Options options = {}) : _runtime(runtime), _options(options) {}

@@ -12,6 +12,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/ISystemLocale.h"
+#include "engine/platform/PageAddress.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
@@ -38,6 +39,7 @@
 #include "game/profile/UserProfile.h"
 #include "game/replay/IReplayService.h"
 #include "game/replay/OpenTheatreMessage.h"
+#include "game/replay/RunSharing.h"
 #include "game/services/IAdsManager.h"
 #include "game/services/IAnalytics.h"
 #include "game/services/IInAppManager.h"
@@ -220,6 +222,8 @@ bool GameRoot::StartReplays() {
     // Playback runs on the routine runner; nothing before this step asks for replays.
     _routineRunner = _application->GetGameObject().AddComponent<Common::RoutineRunner>().GetHandle<Common::RoutineRunner>();
     _replayManager = _settings.Services.ReplayManager(_messageBrocker, *_userProfile, *_routineRunner, _runtime);
+    _runSharing =
+        std::make_unique<Tessera::Replay::RunSharing>(_messageBrocker, _runtime.Clipboard, _runtime.Assets, Engine::PageAddress::Current());
     return IsMade(_replayManager != nullptr, "replay manager");
 }
 

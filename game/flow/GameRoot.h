@@ -69,7 +69,8 @@ class IUserProfile;
 }  // namespace Tessera::Profile
 namespace Tessera::Replay {
 class IReplayService;
-}
+class RunSharing;
+}  // namespace Tessera::Replay
 namespace Tessera::Storages {
 class ISaveManager;
 class LocalStorage;
@@ -145,6 +146,7 @@ public:
     Common::RoutineRunner& RoutineRunner() const { return *_routineRunner; }
     Tessera::Locale::LocaleService& LocaleService() const { return *_localeService; }
     Tessera::Replay::IReplayService& ReplayManager() const { return *_replayManager; }
+    Tessera::Replay::RunSharing& RunSharing() const { return *_runSharing; }
     Tessera::Profile::IGameSettings& GameSettings() const;
 
 private:
@@ -199,6 +201,7 @@ private:
     Engine::Subscription _busInScene;  // the scene's objects publish on the game's bus through it
     std::unique_ptr<Tessera::Profile::IUserProfile> _userProfile;
     std::unique_ptr<Tessera::Replay::IReplayService> _replayManager;
+    std::unique_ptr<Tessera::Replay::RunSharing> _runSharing;
     Engine::Handle<App> _application;
     Engine::Handle<Tessera::Ads::IAdsManager> _adsManager;
     Engine::Handle<Common::RoutineRunner> _routineRunner;  // on the "App" object

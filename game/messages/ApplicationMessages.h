@@ -41,6 +41,9 @@ class SystemLoadingCompleteMessage final : public BaseRecordMessage {};
 
 class SystemSettingsClickMessage final : public BaseRecordMessage {};
 
+// The main menu's "open a run": the run code on the clipboard is checked and opened.
+class OpenRunClickMessage final : public IMessage {};
+
 // The main menu's info button: restart the tutorial.
 class SystemStartTutotialClickMessage final : public BaseRecordMessage {};
 

@@ -9,6 +9,8 @@ set(TESSERA_SOURCES
   ReplayManager.cpp ReplayManager.h
   ReplayTheatre.cpp ReplayTheatre.h
   ReplayVerifier.cpp ReplayVerifier.h
+  RunCode.cpp RunCode.h
+  RunSharing.cpp RunSharing.h
   SessionRecorder.cpp SessionRecorder.h
   TheatreEndedMessage.h
 )

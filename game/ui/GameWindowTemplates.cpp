@@ -105,7 +105,8 @@ Engine::GameObject& BuildMainMenu(Engine::Scene& scene, WindowSkin& skin) {
     parts.ButtonStatistics =
         &skin.IconButton(scene, "ButtonStatistics", frame, {-DesignWorldWidthPixels / 2.0F + 70.0F, 605.0F}, Round, "Statistics");
 
-    Engine::GameObject& extra = Placed(scene, "ExtraButtons", frame, Centre, {-125.0F, -540.0F}, {10.0F, 10.0F});
+    // The row of extra buttons is centred on it, however many there are.
+    Engine::GameObject& extra = Placed(scene, "ExtraButtons", frame, Centre, {0.0F, -540.0F}, {10.0F, 10.0F});
     parts.ExtraButtonsParent = &extra;
     parts.ButtonTemplate = [&scene, &skin](Engine::GameObject& parent) -> Engine::Button& { return MenuExtraButton(scene, skin, parent); };
 

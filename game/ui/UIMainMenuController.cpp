@@ -1,6 +1,7 @@
 #include "game/ui/UIMainMenuController.h"
 
 #include "engine/core/Color.h"
+#include "engine/platform/PageAddress.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "game/gameplay/GameMode.h"
@@ -9,6 +10,7 @@
 #include "game/profile/IUserProfile.h"
 #include "game/replay/IReplayService.h"
 #include "game/tutorial/ITutorialService.h"
+#include "game/ui/KeyButton.h"
 #include "game/ui/UIMainMenuView.h"
 #include "game/ui/WindowModels.h"
 #include "game/ui/WindowTypes.h"
@@ -54,6 +56,14 @@ void UIMainMenuController::OnInitialize(const std::shared_ptr<const Common::Base
     _viewEvents += view->StatisticsClick.Subscribe(
         [this] { _Aggregator.MessagePublisher().Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::StatisticsUIModel>()); });
 
+    // A run a friend sent, from the clipboard: by this button or by pasting (Ctrl+V) over the menu. Not in
+    // the browser, where a run comes by its link: a page cannot read the system's clipboard unasked.
+    if (!Engine::PageAddress::Current()) {
+        if (Engine::Button* openRun = view->AddButton(
+                "menu_open_run", [this](Engine::Button&) { _Aggregator.MessagePublisher().Publish<Msg::OpenRunClickMessage>(); })) {
+            openRun->GetGameObject().AddComponent<KeyButton>(Engine::KeyCode::Paste);
+        }
+    }
     if (_replayManager.IsActive()) {
         view->AddButton("menu_record", [this](Engine::Button& button) {
             _replayManager.StartRecord();

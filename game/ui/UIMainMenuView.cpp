@@ -115,11 +115,14 @@ Engine::Button* UIMainMenuView::AddButton(std::string captionId, std::function<v
         auto* item = label ? Locale::LocalizedItem::Of(*label) : nullptr) {
         item->SetKey(std::move(captionId));
     }
-    if (auto* rect = object.GetComponent<Engine::RectTransform>()) {
-        const Engine::Vector2 at = rect->AnchoredPosition();
-        rect->SetAnchoredPosition({at.X + ExtraButtonSpacing * static_cast<float>(_extraButtons), at.Y});
-    }
     ++_extraButtons;
+    // The row stays centred as it grows: with a third button the last would otherwise leave the screen.
+    for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+        if (auto* rect = parent->Child(i).GetComponent<Engine::RectTransform>()) {
+            const float fromCentre = static_cast<float>(i) - static_cast<float>(_extraButtons - 1) / 2.0F;
+            rect->SetAnchoredPosition({ExtraButtonSpacing * fromCentre, rect->AnchoredPosition().Y});
+        }
+    }
     Engine::Handle<Engine::Button> handle = button.GetHandle<Engine::Button>();
     _clicks += button.OnClick().Subscribe([handle, onClick = std::move(onClick)] {
         if (Engine::Button* clicked = handle.Get(); clicked && onClick) {

@@ -28,11 +28,12 @@ void UIMessage::SetParts(const Parts& parts) {
     _rowWidth = parts.RowWidth;
 }
 
-void UIMessage::SetTexts(const std::string& headerId, const std::string& messageId) {
-    for (const auto& [label, id] : {std::pair{_header.Get(), &headerId}, std::pair{_message.Get(), &messageId}}) {
-        if (auto* item = label ? Locale::LocalizedItem::Of(*label) : nullptr) {
-            item->SetKey(*id);
-        }
+void UIMessage::SetTexts(const std::string& headerId, const std::string& messageId, const std::vector<std::string>& messageValues) {
+    if (auto* item = _header ? Locale::LocalizedItem::Of(*_header.Get()) : nullptr) {
+        item->SetKey(headerId);
+    }
+    if (auto* item = _message ? Locale::LocalizedItem::Of(*_message.Get()) : nullptr) {
+        item->SetKey(messageId, messageValues);
     }
 }
 

@@ -37,8 +37,8 @@ public:
     // Wires the close button and hides every button; the template calls it once.
     void SetParts(const Parts& parts);
 
-    // The header's and the message's text ids.
-    void SetTexts(const std::string& headerId, const std::string& messageId);
+    // The header's and the message's text ids, and the values of the message's "{0}", "{1}", ...
+    void SetTexts(const std::string& headerId, const std::string& messageId, const std::vector<std::string>& messageValues = {});
     // Shows the first buttons with these caption ids and click actions, spread
     // evenly across the row; the rest stay hidden. Answers how many were
     // shown: the template's buttons bound the count.

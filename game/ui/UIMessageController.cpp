@@ -20,7 +20,7 @@ void UIMessageController::OnInitialize(const std::shared_ptr<const Common::BaseW
         return;
     }
     _viewEvents += view->Close.Subscribe([this] { Close(Common::WindowResult::Undefined); });
-    view->SetTexts(message->Header(), message->Description());
+    view->SetTexts(message->Header(), message->Description(), message->DescriptionValues());
     std::vector<std::pair<std::string, std::function<void()>>> buttons;
     for (const auto& [caption, action] : message->Buttons()) {
         buttons.emplace_back(caption, [this, action = action] {

@@ -168,13 +168,17 @@ class MessageWindowModel final : public BaseWindowModel {
 public:
     using ButtonData = std::pair<std::string, std::function<void()>>;
 
-    MessageWindowModel(std::string header, std::string description, std::vector<ButtonData> buttons)
+    // The description's values fill its "{0}", "{1}", ... in order.
+    MessageWindowModel(std::string header, std::string description, std::vector<ButtonData> buttons,
+                       std::vector<std::string> descriptionValues = {})
         : BaseWindowModel(Tessera::UI::WindowTypes::Message(), 0, true),
           _header(std::move(header)),
           _description(std::move(description)),
-          _buttons(std::move(buttons)) {}
+          _buttons(std::move(buttons)),
+          _descriptionValues(std::move(descriptionValues)) {}
     const std::string& Header() const { return _header; }
     const std::string& Description() const { return _description; }
+    const std::vector<std::string>& DescriptionValues() const { return _descriptionValues; }
     // Caption and click action of each button, in order.
     const std::vector<ButtonData>& Buttons() const { return _buttons; }
 
@@ -182,6 +186,7 @@ private:
     std::string _header;
     std::string _description;
     std::vector<ButtonData> _buttons;
+    std::vector<std::string> _descriptionValues;
 };
 
 class UIReplayModel final : public BaseWindowModel {

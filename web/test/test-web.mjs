@@ -169,6 +169,26 @@ function pointOf(board, cell) {  // screenshot pixels to page coordinates
   return { x: (board.left + (cell.x + 0.5) * board.cell) / board.scale, y: (board.top + (cell.y + 0.5) * board.cell) / board.scale };
 }
 
+// A friend's link (`#run=<code>`) in a browser that never saw the page: the run is played again before
+// anything of it is shown, and said verified. The code is the fuzz corpus's seed of a corpus game.
+async function checkSharedLink() {
+  const code = fs.readFileSync(new URL('../../tests/fuzz/corpus/runcode/endless-continue.txt', import.meta.url), 'utf8').trim();
+  const friend = await browser.newContext({ viewport: { width: 450, height: 800 }, deviceScaleFactor: 1 });
+  try {
+    const page = await friend.newPage();
+    const seen = watch(page, 'shared link');
+    await page.goto(`${origin}/index.html#run=${code}`);
+    const verified = await waitFor(() => seen.lines.find((line) => /Run code verified/.test(line)) || null, 60000, 'the shared run verified')
+      .catch(() => null);
+    await page.waitForTimeout(1000);
+    await shoot(page, 'shared-link');
+    check('a shared link opens its run verified in a fresh browser', verified !== null, verified || seen.lines.filter((line) => /Run code/.test(line)).join(' | '));
+    check('no console error, page error or failed request for the shared link', seen.errors.length === 0, seen.errors.join(' | '));
+  } finally {
+    await friend.close();
+  }
+}
+
 // The Asian faces come only when their language is in effect: each of the four is fetched and, once
 // it has arrived, every text shows without a glyph box (the game logs each character no font draws);
 // then with the network off, from the service worker's cache. A profile of its own: a first visit.
@@ -384,6 +404,7 @@ try {
       said !== null && phoneSeen.lines.slice(refusedLines).some((line) => line.includes(option)), said || 'no message');
   }
   await phone.close();
+  await checkSharedLink();
   await checkAsianFonts();
 } catch (error) {
   check('the run completes', false, error.stack || String(error));

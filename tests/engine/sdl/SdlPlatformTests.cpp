@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"
 #include "engine/sdl/RendererMemory.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/storage/DataFolder.h"
 #include "tests/engine/sdl/HeadlessFixture.h"
 #include "tests/support/TempFolder.h"
@@ -10,6 +11,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,7 @@ TEST_F(SdlPlatformEvents, KeysAndControllerButtonsArriveAsTheGamesKeys) {
         Uint32 Up;
         int Code;  // an SDL key or controller button
         Engine::KeyCode Key;
+        Uint16 Modifiers = KMOD_NONE;
     };
     const Case cases[] = {
         {"W", SDL_KEYDOWN, SDL_KEYUP, SDLK_w, Engine::KeyCode::Up},
@@ -67,6 +70,8 @@ TEST_F(SdlPlatformEvents, KeysAndControllerButtonsArriveAsTheGamesKeys) {
         {"D", SDL_KEYDOWN, SDL_KEYUP, SDLK_d, Engine::KeyCode::Right},
         {"F", SDL_KEYDOWN, SDL_KEYUP, SDLK_f, Engine::KeyCode::F},
         {"C", SDL_KEYDOWN, SDL_KEYUP, SDLK_c, Engine::KeyCode::C},
+        {"Ctrl+V pastes", SDL_KEYDOWN, SDL_KEYUP, SDLK_v, Engine::KeyCode::Paste, KMOD_LCTRL},
+        {"the paste key", SDL_KEYDOWN, SDL_KEYUP, SDLK_PASTE, Engine::KeyCode::Paste},
         {"d-pad up", SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP, Engine::KeyCode::Up},
         {"d-pad down", SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_DOWN, Engine::KeyCode::Down},
         {"d-pad left", SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_LEFT, Engine::KeyCode::Left},
@@ -76,11 +81,12 @@ TEST_F(SdlPlatformEvents, KeysAndControllerButtonsArriveAsTheGamesKeys) {
         {"left shoulder", SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Engine::KeyCode::F},
         {"right shoulder", SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Engine::KeyCode::C},
     };
-    const auto push = [](Uint32 type, int code) {
+    const auto push = [](Uint32 type, int code, Uint16 modifiers = KMOD_NONE) {
         SDL_Event event{};
         event.type = type;
         if (type == SDL_KEYDOWN || type == SDL_KEYUP) {
             event.key.keysym.sym = code;
+            event.key.keysym.mod = modifiers;
         } else {
             event.cbutton.button = static_cast<Uint8>(code);
         }
@@ -88,14 +94,31 @@ TEST_F(SdlPlatformEvents, KeysAndControllerButtonsArriveAsTheGamesKeys) {
     };
     Engine::Input& input = host.GetInput();
     for (const Case& test : cases) {
-        ASSERT_TRUE(push(test.Down, test.Code)) << test.Name;
+        ASSERT_TRUE(push(test.Down, test.Code, test.Modifiers)) << test.Name;
         host.RunFrame();
         EXPECT_TRUE(input.GetKeyDown(test.Key)) << test.Name;
         EXPECT_TRUE(input.IsKeyboardInUse()) << test.Name;
-        ASSERT_TRUE(push(test.Up, test.Code)) << test.Name;
+        ASSERT_TRUE(push(test.Up, test.Code, test.Modifiers)) << test.Name;
         host.RunFrame();
         EXPECT_TRUE(input.GetKeyUp(test.Key)) << test.Name;
     }
+    // V alone is no paste.
+    ASSERT_TRUE(push(SDL_KEYDOWN, SDLK_v));
+    host.RunFrame();
+    EXPECT_FALSE(input.GetKeyDown(Engine::KeyCode::Paste));
+    ASSERT_TRUE(push(SDL_KEYUP, SDLK_v));
+    host.RunFrame();
+}
+
+// What is copied can be pasted back; an emptied clipboard holds no text.
+TEST_F(SdlPlatformEvents, TheClipboardGivesBackWhatWasCopied) {
+    Engine::SdlClipboard clipboard;
+    for (const std::string text : {"AY2IpSS0uYXfNS8lJLS5", "https://example.org/index.html#run=AY2I", "Lauf öffnen 日本語"}) {
+        EXPECT_TRUE(clipboard.SetText(text));
+        EXPECT_EQ(clipboard.Text(), text);
+    }
+    clipboard.SetText("");
+    EXPECT_EQ(clipboard.Text(), std::nullopt);
 }
 
 using Engine::RendererMemory;

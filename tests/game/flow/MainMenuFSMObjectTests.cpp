@@ -1,12 +1,20 @@
+#include "common/windows/UIManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
+#include "engine/sdl/SdlClipboard.h"
+#include "engine/storage/AtomicFile.h"
 #include "game/flow/GameEndlessFsmObject.h"
 #include "game/flow/GameStageFsmObject.h"
 #include "game/flow/MainMenuFSMObject.h"
 #include "game/gameplay/GameMode.h"
+#include "game/gameplay/PlayRules.h"
 #include "game/messages/Messages.h"
 #include "game/profile/SaveProgress.h"
+#include "game/replay/ActionReplayFile.h"
+#include "game/replay/RunCode.h"
 #include "game/ui/WindowModels.h"
 #include "tests/game/flow/PlayWorld.h"
+#include "tests/support/AssetsFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +108,63 @@ TEST_F(MainMenuFixture, AMenuWithoutServicesStartsNothing) {
     world.Bus().Publish<Msg::StartGameMessage>(true, GameMode::Stage());
     EXPECT_NE(world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>(), nullptr);
     EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 2U);
+}
+
+// A shared run reaches the menu as a code: pasted (Ctrl+V over the menu) or
+// given at start-up (--open-run). It is checked before anything of it is
+// shown, the menu stays, and the one window says how the check went.
+struct OpenRunCase {
+    const char* Name;
+    bool IsDamaged;
+    bool IsGivenAtStart;
+    const char* Text;
+};
+
+TEST(MainMenuOpenRun, ACodeFromTheClipboardOrTheCommandLineIsCheckedAndSaidOverTheMenu) {
+    Engine::LogCapture log;
+    const auto rules = Tessera::GamePlay::PlayRules::Load(Engine::Resources(Tessera::Tests::AssetsFolder()));
+    const auto text = Engine::AtomicFile::Read(std::filesystem::path(TESSERA_REPLAY_CORPUS) / "endless-continue.rec");
+    const auto recording = Tessera::Replay::ActionReplayFile::Decode(text.value_or(""), *rules.Grid).Content.value();
+    const std::string good = Tessera::Replay::RunCode::Encode(recording, *rules.Grid, "2027-01-04");
+    const OpenRunCase cases[] = {
+        {"pasted", false, false, "run_verified_dated_text"},
+        {"pasted, damaged", true, false, "run_refused_text"},
+        {"given at start", false, true, "run_verified_dated_text"},
+        {"given at start, damaged", true, true, "run_refused_text"},
+    };
+    for (const auto& opened : cases) {
+        SCOPED_TRACE(opened.Name);
+        const std::string code = opened.IsDamaged ? good.substr(0, good.size() - 7) : good;
+        PlayWorld world;
+        ASSERT_TRUE(world.IsStarted());
+        FSM::Bootstrapper::Options options;
+        if (opened.IsGivenAtStart) {
+            options.OpenRun = code;
+        }
+        world.Boot(std::move(options));
+        MessageRecorder recorder(world.Bus());
+        recorder.Record<Msg::UIOpenWindowMessage>();
+        if (!opened.IsGivenAtStart) {
+            Engine::SdlClipboard().SetText(code);
+            world.Input().PushKeyDown(Engine::KeyCode::Paste);
+            world.Frame();
+            world.Input().PushKeyUp(Engine::KeyCode::Paste);
+        }
+        world.Seconds(0.5);
+        EXPECT_NE(world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>(), nullptr) << "nothing of the run is played";
+        const Common::IWindow* top = world.Root().UIManager().GetTopWindow();
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->TypeWindow(), Tessera::UI::WindowTypes::Message());
+        const auto shown =
+            opened.IsGivenAtStart
+                ? std::shared_ptr<const ::UI::Model::MessageWindowModel>()
+                : std::dynamic_pointer_cast<const ::UI::Model::MessageWindowModel>(recorder.Last<Msg::UIOpenWindowMessage>()->Model());
+        if (shown) {
+            EXPECT_EQ(shown->Description(), opened.Text);
+        }
+        EXPECT_TRUE(log.Contains(opened.IsDamaged ? Engine::LogLevel::Warning : Engine::LogLevel::Info,
+                                 opened.IsDamaged ? "Run code not opened" : "Run code verified"));
+    }
 }
 
 }  // namespace

@@ -3,7 +3,7 @@ set(TESSERA_SOURCES
   RecordedGameTests.cpp
   ReplayCorpusTests.cpp ReplayVerifierTests.cpp ScriptedPlayer.h
   ReplayManagerTests.cpp
-  ReplayTheatreTests.cpp
+  ReplayTheatreTests.cpp RunCodeTests.cpp RunSharingTests.cpp
 )
 # Compiled alone: `using namespace Tessera;` at file scope would make the game's
 # own `Messages` and the framework's ambiguous in the files after it in a unit.

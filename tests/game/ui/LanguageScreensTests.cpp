@@ -21,6 +21,7 @@
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 // The main menu and the pause window in the languages that run longest or
@@ -152,6 +153,24 @@ TEST_P(LanguageScreens, EveryPopUpSaysItsTextsWhole) {
                                  SaveFailureNotice::TitleId, text,
                                  std::vector<::UI::Model::MessageWindowModel::ButtonData>{{SaveFailureNotice::ButtonId, nullptr}}),
                              0.5});
+    }
+    // The windows of a shared run: verified, refused, nothing pasted, shared as a code and as a link.
+    const auto runMessage = [](const char* header, const char* text, std::vector<std::string> values) {
+        return std::make_shared<::UI::Model::MessageWindowModel>(
+            header, text, std::vector<::UI::Model::MessageWindowModel::ButtonData>{{"run_ok", nullptr}}, std::move(values));
+    };
+    const std::string link = "tessera-game.example.org/…#run=AxVXLc9s…";
+    for (const auto& [name, header, text, values] :
+         std::vector<std::tuple<const char*, const char*, const char*, std::vector<std::string>>>{
+             {"run_verified", "run_verified_title", "run_verified_dated_text", {"123456", "2027-01-04"}},
+             {"run_verified_undated", "run_verified_title", "run_verified_text", {"123456"}},
+             {"run_refused", "run_refused_title", "run_refused_text", {}},
+             {"run_no_code", "run_refused_title", "run_no_code_text", {}},
+             {"run_code_copied", "run_shared_title", "run_code_copied_text", {}},
+             {"run_link_copied", "run_shared_title", "run_link_copied_text", {link}},
+             {"run_not_copied", "run_shared_title", "run_not_copied_text", {}},
+         }) {
+        allPopUps.push_back({name, "UIMessage", runMessage(header, text, values), 0.5});
     }
     for (const PopUp& popUp : allPopUps) {
         world.Bus().Publish<Messages::UIOpenWindowMessage>(popUp.Model);

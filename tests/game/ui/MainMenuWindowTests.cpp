@@ -1,3 +1,4 @@
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -17,6 +18,8 @@
 #include "tests/game/ui/GameWindowsWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Tessera::Tests {
 namespace {
@@ -135,6 +138,7 @@ TEST_F(MainMenuWindowTest, TheButtonsSayWhatThePlayerChose) {
     EXPECT_FALSE(recorder.Last<Msg::ButtonPlayClickMessage>()->ForceStart());
 }
 
+// Open run is always there; the recorder's two buttons follow it only while the recorder is on.
 TEST_F(MainMenuWindowTest, TheRecorderAddsItsTwoButtonsOnlyWhenActive) {
     for (const bool isActive : {false, true}) {
         replay.Active = isActive;
@@ -145,13 +149,33 @@ TEST_F(MainMenuWindowTest, TheRecorderAddsItsTwoButtonsOnlyWhenActive) {
                 captions.push_back(extra->Child(i).GetComponentInChildren<Engine::Label>()->Text());
             }
         }
-        EXPECT_EQ(captions, isActive ? (std::vector<std::string>{"Record", "Show Rec."}) : std::vector<std::string>{});
+        EXPECT_EQ(captions,
+                  isActive ? (std::vector<std::string>{"Open run", "Record", "Show Rec."}) : std::vector<std::string>{"Open run"});
+        // However many there are, the row stands centred inside the safe area.
+        Engine::GameObject& row = world.Get("ExtraButtons");
+        float left = 1e9F;
+        float right = -1e9F;
+        for (std::size_t i = 0; i < row.ChildCount(); ++i) {
+            const auto box = world.Box(row.Child(i));
+            world.ExpectInside(box, world.GetScreen().SafeArea(), captions[i]);
+            left = std::min(left, box.Left);
+            right = std::max(right, box.Right);
+        }
+        EXPECT_NEAR((left + right) / 2.0F, static_cast<float>(world.GetScreen().Width()) / 2.0F, 2.0F);
     }
     MessageRecorder recorder(world.Bus());
-    recorder.Record<Msg::UIOpenWindowMessage>();
-    world.Click(world.ScreenCentre(world.Get("ExtraButtons").Child(0)));
-    EXPECT_TRUE(replay.Recording);
+    recorder.Record<Msg::UIOpenWindowMessage>().Record<Msg::OpenRunClickMessage>();
     world.Click(world.ScreenCentre(world.Get("ExtraButtons").Child(1)));
+    EXPECT_TRUE(replay.Recording);
+    // With nothing on the clipboard, the run refused says so in a message, which the back key closes.
+    Engine::SdlClipboard().SetText("");
+    world.Click(world.ScreenCentre(world.Get("ExtraButtons").Child(0)));
+    EXPECT_EQ(recorder.All<Msg::OpenRunClickMessage>().size(), 1U);
+    ASSERT_NE(recorder.Last<Msg::UIOpenWindowMessage>(), nullptr);
+    EXPECT_EQ(recorder.Last<Msg::UIOpenWindowMessage>()->Model()->TypeWindow(), UI::WindowTypes::Message());
+    world.PressBack();
+    world.Seconds(0.5);
+    world.Click(world.ScreenCentre(world.Get("ExtraButtons").Child(2)));
     ASSERT_NE(recorder.Last<Msg::UIOpenWindowMessage>(), nullptr);
     EXPECT_EQ(recorder.Last<Msg::UIOpenWindowMessage>()->Model()->TypeWindow(), UI::WindowTypes::Replay());
 }
