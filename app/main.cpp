@@ -84,6 +84,8 @@ FSM::Bootstrapper::Options GameOptions(const Tessera::CommandLine& options, Engi
     if (!options.Replay.empty()) {
         game.Replay = FSM::Bootstrapper::ReplayRequest{options.Replay, options.IsHeadless};
     }
+    // A frame is a task of the browser's: between the steps it draws the page and answers it.
+    game.IsStartSpread = !HasThreads;
     return game;
 }
 
@@ -136,12 +138,36 @@ void Begin(Run& run) {
     }
 }
 
+// The game's first frame is the one that shows it (a start-up spread over frames draws empty ones
+// before it).
+bool IsGameShown(const Run& run) {
+    const Engine::GameObject* root = run.Bootstrapper.Get();
+    if (!root) {
+        return run.Gallery != nullptr;
+    }
+    const auto* bootstrapper = root->GetComponent<FSM::Bootstrapper>();
+    return bootstrapper && bootstrapper->Root() && bootstrapper->Root()->IsRunning();
+}
+
+void ReportFirstFrame(const Run& run) {
+    const auto startUp = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - run.ProcessStart);
+#if defined(__EMSCRIPTEN__)
+    // Start-up is over: a frame an animation frame from now on, and the page uncovers the game.
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    EM_ASM({
+        if (Module['onGameShown']) {
+            Module['onGameShown']();
+        }
+    });
+#endif
+    Engine::Log::Info("First frame presented " + std::to_string(startUp.count()) + " ms after start");
+}
+
 void RunFrame(Run& run) {
     run.Host.RunFrame();
-    if (!run.IsFirstFrameReported && run.Host.GetPresentation().Stats().DrawnFrames > 0) {
+    if (!run.IsFirstFrameReported && run.Host.GetPresentation().Stats().DrawnFrames > 0 && IsGameShown(run)) {
         run.IsFirstFrameReported = true;
-        const auto startUp = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - run.ProcessStart);
-        Engine::Log::Info("First frame presented " + std::to_string(startUp.count()) + " ms after start");
+        ReportFirstFrame(run);
     }
     ++run.FrameCount;
     if (run.Options.Frames && run.FrameCount >= *run.Options.Frames) {
@@ -298,9 +324,11 @@ int main(int argc, char** argv) {
 
 #if defined(__EMSCRIPTEN__)
     // The browser owns the loop: a frame per animation frame, and main returns at once. The run
-    // stays for the page's lifetime.
+    // stays for the page's lifetime. Until the game is shown, the start-up's steps follow one
+    // another as soon as the browser has had its turn, without waiting for the display.
     pageRun = run.release();
     emscripten_set_main_loop_arg(RunBrowserFrame, pageRun, 0, false);
+    emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
     return 0;
 #else
     Engine::Application& application = run->Host.GetApplication();

@@ -20,8 +20,21 @@ void Bootstrapper::Start() {
     _runtime.App.SetSleepTimeout(NeverSleep);
 
     _gameRoot = std::make_unique<GameRoot>(_runtime, _options.Root);
-    _initialized = _gameRoot->Initialized.Subscribe([this] { _gameRoot->Run(); });
-    _gameRoot->Initialize();
+    if (!_options.IsStartSpread) {
+        _initialized = _gameRoot->Initialized.Subscribe([this] { Play(); });
+        _gameRoot->Initialize();
+    }
+}
+
+void Bootstrapper::Update() {
+    if (!_options.IsStartSpread || _gameRoot->IsRunning() || _gameRoot->RunNextStep() || !_gameRoot->IsInitialized()) {
+        return;
+    }
+    Play();
+}
+
+void Bootstrapper::Play() {
+    _gameRoot->Run();
     if (_gameRoot->IsRunning() && _options.Start) {
         _commandLineStart = std::make_unique<CommandLineStart>(_gameRoot->MessageBroker(), *_options.Start);
         _commandLineStart->Start();

@@ -33,19 +33,26 @@ public:
         // A play session to start from the main menu at once.
         std::optional<CommandLineStart::Request> Start;
         std::optional<ReplayRequest> Replay;
+        // Start-up runs a step a frame, and the game a frame after the last:
+        // where a frame is a task of the browser, which draws and answers
+        // the page between them, instead of one long wait.
+        bool IsStartSpread = false;
     };
 
-    explicit Bootstrapper(Engine::Runtime& runtime, Options options = {}) : _runtime(runtime), _options(options) {}
+    explicit Bootstrapper(Engine::Runtime& runtime, Options options) : _runtime(runtime), _options(options) {}
 
     // Null before the component started (and after it was destroyed).
     GameRoot* Root() const { return _gameRoot.get(); }
 
 protected:
     void Start() override;
+    void Update() override;
     // The root goes while the objects it made are still there.
     void OnDestroy() override;
 
 private:
+    // The running game, and what the options ask of it from the start.
+    void Play();
     void PlayReplay(const ReplayRequest& request);
 
     Engine::Runtime& _runtime;

@@ -8,6 +8,7 @@
 #include "game/flow/GameServices.h"
 #include "game/gameplay/GamePlayTables.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -121,6 +122,10 @@ public:
     // cannot do without stops start-up: the refusal is logged, the application
     // is asked to quit with exit code 1, and Initialized is not raised.
     void Initialize();
+    // Initialize a step at a time, for a host that gives the rest of its
+    // frame back between them: runs the next step and answers whether there
+    // was one (none is left after the last or after a refusal).
+    bool RunNextStep();
     // Notifications, banner, advertising check, music, the application-wide
     // handlers, and last the main menu.
     void Run();
@@ -228,6 +233,7 @@ private:
 
     Engine::CompositeSubscription _serviceEvents;
     Engine::CompositeSubscription _runSubscriptions;
+    std::size_t _nextStep = 0;
     bool _isInitialized = false;
     bool _isRunning = false;
 };
