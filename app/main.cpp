@@ -28,9 +28,9 @@
 namespace {
 
 #if defined(__EMSCRIPTEN__)
-constexpr bool HasThreads = false;
+constexpr bool IsInBrowser = true;
 #else
-constexpr bool HasThreads = true;
+constexpr bool IsInBrowser = false;
 #endif
 
 // What --raise-exception adds: a broken component, as the frame driver meets one.
@@ -85,7 +85,7 @@ FSM::Bootstrapper::Options GameOptions(const Tessera::CommandLine& options, Engi
         game.Replay = FSM::Bootstrapper::ReplayRequest{options.Replay, options.IsHeadless};
     }
     // A frame is a task of the browser's: between the steps it draws the page and answers it.
-    game.IsStartSpread = !HasThreads;
+    game.IsStartSpread = IsInBrowser;
     return game;
 }
 
@@ -107,7 +107,7 @@ struct Run {
                 .Version = TESSERA_VERSION,
                 .Data = DataFolder,
                 .LogFile = "tessera.log",
-                .IsAudioOpenedAside = HasThreads}) {}
+                .IsAudioOpenedAside = true}) {}
 
     Tessera::CommandLine Options;
     std::chrono::steady_clock::time_point ProcessStart;
