@@ -68,8 +68,9 @@ std::uint64_t ChooseSeed(const Tessera::CommandLine& options) {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+// The frame's start is the running frame's (RunFrame sets it).
 FSM::Bootstrapper::Options GameOptions(const Tessera::CommandLine& options, Engine::Presentation& presentation,
-                                       const Engine::ISystemLocale& systemLocale) {
+                                       const Engine::ISystemLocale& systemLocale, const std::chrono::steady_clock::time_point& frameStart) {
     FSM::Bootstrapper::Options game;
     game.Root.Sprites = &presentation.Sprites();
     game.Root.Language = options.Language;
@@ -84,8 +85,12 @@ FSM::Bootstrapper::Options GameOptions(const Tessera::CommandLine& options, Engi
     if (!options.Replay.empty()) {
         game.Replay = FSM::Bootstrapper::ReplayRequest{options.Replay, options.IsHeadless};
     }
-    // A frame is a task of the browser's: between the steps it draws the page and answers it.
-    game.IsStartSpread = IsInBrowser;
+    if constexpr (IsInBrowser) {
+        // A frame is a task of the browser's: between the frames of start-up it draws the page and
+        // answers it. A frame's steps stop short of what the browser counts as a long task on a
+        // phone four times slower than this machine.
+        game.IsFrameSpent = [&frameStart] { return std::chrono::steady_clock::now() - frameStart >= std::chrono::milliseconds(10); };
+    }
     return game;
 }
 
@@ -115,6 +120,7 @@ struct Run {
     Engine::Host Host;
     std::unique_ptr<Engine::Gallery> Gallery;
     Engine::Handle<Engine::GameObject> Bootstrapper;
+    std::chrono::steady_clock::time_point FrameStart;
     long long FrameCount = 0;
     bool IsFirstFrameReported = false;
 };
@@ -130,7 +136,8 @@ void Begin(Run& run) {
         run.Gallery = std::make_unique<Engine::Gallery>(presentation, scene);
     } else {
         auto& root = scene.CreateGameObject("Bootstrapper");
-        root.AddComponent<FSM::Bootstrapper>(*run.Host.GetRuntime(), GameOptions(run.Options, presentation, run.Host.GetSystemLocale()));
+        root.AddComponent<FSM::Bootstrapper>(*run.Host.GetRuntime(),
+                                             GameOptions(run.Options, presentation, run.Host.GetSystemLocale(), run.FrameStart));
         run.Bootstrapper = root.GetHandle();
         if (run.Options.IsExceptionRaised) {
             scene.CreateGameObject("ExceptionRaiser").AddComponent<ExceptionRaiser>();
@@ -164,6 +171,7 @@ void ReportFirstFrame(const Run& run) {
 }
 
 void RunFrame(Run& run) {
+    run.FrameStart = std::chrono::steady_clock::now();
     run.Host.RunFrame();
     if (!run.IsFirstFrameReported && run.Host.GetPresentation().Stats().DrawnFrames > 0 && IsGameShown(run)) {
         run.IsFirstFrameReported = true;

@@ -20,17 +20,26 @@ void Bootstrapper::Start() {
     _runtime.App.SetSleepTimeout(NeverSleep);
 
     _gameRoot = std::make_unique<GameRoot>(_runtime, _options.Root);
-    if (!_options.IsStartSpread) {
+    if (!_options.IsFrameSpent) {
         _initialized = _gameRoot->Initialized.Subscribe([this] { Play(); });
         _gameRoot->Initialize();
     }
 }
 
 void Bootstrapper::Update() {
-    if (!_options.IsStartSpread || _gameRoot->IsRunning() || _gameRoot->RunNextStep() || !_gameRoot->IsInitialized()) {
+    if (!_options.IsFrameSpent || _gameRoot->IsRunning()) {
         return;
     }
-    Play();
+    bool isStepRun = false;
+    while (_gameRoot->RunNextStep()) {
+        isStepRun = true;
+        if (_options.IsFrameSpent()) {
+            return;
+        }
+    }
+    if (!isStepRun && _gameRoot->IsInitialized()) {
+        Play();
+    }
 }
 
 void Bootstrapper::Play() {

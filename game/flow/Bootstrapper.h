@@ -6,6 +6,7 @@
 #include "game/flow/GameRoot.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,10 +34,12 @@ public:
         // A play session to start from the main menu at once.
         std::optional<CommandLineStart::Request> Start;
         std::optional<ReplayRequest> Replay;
-        // Start-up runs a step a frame, and the game a frame after the last:
-        // where a frame is a task of the browser, which draws and answers
-        // the page between them, instead of one long wait.
-        bool IsStartSpread = false;
+        // Given, start-up runs in steps over frames, each frame's until this
+        // answers true (at least one a frame), and the game a frame after
+        // the last: where a frame is a task of the browser, which draws and
+        // answers the page between them, instead of one long wait. Empty,
+        // start-up runs at once.
+        std::function<bool()> IsFrameSpent;
     };
 
     explicit Bootstrapper(Engine::Runtime& runtime, Options options) : _runtime(runtime), _options(options) {}

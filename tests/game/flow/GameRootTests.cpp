@@ -237,7 +237,7 @@ TEST_F(GameRootFixture, AServiceFactoryThatMakesNothingStopsStartUpBeforeTheMain
 
 TEST_F(GameRootFixture, ASpreadStartUpMakesItsServicesOverManyFramesAndOpensTheSameMenuAFrameAfterTheLastStep) {
     FSM::Bootstrapper::Options options = WithFakes();
-    options.IsStartSpread = true;
+    options.IsFrameSpent = [] { return true; };
     world.Boot(std::move(options));
     FSM::GameRoot& root = world.Root();
     EXPECT_FALSE(root.IsInitialized()) << "the first frame runs the first step only";
@@ -267,7 +267,7 @@ TEST_F(GameRootFixture, ASpreadStartUpMakesItsServicesOverManyFramesAndOpensTheS
 
 TEST_F(GameRootFixture, ARefusalInASpreadStartUpEndsItsSteps) {
     FSM::Bootstrapper::Options options = WithFakes();
-    options.IsStartSpread = true;
+    options.IsFrameSpent = [] { return true; };
     options.Root.Services.Analytics = [](Engine::IMessageReceiver&, Common::IApplication&, const Engine::Runtime&) {
         return std::unique_ptr<Tessera::Analytics::IAnalytics>();
     };
