@@ -153,7 +153,7 @@ bool IsGameShown(const Run& run) {
         return run.Gallery != nullptr;
     }
     const auto* bootstrapper = root->GetComponent<FSM::Bootstrapper>();
-    return bootstrapper && bootstrapper->Root() && bootstrapper->Root()->IsRunning();
+    return bootstrapper && bootstrapper->Root() && bootstrapper->Root()->IsMenuOpened();
 }
 
 void ReportFirstFrame(const Run& run) {

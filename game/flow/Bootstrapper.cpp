@@ -21,13 +21,20 @@ void Bootstrapper::Start() {
 
     _gameRoot = std::make_unique<GameRoot>(_runtime, _options.Root);
     if (!_options.IsFrameSpent) {
-        _initialized = _gameRoot->Initialized.Subscribe([this] { Play(); });
+        _initialized = _gameRoot->Initialized.Subscribe([this] {
+            _gameRoot->StartRunning();
+            Play();
+        });
         _gameRoot->Initialize();
     }
 }
 
 void Bootstrapper::Update() {
-    if (!_options.IsFrameSpent || _gameRoot->IsRunning()) {
+    if (!_options.IsFrameSpent || _gameRoot->IsMenuOpened()) {
+        return;
+    }
+    if (_gameRoot->IsRunning()) {
+        Play();
         return;
     }
     bool isStepRun = false;
@@ -38,12 +45,12 @@ void Bootstrapper::Update() {
         }
     }
     if (!isStepRun && _gameRoot->IsInitialized()) {
-        Play();
+        _gameRoot->StartRunning();
     }
 }
 
 void Bootstrapper::Play() {
-    _gameRoot->Run();
+    _gameRoot->OpenMainMenu();
     if (_gameRoot->IsRunning() && _options.Start) {
         _commandLineStart = std::make_unique<CommandLineStart>(_gameRoot->MessageBroker(), *_options.Start);
         _commandLineStart->Start();

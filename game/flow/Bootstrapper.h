@@ -35,8 +35,8 @@ public:
         std::optional<CommandLineStart::Request> Start;
         std::optional<ReplayRequest> Replay;
         // Given, start-up runs in steps over frames, each frame's until this
-        // answers true (at least one a frame), and the game a frame after
-        // the last: where a frame is a task of the browser, which draws and
+        // answers true (at least one a frame), then the game's run a frame
+        // after the last, and its main menu a frame after that: where a frame is a task of the browser, which draws and
         // answers the page between them, instead of one long wait. Empty,
         // start-up runs at once.
         std::function<bool()> IsFrameSpent;
@@ -54,7 +54,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The running game, and what the options ask of it from the start.
+    // The running game's main menu, and what the options ask of it from the start.
     void Play();
     void PlayReplay(const ReplayRequest& request);
 

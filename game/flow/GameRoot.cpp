@@ -423,7 +423,7 @@ void GameRoot::RegisterWindows() {
                                       _tables.Levels, *_storePage, *_localeService, *_preferencesStorage, _runtime.App.IsQuitOffered()});
 }
 
-void GameRoot::Run() {
+void GameRoot::StartRunning() {
     using namespace Tessera;
     if (!_isInitialized || _isRunning) {
         return;
@@ -459,9 +459,14 @@ void GameRoot::Run() {
         _messageBrocker.Receive<Tessera::Messages::PurchaseMessage>([this](const Tessera::Messages::PurchaseMessage&) { OnPurchase(); });
     _runSubscriptions += _messageBrocker.Receive<Tessera::Messages::CloseApplicationMessage>(
         [this](const Tessera::Messages::CloseApplicationMessage& message) { OnQuit(message.ExitCode()); });
+}
 
-    // Last, the main menu.
-    _fsm->SetState<MainMenuFSMObject>(std::make_shared<MainMenuModel>(*_adsManager, *_saveProgress, *_tutorialManager));
+void GameRoot::OpenMainMenu() {
+    if (!_isRunning || _isMenuOpened) {
+        return;
+    }
+    _isMenuOpened = true;
+    _fsm->SetState<FSM::MainMenuFSMObject>(std::make_shared<FSM::MainMenuModel>(*_adsManager, *_saveProgress, *_tutorialManager));
 }
 
 void GameRoot::GrantNoAds() {

@@ -126,14 +126,18 @@ public:
     // frame back between them: runs the next step and answers whether there
     // was one (none is left after the last or after a refusal).
     bool RunNextStep();
-    // Notifications, banner, advertising check, music, the application-wide
-    // handlers, and last the main menu.
-    void Run();
+    // Notifications, banner, advertising check, music and the
+    // application-wide handlers; then, last, the main menu (apart: the first
+    // music is decoded in StartRunning, which a spread start-up keeps out of
+    // the menu's first frame).
+    void StartRunning();
+    void OpenMainMenu();
 
     Engine::Event<> Initialized;
 
     bool IsInitialized() const { return _isInitialized; }
     bool IsRunning() const { return _isRunning; }
+    bool IsMenuOpened() const { return _isMenuOpened; }
 
     Engine::MessageBus& MessageBroker() { return _messageBrocker; }
     GameFSM& Fsm() const { return *_fsm; }
@@ -236,6 +240,7 @@ private:
     std::size_t _nextStep = 0;
     bool _isInitialized = false;
     bool _isRunning = false;
+    bool _isMenuOpened = false;
 };
 
 }  // namespace FSM

@@ -235,7 +235,7 @@ TEST_F(GameRootFixture, AServiceFactoryThatMakesNothingStopsStartUpBeforeTheMain
     EXPECT_EQ(world.App().ExitCode(), 1);
 }
 
-TEST_F(GameRootFixture, ASpreadStartUpMakesItsServicesOverManyFramesAndOpensTheSameMenuAFrameAfterTheLastStep) {
+TEST_F(GameRootFixture, ASpreadStartUpMakesItsServicesOverManyFramesThenRunsAndOpensTheMenuAFrameApart) {
     FSM::Bootstrapper::Options options = WithFakes();
     options.IsFrameSpent = [] { return true; };
     world.Boot(std::move(options));
@@ -262,6 +262,11 @@ TEST_F(GameRootFixture, ASpreadStartUpMakesItsServicesOverManyFramesAndOpensTheS
     EXPECT_EQ(tutorial->InitializeCount, 1);
     ASSERT_NE(ads, nullptr);
     EXPECT_EQ(ads->Banners, std::vector<std::string>{"start"});
+    // The run's start (its music the longest part) and the menu's first frame are frames apart.
+    EXPECT_FALSE(root.IsMenuOpened());
+    EXPECT_EQ(root.Fsm().CurrentStateAs<FSM::MainMenuFSMObject>(), nullptr);
+    world.Frame();
+    EXPECT_TRUE(root.IsMenuOpened());
     EXPECT_NE(root.Fsm().CurrentStateAs<FSM::MainMenuFSMObject>(), nullptr);
 }
 
