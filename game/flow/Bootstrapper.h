@@ -36,9 +36,9 @@ public:
         std::optional<ReplayRequest> Replay;
         // Given, start-up runs in steps over frames, each frame's until this
         // answers true (at least one a frame), then the game's run a frame
-        // after the last, and its main menu a frame after that: where a frame is a task of the browser, which draws and
-        // answers the page between them, instead of one long wait. Empty,
-        // start-up runs at once.
+        // after the last, and its main menu a frame after that: where a frame
+        // is a task of the browser, which draws and answers the page between
+        // them, instead of one long wait. Empty, start-up runs at once.
         std::function<bool()> IsFrameSpent;
     };
 
