@@ -109,6 +109,7 @@ test-web: web
 	node web/test/test-web.mjs --site build/web --out build/web-test
 	node web/test/a11y.mjs --site build/web --out build/web-test
 	node web/test/lighthouse.mjs --site build/web --out build/web-test
+	node web/test/start-times.mjs --site build/web --out build/web-test
 
 bench: build-release
 	@for b in build/release/bench/tessera-bench-*; do echo "== $$b"; "$$b" --benchmark_min_time=0.2; done

@@ -30,9 +30,9 @@
 namespace {
 
 #if defined(__EMSCRIPTEN__)
-constexpr bool HasThreads = false;
+constexpr bool IsInBrowser = true;
 #else
-constexpr bool HasThreads = true;
+constexpr bool IsInBrowser = false;
 #endif
 
 // What --raise-exception adds: a broken component, as the frame driver meets one.
@@ -70,8 +70,9 @@ std::uint64_t ChooseSeed(const Tessera::CommandLine& options) {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+// The frame's start is the running frame's (RunFrame sets it).
 FSM::Bootstrapper::Options GameOptions(const Tessera::CommandLine& options, Engine::Presentation& presentation,
-                                       const Engine::ISystemLocale& systemLocale) {
+                                       const Engine::ISystemLocale& systemLocale, const std::chrono::steady_clock::time_point& frameStart) {
     FSM::Bootstrapper::Options game;
     game.Root.Sprites = &presentation.Sprites();
     game.Root.Language = options.Language;
@@ -88,6 +89,12 @@ FSM::Bootstrapper::Options GameOptions(const Tessera::CommandLine& options, Engi
     }
     if (!options.OpenRun.empty()) {
         game.OpenRun = options.OpenRun;
+    }
+    if constexpr (IsInBrowser) {
+        // A frame is a task of the browser's: between the frames of start-up it draws the page and
+        // answers it. A frame's steps stop short of what the browser counts as a long task on a
+        // phone four times slower than this machine.
+        game.IsFrameSpent = [&frameStart] { return std::chrono::steady_clock::now() - frameStart >= std::chrono::milliseconds(10); };
     }
     return game;
 }
@@ -110,7 +117,7 @@ struct Run {
                 .Version = TESSERA_VERSION,
                 .Data = DataFolder,
                 .LogFile = "tessera.log",
-                .IsAudioOpenedAside = HasThreads}) {}
+                .IsAudioOpenedAside = true}) {}
 
     Tessera::CommandLine Options;
     std::chrono::steady_clock::time_point ProcessStart;
@@ -118,6 +125,7 @@ struct Run {
     Engine::Host Host;
     std::unique_ptr<Engine::Gallery> Gallery;
     Engine::Handle<Engine::GameObject> Bootstrapper;
+    std::chrono::steady_clock::time_point FrameStart;
     long long FrameCount = 0;
     bool IsFirstFrameReported = false;
 };
@@ -133,7 +141,8 @@ void Begin(Run& run) {
         run.Gallery = std::make_unique<Engine::Gallery>(presentation, scene);
     } else {
         auto& root = scene.CreateGameObject("Bootstrapper");
-        root.AddComponent<FSM::Bootstrapper>(*run.Host.GetRuntime(), GameOptions(run.Options, presentation, run.Host.GetSystemLocale()));
+        root.AddComponent<FSM::Bootstrapper>(*run.Host.GetRuntime(),
+                                             GameOptions(run.Options, presentation, run.Host.GetSystemLocale(), run.FrameStart));
         run.Bootstrapper = root.GetHandle();
         if (run.Options.IsExceptionRaised) {
             scene.CreateGameObject("ExceptionRaiser").AddComponent<ExceptionRaiser>();
@@ -141,12 +150,37 @@ void Begin(Run& run) {
     }
 }
 
+// The game's first frame is the one that shows it (a start-up spread over frames draws empty ones
+// before it).
+bool IsGameShown(const Run& run) {
+    const Engine::GameObject* root = run.Bootstrapper.Get();
+    if (!root) {
+        return run.Gallery != nullptr;
+    }
+    const auto* bootstrapper = root->GetComponent<FSM::Bootstrapper>();
+    return bootstrapper && bootstrapper->Root() && bootstrapper->Root()->IsMenuOpened();
+}
+
+void ReportFirstFrame(const Run& run) {
+    const auto startUp = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - run.ProcessStart);
+#if defined(__EMSCRIPTEN__)
+    // Start-up is over: a frame an animation frame from now on, and the page uncovers the game.
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    EM_ASM({
+        if (Module['onGameShown']) {
+            Module['onGameShown']();
+        }
+    });
+#endif
+    Engine::Log::Info("First frame presented " + std::to_string(startUp.count()) + " ms after start");
+}
+
 void RunFrame(Run& run) {
+    run.FrameStart = std::chrono::steady_clock::now();
     run.Host.RunFrame();
-    if (!run.IsFirstFrameReported && run.Host.GetPresentation().Stats().DrawnFrames > 0) {
+    if (!run.IsFirstFrameReported && run.Host.GetPresentation().Stats().DrawnFrames > 0 && IsGameShown(run)) {
         run.IsFirstFrameReported = true;
-        const auto startUp = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - run.ProcessStart);
-        Engine::Log::Info("First frame presented " + std::to_string(startUp.count()) + " ms after start");
+        ReportFirstFrame(run);
     }
     ++run.FrameCount;
     if (run.Options.Frames && run.FrameCount >= *run.Options.Frames) {
@@ -314,9 +348,11 @@ int main(int argc, char** argv) {
 
 #if defined(__EMSCRIPTEN__)
     // The browser owns the loop: a frame per animation frame, and main returns at once. The run
-    // stays for the page's lifetime.
+    // stays for the page's lifetime. Until the game is shown, the start-up's steps follow one
+    // another as soon as the browser has had its turn, without waiting for the display.
     pageRun = run.release();
     emscripten_set_main_loop_arg(RunBrowserFrame, pageRun, 0, false);
+    emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
     return 0;
 #else
     Engine::Application& application = run->Host.GetApplication();

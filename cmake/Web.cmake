@@ -53,6 +53,9 @@ function(tessera_web_page target)
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
     -sFORCE_FILESYSTEM=1
+    # SDL's renderer asks for no WebGL extension; enabling every one the browser offers, as
+    # Emscripten does by default, was a fifth of the time the renderer took to start.
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     -lidbfs.js
     "-sEXPORTED_FUNCTIONS=[_main,_tessera_page_hidden,_tessera_fonts_arrived]"
     "-sEXPORTED_RUNTIME_METHODS=[FS]"

@@ -38,10 +38,10 @@ Resources::Resources(std::filesystem::path root) : _root(std::move(root)) {
         if (!it->is_regular_file(error)) {
             continue;
         }
-        const auto relative = std::filesystem::relative(it->path(), _root, error);
-        if (error) {
-            continue;
-        }
+        // The listing's paths are the root's with a tail: the tail is the name. (Resolving links,
+        // as std::filesystem::relative does, costs a few system calls a file, which the browser's
+        // file system answers slowly.)
+        const auto relative = it->path().lexically_relative(_root);
         auto withoutExtension = relative;
         withoutExtension.replace_extension();
         const auto key = ResourcePath::Key(withoutExtension.generic_string());

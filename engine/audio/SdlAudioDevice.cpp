@@ -26,20 +26,20 @@ bool SdlAudioDevice::Open() {
     return _isOpen;
 }
 
-void SdlAudioDevice::StartOpening() {
+bool SdlAudioDevice::StartOpening() {
     Settle();
     if (_isOpen) {
-        return;
+        return true;
     }
     Join();
     _reported = {};
     _outcome = _reported.get_future();
     _opening = SDL_CreateThread(&SdlAudioDevice::RunOpening, "tessera-audio-open", this);
     if (!_opening) {
-        // No thread to spare: opened here, as Open does.
         _outcome = {};
-        OpenOutput([this](const Outcome& outcome) { Take(outcome); });
+        return false;
     }
+    return true;
 }
 
 int SdlAudioDevice::RunOpening(void* device) {

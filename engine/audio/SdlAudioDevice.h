@@ -37,8 +37,9 @@ public:
     // Opens the output as Open does, on a thread of its own, and returns at once: SDL takes
     // milliseconds to start its audio and the device, and where there is none it waits on its own
     // audio thread before giving up. Whatever needs the device first waits for the outcome
-    // (Settle), so what the device does is the same as after Open. Only where there are threads.
-    void StartOpening();
+    // (Settle), so what the device does is the same as after Open. Where no thread can be made (the
+    // browser) nothing is opened and the answer is false: the caller opens it (Open) when it can.
+    bool StartOpening();
     // Waits for an opening under way to end, then says how it went in one line. Nothing otherwise.
     void Settle() const;
     void Close();

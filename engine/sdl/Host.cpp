@@ -21,7 +21,7 @@ Host::Host(const Definition& definition)
       _calendar(definition.StartUnixSeconds.value_or(WallClock::SystemUnixSeconds()), _scene->GetTime()),
       _presentation(_platform, *_scene, _frames, _resources, definition.Fonts) {
     if (_isStarted && definition.IsAudioOpenedAside) {
-        _audio.StartOpening();
+        _isAudioOpenDue = !_audio.StartOpening();
     }
 #ifdef TESSERA_HAS_CURL
     _http = std::make_unique<CurlHttpClient>();
@@ -63,11 +63,19 @@ IClock& Host::ChooseClock(bool isHeadless, ManualClock& manual, SteadyClock& ste
     return isHeadless ? static_cast<IClock&>(manual) : steady;
 }
 
+void Host::SettleAudio() {
+    if (_isAudioOpenDue) {
+        _isAudioOpenDue = false;
+        _audio.Open();
+    }
+    _audio.Settle();
+}
+
 void Host::Step(double seconds) {
     if (!_isStarted) {
         return;
     }
-    _audio.Settle();
+    SettleAudio();
     _presentation.BeginFrame();
     _frames.Step(seconds);
 }
@@ -80,7 +88,7 @@ void Host::RunFrame() {
     if (IsHeadless()) {
         _manualClock.Advance(1.0 / _application.TargetFrameRate());
     }
-    _audio.Settle();
+    SettleAudio();
     _presentation.BeginFrame();
     _frames.RunFrame();  // draws and presents at its Rendering step, when the frame changed
     _platform.ApplySettings(_application);

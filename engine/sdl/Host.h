@@ -66,7 +66,8 @@ public:
         std::optional<std::filesystem::path> Sounds{};
         // Whether the sound output opens on a thread of its own while the host and the first frame
         // get ready (SdlAudioDevice::StartOpening), instead of before the host is done. Either way it
-        // is open, or known to be silent, from the first frame on. Only where there are threads.
+        // is open, or known to be silent, from the first frame on. Where there are no threads (the
+        // browser) it opens as the first frame begins: a task of the browser's apart from the host's.
         bool IsAudioOpenedAside = false;
     };
 
@@ -115,11 +116,14 @@ public:
 private:
     static bool StartPlatform(SdlPlatform& platform, const Definition& definition);
     static IClock& ChooseClock(bool isHeadless, ManualClock& manual, SteadyClock& steady);
+    // The sound output, open or known to be silent, before a frame asks for it.
+    void SettleAudio();
 
     SdlPlatform _platform;
     SdlSystemLocale _systemLocale;
     bool _isStarted = false;
     bool _isLogFileOpen = false;
+    bool _isAudioOpenDue = false;  // asked to open aside where no thread could do it
     SystemInfo _system;
     std::unique_ptr<IHttpClient> _http;
     Application _application;

@@ -21,8 +21,37 @@ void Bootstrapper::Start() {
     _runtime.App.SetSleepTimeout(NeverSleep);
 
     _gameRoot = std::make_unique<GameRoot>(_runtime, _options.Root);
-    _initialized = _gameRoot->Initialized.Subscribe([this] { _gameRoot->Run(); });
-    _gameRoot->Initialize();
+    if (!_options.IsFrameSpent) {
+        _initialized = _gameRoot->Initialized.Subscribe([this] {
+            _gameRoot->StartRunning();
+            Play();
+        });
+        _gameRoot->Initialize();
+    }
+}
+
+void Bootstrapper::Update() {
+    if (!_options.IsFrameSpent || _gameRoot->IsMenuOpened()) {
+        return;
+    }
+    if (_gameRoot->IsRunning()) {
+        Play();
+        return;
+    }
+    bool isStepRun = false;
+    while (_gameRoot->RunNextStep()) {
+        isStepRun = true;
+        if (_options.IsFrameSpent()) {
+            return;
+        }
+    }
+    if (!isStepRun && _gameRoot->IsInitialized()) {
+        _gameRoot->StartRunning();
+    }
+}
+
+void Bootstrapper::Play() {
+    _gameRoot->OpenMainMenu();
     if (_gameRoot->IsRunning() && _options.Start) {
         _commandLineStart = std::make_unique<CommandLineStart>(_gameRoot->MessageBroker(), *_options.Start);
         _commandLineStart->Start();

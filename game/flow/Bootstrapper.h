@@ -6,6 +6,7 @@
 #include "game/flow/GameRoot.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,19 +37,28 @@ public:
         std::optional<ReplayRequest> Replay;
         // A shared run's code to check and open over the main menu at once.
         std::optional<std::string> OpenRun;
+        // Given, start-up runs in steps over frames, each frame's until this
+        // answers true (at least one a frame), then the game's run a frame
+        // after the last, and its main menu a frame after that: where a frame
+        // is a task of the browser, which draws and answers the page between
+        // them, instead of one long wait. Empty, start-up runs at once.
+        std::function<bool()> IsFrameSpent;
     };
 
-    explicit Bootstrapper(Engine::Runtime& runtime, Options options = {}) : _runtime(runtime), _options(options) {}
+    explicit Bootstrapper(Engine::Runtime& runtime, Options options) : _runtime(runtime), _options(options) {}
 
     // Null before the component started (and after it was destroyed).
     GameRoot* Root() const { return _gameRoot.get(); }
 
 protected:
     void Start() override;
+    void Update() override;
     // The root goes while the objects it made are still there.
     void OnDestroy() override;
 
 private:
+    // The running game's main menu, and what the options ask of it from the start.
+    void Play();
     void PlayReplay(const ReplayRequest& request);
 
     Engine::Runtime& _runtime;

@@ -63,6 +63,8 @@
 #include "game/view/BoardTemplates.h"
 #include "game/view/InputController.h"
 
+#include <array>
+
 namespace FSM {
 
 namespace {
@@ -103,39 +105,83 @@ bool GameRoot::IsMade(bool isMade, std::string_view service) {
 }
 
 void GameRoot::Initialize() {
+    while (RunNextStep()) {
+    }
+}
+
+bool GameRoot::RunNextStep() {
     // In this order: each step uses what the steps before it made. A step that
     // answers false has logged why and asked the application to quit.
-    if (!StartExceptionLog() || !LoadGamePlay() || !StartStore()) {
-        return;
+    using Step = bool (*)(GameRoot&);
+    static constexpr std::array<Step, 21> Steps{
+        [](GameRoot& root) { return root.StartExceptionLog(); },
+        [](GameRoot& root) { return root.LoadGamePlay(); },
+        [](GameRoot& root) { return root.StartStore(); },
+        [](GameRoot& root) {
+            root.TakeOneTouch();
+            return true;
+        },
+        [](GameRoot& root) {
+            root.StartProfile();
+            return true;
+        },
+        [](GameRoot& root) {
+            root.CreateApplication();
+            return true;
+        },
+        [](GameRoot& root) { return root.StartAds(); },
+        [](GameRoot& root) { return root.StartReplays(); },
+        [](GameRoot& root) {
+            root.StartLocale();
+            return true;
+        },
+        [](GameRoot& root) { return root.StartTutorial(); },
+        [](GameRoot& root) { return root.StartAnalytics(); },
+        [](GameRoot& root) {
+            root.MakeSettings();
+            return true;
+        },
+        [](GameRoot& root) {
+            root.RegisterTemplates();
+            return true;
+        },
+        [](GameRoot& root) {
+            root.StartFrameLoop();
+            return true;
+        },
+        [](GameRoot& root) {
+            root.StartSaving();
+            return true;
+        },
+        [](GameRoot& root) { return root.StartAudio(); },
+        [](GameRoot& root) {
+            root.LoadProfile();
+            return true;
+        },
+        [](GameRoot& root) { return root.BuildUserInterface(); },
+        [](GameRoot& root) {
+            root.StartStates();
+            return true;
+        },
+        [](GameRoot& root) {
+            root.OpenStore();
+            return true;
+        },
+        [](GameRoot& root) { return root.StartReminders(); },
+    };
+    if (_nextStep >= Steps.size()) {
+        return false;
     }
-    TakeOneTouch();
-    StartProfile();
-    CreateApplication();
-    if (!StartAds() || !StartReplays()) {
-        return;
+    if (!Steps[_nextStep](*this)) {
+        _nextStep = Steps.size();
+        return true;
     }
-    StartLocale();
-    if (!StartTutorial() || !StartAnalytics()) {
-        return;
+    ++_nextStep;
+    if (_nextStep == Steps.size()) {
+        _isInitialized = true;
+        Initialized.Raise();
     }
-    MakeSettings();
-    RegisterTemplates();
-    StartFrameLoop();
-    StartSaving();
-    if (!StartAudio()) {
-        return;
-    }
-    LoadProfile();
-    if (!BuildUserInterface()) {
-        return;
-    }
-    StartStates();
-    OpenStore();
-    if (!StartReminders()) {
-        return;
-    }
-    _isInitialized = true;
-    Initialized.Raise();
+    return true;
 }
 
 bool GameRoot::StartExceptionLog() {
@@ -392,7 +438,7 @@ void GameRoot::RegisterWindows() {
                                       _tables.Levels, *_storePage, *_localeService, *_preferencesStorage, _runtime.App.IsQuitOffered()});
 }
 
-void GameRoot::Run() {
+void GameRoot::StartRunning() {
     using namespace Tessera;
     if (!_isInitialized || _isRunning) {
         return;
@@ -434,9 +480,14 @@ void GameRoot::Run() {
             _fsm->SetState<TheatreFSMObject>(
                 std::make_shared<TheatreModel>(message.Recording(), MainMenuModel(*_adsManager, *_saveProgress, *_tutorialManager)));
         });
+}
 
-    // Last, the main menu.
-    _fsm->SetState<MainMenuFSMObject>(std::make_shared<MainMenuModel>(*_adsManager, *_saveProgress, *_tutorialManager));
+void GameRoot::OpenMainMenu() {
+    if (!_isRunning || _isMenuOpened) {
+        return;
+    }
+    _isMenuOpened = true;
+    _fsm->SetState<FSM::MainMenuFSMObject>(std::make_shared<FSM::MainMenuModel>(*_adsManager, *_saveProgress, *_tutorialManager));
 }
 
 void GameRoot::GrantNoAds() {

@@ -8,6 +8,7 @@
 #include "game/flow/GameServices.h"
 #include "game/gameplay/GamePlayTables.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -122,14 +123,22 @@ public:
     // cannot do without stops start-up: the refusal is logged, the application
     // is asked to quit with exit code 1, and Initialized is not raised.
     void Initialize();
-    // Notifications, banner, advertising check, music, the application-wide
-    // handlers, and last the main menu.
-    void Run();
+    // Initialize a step at a time, for a host that gives the rest of its
+    // frame back between them: runs the next step and answers whether there
+    // was one (none is left after the last or after a refusal).
+    bool RunNextStep();
+    // Notifications, banner, advertising check, music and the
+    // application-wide handlers; then, last, the main menu (apart: the first
+    // music is decoded in StartRunning, which a spread start-up keeps out of
+    // the menu's first frame).
+    void StartRunning();
+    void OpenMainMenu();
 
     Engine::Event<> Initialized;
 
     bool IsInitialized() const { return _isInitialized; }
     bool IsRunning() const { return _isRunning; }
+    bool IsMenuOpened() const { return _isMenuOpened; }
 
     Engine::MessageBus& MessageBroker() { return _messageBrocker; }
     GameFSM& Fsm() const { return *_fsm; }
@@ -233,8 +242,10 @@ private:
 
     Engine::CompositeSubscription _serviceEvents;
     Engine::CompositeSubscription _runSubscriptions;
+    std::size_t _nextStep = 0;
     bool _isInitialized = false;
     bool _isRunning = false;
+    bool _isMenuOpened = false;
 };
 
 }  // namespace FSM

@@ -343,6 +343,8 @@ try {
   await openGame(phonePage, phoneSeen, '--mode stage --new --seed 11 --ads none');
   firstScreen = sent.slice(firstVisitFrom);
   clearInterval(sampling);
+  // The page uncovers the game with its first frame, which the sampling may have just missed.
+  progress.push(await phonePage.evaluate(() => (document.getElementById('loading').classList.contains('done') ? 'done' : 'covered')));
   await phoneCdp.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
   const partial = progress.filter((width) => /%$/.test(width) && parseFloat(width) > 0 && parseFloat(width) < 100);
   check('a progress bar fills while the data loads', partial.length > 0 && progress.includes('done'), [...new Set(progress)].slice(0, 12).join(' '));

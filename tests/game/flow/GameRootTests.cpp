@@ -235,6 +235,59 @@ TEST_F(GameRootFixture, AServiceFactoryThatMakesNothingStopsStartUpBeforeTheMain
     EXPECT_EQ(world.App().ExitCode(), 1);
 }
 
+TEST_F(GameRootFixture, ASpreadStartUpMakesItsServicesOverManyFramesThenRunsAndOpensTheMenuAFrameApart) {
+    FSM::Bootstrapper::Options options = WithFakes();
+    options.IsFrameSpent = [] { return true; };
+    world.Boot(std::move(options));
+    FSM::GameRoot& root = world.Root();
+    EXPECT_FALSE(root.IsInitialized()) << "the first frame runs the first step only";
+    std::size_t madeBefore = made.size();
+    int framesThatMade = 0;
+    int frames = 1;
+    for (; !root.IsRunning() && frames < 100; ++frames) {
+        const bool wasInitialized = root.IsInitialized();
+        world.Frame();
+        // The reminders' step makes the rate-us flow and the notifications together.
+        EXPECT_LE(made.size(), madeBefore + 2) << "frame " << frames << " made " << made.back();
+        framesThatMade += made.size() > madeBefore ? 1 : 0;
+        madeBefore = made.size();
+        EXPECT_TRUE(!wasInitialized || root.IsRunning()) << "the game runs the frame after the last step";
+    }
+    ASSERT_TRUE(root.IsRunning());
+    EXPECT_GT(frames, 10);
+    EXPECT_GE(framesThatMade, 7);
+    EXPECT_EQ(made, (std::vector<std::string>{"InAppManager", "AdsManager", "ReplayManager", "TutorialManager", "Analytics", "AudioManager",
+                                              "StorePage", "RateUsManager", "LocalNotifications"}));
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->InitializeCount, 1);
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(ads->Banners, std::vector<std::string>{"start"});
+    // The run's start (its music the longest part) and the menu's first frame are frames apart.
+    EXPECT_FALSE(root.IsMenuOpened());
+    EXPECT_EQ(root.Fsm().CurrentStateAs<FSM::MainMenuFSMObject>(), nullptr);
+    world.Frame();
+    EXPECT_TRUE(root.IsMenuOpened());
+    EXPECT_NE(root.Fsm().CurrentStateAs<FSM::MainMenuFSMObject>(), nullptr);
+}
+
+TEST_F(GameRootFixture, ARefusalInASpreadStartUpEndsItsSteps) {
+    FSM::Bootstrapper::Options options = WithFakes();
+    options.IsFrameSpent = [] { return true; };
+    options.Root.Services.Analytics = [](Engine::IMessageReceiver&, Common::IApplication&, const Engine::Runtime&) {
+        return std::unique_ptr<Tessera::Analytics::IAnalytics>();
+    };
+    Engine::LogCapture log;
+    world.Boot(std::move(options));
+    world.Frames(40);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "The game cannot start: no analytics"));
+    EXPECT_EQ(made, (std::vector<std::string>{"InAppManager", "AdsManager", "ReplayManager", "TutorialManager"}))
+        << "no step after the refusal";
+    EXPECT_FALSE(world.Root().IsInitialized());
+    EXPECT_FALSE(world.Root().IsRunning());
+    EXPECT_TRUE(world.App().IsQuitRequested());
+    EXPECT_EQ(world.App().ExitCode(), 1);
+}
+
 TEST_F(GameRootFixture, AdvertisingIsOffWhenEitherNoAdsCounterWasSavedAndOnOtherwise) {
     struct Case {
         const char* Consumables;
