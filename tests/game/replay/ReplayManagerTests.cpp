@@ -409,7 +409,8 @@ TEST_F(ReplayManagerTest, DamagedFilesAndFilesThatCouldNeverEndAreRefusedWithOne
     };
     const std::vector<Case> cases = {
         {"version.rec", *Engine::AtomicFile::Read(WriteFile("version.rec", {Drop(1, 0.0F)}, "0.0.9")), "version 0.0.9"},
-        {"format.rec", otherFormat, "format 2"},
+        // Read as the seed-and-actions replay it says it is, it has none of their header.
+        {"format.rec", otherFormat, "no \"RulesVersion\""},
         {"truncated.rec", goodText.substr(0, goodText.size() / 2), "no complete JSON"},
         {"random.rec", random, "no complete JSON"},
         {"foreign.rec", R"({"$type":"Elsewhere.Save","$values":[]})", "no replay of this game"},
