@@ -21,7 +21,11 @@ void UIReplayController::OnInitialize(const std::shared_ptr<const Common::BaseWi
     _view = view->GetHandle<UIReplayView>();
     _viewEvents += view->Close.Subscribe([this] { Close(Common::WindowResult::Undefined); });
     std::vector<UIReplayView::Row> rows;
-    for (const std::filesystem::path& file : _replayManager.GetSaves()) {
+    // The recorder's records, then the player's last games oldest first: the list shows its newest rows last.
+    std::vector<std::filesystem::path> files = _replayManager.GetSaves();
+    const std::vector<std::filesystem::path> recent = _replayManager.GetRecentGames();
+    files.insert(files.end(), recent.rbegin(), recent.rend());
+    for (const std::filesystem::path& file : files) {
         const std::string path = file.string();
         rows.push_back({path, file.filename().string(),
                         [this, file] {

@@ -36,9 +36,10 @@ public:
     std::uint64_t SessionSeed(std::uint64_t proposed) override { return proposed; }
     Engine::Event<>& PlaybackFinished() override { return finished; }
     std::vector<std::filesystem::path> GetSaves() const override { return {}; }
-    std::vector<std::filesystem::path> GetRecentGames() const override { return {}; }
+    std::vector<std::filesystem::path> GetRecentGames() const override { return Recent; }
     bool IsPlaying() const override { return false; }
     bool Active = false;
+    std::vector<std::filesystem::path> Recent;
     Engine::Event<> finished;
     bool Recording = false;
 };
@@ -152,6 +153,28 @@ TEST_F(MainMenuWindowTest, TheRecorderAddsItsTwoButtonsOnlyWhenActive) {
     world.Click(world.ScreenCentre(world.Get("ExtraButtons").Child(0)));
     EXPECT_TRUE(replay.Recording);
     world.Click(world.ScreenCentre(world.Get("ExtraButtons").Child(1)));
+    ASSERT_NE(recorder.Last<Msg::UIOpenWindowMessage>(), nullptr);
+    EXPECT_EQ(recorder.Last<Msg::UIOpenWindowMessage>()->Model()->TypeWindow(), UI::WindowTypes::Replay());
+}
+
+TEST_F(MainMenuWindowTest, ThePlayersLastGamesAddAReplaysButtonThatOpensTheirList) {
+    const auto captions = [&] {
+        std::vector<std::string> shown;
+        if (Engine::GameObject* extra = world.Find("ExtraButtons")) {
+            for (std::size_t i = 0; i < extra->ChildCount(); ++i) {
+                shown.push_back(extra->Child(i).GetComponentInChildren<Engine::Label>()->Text());
+            }
+        }
+        return shown;
+    };
+    ReopenMenu();
+    EXPECT_EQ(captions(), std::vector<std::string>{}) << "no game kept yet";
+    replay.Recent = {world.DataPath() / "last-000001.replay"};
+    ReopenMenu();
+    ASSERT_EQ(captions(), std::vector<std::string>{"Replays"});
+    MessageRecorder recorder(world.Bus());
+    recorder.Record<Msg::UIOpenWindowMessage>();
+    world.Click(world.ScreenCentre(world.Get("ExtraButtons").Child(0)));
     ASSERT_NE(recorder.Last<Msg::UIOpenWindowMessage>(), nullptr);
     EXPECT_EQ(recorder.Last<Msg::UIOpenWindowMessage>()->Model()->TypeWindow(), UI::WindowTypes::Replay());
 }
