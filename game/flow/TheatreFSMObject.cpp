@@ -216,6 +216,8 @@ void TheatreFSMObject::ShowBoard() {
     }
     _gameView = std::make_unique<Tessera::View::GameView>(_theatre->Game().Session(), _resourcesManager, *_rules->Config, _services.World);
     Tessera::View::GameView& view = *_gameView;
+    // The film's board is the recording's: a touch on it must not end a recorded hold.
+    view.SetIsPlayable(_isPractice);
     _boardEvents += view.Initialized().Subscribe([this] {
         _gameView->ShowBoard();
         _isBoardShown = true;

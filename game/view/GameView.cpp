@@ -419,6 +419,9 @@ bool GameView::IsOnBoard(const ICellView& cell) const {
 }
 
 void GameView::OnBeginDrag(ICellView& cell, Engine::Vector3 position) {
+    if (!_isPlayable) {
+        return;
+    }
     if (_dragSession.IsHolding()) {
         Engine::Log::Warning(fmt::format("1 Warning already captured {0}", cell.Index()));
     } else if (cell.IsCaptured()) {
@@ -441,6 +444,9 @@ void GameView::OnDrag(ICellView& cell, Engine::Vector3 position, DragDirection d
 }
 
 void GameView::OnEndDrag(ICellView& cell, Engine::Vector3 position) {
+    if (!_isPlayable) {
+        return;
+    }
     if (_dragSession.IsHolding() && _dragSession.IndexRootCell() != cell.Index()) {
         Engine::Log::Info("HERE dont call");
         return;
@@ -468,6 +474,9 @@ void GameView::OnEndDrag(ICellView& cell, Engine::Vector3 position) {
 }
 
 void GameView::OnCancelDrag(ICellView& cell) {
+    if (!_isPlayable) {
+        return;
+    }
     if (!_dragSession.IsHolding() || _dragSession.IndexRootCell() != cell.Index()) {
         return;
     }
@@ -719,8 +728,11 @@ void GameView::Dispose() {
     }
     _isDisposed = true;
     *_alive = false;
-    AbandonHold();
-    _dragSession.ForgetHeldBackSpawn();
+    // A view the player does not play on only shows a game that goes on without it.
+    if (_isPlayable) {
+        AbandonHold();
+        _dragSession.ForgetHeldBackSpawn();
+    }
     _subscriptions.Dispose();
     _cellViewListeners.clear();
     if (BoardKeys* keys = _keys.Get()) {

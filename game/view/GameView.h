@@ -96,6 +96,11 @@ public:
     void DropWithKeys();
     // The held root piece's cell, -1 when nothing is held.
     int HeldRootIndex() const { return _dragSession.IndexRootCell(); }
+    // Whether the player's pointer and keys act on the board (they do unless
+    // told otherwise); the replay theatre's film is played by its recording
+    // alone, and a view that does not play leaves the game's hold as it is
+    // when it goes.
+    void SetIsPlayable(bool isPlayable) { _isPlayable = isPlayable; }
     // Shows every piece the grid holds now, as it stands, and nothing else:
     // for a view made over a game already under way (the replay theatre's),
     // which must not touch the game's hold.
@@ -191,6 +196,7 @@ private:
     // Callbacks handed to views and tweens check it, since they may outlive the view.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     bool _isDisposed = false;
+    bool _isPlayable = true;
 };
 
 }  // namespace Tessera::View

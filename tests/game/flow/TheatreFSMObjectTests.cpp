@@ -116,6 +116,31 @@ TEST_F(TheatreTest, AReplayFilePlaysInTheTheatreAndEveryControlMovesTheFilm) {
     EXPECT_FALSE(world.IsOpen(UI::WindowTypes::Theatre()));
 }
 
+TEST_F(TheatreTest, TouchesOnTheFilmsBoardLeaveTheRecordedGameAlone) {
+    FSM::TheatreFSMObject* theatre = Open("endless-boosters");
+    ASSERT_NE(theatre, nullptr);
+    world.Click("ButtonPlay");
+    // To a moment the recorded player holds a block.
+    const auto session = [&]() -> GamePlay::PlaySession& { return theatre->Theatre()->Game().Session(); };
+    for (int i = 0; i < 40 && !session().Drag().IsHolding(); ++i) {
+        world.Click("ButtonStepForward");
+    }
+    world.Seconds(0.3);
+    ASSERT_TRUE(session().Drag().IsHolding());
+    const int root = session().Drag().IndexRootCell();
+    const auto& grid = session().GameField().Field().Config();
+    const auto at = grid.GetIndices(root);
+    world.Click(world.ToScreen(theatre->GameView()->FieldAreaView()->GetPos(at.Y, at.X)));
+    world.Seconds(0.3);
+    EXPECT_TRUE(session().Drag().IsHolding()) << "the tap let go of the recorded block";
+    // Played on to its end, the film is still the recorded game.
+    world.Click("ButtonSpeed3");
+    world.Click("ButtonPlay");
+    world.Seconds(theatre->Theatre()->DurationSeconds() / 8.0 + 1.0);
+    ASSERT_TRUE(theatre->Theatre()->IsAtEnd());
+    EXPECT_EQ(theatre->Theatre()->Game().BoardHash(), theatre->Theatre()->Recording().BoardHash);
+}
+
 TEST_F(TheatreTest, PlayingOnIsAPracticeGameThatTouchesNothingOfThePlayers) {
     const auto& config = world.Root().GamePlayConfig();
     auto& inventory = world.Root().UserProfile().Inventory().Inventory();
