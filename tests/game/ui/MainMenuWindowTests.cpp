@@ -36,10 +36,10 @@ public:
     std::uint64_t SessionSeed(std::uint64_t proposed) override { return proposed; }
     Engine::Event<>& PlaybackFinished() override { return finished; }
     std::vector<std::filesystem::path> GetSaves() const override { return {}; }
-    std::vector<std::filesystem::path> GetRecentGames() const override { return Recent; }
+    std::vector<Replay::KeptGame> GetRecentGames() const override { return Recent; }
     bool IsPlaying() const override { return false; }
     bool Active = false;
-    std::vector<std::filesystem::path> Recent;
+    std::vector<Replay::KeptGame> Recent;
     Engine::Event<> finished;
     bool Recording = false;
 };
@@ -169,7 +169,7 @@ TEST_F(MainMenuWindowTest, ThePlayersLastGamesAddAReplaysButtonThatOpensTheirLis
     };
     ReopenMenu();
     EXPECT_EQ(captions(), std::vector<std::string>{}) << "no game kept yet";
-    replay.Recent = {world.DataPath() / "last-000001.replay"};
+    replay.Recent = {{world.DataPath() / "last-000001.replay", 120, 60.0}};
     ReopenMenu();
     ASSERT_EQ(captions(), std::vector<std::string>{"Replays"});
     MessageRecorder recorder(world.Bus());

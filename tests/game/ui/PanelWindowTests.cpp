@@ -401,12 +401,13 @@ public:
         }
         return existing;
     }
-    std::vector<std::filesystem::path> GetRecentGames() const override { return recent; }
+    std::vector<Replay::KeptGame> GetRecentGames() const override { return recent; }
 
     TempFolder folder;
     std::vector<std::filesystem::path> files;
     // The player's last games, newest first.
-    std::vector<std::filesystem::path> recent = {folder.Path() / "last-000002.replay", folder.Path() / "last-000001.replay"};
+    std::vector<Replay::KeptGame> recent = {{folder.Path() / "last-000002.replay", 1234, 185.0},
+                                            {folder.Path() / "last-000001.replay", 56, 61.5}};
     std::vector<std::filesystem::path> played;
     Engine::Event<> finished;
 };
@@ -426,9 +427,9 @@ TEST_F(PanelWindowTest, TheReplayListShowsEachRecordDeletesOneAndPlaysAnother) {
     }
     ASSERT_EQ(rows.size(), 5U);
     EXPECT_EQ(rows[1]->GetComponent<UI::RecordView>()->Text(), "2026-12-02_11-30-00.rec");
-    // The last games after the records, the newest last, where the list puts what is looked for.
-    EXPECT_EQ(rows[3]->GetComponent<UI::RecordView>()->Text(), "last-000001.replay");
-    EXPECT_EQ(rows[4]->GetComponent<UI::RecordView>()->Text(), "last-000002.replay");
+    // The last games after the records, by score and length, the newest last.
+    EXPECT_EQ(rows[3]->GetComponent<UI::RecordView>()->Text(), "56   (1:01)");
+    EXPECT_EQ(rows[4]->GetComponent<UI::RecordView>()->Text(), "1234   (3:05)");
 
     world.Click(world.ScreenCentre(*rows[1]->FindChild("Delete")));
     EXPECT_EQ(list->RowCount(), 4U);
