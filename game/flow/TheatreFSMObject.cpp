@@ -214,30 +214,17 @@ void TheatreFSMObject::ShowBoard() {
     if (!_theatre || _gameView) {
         return;
     }
-    _gameView = std::make_unique<Tessera::View::GameView>(_theatre->Game().Session(), _resourcesManager, *_rules->Config, _services.World);
+    // In practice the finger plays the practice game; while the recording plays, the finger does nothing.
+    auto act = [this](const Tessera::GamePlay::PlayAction& action) {
+        return _isPractice && _theatre && _theatre->Game().Session().Apply(action);
+    };
+    _gameView = std::make_unique<Tessera::View::GameView>(_theatre->Game().Session(), std::move(act), _resourcesManager, *_rules->Config,
+                                                          _services.World);
     Tessera::View::GameView& view = *_gameView;
-    // The film's board is the recording's: a touch on it must not end a recorded hold.
-    view.SetIsPlayable(_isPractice);
     _boardEvents += view.Initialized().Subscribe([this] {
         _gameView->ShowBoard();
         _isBoardShown = true;
         _changed.Raise();
-    });
-    // In practice the finger plays: the view's pointer path drives the practice game's own drag.
-    _boardEvents += view.Captured().Subscribe([this](int index, Engine::Vector3 position) {
-        if (_isPractice) {
-            _gameView->CaptureCell(index, position);
-        }
-    });
-    _boardEvents += view.Dragg().Subscribe([this](int index, Engine::Vector3 position, Tessera::View::DragDirection direction) {
-        if (_isPractice) {
-            _gameView->DraggCell(index, position, direction);
-        }
-    });
-    _boardEvents += view.Dropped().Subscribe([this](int index) {
-        if (_isPractice) {
-            _gameView->DropCell(index);
-        }
     });
 }
 

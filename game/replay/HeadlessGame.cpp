@@ -2,7 +2,6 @@
 
 #include "game/model/BoardHash.h"
 #include "game/model/GameField.h"
-#include "game/profile/IReplayManager.h"
 #include "game/profile/ITutorialManager.h"
 
 #include <vector>
@@ -12,15 +11,11 @@
 
 namespace Tessera::Replay {
 
-// The tutorial is over and nothing is played back the old way: lines come
-// from the seed, as they did when the game was played.
-class HeadlessGame::Quiet final : public Tutorial::ITutorialManager, public IReplayManager {
+// The tutorial is over: lines come from the seed, as they did when the game was played.
+class HeadlessGame::Quiet final : public Tutorial::ITutorialManager {
 public:
     bool IsActiveTutorial() const override { return false; }
     bool CanCapture(int /*cellIndex*/) const override { return true; }
-    bool IsPlaying() const override { return false; }
-    bool IsRecord() const override { return false; }
-    std::uint64_t SessionSeed(std::uint64_t proposed) override { return proposed; }
 };
 
 HeadlessGame::HeadlessGame(const GamePlay::PlayRules& rules, const ActionRecording& header)
@@ -34,7 +29,7 @@ HeadlessGame::HeadlessGame(const GamePlay::PlayRules& rules, const ActionRecordi
     }
     _profile.Inventory().Inventory().UpdateConsumables(std::move(stock));
     _session = std::make_unique<GamePlay::PlaySession>(GamePlay::PlaySessionSetup{
-        *_quiet, *header.Mode, *_rules.Config, *_rules.Grid, *_quiet, _bus, _profile, _random, _rules.Tables, _rules.Offers, nullptr, {}});
+        *header.Mode, *_rules.Config, *_rules.Grid, *_quiet, _bus, _profile, _random, _rules.Tables, _rules.Offers, nullptr, {}});
     if (header.Board.is_null()) {
         _session->NewGame();
         return;

@@ -12,6 +12,7 @@
 #include "game/ui/KeyButton.h"
 #include "game/ui/KeyHint.h"
 #include "game/ui/PanelWindowTemplates.h"
+#include "game/ui/StatisticsWindowTemplates.h"
 #include "game/ui/TemplateParts.h"
 #include "game/ui/TheatreTemplate.h"
 #include "game/ui/UIContinueGameView.h"
@@ -99,6 +100,9 @@ Engine::GameObject& BuildMainMenu(Engine::Scene& scene, WindowSkin& skin) {
     // In the top right corner, clear of the title.
     parts.ButtonSettings =
         &skin.IconButton(scene, "ButtonSettings", frame, {DesignWorldWidthPixels / 2.0F - 70.0F, 605.0F}, Round, "Settings");
+    // Its mirror in the top left corner.
+    parts.ButtonStatistics =
+        &skin.IconButton(scene, "ButtonStatistics", frame, {-DesignWorldWidthPixels / 2.0F + 70.0F, 605.0F}, Round, "Statistics");
 
     Engine::GameObject& extra = Placed(scene, "ExtraButtons", frame, Centre, {-125.0F, -540.0F}, {10.0F, 10.0F});
     parts.ExtraButtonsParent = &extra;
@@ -278,6 +282,7 @@ void RegisterGameWindowTemplates(Engine::TemplateRegistry& templates, Engine::Sp
                        [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildContinueGame(scene, *skin); });
     templates.Register("prefabs/UITheatreView", [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildTheatre(scene, *skin); });
     RegisterPanelWindowTemplates(templates, skin);
+    RegisterStatisticsWindowTemplates(templates, skin);
 }
 
 }  // namespace Tessera::UI

@@ -14,6 +14,7 @@
 #include "game/ui/UIRateUsController.h"
 #include "game/ui/UIReplayController.h"
 #include "game/ui/UISettingsController.h"
+#include "game/ui/UIStatisticsController.h"
 #include "game/ui/UITheatreController.h"
 #include "game/ui/UIWinPanelController.h"
 
@@ -42,6 +43,7 @@ void RegisterGameWindows(Common::UIManager& uiManager, const Common::UIAggregato
     uiManager.AddWindow(std::make_shared<UITheatreController>(aggregator));
     uiManager.AddWindow(std::make_shared<UILanguageController>(aggregator, services.Locale, services.Preferences));
     uiManager.AddWindow(std::make_shared<UISettingsController>(aggregator, services.Settings));
+    uiManager.AddWindow(std::make_shared<UIStatisticsController>(aggregator, services.UserProfile, services.Locale));
 }
 
 }  // namespace Tessera::UI

@@ -19,6 +19,7 @@ set(TESSERA_SOURCES
   RatePanel.cpp RatePanel.h
   RecordView.cpp RecordView.h
   SafeArea.cpp SafeArea.h
+  StatisticsWindowTemplates.cpp StatisticsWindowTemplates.h
   SafeAreaRegistry.cpp SafeAreaRegistry.h
   ScrubBar.cpp ScrubBar.h
   Switcher.cpp Switcher.h
@@ -57,6 +58,8 @@ set(TESSERA_SOURCES
   UIReplayView.cpp UIReplayView.h
   UISettingsController.cpp UISettingsController.h
   UISettingsView.cpp UISettingsView.h
+  UIStatisticsController.cpp UIStatisticsController.h
+  UIStatisticsView.cpp UIStatisticsView.h
   UITournamentController.cpp UITournamentController.h
   UITournamentView.cpp UITournamentView.h
   UIWinPanel.cpp UIWinPanel.h

@@ -49,6 +49,7 @@ void UIMainMenuView::SetParts(Parts parts) {
     wire(parts.ButtonInfo, [this] { InfoClick.Raise(); });
     wire(parts.ButtonLanguage, [this] { LanguageClick.Raise(); });
     wire(parts.ButtonSettings, [this] { SettingsClick.Raise(); });
+    wire(parts.ButtonStatistics, [this] { StatisticsClick.Raise(); });
 }
 
 void UIMainMenuView::SetActive(const Engine::Handle<Engine::GameObject>& object, bool isActive) {

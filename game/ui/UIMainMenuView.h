@@ -44,6 +44,7 @@ public:
         Engine::Button* ButtonInfo = nullptr;
         Engine::Button* ButtonLanguage = nullptr;
         Engine::Button* ButtonSettings = nullptr;
+        Engine::Button* ButtonStatistics = nullptr;
         Engine::GameObject* ButtonsPanel = nullptr;
         TwoStateButton* SoundBtn = nullptr;
         TwoStateButton* MusicBtn = nullptr;
@@ -76,6 +77,7 @@ public:
     Engine::Event<> InfoClick;
     Engine::Event<> LanguageClick;
     Engine::Event<> SettingsClick;
+    Engine::Event<> StatisticsClick;
 
 private:
     static void SetActive(const Engine::Handle<Engine::GameObject>& object, bool isActive);

@@ -63,5 +63,8 @@ inline Common::WindowType Language() {
 inline Common::WindowType Settings() {
     return Common::WindowType("Tessera::UI::UISettingsController");
 }
+inline Common::WindowType Statistics() {
+    return Common::WindowType("Tessera::UI::UIStatisticsController");
+}
 
 }  // namespace Tessera::UI::WindowTypes

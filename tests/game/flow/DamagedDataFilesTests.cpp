@@ -84,6 +84,15 @@ TEST(DamagedDataFiles, EachIsKeptAsideInOneLineAndTheGameStartsWithWhatABackupPr
          [](PlayWorld& world) { EXPECT_EQ(Count(world, "Remove3Line"), 7) << "the backup's"; }},
         {"a save with a negative best score", LocalStorage::FileName, R"({"Consumables":"{}","UserInfo":{"Scores":{"Endless":-1}}})", "",
          [](PlayWorld& world) { EXPECT_EQ(world.Root().UserProfile().Info().GetBestScore(Tessera::GamePlay::GameMode::Endless()), 0); }},
+        {"a save with damaged statistics beside a good backup", LocalStorage::FileName,
+         R"({"Consumables":"{}","UserInfo":{},"Statistics":{"Version":1,"Modes":{"Endless":{"Ranked":7}},"InProgress":{}}})",
+         R"({"Consumables":"{}","UserInfo":{},"Statistics":{"Version":1,"Modes":{"Endless":{"Ranked":{"Games":3,"Seconds":60.5,)"
+         R"("Best":40,"Highest":9,"Merges":12,"Chain":2,"Longest":30,"Last":[10,40,5]}}},"InProgress":{}}})",
+         [](PlayWorld& world) {
+             const auto& figures = world.Root().UserProfile().Statistics().Figures("Endless", Tessera::Profile::GameKind::Ranked);
+             EXPECT_EQ(figures.GamesPlayed, 3) << "the backup's";
+             EXPECT_EQ(figures.LastScores.size(), 3U) << "the backup's";
+         }},
     };
     for (const Case& c : cases) {
         PlayWorld world;

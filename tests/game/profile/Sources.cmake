@@ -1,5 +1,6 @@
 set(TESSERA_SOURCES
   UserProfileTests.cpp
+  PlayerStatisticsTests.cpp
   GameSettingsTests.cpp
   LocalStorageTests.cpp
   PreferencesStorageTests.cpp

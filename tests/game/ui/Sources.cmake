@@ -10,6 +10,7 @@ set(TESSERA_SOURCES
   PlayThroughTests.cpp
   SafeAreaTests.cpp
   SettingsWindowTests.cpp
+  StatisticsWindowTests.cpp
   ScreenFitTests.cpp
   ScreenLayoutTests.cpp
   SwitcherTests.cpp
