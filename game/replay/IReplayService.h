@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "game/profile/IReplayManager.h"
+#include "game/replay/KeptGame.h"
 
 #include <filesystem>
 #include <vector>
@@ -25,8 +26,9 @@ public:
     virtual bool Play(const std::filesystem::path& fileName) = 0;
     // Every saved record ("*.rec" directly in the data folder), by full path.
     virtual std::vector<std::filesystem::path> GetSaves() const = 0;
-    // The player's last games, always kept as seed-and-actions replays, newest first, by full path.
-    virtual std::vector<std::filesystem::path> GetRecentGames() const = 0;
+    // The player's last games, always kept as seed-and-actions replays,
+    // newest first; a kept file that no longer reads is left out, with a line.
+    virtual std::vector<KeptGame> GetRecentGames() const = 0;
     // Raised once per playback, after its last record and its recorded tail,
     // once the recorded game is left for the menu and the player's own
     // profile is back; for a replay in the theatre, once its film first

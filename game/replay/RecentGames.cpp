@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
-#include "game/gameplay/IGameMode.h"
 #include "game/replay/ActionReplayFile.h"
 
 #include <fmt/format.h>
@@ -56,19 +55,20 @@ void RecentGames::Keep(std::string_view text) {
     if (recording.Actions.empty()) {
         return;
     }
-    // A game goes on under its own seed from its own start; a new game, or a
-    // saved one continued, brings another.
-    const std::string identity = fmt::format("{} {} {}", recording.Mode ? recording.Mode->Name() : std::string(), recording.Seed,
-                                             recording.Board.is_null() ? std::string() : recording.Board.dump());
-    if (identity != _lastIdentity || _lastName.empty()) {
+    if (!_last || !IsContinuation(*_last, recording) || _lastName.empty()) {
         const auto numbered = Numbered();
         _lastName = fmt::format("{}{:06}{}", Prefix, numbered.empty() ? 1 : numbered.front().first + 1, Suffix);
-        _lastIdentity = identity;
     }
+    _last = recording;
     if (!_folder.WriteText(_lastName, text)) {
         return;
     }
     Prune();
+}
+
+bool RecentGames::IsContinuation(const ActionRecording& kept, const ActionRecording& next) {
+    return next.Mode == kept.Mode && next.Seed == kept.Seed && next.Board == kept.Board && next.Steps >= kept.Steps &&
+           next.Actions.size() >= kept.Actions.size() && std::equal(kept.Actions.begin(), kept.Actions.end(), next.Actions.begin());
 }
 
 std::vector<std::string> RecentGames::Names() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/replay/ActionRecording.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,8 +19,10 @@ namespace Tessera::Replay {
 
 // The player's last games, always kept as seed-and-actions replays in the
 // data folder ("last-000042.replay", numbered as they came), so any of them
-// can be watched again. A game hands over its recording as it goes on; the
-// newest version of a game replaces its file. Only the newest Kept are
+// can be watched again. A game hands over its recording as it goes on; a
+// recording that goes on from the one kept last (the same start, the same
+// actions and more) replaces its file, any other is a game of its own, even
+// under the same seed. Only the newest Kept are
 // kept: older ones of this very naming are deleted once the newest is
 // written, and nothing else in the folder (a recording the player named or
 // the recorder wrote) is ever touched.
@@ -40,14 +44,16 @@ public:
     static std::optional<std::uint64_t> NumberOf(std::string_view name);
 
 private:
+    // The same game, further on: its start and the actions so far as kept, and more.
+    static bool IsContinuation(const ActionRecording& kept, const ActionRecording& next);
     std::vector<std::pair<std::uint64_t, std::string>> Numbered() const;
     void Prune() const;
 
     const Engine::DataFolder& _folder;
     const Model::Field::IFieldConfig& _grid;
-    // The file of the game last kept, and what tells it apart from the next.
+    // The file of the game last kept, and the recording it holds.
     std::string _lastName;
-    std::string _lastIdentity;
+    std::optional<ActionRecording> _last;
 };
 
 }  // namespace Tessera::Replay

@@ -304,12 +304,17 @@ bool ReplayManager::OpenInTheatre(const std::filesystem::path& fileName, std::st
     return true;
 }
 
-std::vector<std::filesystem::path> ReplayManager::GetRecentGames() const {
-    std::vector<std::filesystem::path> games;
+std::vector<KeptGame> ReplayManager::GetRecentGames() const {
+    std::vector<KeptGame> games;
     for (const std::string& name : _recent.Names()) {
-        if (auto path = _dataFolder.PathOf(name)) {
-            games.push_back(std::move(*path));
+        auto path = _dataFolder.PathOf(name);
+        const ActionReplayFile::Decoded decoded = ActionReplayFile::Decode(_dataFolder.ReadText(name).value_or(""), _settings.Grid);
+        if (!path || !decoded.Content) {
+            Engine::Log::Warning("The kept game " + name + " is not listed: " + decoded.Refusal);
+            continue;
         }
+        const ActionRecording& recording = *decoded.Content;
+        games.push_back({std::move(*path), recording.Score, static_cast<double>(recording.Steps) * recording.StepSeconds});
     }
     return games;
 }

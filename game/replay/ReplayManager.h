@@ -74,7 +74,7 @@ public:
     void StopRecord() override;
     bool Play(const std::filesystem::path& fileName) override;
     std::vector<std::filesystem::path> GetSaves() const override;
-    std::vector<std::filesystem::path> GetRecentGames() const override;
+    std::vector<KeptGame> GetRecentGames() const override;
     Engine::Event<>& PlaybackFinished() override { return _playbackFinished; }
 
     // The name a recording written at that local time gets when no other

@@ -2,6 +2,7 @@ set(TESSERA_SOURCES
   ActionRecording.h ActionReplayFile.cpp ActionReplayFile.h
   HeadlessGame.cpp HeadlessGame.h
   IReplayService.h
+  KeptGame.h
   OpenTheatreMessage.h
   RecentGames.cpp RecentGames.h
   RecordedAction.h Recording.h

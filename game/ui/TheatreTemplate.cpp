@@ -67,7 +67,7 @@ Engine::GameObject& BuildTheatre(Engine::Scene& scene, WindowSkin& skin) {
     }
     parts.CurveHeight = CurveHeight;
     parts.Progress = &skin.Bar(scene, "Progress", controls, {0.0F, TrackY}, {BarWidth, 20.0F}, Theme::TimerFill);
-    Engine::GameObject& scrub = Placed(scene, "Scrub", controls, Centre, {0.0F, (CurveY + TrackY) / 2.0F}, {BarWidth, 64.0F});
+    Engine::GameObject& scrub = Placed(scene, "Scrub", controls, Centre, {0.0F, (CurveY + TrackY) / 2.0F}, {BarWidth, 60.0F});
     AddImage(scrub, nullptr, Color::White().WithAlpha(0.0F)).SetRaycastTarget(true);
     parts.Scrub = &scrub.AddComponent<ScrubBar>();
 

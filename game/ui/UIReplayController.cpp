@@ -5,8 +5,11 @@
 #include "game/ui/UIReplayView.h"
 #include "game/ui/WindowTypes.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace Tessera::UI {
 
@@ -21,9 +24,21 @@ void UIReplayController::OnInitialize(const std::shared_ptr<const Common::BaseWi
     _view = view->GetHandle<UIReplayView>();
     _viewEvents += view->Close.Subscribe([this] { Close(Common::WindowResult::Undefined); });
     std::vector<UIReplayView::Row> rows;
+    // The recorder's records by name, then the player's last games oldest
+    // first, by their score and length: the list shows its newest rows last.
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
     for (const std::filesystem::path& file : _replayManager.GetSaves()) {
+        files.emplace_back(file, file.filename().string());
+    }
+    const std::vector<Replay::KeptGame> recent = _replayManager.GetRecentGames();
+    for (auto game = recent.rbegin(); game != recent.rend(); ++game) {
+        const auto seconds = static_cast<long long>(game->Seconds);
+        files.emplace_back(game->File, fmt::format("{}   ({}:{:02})", game->Score, seconds / 60, seconds % 60));
+    }
+    for (const auto& [listed, text] : files) {
+        const std::filesystem::path file = listed;
         const std::string path = file.string();
-        rows.push_back({path, file.filename().string(),
+        rows.push_back({path, text,
                         [this, file] {
                             Close(Common::WindowResult::Undefined);
                             _replayManager.Play(file);

@@ -289,11 +289,13 @@ TEST_F(PlayRecording, EveryGameIsKeptAmongTheLastGamesWithoutTheRecorderAndVerif
     const auto kept = replays.GetRecentGames();
     ASSERT_EQ(kept.size(), 2U);
     for (std::size_t i = 0; i < kept.size(); ++i) {
-        const auto decoded = Replay::ActionReplayFile::Decode(Engine::AtomicFile::Read(kept[i]).value_or(""), *rules.Grid);
+        const auto decoded = Replay::ActionReplayFile::Decode(Engine::AtomicFile::Read(kept[i].File).value_or(""), *rules.Grid);
         ASSERT_TRUE(decoded.Content) << decoded.Refusal;
         EXPECT_EQ(decoded.Content->BoardHash, hashes[kept.size() - 1 - i]) << "newest first";
+        EXPECT_EQ(kept[i].Score, decoded.Content->Score);
+        EXPECT_DOUBLE_EQ(kept[i].Seconds, static_cast<double>(decoded.Content->Steps) * decoded.Content->StepSeconds);
         std::string said;
-        EXPECT_EQ(Check(kept[i], said), 0) << said;
+        EXPECT_EQ(Check(kept[i].File, said), 0) << said;
     }
 }
 

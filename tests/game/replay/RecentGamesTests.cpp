@@ -28,6 +28,7 @@ protected:
         auto recording = Replay::ActionReplayFile::Decode(text.value_or(""), *_rules.Grid).Content.value();
         recording.Seed = seed;
         recording.Actions.resize(actions);
+        recording.Steps = actions == 0 ? 0 : recording.Actions.back().Step;
         return Replay::ActionReplayFile::Encode(recording);
     }
     std::optional<std::uint64_t> SeedIn(const std::string& name) const {
@@ -75,12 +76,18 @@ TEST_F(RecentGamesTests, AGameHandedOverAgainReplacesItsOwnFile) {
     recent.Keep(Game(5, 30));
     recent.Keep(Game(6, 10));
     recent.Keep(Game(6, 40));
+    ASSERT_EQ(recent.Names().size(), 2U);
+    // The same seed played again from its start (a day's game, a restart of the app) is another game.
+    recent.Keep(Game(6, 15));
     const auto names = recent.Names();
-    ASSERT_EQ(names.size(), 2U);
+    ASSERT_EQ(names.size(), 3U);
     const auto decoded = Replay::ActionReplayFile::Decode(_folder.ReadText(names.front()).value_or(""), *_rules.Grid);
     ASSERT_TRUE(decoded.Content);
     EXPECT_EQ(decoded.Content->Seed, 6U);
-    EXPECT_EQ(decoded.Content->Actions.size(), 40U);
+    EXPECT_EQ(decoded.Content->Actions.size(), 15U);
+    const auto before = Replay::ActionReplayFile::Decode(_folder.ReadText(names[1]).value_or(""), *_rules.Grid);
+    ASSERT_TRUE(before.Content);
+    EXPECT_EQ(before.Content->Actions.size(), 40U);
 }
 
 TEST_F(RecentGamesTests, WhatIsNoGameOrAGameWithNothingDoneIsNotKept) {

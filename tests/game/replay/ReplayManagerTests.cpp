@@ -1,6 +1,7 @@
 #include "common/inventory/IInventory.h"
 #include "common/routines/RoutineRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogCapture.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/ui/Label.h"
 #include "game/flow/GameServices.h"
@@ -259,6 +260,24 @@ TEST_F(ReplayManagerTest, SavedRecordsAreTheRecFilesOfTheDataFolderItself) {
         std::ofstream(world.DataPath() / name) << "{}";
     }
     EXPECT_EQ(Replays().GetSaves(), (std::vector<std::filesystem::path>{world.DataPath() / "7_3_02_05.rec"}));
+}
+
+TEST_F(ReplayManagerTest, TheLastGamesListedAreTheKeptFilesThatStillReadNewestFirst) {
+    Boot(false);
+    const std::string game = Engine::AtomicFile::Read(std::filesystem::path(TESSERA_REPLAY_CORPUS) / "endless-boosters.rec").value_or("");
+    ASSERT_FALSE(game.empty());
+    for (const char* name : {"last-000001.replay", "last-000003.replay"}) {
+        std::ofstream(world.DataPath() / name) << game;
+    }
+    std::ofstream(world.DataPath() / "last-000002.replay") << game.substr(0, game.size() / 2);
+    Engine::LogCapture log;
+    const auto kept = Replays().GetRecentGames();
+    ASSERT_EQ(kept.size(), 2U);
+    EXPECT_EQ(kept[0].File, world.DataPath() / "last-000003.replay");
+    EXPECT_EQ(kept[1].File, world.DataPath() / "last-000001.replay");
+    EXPECT_GT(kept[0].Score, 0);
+    EXPECT_GT(kept[0].Seconds, 60.0);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "The kept game last-000002.replay is not listed"));
 }
 
 TEST(ReplayFileName, IsMonthDayTwelveHourClockAndMinute) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,6 +73,25 @@ TEST_F(ReplayTheatreTests, SeekingAnywhereGivesTheBoardOfPlayingToThatMoment) {
         }
         EXPECT_EQ(Now(theatre), (Moment{recording.BoardHash, recording.Score}));
     }
+}
+
+TEST_F(ReplayTheatreTests, OnlyAMoveBackReplacesTheGameAndItSaysSoWhileTheOldOneStands) {
+    const auto recording = Corpus("stage-levels");
+    Replay::ReplayTheatre theatre(_rules, recording);
+    std::vector<std::int64_t> replacedAt;
+    std::vector<std::uint64_t> replacedHashes;
+    auto listening = theatre.Replacing().Subscribe([&] {
+        replacedAt.push_back(theatre.Step());
+        replacedHashes.push_back(theatre.Game().BoardHash());
+    });
+    theatre.Seek(600);
+    theatre.Seek(1200);
+    EXPECT_TRUE(replacedAt.empty()) << "forward, the game goes on";
+    theatre.Seek(300);
+    // Raised once, with the old game still there at the step it had reached.
+    EXPECT_EQ(replacedAt, (std::vector<std::int64_t>{1200}));
+    EXPECT_EQ(replacedHashes, (std::vector<std::uint64_t>{PlayedTo(recording, 1200).BoardHash}));
+    EXPECT_EQ(Now(theatre), PlayedTo(recording, 300));
 }
 
 TEST_F(ReplayTheatreTests, StepsGoOneActionForwardAndBack) {

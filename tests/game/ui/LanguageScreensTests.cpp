@@ -9,6 +9,7 @@
 #include "game/locale/LocalizedItem.h"
 #include "game/messages/Messages.h"
 #include "game/profile/PreferencesStorage.h"
+#include "game/replay/IReplayService.h"
 #include "game/services/SaveFailureNotice.h"
 #include "game/ui/WindowModels.h"
 #include "game/ui/WindowTypes.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <iterator>
 #include <string>
 #include <system_error>
@@ -82,6 +84,20 @@ protected:
 
     GameWindowsWorld world{750, 1334, true};
 };
+
+TEST_P(LanguageScreens, TheReplayTheatreShowsEveryTextWhole) {
+    const std::string code = GetParam().Code;
+    ASSERT_TRUE(world.Root().ReplayManager().Play(std::filesystem::path(TESSERA_REPLAY_CORPUS) / "endless-boosters.rec"));
+    world.Seconds(1.0);
+    ExpectTextsFit("UITheatreView", "theatre");
+    world.Screenshot(fmt::format("theatre_{}.png", code));
+    world.Click("ButtonPlayOn");
+    world.Seconds(0.5);
+    // The practice's note in place of the clock, and the title over it.
+    ASSERT_NE(world.Find("TextPractice"), nullptr);
+    ExpectTextsFit("UITheatreView", "theatre, playing on");
+    world.Screenshot(fmt::format("theatre_practice_{}.png", code));
+}
 
 TEST_P(LanguageScreens, TheMenuAndThePauseWindowShowEveryTextWholeInTheFaceOfTheLanguage) {
     const std::string code = GetParam().Code;

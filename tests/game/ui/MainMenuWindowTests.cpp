@@ -39,9 +39,10 @@ public:
     std::uint64_t SessionSeed(std::uint64_t proposed) override { return proposed; }
     Engine::Event<>& PlaybackFinished() override { return finished; }
     std::vector<std::filesystem::path> GetSaves() const override { return {}; }
-    std::vector<std::filesystem::path> GetRecentGames() const override { return {}; }
+    std::vector<Replay::KeptGame> GetRecentGames() const override { return Recent; }
     bool IsPlaying() const override { return false; }
     bool Active = false;
+    std::vector<Replay::KeptGame> Recent;
     Engine::Event<> finished;
     bool Recording = false;
 };
@@ -176,6 +177,28 @@ TEST_F(MainMenuWindowTest, TheRecorderAddsItsTwoButtonsOnlyWhenActive) {
     world.PressBack();
     world.Seconds(0.5);
     world.Click(world.ScreenCentre(world.Get("ExtraButtons").Child(2)));
+    ASSERT_NE(recorder.Last<Msg::UIOpenWindowMessage>(), nullptr);
+    EXPECT_EQ(recorder.Last<Msg::UIOpenWindowMessage>()->Model()->TypeWindow(), UI::WindowTypes::Replay());
+}
+
+TEST_F(MainMenuWindowTest, ThePlayersLastGamesAddAReplaysButtonThatOpensTheirList) {
+    const auto captions = [&] {
+        std::vector<std::string> shown;
+        if (Engine::GameObject* extra = world.Find("ExtraButtons")) {
+            for (std::size_t i = 0; i < extra->ChildCount(); ++i) {
+                shown.push_back(extra->Child(i).GetComponentInChildren<Engine::Label>()->Text());
+            }
+        }
+        return shown;
+    };
+    ReopenMenu();
+    EXPECT_EQ(captions(), std::vector<std::string>{}) << "no game kept yet";
+    replay.Recent = {{world.DataPath() / "last-000001.replay", 120, 60.0}};
+    ReopenMenu();
+    ASSERT_EQ(captions(), std::vector<std::string>{"Replays"});
+    MessageRecorder recorder(world.Bus());
+    recorder.Record<Msg::UIOpenWindowMessage>();
+    world.Click(world.ScreenCentre(world.Get("ExtraButtons").Child(0)));
     ASSERT_NE(recorder.Last<Msg::UIOpenWindowMessage>(), nullptr);
     EXPECT_EQ(recorder.Last<Msg::UIOpenWindowMessage>()->Model()->TypeWindow(), UI::WindowTypes::Replay());
 }

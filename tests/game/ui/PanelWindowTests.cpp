@@ -401,10 +401,13 @@ public:
         }
         return existing;
     }
-    std::vector<std::filesystem::path> GetRecentGames() const override { return {}; }
+    std::vector<Replay::KeptGame> GetRecentGames() const override { return recent; }
 
     TempFolder folder;
     std::vector<std::filesystem::path> files;
+    // The player's last games, newest first.
+    std::vector<Replay::KeptGame> recent = {{folder.Path() / "last-000002.replay", 1234, 185.0},
+                                            {folder.Path() / "last-000001.replay", 56, 61.5}};
     std::vector<std::filesystem::path> played;
     Engine::Event<> finished;
 };
@@ -415,18 +418,21 @@ TEST_F(PanelWindowTest, TheReplayListShowsEachRecordDeletesOneAndPlaysAnother) {
     Open(std::make_shared<::UI::Model::UIReplayModel>());
     auto* list = world.World().FindObjectOfType<UI::UIReplayView>();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->RowCount(), 3U);
+    EXPECT_EQ(list->RowCount(), 5U);
     world.Screenshot("replay_list.png");
     std::vector<Engine::GameObject*> rows;
     Engine::GameObject& container = world.Get("Rows");
     for (std::size_t i = 0; i < container.ChildCount(); ++i) {
         rows.push_back(&container.Child(i));
     }
-    ASSERT_EQ(rows.size(), 3U);
+    ASSERT_EQ(rows.size(), 5U);
     EXPECT_EQ(rows[1]->GetComponent<UI::RecordView>()->Text(), "2026-12-02_11-30-00.rec");
+    // The last games after the records, by score and length, the newest last.
+    EXPECT_EQ(rows[3]->GetComponent<UI::RecordView>()->Text(), "56   (1:01)");
+    EXPECT_EQ(rows[4]->GetComponent<UI::RecordView>()->Text(), "1234   (3:05)");
 
     world.Click(world.ScreenCentre(*rows[1]->FindChild("Delete")));
-    EXPECT_EQ(list->RowCount(), 2U);
+    EXPECT_EQ(list->RowCount(), 4U);
     EXPECT_FALSE(std::filesystem::exists(records.files[1]));
     EXPECT_TRUE(std::filesystem::exists(records.files[0]));
 
@@ -437,7 +443,7 @@ TEST_F(PanelWindowTest, TheReplayListShowsEachRecordDeletesOneAndPlaysAnother) {
 
     // Reopened, the list shows what is left; its close button (the back key) closes it.
     Open(std::make_shared<::UI::Model::UIReplayModel>());
-    EXPECT_EQ(world.World().FindObjectOfType<UI::UIReplayView>()->RowCount(), 2U);
+    EXPECT_EQ(world.World().FindObjectOfType<UI::UIReplayView>()->RowCount(), 4U);
     world.PressBack();
     EXPECT_FALSE(world.IsOpen(UI::WindowTypes::Replay()));
 }
