@@ -192,13 +192,13 @@ TEST_F(MainMenuWindowTest, ThePlayersLastGamesAddAReplaysButtonThatOpensTheirLis
         return shown;
     };
     ReopenMenu();
-    EXPECT_EQ(captions(), std::vector<std::string>{}) << "no game kept yet";
+    EXPECT_EQ(captions(), std::vector<std::string>{"Open run"}) << "no game kept yet";
     replay.Recent = {{world.DataPath() / "last-000001.replay", 120, 60.0}};
     ReopenMenu();
-    ASSERT_EQ(captions(), std::vector<std::string>{"Replays"});
+    ASSERT_EQ(captions(), (std::vector<std::string>{"Open run", "Replays"}));
     MessageRecorder recorder(world.Bus());
     recorder.Record<Msg::UIOpenWindowMessage>();
-    world.Click(world.ScreenCentre(world.Get("ExtraButtons").Child(0)));
+    world.Click(world.ScreenCentre(world.Get("ExtraButtons").Child(1)));
     ASSERT_NE(recorder.Last<Msg::UIOpenWindowMessage>(), nullptr);
     EXPECT_EQ(recorder.Last<Msg::UIOpenWindowMessage>()->Model()->TypeWindow(), UI::WindowTypes::Replay());
 }
