@@ -7,6 +7,7 @@
 #include "game/messages/ApplicationMessages.h"
 #include "game/messages/Messages.h"
 #include "game/replay/ActionReplayFile.h"
+#include "game/replay/OpenTheatreMessage.h"
 #include "game/replay/ReplayFile.h"
 #include "game/replay/ReplayVerifier.h"
 #include "game/replay/RunCode.h"
@@ -154,6 +155,8 @@ int RunSharing::PrintCode(const std::filesystem::path& file, const GamePlay::Pla
 }
 
 void RunSharing::OpenVerifiedRun(const ActionRecording& recording, const std::string& date) {
+    // The theatre first, so the verdict stands over the run it speaks of.
+    _bus.Publish<OpenTheatreMessage>(recording);
     if (date.empty()) {
         ShowWindow(_bus, "run_verified_title", "run_verified_text", {std::to_string(recording.Score)});
     } else {

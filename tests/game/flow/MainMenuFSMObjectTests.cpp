@@ -6,6 +6,7 @@
 #include "game/flow/GameEndlessFsmObject.h"
 #include "game/flow/GameStageFsmObject.h"
 #include "game/flow/MainMenuFSMObject.h"
+#include "game/flow/TheatreFSMObject.h"
 #include "game/gameplay/GameMode.h"
 #include "game/gameplay/PlayRules.h"
 #include "game/messages/Messages.h"
@@ -120,7 +121,7 @@ struct OpenRunCase {
     const char* Text;
 };
 
-TEST(MainMenuOpenRun, ACodeFromTheClipboardOrTheCommandLineIsCheckedAndSaidOverTheMenu) {
+TEST(MainMenuOpenRun, ACodeFromTheClipboardOrTheCommandLineIsCheckedAndShownInTheTheatreOrRefusedOverTheMenu) {
     Engine::LogCapture log;
     const auto rules = Tessera::GamePlay::PlayRules::Load(Engine::Resources(Tessera::Tests::AssetsFolder()));
     const auto text = Engine::AtomicFile::Read(std::filesystem::path(TESSERA_REPLAY_CORPUS) / "endless-continue.rec");
@@ -151,7 +152,11 @@ TEST(MainMenuOpenRun, ACodeFromTheClipboardOrTheCommandLineIsCheckedAndSaidOverT
             world.Input().PushKeyUp(Engine::KeyCode::Paste);
         }
         world.Seconds(0.5);
-        EXPECT_NE(world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>(), nullptr) << "nothing of the run is played";
+        if (opened.IsDamaged) {
+            EXPECT_NE(world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>(), nullptr) << "nothing of the run is played";
+        } else {
+            EXPECT_NE(world.Root().Fsm().CurrentStateAs<FSM::TheatreFSMObject>(), nullptr) << "the verified run is shown";
+        }
         const Common::IWindow* top = world.Root().UIManager().GetTopWindow();
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(top->TypeWindow(), Tessera::UI::WindowTypes::Message());
