@@ -10,7 +10,7 @@ namespace Engine {
 // The keys the game reads. The platform maps more than one key (and a game
 // controller's buttons) onto these: W A S D are the arrows, the controller's
 // d-pad the arrows, its A Return, its B Escape, its shoulders F and C and its Y Tab.
-enum class KeyCode { Unknown = 0, Escape, Backspace, Return, Space, Left, Right, Up, Down, F, C, Tab };
+enum class KeyCode { Unknown = 0, Escape, Backspace, Return, Space, Left, Right, Up, Down, F, C, Tab, H };
 
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
@@ -96,7 +96,7 @@ public:
 
 private:
     static constexpr std::int64_t MouseFinger = -1;
-    static constexpr int KeyCount = 12;
+    static constexpr int KeyCount = static_cast<int>(KeyCode::H) + 1;
 
     struct FingerState {
         std::int64_t Id;
