@@ -56,6 +56,8 @@ KeyCode ToKeyCode(SDL_Keycode key) {
         return KeyCode::C;
     case SDLK_TAB:
         return KeyCode::Tab;
+    case SDLK_h:
+        return KeyCode::H;
     default:
         return KeyCode::Unknown;
     }

@@ -3,15 +3,15 @@
 #include "common/inventory/IInventory.h"
 #include "engine/core/Time.h"
 #include "game/gameplay/GameMode.h"
-#include "game/gameplay/PlayRules.h"
 #include "game/model/GameField.h"
 #include "game/model/IField.h"
 
 #include <memory>
+#include <utility>
 
 namespace Tessera::Coach {
 
-BoardSandbox::BoardSandbox(const GamePlay::PlayRules& world) : _world(world), _profile(_bus) {
+BoardSandbox::BoardSandbox(World world) : _world(std::move(world)), _profile(_bus) {
     Rebuild(0);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/RandomGenerator.h"
 #include "game/coach/HeadlessServices.h"
 #include "game/coach/SessionDrag.h"
-#include "game/gameplay/PlayRules.h"
+#include "game/coach/World.h"
 #include "game/gameplay/PlaySession.h"
 #include "game/model/CellData.h"
 
@@ -32,8 +32,7 @@ public:
         int Score = 0;   // the merged values added up, as the score counts them
     };
 
-    // The world must outlive the sandbox.
-    explicit BoardSandbox(const GamePlay::PlayRules& world);
+    explicit BoardSandbox(World world);
     BoardSandbox(const BoardSandbox&) = delete;
     BoardSandbox& operator=(const BoardSandbox&) = delete;
 
@@ -56,7 +55,7 @@ private:
     // once, and merges tried here only ever raise it.
     void Rebuild(int maxValue);
 
-    const GamePlay::PlayRules& _world;
+    World _world;
     Engine::MessageBus _bus;
     Engine::RandomGenerator _random{0};
     MemoryProfile _profile;

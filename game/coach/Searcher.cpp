@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace Tessera::Coach {
 
@@ -38,7 +39,7 @@ std::uint64_t BoardKey(const Model::Field::IField& board, int depth) {
 
 }  // namespace
 
-Searcher::Searcher(const GamePlay::PlayRules& world, Options options) : _world(world), _options(options) {
+Searcher::Searcher(World world, Options options) : _world(std::move(world)), _options(options) {
     if (_options.Depth < 1 || _options.Depth > 3 || _options.Beam < 1 || _options.LineSamples < 1) {
         throw std::invalid_argument("the search looks 1 to 3 drags ahead, through at least one drag and one line");
     }

@@ -4,7 +4,7 @@
 #include "game/coach/Drag.h"
 #include "game/coach/Situation.h"
 #include "game/coach/Weights.h"
-#include "game/gameplay/PlayRules.h"
+#include "game/coach/World.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -42,8 +42,7 @@ public:
     };
     static constexpr double LostValue = -1.0e6;
 
-    // The world must outlive the searcher.
-    Searcher(const GamePlay::PlayRules& world, Options options);
+    Searcher(World world, Options options);
 
     // None when no drag leaves a better board than leaving it alone.
     std::optional<Drag> Choose(const Model::Field::IField& board, const Situation& situation);
@@ -70,7 +69,7 @@ private:
     std::vector<Tried>& Expand(const Model::Field::IField& board, std::size_t level);
     BoardSandbox& SandboxAt(std::size_t level);
 
-    const GamePlay::PlayRules& _world;
+    World _world;
     Options _options;
     std::vector<std::unique_ptr<BoardSandbox>> _sandboxes;
     std::vector<std::vector<Tried>> _tried;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/coach/Hint.h"
 #include "game/configs/GamePlayConfig.h"
 #include "game/configs/LevelsConfig.h"
 #include "game/configs/OfferConfig.h"
@@ -95,6 +96,7 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
     _compositeDisposable +=
         bus.Receive<UpdateConsumablesMessage>([this](const UpdateConsumablesMessage& message) { OnConsumable(message); });
     _compositeDisposable += bus.Receive<PauseMessage>([this](const PauseMessage& message) { OnPause(message); });
+    _compositeDisposable += bus.Receive<HintMessage>([this](const HintMessage&) { OnHint(); });
     _compositeDisposable +=
         bus.Receive<ApplicationPauseMessage>([this](const ApplicationPauseMessage& message) { OnApplicationPause(message); });
     _compositeDisposable += bus.Receive<FullScreenAdMessage>([this](const FullScreenAdMessage& message) {
@@ -493,6 +495,19 @@ void BaseGameFSMObject::ApplyBestScore() {
     if (_profile.Info().GetBestScore(mode) < score) {
         _profile.Info().SetBestScore(mode, score);
     }
+}
+
+void BaseGameFSMObject::OnHint() {
+    if (!_session || !_fieldConfig || !_gamePlayConfig || _replayManager.IsPlaying()) {
+        return;
+    }
+    if (!_hint) {
+        _hint = std::make_unique<Coach::Hint>(Coach::World(*_gamePlayConfig, *_fieldConfig, _services.Tables));
+    }
+    auto cells = _hint->For(*_session);
+    _session->MarkAssisted();
+    Engine::Log::Info(fmt::format("hint: {} cells, the game is assisted", cells.size()));
+    _messageBroker.Publish<Msg::ShowHintMessage>(std::move(cells));
 }
 
 void BaseGameFSMObject::OnGameOver() {

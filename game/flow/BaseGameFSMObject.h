@@ -31,6 +31,9 @@ class OfferConfig;
 namespace Engine {
 class GameObject;
 }
+namespace Tessera::Coach {
+class Hint;
+}
 namespace Tessera::GamePlay {
 class IGamePlayManager;
 class PlaySession;
@@ -161,6 +164,8 @@ private:
     // The board follows the reduced-motion setting, also when it changes during the game.
     void ApplyMotion();
     void OnGameOver();
+    // The coach's drag for the board as it stands; the game counts as assisted from then on.
+    void OnHint();
     // Asks for the pause window; its opening stops the game.
     void OnPause(const Tessera::Messages::PauseMessage& message);
     // Away from the window the game stands, and the pause window waits for the player's return.
@@ -222,6 +227,8 @@ private:
     bool _isTutorialReplay = false;
     // Lines rise more slowly; the game sets no best score and says so in its analytics.
     bool _isRelaxedPace = false;
+    // Made at the first hint of the visit.
+    std::unique_ptr<Tessera::Coach::Hint> _hint;
     // Game seconds: the start of the play time not yet counted, and the start of the level.
     double _timeStamp = 0.0;
     double _levelStartTime = 0.0;

@@ -68,6 +68,7 @@ PlaySession::~PlaySession() {
 }
 
 void PlaySession::NewGame() {
+    _isAssisted = false;
     _gamePlayManager->NewGame();
     Start();
 }
@@ -314,6 +315,7 @@ void PlaySession::ResetAfterRestart() {
     _isLost = false;
     _isLevelComplete = false;
     _isOfferOpen = false;
+    _isAssisted = false;
     _spawnClock = 0.0;
     _gamePlayManager->Restart();
     _isStarted = true;

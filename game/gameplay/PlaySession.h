@@ -94,6 +94,9 @@ public:
     bool IsLost() const { return _isLost; }
     bool IsLevelComplete() const { return _isLevelComplete; }
     bool IsOfferOpen() const { return _isOfferOpen; }
+    // The player asked the coach for a hint during this game; a new game or a restart is unassisted again.
+    bool IsAssisted() const { return _isAssisted; }
+    void MarkAssisted() { _isAssisted = true; }
     // The endless score band last offered; -1 before any.
     int OfferBand() const { return _offerBand; }
     int NumContinue() const { return _numContinue; }
@@ -142,6 +145,7 @@ private:
     bool _isLost = false;
     bool _isLevelComplete = false;
     bool _isOfferOpen = false;
+    bool _isAssisted = false;
     bool _isTutorialHoldingLines = false;
     int _offerBand = -1;
     int _numContinue = 0;

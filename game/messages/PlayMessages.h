@@ -5,6 +5,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Tessera::Messages {
 
@@ -40,6 +41,21 @@ public:
 
 private:
     bool _isPause;
+};
+
+// The player asks the coach what to do now (the pause window's hint, or the H key).
+class HintMessage final : public IMessage {};
+
+// The coach's answer for the play screen to show: the cell of the piece to
+// touch, then the cells the finger goes through; empty when no drag beats
+// leaving the board as it is.
+class ShowHintMessage final : public IMessage {
+public:
+    explicit ShowHintMessage(std::vector<int> cells) : _cells(std::move(cells)) {}
+    const std::vector<int>& Cells() const { return _cells; }
+
+private:
+    std::vector<int> _cells;
 };
 
 // Restart the level, or leave to the main menu.

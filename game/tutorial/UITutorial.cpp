@@ -58,6 +58,9 @@ void UITutorial::ShowBalloon(bool isShown) {
 void UITutorial::ShowImage20(bool isShown) {
     SetActive(_image20, isShown);
 }
+void UITutorial::ShowSkipButton(bool isShown) {
+    SetActive(_skipButton, isShown);
+}
 void UITutorial::ShowNextButton(bool isShown) {
     SetActive(_nextButton, isShown);
 }

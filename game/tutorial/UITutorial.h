@@ -62,6 +62,8 @@ public:
     void ShowBalloon(bool isShown);
     void ShowImage20(bool isShown);
     void ShowNextButton(bool isShown);
+    // The coach's hint borrows the hand outside the tutorial, without its skip button.
+    void ShowSkipButton(bool isShown);
     // The balloon shows message `id` (an index into the messages); an id
     // with no message is logged and leaves the balloon as it is.
     void SetMessage(int id);

@@ -225,11 +225,12 @@ Engine::GameObject& BuildPause(Engine::Scene& scene, WindowSkin& skin) {
     parts.ButtonRestart = popUp.Buttons[1];
     parts.ButtonHome = popUp.Buttons[2];
     Engine::GameObject* icon = nullptr;
-    parts.ButtonSound = &skin.IconButton(scene, "ButtonSound", panel, {-150.0F, -265.0F}, 112.0F, "SoundOn", &icon);
+    parts.ButtonHint = &skin.IconButton(scene, "ButtonHint", panel, {-225.0F, -265.0F}, 112.0F, "Hint");
+    parts.ButtonSound = &skin.IconButton(scene, "ButtonSound", panel, {-75.0F, -265.0F}, 112.0F, "SoundOn", &icon);
     parts.SoundBtn = &skin.Switch(*icon, "SoundOn", "SoundOff");
-    parts.ButtonMusic = &skin.IconButton(scene, "ButtonMusic", panel, {0.0F, -265.0F}, 112.0F, "MusicOn", &icon);
+    parts.ButtonMusic = &skin.IconButton(scene, "ButtonMusic", panel, {75.0F, -265.0F}, 112.0F, "MusicOn", &icon);
     parts.MusicBtn = &skin.Switch(*icon, "MusicOn", "MusicOff");
-    parts.ButtonSettings = &skin.IconButton(scene, "ButtonSettings", panel, {150.0F, -265.0F}, 112.0F, "Settings");
+    parts.ButtonSettings = &skin.IconButton(scene, "ButtonSettings", panel, {225.0F, -265.0F}, 112.0F, "Settings");
     popUp.View.Root.AddComponent<UIPausePanelView>().SetParts(parts);
     return popUp.Finish();
 }

@@ -5,6 +5,8 @@
 #include "common/timeline/ITimeline.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/configs/IGamePlayConfig.h"
@@ -142,22 +144,55 @@ void UIGameController::AnimateHand(const std::vector<int>& cells) {
     if (!_model || !_uiTutorial.Get() || cells.empty()) {
         return;
     }
-    View::IGameView& gameView = _model->GameView();
     // After the board's animations already queued, so the hand points at where the pieces have come to rest.
-    Common::Add(gameView.Timeline(), [this, cells, &gameView] {
-        Tutorial::UITutorial* overlay = _uiTutorial.Get();
-        View::IFieldAreaView* area = gameView.FieldAreaView();
-        if (!overlay || !area) {
-            return;
+    Common::Add(_model->GameView().Timeline(), [this, cells] {
+        if (Tutorial::UITutorial* overlay = _uiTutorial.Get()) {
+            MoveHand(*overlay, cells);
         }
-        const int width = gameView.GamePlayManager().GameField().Field().Config().CountColumns();
-        std::vector<Engine::Vector3> positions;
-        positions.reserve(cells.size());
-        for (const int cell : cells) {
-            positions.push_back(area->GetPos(cell / width, cell % width));
-        }
-        overlay->MoveHandByPath(std::move(positions));
     });
+}
+
+void UIGameController::MoveHand(Tutorial::UITutorial& overlay, const std::vector<int>& cells) {
+    View::IGameView& gameView = _model->GameView();
+    View::IFieldAreaView* area = gameView.FieldAreaView();
+    if (!area) {
+        return;
+    }
+    const int width = gameView.GamePlayManager().GameField().Field().Config().CountColumns();
+    std::vector<Engine::Vector3> positions;
+    positions.reserve(cells.size());
+    for (const int cell : cells) {
+        positions.push_back(area->GetPos(cell / width, cell % width));
+    }
+    overlay.MoveHandByPath(std::move(positions));
+}
+
+void UIGameController::ShowHint(const std::vector<int>& cells) {
+    UIGameView* view = _view.Get();
+    if (!view || !_model || cells.empty() || _tutorialManager.IsActiveTutorial()) {
+        return;
+    }
+    Tutorial::UITutorial* overlay = view->GetGameObject().GetComponentInChildren<Tutorial::UITutorial>(true);
+    if (!overlay) {
+        return;
+    }
+    _hint = overlay->GetHandle<Tutorial::UITutorial>();
+    overlay->GetGameObject().SetActive(true);
+    overlay->ShowSkipButton(false);
+    overlay->ShowBalloon(false);
+    overlay->ShowNextButton(false);
+    overlay->ShowImage20(false);
+    _hintUntil = view->GetTime().TimeSinceStart() + 2.0 * Tutorial::UITutorial::HandPathSeconds;
+    // At once: the board is settled, or the hint would be empty.
+    MoveHand(*overlay, cells);
+}
+
+void UIGameController::HideHint() {
+    if (Tutorial::UITutorial* overlay = _hint.Get()) {
+        overlay->KillMoveHand();
+        overlay->GetGameObject().SetActive(false);
+    }
+    _hint = {};
 }
 
 void UIGameController::ApplyMotion() {
@@ -176,6 +211,10 @@ void UIGameController::Subscribe() {
     });
     _compositeDisposable += bus.Receive<Msg::TutorialHandAnimateMessage>(
         [this](const Msg::TutorialHandAnimateMessage& message) { AnimateHand(message.PathByCells()); });
+    _compositeDisposable += bus.Receive<Msg::ShowHintMessage>([this](const Msg::ShowHintMessage& message) { ShowHint(message.Cells()); });
+    // The hand has done its work once the board changes: the drag is made, or a line came.
+    _compositeDisposable +=
+        _model->GameView().GamePlayManager().FieldChanged().Subscribe([this](const GamePlay::UpdateData&) { HideHint(); });
     _compositeDisposable += bus.Receive<Msg::Merge20Message>([this](const Msg::Merge20Message&) {
         ++_value20Count;
         if (UIHudView* hud = _hud.Get()) {
@@ -217,6 +256,13 @@ void UIGameController::Refresh() {
 void UIGameController::OnTick() {
     if (UIGameView* view = _view.Get()) {
         const double now = view->GetTime().TimeSinceStart();
+        if (_hint.Get() && now >= _hintUntil) {
+            HideHint();
+        }
+        const Engine::EventSystem* events = Engine::EventSystem::Of(view->GetScene());
+        if (events && events->GetInput().GetKeyDown(Engine::KeyCode::H) && !_tutorialManager.IsActiveTutorial()) {
+            _Aggregator.MessagePublisher().Publish<Msg::HintMessage>();
+        }
         if (now - _time > ToolsRefreshSeconds) {
             RefreshTools(now);
         }

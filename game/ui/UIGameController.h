@@ -78,6 +78,11 @@ private:
     void OnFreeze(bool isApplied, const std::string& uid);
     void ShowTutorial(UIGameView& view);
     void AnimateHand(const std::vector<int>& cells);
+    // The tutorial's hand along the cells (board indices), on the overlay.
+    void MoveHand(Tutorial::UITutorial& overlay, const std::vector<int>& cells);
+    // The coach's hint: the tutorial's hand along the drag, for two loops or until the board changes.
+    void ShowHint(const std::vector<int>& cells);
+    void HideHint();
     std::int32_t Count(const std::string& uid) const;
     bool IsEndless() const;
 
@@ -93,6 +98,9 @@ private:
     std::shared_ptr<const ::UI::Model::GameWindowModel> _model;
     double _time = 0.0;
     Engine::Handle<Tutorial::UITutorial> _uiTutorial;
+    // The overlay while it shows a hint; the hint goes at this time since start.
+    Engine::Handle<Tutorial::UITutorial> _hint;
+    double _hintUntil = 0.0;
     Engine::Handle<UIGameView> _view;
     std::int32_t _value20Count = 0;
     Replay::IReplayService& _replayManager;

@@ -25,6 +25,11 @@ void UIPausePanelController::OnInitialize(const std::shared_ptr<const Common::Ba
         bus.Publish<Messages::GameOverMessage>(false);
         Close(Common::WindowResult::Undefined);
     });
+    // Back to the game first, so the hint is for the board as play resumes.
+    _viewEvents += view->HintClick.Subscribe([this, &bus] {
+        Close(Common::WindowResult::Undefined);
+        bus.Publish<Messages::HintMessage>();
+    });
     _viewEvents += view->RestartClick.Subscribe([this, &bus] {
         Close(Common::WindowResult::Undefined);
         bus.Publish<Messages::GameOverMessage>(true);

@@ -13,7 +13,8 @@ namespace Tessera::UI {
 
 // The pause during play. However it closes, the game resumes
 // (PauseMessage(false)); home leaves first and restart closes first, so the
-// play state has left before the resume, or has resumed before the restart.
+// play state has left before the resume, or has resumed before the restart;
+// the hint closes first too, and the coach's hand shows on the resumed game.
 class UIPausePanelController final : public Common::Window {
 public:
     // The settings outlive the window.

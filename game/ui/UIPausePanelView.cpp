@@ -13,6 +13,7 @@ void UIPausePanelView::SetParts(const Parts& parts) {
             _clicks += button->OnClick().Subscribe([&event] { event.Raise(); });
         }
     };
+    wire(parts.ButtonHint, HintClick);
     wire(parts.ButtonHome, HomeClick);
     wire(parts.ButtonMusic, MusicClick);
     wire(parts.ButtonRestart, RestartClick);

@@ -13,11 +13,12 @@ namespace Tessera::UI {
 
 class TwoStateButton;
 
-// The pause: resume, restart, home, the sound and music switches and the settings. The
+// The pause: resume, the coach's hint, restart, home, the sound and music switches and the settings. The
 // resume button is its close button: the back key resumes.
 class UIPausePanelView final : public Common::BaseView {
 public:
     struct Parts {
+        Engine::Button* ButtonHint = nullptr;
         Engine::Button* ButtonHome = nullptr;
         Engine::Button* ButtonMusic = nullptr;
         Engine::Button* ButtonRestart = nullptr;
@@ -32,6 +33,7 @@ public:
     void SetParts(const Parts& parts);
     void RedrawToggles(bool isSoundOn, bool isMusicOn);
 
+    Engine::Event<> HintClick;
     Engine::Event<> HomeClick;
     Engine::Event<> MusicClick;
     Engine::Event<> RestartClick;

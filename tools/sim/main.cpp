@@ -121,6 +121,7 @@ int Compare(const Tessera::GamePlay::PlayRules& world, const Tessera::Sim::SimOp
         PrintRow("minutes", Summarize(Column(*results, Minutes)), 2);
         PrintRow("highest value", Summarize(Column(*results, [](const GameResult& r) { return r.HighestValue; })), 1);
         PrintRow("lines", Summarize(Column(*results, [](const GameResult& r) { return r.Turns; })), 1);
+        PrintRow("merges per spawn", Summarize(Column(*results, [](const GameResult& r) { return r.MergesPerSpawn(); })), 2);
         const auto capped = std::count_if(results->begin(), results->end(), [](const GameResult& r) { return r.IsCapped; });
         std::printf("  decisions per second %.0f (one core), %lld games capped\n", DecisionsPerSecond(*results),
                     static_cast<long long>(capped));

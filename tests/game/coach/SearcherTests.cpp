@@ -155,6 +155,18 @@ TEST(SearcherTests, TheChosenDragIsOneThePlaySessionAccepts) {
                                                                                {}});
     session.NewGame();
     Searcher searcher(world, {});
+
+    // A board searched before is valued from the table: the second look at
+    // the same board tries its first drags again, but none of their replies.
+    const auto& board = session.GameField().Field();
+    const auto first = searcher.Choose(board, {});
+    const auto triedFirst = searcher.DragsTried();
+    const auto again = searcher.Choose(board, {});
+    ASSERT_TRUE(first.has_value() && again.has_value());
+    EXPECT_EQ(again->RootIndex, first->RootIndex);
+    EXPECT_EQ(again->Steps, first->Steps);
+    EXPECT_LT(2 * (searcher.DragsTried() - triedFirst), triedFirst);
+
     int played = 0;
     for (int look = 0; look < 40 && !session.IsLost(); ++look) {
         for (int step = 0; step < 25; ++step) {

@@ -3,16 +3,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/coach/SessionDrag.h"
 #include "game/configs/IGamePlayConfig.h"
 #include "game/flow/GameEndlessFsmObject.h"
 #include "game/flow/MainMenuFSMObject.h"
 #include "game/gameplay/GameMode.h"
+#include "game/gameplay/PlaySession.h"
 #include "game/messages/Messages.h"
 #include "game/messages/PlayAudioClipMessage.h"
+#include "game/model/GameField.h"
+#include "game/model/IField.h"
 #include "game/profile/IUserProfile.h"
 #include "game/replay/IReplayService.h"
 #include "game/services/HouseAdView.h"
 #include "game/services/RateUsEvent.h"
+#include "game/tutorial/UITutorial.h"
 #include "game/ui/RatePanel.h"
 #include "game/ui/RecordView.h"
 #include "game/ui/UIPolicyController.h"
@@ -53,7 +58,8 @@ protected:
             .Record<Msg::PauseMessage>()
             .Record<Msg::ContinueGameRecord>()
             .Record<Msg::CheckRateUsMessage>()
-            .Record<Msg::OfferResultMessage>();
+            .Record<Msg::OfferResultMessage>()
+            .Record<Msg::ShowHintMessage>();
     }
 
     Common::IInventory& Inventory() { return world.Root().UserProfile().Inventory().Inventory(); }
@@ -240,6 +246,56 @@ TEST_F(PanelWindowTest, TheOfferRoundsTheScoreAndAsksOnceOrTwice) {
     EXPECT_FALSE(answers[1]->IsSkip());
     EXPECT_EQ(answers[1]->ConsumableData(), (Common::ConsumablePair{booster->Uid(), 2}));
     EXPECT_FALSE(world.IsOpen(Offer()));
+}
+
+// The pause's hint resumes the game and shows the coach's drag as the
+// tutorial's hand shows a move: from the piece to touch along the cells to
+// let go on, a drag the game's session takes. The game is assisted from then
+// on; the H key asks too, and the hand goes once the board changes.
+TEST_F(PanelWindowTest, TheHintShowsTheCoachsDragWithTheHandAndMarksTheGameAssisted) {
+    world.Bus().Publish<Msg::StartGameMessage>(true, GamePlay::GameMode::Endless());
+    world.Seconds(0.5);
+    auto* state = world.Root().Fsm().CurrentStateAs<FSM::GameEndlessFsmObject>();
+    ASSERT_NE(state, nullptr);
+    GamePlay::PlaySession& session = *state->Session();
+    EXPECT_FALSE(session.IsAssisted());
+    world.Click("ButtonPause");
+    ASSERT_TRUE(world.IsOpen(PausePanel()));
+    world.Seconds(PopIn);
+    world.Click("ButtonHint");
+    EXPECT_FALSE(world.IsOpen(PausePanel())) << "the hint is for the game, resumed";
+    ASSERT_EQ(recorder->All<Msg::ShowHintMessage>().size(), 1U);
+    const std::vector<int> cells = recorder->Last<Msg::ShowHintMessage>()->Cells();
+    ASSERT_GE(cells.size(), 2U) << "a new game's board always has a drag worth making";
+    EXPECT_TRUE(session.IsAssisted());
+    const auto& board = session.GameField().Field();
+    ASSERT_TRUE(board.GetField()[static_cast<std::size_t>(cells.front())]) << "the hand starts on a piece";
+
+    auto* hand = world.World().FindObjectOfType<Tutorial::UITutorial>();
+    ASSERT_NE(hand, nullptr);
+    world.Seconds(1.0);
+    EXPECT_TRUE(hand->GetGameObject().IsActiveInHierarchy());
+    EXPECT_TRUE(hand->IsHandShown());
+    EXPECT_TRUE(hand->IsHandMoving());
+    EXPECT_EQ(hand->Path().size(), cells.size()) << "one stop of the hand for every cell of the drag";
+    EXPECT_FALSE(hand->IsBalloonShown());
+    world.Screenshot("hint.png");
+
+    // The drag the hand shows is one the session takes.
+    Coach::Drag drag;
+    drag.RootIndex = cells.front();
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        drag.Add(cells[i]);
+    }
+    EXPECT_TRUE(Coach::PlayDrag(session, board.Config(), drag).IsCaptured);
+    world.Seconds(1.0);
+    EXPECT_FALSE(hand->GetGameObject().IsActiveInHierarchy()) << "the drag made, the hand goes";
+
+    world.Input().PushKeyDown(Engine::KeyCode::H);
+    world.Frame();
+    world.Input().PushKeyUp(Engine::KeyCode::H);
+    world.Frame();
+    EXPECT_EQ(recorder->All<Msg::ShowHintMessage>().size(), 2U) << "the H key asks for a hint too";
 }
 
 TEST_F(PanelWindowTest, PauseSwitchesTheSoundAndEndsWithAResumeInTheRightOrder) {
