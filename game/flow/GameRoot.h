@@ -6,6 +6,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/scene/Handle.h"
 #include "game/flow/GameServices.h"
+#include "game/gameplay/DailyDate.h"
 #include "game/gameplay/GamePlayTables.h"
 
 #include <cstdint>
@@ -54,6 +55,7 @@ namespace Tessera::Locale {
 class LocaleService;
 }
 namespace Tessera::Services {
+class DailyChallenge;
 class PlayAnnouncer;
 class PlayVibration;
 }  // namespace Tessera::Services
@@ -109,6 +111,8 @@ public:
         // supported). The system is only asked when given.
         std::string Language;
         const Engine::ISystemLocale* SystemLocale = nullptr;
+        // The day a daily game plays instead of today (a past day is practice).
+        std::optional<Tessera::GamePlay::DailyDate> DailyDay;
     };
 
     // The engine services must outlive the root.
@@ -146,6 +150,7 @@ public:
     Tessera::Locale::LocaleService& LocaleService() const { return *_localeService; }
     Tessera::Replay::IReplayService& ReplayManager() const { return *_replayManager; }
     Tessera::Profile::IGameSettings& GameSettings() const;
+    Tessera::Services::DailyChallenge& DailyChallenge() const { return *_dailyChallenge; }
 
 private:
     // The steps of Initialize, in their order. Those that answer false have
@@ -196,6 +201,7 @@ private:
     Engine::MessageBus _messageBrocker;
     Engine::Subscription _busInScene;  // the scene's objects publish on the game's bus through it
     std::unique_ptr<Tessera::Profile::IUserProfile> _userProfile;
+    std::unique_ptr<Tessera::Services::DailyChallenge> _dailyChallenge;
     std::unique_ptr<Tessera::Replay::IReplayService> _replayManager;
     Engine::Handle<App> _application;
     Engine::Handle<Tessera::Ads::IAdsManager> _adsManager;

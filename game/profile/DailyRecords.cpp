@@ -1,7 +1,6 @@
 #include "game/profile/DailyRecords.h"
 
 #include "common/json/Json.h"
-#include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 
 #include <algorithm>
@@ -189,6 +188,10 @@ int DailyRecords::Rank(DailyDate date) const {
     const auto better = std::count_if(_days.begin(), _days.end(),
                                       [&day](const auto& entry) { return entry.second.IsRanked && entry.second.Score > day->Score; });
     return static_cast<int>(better) + 1;
+}
+
+int DailyRecords::RankedDays() const {
+    return static_cast<int>(std::count_if(_days.begin(), _days.end(), [](const auto& entry) { return entry.second.IsRanked; }));
 }
 
 int DailyRecords::Streak(DailyDate today) const {

@@ -58,6 +58,8 @@ public:
     std::optional<DailyDay> Day(GamePlay::DailyDate date) const;
     // 1 for the best ranked day so far; 0 when the day has no ranked try.
     int Rank(GamePlay::DailyDate date) const;
+    // The count of days with a ranked try.
+    int RankedDays() const;
     // The count of ranked days played in a row up to today (or yesterday, while today is still to play).
     int Streak(GamePlay::DailyDate today) const;
     // The last CalendarDays days up to today, oldest first; a day not played has IsRanked false and Best -1.

@@ -38,6 +38,7 @@ void UIMainMenuController::OnInitialize(const std::shared_ptr<const Common::Base
 
     const bool isTutorial = _tutorialManager.IsActiveTutorial();
     view->ShowEndlessButton(!isTutorial);
+    view->ShowDailyButton(!isTutorial);
     view->ShowStageButton(!isTutorial);
     view->ShowTutorialButton(isTutorial);
     view->ShowButtonsPanel(!isTutorial);

@@ -60,5 +60,11 @@ inline Common::WindowType Language() {
 inline Common::WindowType Settings() {
     return Common::WindowType("Tessera::UI::UISettingsController");
 }
+inline Common::WindowType DailyResult() {
+    return Common::WindowType("Tessera::UI::UIDailyResultController");
+}
+inline Common::WindowType DailyCalendar() {
+    return Common::WindowType("Tessera::UI::UIDailyCalendarController");
+}
 
 }  // namespace Tessera::UI::WindowTypes

@@ -112,6 +112,7 @@ TEST_F(DailyRecordsFixture, RankStreakAndCalendarFollowThePlayedDays) {
     EXPECT_EQ(records.Rank(Date("2027-01-02")), 1);
     EXPECT_EQ(records.Rank(Date("2027-01-01")), 5);
     EXPECT_EQ(records.Rank(Date("2026-12-25")), 0);
+    EXPECT_EQ(records.RankedDays(), 5);
     // A day missed breaks the streak.
     EXPECT_EQ(records.Streak(Date("2027-01-06")), 0);
 
