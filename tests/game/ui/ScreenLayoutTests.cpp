@@ -2,12 +2,15 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/configs/IGamePlayConfig.h"
 #include "game/flow/BaseGameFSMObject.h"
 #include "game/gameplay/GameMode.h"
 #include "game/messages/Messages.h"
 #include "game/replay/IReplayService.h"
+#include "game/services/DailyChallenge.h"
+#include "game/ui/DailyResultUIModel.h"
 #include "game/ui/WindowModels.h"
 #include "game/ui/WindowTypes.h"
 #include "game/view/FieldAreaView.h"
@@ -103,7 +106,7 @@ protected:
 TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowAndTheSafeArea) {
     const std::string shape = GetParam().Name;
     const Engine::Rect safe = world.GetScreen().SafeArea();
-    for (const char* name : {"Title", "BestScores", "ButtonPlayStage", "ButtonPlayEndless", "ButtonsPanel"}) {
+    for (const char* name : {"Title", "BestScores", "ButtonPlayStage", "ButtonPlayEndless", "ButtonPlayDaily", "ButtonsPanel"}) {
         GameWindowsWorld::ExpectInside(world.Box(world.Get(name)), safe, shape + " menu: " + name);
     }
     ExpectNotchBandsEmpty(shape + " menu");
@@ -131,6 +134,17 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowAndTheSafeArea) {
     world.PressBack();
     world.Click("ButtonHome");
 
+    // The day's game shows what the try counts for where the endless best would be.
+    FSM::BaseGameFSMObject* daily = Play(GamePlay::GameMode::Daily());
+    ASSERT_NE(daily, nullptr);
+    CheckHud(*daily, shape + " daily");
+    GameWindowsWorld::ExpectInside(world.Box(world.Get("Note")), safe, shape + " daily: the try's line");
+    EXPECT_EQ(world.Get("Note").GetComponent<Engine::Label>()->Text(), "Daily " + world.Root().DailyChallenge().Day().Text() + " · ranked");
+    EXPECT_EQ(world.Find("BestRow"), nullptr) << "the line takes the best row's place";
+    world.Screenshot("hud_daily_" + shape + ".png");
+    world.PressBack();
+    world.Click("ButtonHome");
+
     world.Click("ButtonPlayEndless");
     ASSERT_TRUE(world.IsOpen(UI::WindowTypes::ContinueGame()));
     for (const char* name : {"Panel", "ButtonYes", "ButtonCancel", "ButtonClose"}) {
@@ -144,6 +158,10 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowAndTheSafeArea) {
 TEST_P(ScreenLayoutTest, EveryPopUpFitsTheSafeArea) {
     const std::string shape = GetParam().Name;
     const auto& config = world.Root().GamePlayConfig();
+    // Today's ranked try, played: the result shows its rank and streak.
+    Services::DailyChallenge& daily = world.Root().DailyChallenge();
+    daily.Records().BeginTry(daily.Today(), daily.Today(), false);
+    daily.Records().Report(1234, true, false, "");
     struct PopUp {
         const char* Name;
         std::shared_ptr<const Common::BaseWindowModel> Model;
@@ -173,6 +191,15 @@ TEST_P(ScreenLayoutTest, EveryPopUpFitsTheSafeArea) {
              std::vector<::UI::Model::MessageWindowModel::ButtonData>{{"quit_yes", nullptr}, {"quit_no", nullptr}}),
          0.5,
          {"Panel", "Header", "Message", "Button_0", "Button_1", "ButtonClose"}},
+        {"daily_result",
+         std::make_shared<::UI::Model::DailyResultUIModel>(world.Root().DailyChallenge().Today(), Profile::DailyTryKind::Ranked, 1234,
+                                                           Replay::ActionRecording{}),
+         0.5,
+         {"Panel", "Header", "TextKind", "TextScore", "TextRank", "TextBest", "TextStreak", "ButtonShare", "ButtonCalendar", "ButtonMenu"}},
+        {"daily_calendar",
+         std::make_shared<Common::BaseWindowModel>(UI::WindowTypes::DailyCalendar(), 0, true),
+         0.5,
+         {"Panel", "Header", "TextBest", "TextStreak", "Day_1", "Day_6", "Day_25", "Day_30", "ButtonClose"}},
         {"settings",
          std::make_shared<::UI::Model::SettingsUIModel>(),
          0.5,
@@ -246,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RecorderLayoutTest,
                          [](const ::testing::TestParamInfo<Shape>& shape) { return shape.param.Name; });
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
-                         ::testing::Values(Shape{750, 1334, false, "750x1334"}, Shape{1080, 2340, true, "1080x2340_notch"},
+                         ::testing::Values(Shape{450, 800, false, "450x800"}, Shape{750, 1334, false, "750x1334"},
+                                           Shape{1080, 1920, false, "1080x1920"}, Shape{1080, 2340, true, "1080x2340_notch"},
                                            Shape{1334, 750, false, "1334x750"}),
                          [](const ::testing::TestParamInfo<Shape>& shape) { return shape.param.Name; });
 
