@@ -1,0 +1,160 @@
+#include "game/flow/GameDailyFsmObject.h"
+
+#include "game/gameplay/DailySeed.h"
+#include "game/gameplay/GameMode.h"
+#include "game/profile/IGameSettings.h"
+#include "game/profile/SaveProgress.h"
+#include "game/replay/ActionReplayFile.h"
+#include "game/services/DailyChallenge.h"
+#include "game/ui/DailyResultUIModel.h"
+#include "tests/game/flow/PlaySessionSupport.h"
+
+#include <optional>
+
+namespace {
+
+namespace Msg = Tessera::Messages;
+using Tessera::GamePlay::DailyDate;
+using Tessera::GamePlay::GameMode;
+using Tessera::Profile::DailyTryKind;
+using Tessera::Tests::SpawnNow;
+
+// The test world's calendar starts on 2027-01-15 at 08:00 UTC.
+const DailyDate Today = *DailyDate::Parse("2027-01-15");
+
+struct GameDailyFixture : ::testing::Test {
+    Tessera::Tests::PlayWorld world;
+    std::unique_ptr<Tessera::Tests::MessageRecorder> recorder;
+
+    void Boot(std::optional<DailyDate> day = std::nullopt) {
+        ASSERT_TRUE(world.IsStarted());
+        FSM::Bootstrapper::Options options;
+        options.Root.DailyDay = day;
+        world.Boot(options);
+        recorder = std::make_unique<Tessera::Tests::MessageRecorder>(world.Bus());
+        recorder->Record<Msg::UIOpenWindowMessage>();
+    }
+    Tessera::Services::DailyChallenge& Daily() { return world.Root().DailyChallenge(); }
+    FSM::GameDailyFsmObject* Current() { return world.Root().Fsm().CurrentStateAs<FSM::GameDailyFsmObject>(); }
+    FSM::GameDailyFsmObject* Start(bool isNewGame) {
+        world.Bus().Publish<Msg::StartGameMessage>(isNewGame, GameMode::Daily());
+        world.Seconds(0.2);
+        return Current();
+    }
+    template <class T>
+    std::vector<std::shared_ptr<const T>> Opened() const {
+        std::vector<std::shared_ptr<const T>> found;
+        for (const auto& open : recorder->All<Msg::UIOpenWindowMessage>()) {
+            if (auto model = std::dynamic_pointer_cast<const T>(open->Model())) {
+                found.push_back(model);
+            }
+        }
+        return found;
+    }
+    // Lines come at once until the board overflows, every offer skipped on the way.
+    void PlayUntilLost(FSM::GameDailyFsmObject& state) {
+        std::size_t offers = 0;
+        for (int i = 0; i < 60 && Opened<::UI::Model::DailyResultUIModel>().empty(); ++i) {
+            const auto asked = Opened<::UI::Model::UIOfferModel>();
+            if (asked.size() > offers) {
+                offers = asked.size();
+                world.Bus().Publish<Msg::OfferResultMessage>(true, Common::ConsumablePair{asked.back()->Consumable()->Uid(), 1});
+            }
+            SpawnNow(state);
+            world.Seconds(0.3);
+        }
+    }
+    // The pause window's home button: the game is left and kept.
+    void Leave() {
+        world.Bus().Publish<Msg::GameOverMessage>(false);
+        world.Seconds(0.2);
+    }
+};
+
+TEST_F(GameDailyFixture, TodaysFirstTryIsRankedOnTheDaysSeedAndItsLossIsFinalWithItsReplayKept) {
+    Boot();
+    FSM::GameDailyFsmObject* daily = Start(true);
+    ASSERT_NE(daily, nullptr);
+    EXPECT_EQ(daily->Day(), Today);
+    EXPECT_EQ(daily->Kind(), DailyTryKind::Ranked);
+    EXPECT_EQ(daily->Seed(), Tessera::GamePlay::DailySeed(Today));
+    PlayUntilLost(*daily);
+
+    // No video brings it back: the result comes at once, and the day's record is final.
+    EXPECT_TRUE(Opened<::UI::Model::UIAdsModel>().empty());
+    const auto results = Opened<::UI::Model::DailyResultUIModel>();
+    ASSERT_EQ(results.size(), 1U);
+    EXPECT_EQ(results.front()->Kind(), DailyTryKind::Ranked);
+    EXPECT_EQ(results.front()->Day(), Today);
+    ASSERT_TRUE(results.front()->Recording().has_value());
+    EXPECT_EQ(results.front()->Recording()->Seed, Tessera::GamePlay::DailySeed(Today));
+    const auto day = Daily().Records().Day(Today);
+    ASSERT_TRUE(day.has_value());
+    EXPECT_TRUE(day->IsRanked);
+    EXPECT_TRUE(day->IsFinal);
+    EXPECT_EQ(day->Score, results.front()->Score());
+    EXPECT_FALSE(Daily().Records().SlotTry().has_value());
+    // The day's best is kept as a recording of seed and actions that reads back.
+    const auto replay = Daily().Records().BestReplayText(Today);
+    ASSERT_TRUE(replay.has_value());
+    EXPECT_EQ(Tessera::Replay::ActionReplayFile::FormatOf(*replay), Tessera::Replay::ActionRecording::CurrentFormat);
+
+    // The result's home button leads back to the menu; the next try of the day is practice.
+    world.Bus().Publish<Msg::GameOverMessage>(false);
+    world.Seconds(0.2);
+    FSM::GameDailyFsmObject* again = Start(true);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Kind(), DailyTryKind::Practice);
+    EXPECT_EQ(again->Seed(), Tessera::GamePlay::DailySeed(Today)) << "practice plays the same day's lines";
+}
+
+TEST_F(GameDailyFixture, ARankedTryLeftMidGameContinuesRankedInItsOwnSlotAndANewGameAfterItIsPractice) {
+    Boot();
+    ASSERT_NE(Start(true), nullptr);
+    Leave();
+    EXPECT_TRUE(world.Root().SaveProgress().IsExistProgress(GameMode::Daily()));
+    EXPECT_FALSE(world.Root().SaveProgress().IsExistProgress(GameMode::Endless())) << "the endless save is untouched";
+
+    FSM::GameDailyFsmObject* continued = Start(false);
+    ASSERT_NE(continued, nullptr);
+    EXPECT_EQ(continued->Kind(), DailyTryKind::Ranked);
+    EXPECT_EQ(continued->Day(), Today);
+    Leave();
+
+    FSM::GameDailyFsmObject* fresh = Start(true);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->Kind(), DailyTryKind::Practice) << "the ranked try was begun already";
+    EXPECT_TRUE(Daily().Records().Day(Today)->IsRanked);
+}
+
+TEST_F(GameDailyFixture, APastDayAndTheRelaxedPaceArePractice) {
+    struct Case {
+        const char* Name;
+        std::optional<DailyDate> Day;
+        bool IsRelaxed;
+    };
+    const Case cases[] = {
+        {"a past day from the command line", DailyDate::Parse("2027-01-10"), false},
+        {"the relaxed pace", std::nullopt, true},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.Name);
+        Tessera::Tests::PlayWorld fresh;
+        ASSERT_TRUE(fresh.IsStarted());
+        FSM::Bootstrapper::Options options;
+        options.Root.DailyDay = sample.Day;
+        fresh.Boot(options);
+        fresh.Root().GameSettings().SetIsRelaxedPace(sample.IsRelaxed);
+        fresh.Bus().Publish<Msg::StartGameMessage>(true, GameMode::Daily());
+        fresh.Seconds(0.2);
+        auto* daily = fresh.Root().Fsm().CurrentStateAs<FSM::GameDailyFsmObject>();
+        ASSERT_NE(daily, nullptr);
+        const DailyDate played = sample.Day.value_or(Today);
+        EXPECT_EQ(daily->Day(), played);
+        EXPECT_EQ(daily->Seed(), Tessera::GamePlay::DailySeed(played));
+        EXPECT_EQ(daily->Kind(), DailyTryKind::Practice);
+        EXPECT_FALSE(fresh.Root().DailyChallenge().Records().Day(played)->IsRanked);
+    }
+}
+
+}  // namespace
