@@ -67,9 +67,9 @@ Engine::GameObject& BuildDailyCalendar(Engine::Scene& scene, WindowSkin& skin) {
             .Build(scene, skin);
     Engine::GameObject& panel = popUp.Panel;
     UIDailyCalendarView::Parts parts;
-    parts.TextBest = &skin.TextById(scene, "TextBest", panel, {0.0F, 300.0F}, {540.0F, 44.0F}, "calendar_best", 30, Theme::Ink, true, 16);
+    parts.TextBest = &skin.TextById(scene, "MonthBest", panel, {0.0F, 300.0F}, {540.0F, 44.0F}, "calendar_best", 30, Theme::Ink, true, 16);
     parts.TextStreak =
-        &skin.TextById(scene, "TextStreak", panel, {0.0F, 252.0F}, {540.0F, 44.0F}, "daily_streak", 30, Theme::Ink, false, 16);
+        &skin.TextById(scene, "MonthStreak", panel, {0.0F, 252.0F}, {540.0F, 44.0F}, "daily_streak", 30, Theme::Ink, false, 16);
     // Five rows of six days, the oldest top left.
     constexpr Vector2 CellSize{86.0F, 96.0F};
     constexpr float StepX = 92.0F;

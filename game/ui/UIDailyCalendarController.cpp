@@ -7,7 +7,7 @@
 namespace Tessera::UI {
 
 UIDailyCalendarController::UIDailyCalendarController(const Common::UIAggregator& aggregator, const Services::DailyChallenge& daily)
-    : Window(aggregator, WindowTypes::DailyCalendar(), true), _daily(daily) {}
+    : Window(aggregator, WindowTypes::DailyCalendar(), false), _daily(daily) {}
 
 void UIDailyCalendarController::OnInitialize(const std::shared_ptr<const Common::BaseWindowModel>&) {
     auto* view = CreateView<UIDailyCalendarView>("UIDailyCalendarView", Common::GUILayer::Windows);

@@ -46,9 +46,10 @@ void UIDailyResultController::OnInitialize(const std::shared_ptr<const Common::B
             _daily.ShareRequested.Raise(*_model->Recording());
         }
     });
+    // Over the result, which stays the modal window until the player leaves it.
     _viewEvents += view->CalendarClick.Subscribe([this] {
         _Aggregator.MessagePublisher().Publish<Messages::UIOpenWindowMessage>(
-            std::make_shared<Common::BaseWindowModel>(WindowTypes::DailyCalendar(), 0, true));
+            std::make_shared<Common::BaseWindowModel>(WindowTypes::DailyCalendar(), 0, false));
     });
     _viewEvents += view->Close.Subscribe([this] {
         Close(Common::WindowResult::Undefined);

@@ -152,7 +152,7 @@ TEST_P(LanguageScreens, EveryPopUpSaysItsTextsWhole) {
          std::make_shared<::UI::Model::DailyResultUIModel>(world.Root().DailyChallenge().Today(), Profile::DailyTryKind::Practice, 98765,
                                                            std::nullopt),
          0.5},
-        {"daily_calendar", "UIDailyCalendarView", std::make_shared<Common::BaseWindowModel>(UI::WindowTypes::DailyCalendar(), 0, true),
+        {"daily_calendar", "UIDailyCalendarView", std::make_shared<Common::BaseWindowModel>(UI::WindowTypes::DailyCalendar(), 0, false),
          0.5},
         {"quit", "UIMessage",
          std::make_shared<::UI::Model::MessageWindowModel>(
