@@ -70,14 +70,14 @@ TEST_F(DailyResultFixture, TheCalendarShowsThePlayedDaysOverTheResultAndHomeEnds
         Daily().Records().Report(score, true, false, "");
     }
     Open(std::nullopt);
-    EXPECT_EQ(Text("TextRank"), "Rank 3 of your 3 days");
-    EXPECT_EQ(Text("TextStreak"), "Streak: 3 days");
+    EXPECT_EQ(Text("TextRank"), "Your rank: 3 of 3");
+    EXPECT_EQ(Text("TextStreak"), "Days in a row: 3");
 
     world.Click("ButtonCalendar");
     world.Seconds(0.5);
     ASSERT_TRUE(world.IsOpen(UI::WindowTypes::DailyCalendar()));
     EXPECT_EQ(Text("MonthBest"), "Best of the month 150");
-    EXPECT_EQ(Text("MonthStreak"), "Streak: 3 days");
+    EXPECT_EQ(Text("MonthStreak"), "Days in a row: 3");
     // Oldest first: today is the last of the thirty squares.
     const Engine::GameObject& last = world.Get("Day_30");
     EXPECT_EQ(last.FindChild("Score")->GetComponent<Engine::Label>()->Text(), "77");
