@@ -22,47 +22,13 @@ using Tessera::Tests::SpawnNow;
 // The test world's calendar starts on 2027-01-15 at 08:00 UTC.
 const DailyDate Today = *DailyDate::Parse("2027-01-15");
 
-struct GameDailyFixture : ::testing::Test {
-    Tessera::Tests::PlayWorld world;
-    std::unique_ptr<Tessera::Tests::MessageRecorder> recorder;
-
-    void Boot(std::optional<DailyDate> day = std::nullopt) {
-        ASSERT_TRUE(world.IsStarted());
-        FSM::Bootstrapper::Options options;
-        options.Root.DailyDay = day;
-        world.Boot(options);
-        recorder = std::make_unique<Tessera::Tests::MessageRecorder>(world.Bus());
-        recorder->Record<Msg::UIOpenWindowMessage>();
-    }
+struct GameDailyFixture : Tessera::Tests::PlaySessionFixture {
     Tessera::Services::DailyChallenge& Daily() { return world.Root().DailyChallenge(); }
     FSM::GameDailyFsmObject* Current() { return world.Root().Fsm().CurrentStateAs<FSM::GameDailyFsmObject>(); }
     FSM::GameDailyFsmObject* Start(bool isNewGame) {
         world.Bus().Publish<Msg::StartGameMessage>(isNewGame, GameMode::Daily());
         world.Seconds(0.2);
         return Current();
-    }
-    template <class T>
-    std::vector<std::shared_ptr<const T>> Opened() const {
-        std::vector<std::shared_ptr<const T>> found;
-        for (const auto& open : recorder->All<Msg::UIOpenWindowMessage>()) {
-            if (auto model = std::dynamic_pointer_cast<const T>(open->Model())) {
-                found.push_back(model);
-            }
-        }
-        return found;
-    }
-    // Lines come at once until the board overflows, every offer skipped on the way.
-    void PlayUntilLost(FSM::GameDailyFsmObject& state) {
-        std::size_t offers = 0;
-        for (int i = 0; i < 60 && Opened<::UI::Model::DailyResultUIModel>().empty(); ++i) {
-            const auto asked = Opened<::UI::Model::UIOfferModel>();
-            if (asked.size() > offers) {
-                offers = asked.size();
-                world.Bus().Publish<Msg::OfferResultMessage>(true, Common::ConsumablePair{asked.back()->Consumable()->Uid(), 1});
-            }
-            SpawnNow(state);
-            world.Seconds(0.3);
-        }
     }
     // The pause window's home button: the game is left and kept.
     void Leave() {
@@ -72,17 +38,16 @@ struct GameDailyFixture : ::testing::Test {
 };
 
 TEST_F(GameDailyFixture, TodaysFirstTryIsRankedOnTheDaysSeedAndItsLossIsFinalWithItsReplayKept) {
-    Boot();
     FSM::GameDailyFsmObject* daily = Start(true);
     ASSERT_NE(daily, nullptr);
     EXPECT_EQ(daily->Day(), Today);
     EXPECT_EQ(daily->Kind(), DailyTryKind::Ranked);
     EXPECT_EQ(daily->Seed(), Tessera::GamePlay::DailySeed(Today));
-    PlayUntilLost(*daily);
+    PlayUntilLost<::UI::Model::DailyResultUIModel>(*daily);
 
     // No video brings it back: the result comes at once, and the day's record is final.
-    EXPECT_TRUE(Opened<::UI::Model::UIAdsModel>().empty());
-    const auto results = Opened<::UI::Model::DailyResultUIModel>();
+    EXPECT_TRUE(Requests<::UI::Model::UIAdsModel>().empty());
+    const auto results = Requests<::UI::Model::DailyResultUIModel>();
     ASSERT_EQ(results.size(), 1U);
     EXPECT_EQ(results.front()->Kind(), DailyTryKind::Ranked);
     EXPECT_EQ(results.front()->Day(), Today);
@@ -109,7 +74,6 @@ TEST_F(GameDailyFixture, TodaysFirstTryIsRankedOnTheDaysSeedAndItsLossIsFinalWit
 }
 
 TEST_F(GameDailyFixture, ARankedTryLeftMidGameContinuesRankedInItsOwnSlotAndANewGameAfterItIsPractice) {
-    Boot();
     ASSERT_NE(Start(true), nullptr);
     Leave();
     EXPECT_TRUE(world.Root().SaveProgress().IsExistProgress(GameMode::Daily()));
