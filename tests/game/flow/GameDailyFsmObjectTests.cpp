@@ -1,13 +1,17 @@
 #include "game/flow/GameDailyFsmObject.h"
 
+#include "engine/assets/Resources.h"
 #include "game/gameplay/DailySeed.h"
 #include "game/gameplay/GameMode.h"
+#include "game/gameplay/PlayRules.h"
 #include "game/profile/IGameSettings.h"
 #include "game/profile/SaveProgress.h"
 #include "game/replay/ActionReplayFile.h"
+#include "game/replay/ReplayVerifier.h"
 #include "game/services/DailyChallenge.h"
 #include "game/ui/DailyResultUIModel.h"
 #include "tests/game/flow/PlaySessionSupport.h"
+#include "tests/support/AssetsFolder.h"
 
 #include <optional>
 
@@ -43,7 +47,15 @@ TEST_F(GameDailyFixture, TodaysFirstTryIsRankedOnTheDaysSeedAndItsLossIsFinalWit
     EXPECT_EQ(daily->Day(), Today);
     EXPECT_EQ(daily->Kind(), DailyTryKind::Ranked);
     EXPECT_EQ(daily->Seed(), Tessera::GamePlay::DailySeed(Today));
-    PlayUntilLost<::UI::Model::DailyResultUIModel>(*daily);
+    // The lines come at their own pace, through the recorder, as in play; every offer is skipped.
+    std::size_t offers = 0;
+    for (int second = 0; second < 180 && Requests<::UI::Model::DailyResultUIModel>().empty(); ++second) {
+        if (const auto asked = Requests<::UI::Model::UIOfferModel>(); asked.size() > offers) {
+            offers = asked.size();
+            world.Bus().Publish<Msg::OfferResultMessage>(true, Common::ConsumablePair{asked.back()->Consumable()->Uid(), 1});
+        }
+        world.Seconds(1.0);
+    }
 
     // No video brings it back: the result comes at once, and the day's record is final.
     EXPECT_TRUE(Requests<::UI::Model::UIAdsModel>().empty());
@@ -63,6 +75,14 @@ TEST_F(GameDailyFixture, TodaysFirstTryIsRankedOnTheDaysSeedAndItsLossIsFinalWit
     const auto replay = Daily().Records().BestReplayText(Today);
     ASSERT_TRUE(replay.has_value());
     EXPECT_EQ(Tessera::Replay::ActionReplayFile::FormatOf(*replay), Tessera::Replay::ActionRecording::CurrentFormat);
+    // Played again without a screen, the kept run ends on the same board with the same score.
+    const auto rules = Tessera::GamePlay::PlayRules::Load(Engine::Resources(Tessera::Tests::AssetsFolder()));
+    const auto decoded = Tessera::Replay::ActionReplayFile::Decode(*replay, *rules.Grid);
+    ASSERT_TRUE(decoded.Content) << decoded.Refusal;
+    EXPECT_EQ(decoded.Content->Mode, &GameMode::Daily());
+    const auto verified = Tessera::Replay::ReplayVerifier::Verify(*decoded.Content, rules);
+    EXPECT_TRUE(verified.IsMatch);
+    EXPECT_EQ(verified.Score, day->Score);
 
     // The result's home button leads back to the menu; the next try of the day is practice.
     world.Bus().Publish<Msg::GameOverMessage>(false);

@@ -78,11 +78,10 @@ struct PlaySessionFixture : ::testing::Test {
         return false;
     }
 
-    // Spawns lines at once until the board overflows (the window the loss opens is asked for), skipping every offer on the way.
-    template <class LossWindow = ::UI::Model::UIAdsModel>
+    // Spawns lines at once until the board overflows, skipping every offer on the way.
     void PlayUntilLost(FSM::BaseGameFSMObject& state) {
         std::size_t offers = 0;
-        for (int i = 0; i < 60 && Requests<LossWindow>().empty(); ++i) {
+        for (int i = 0; i < 60 && Requests<::UI::Model::UIAdsModel>().empty(); ++i) {
             const auto asked = Requests<::UI::Model::UIOfferModel>();
             if (asked.size() > offers) {
                 offers = asked.size();
