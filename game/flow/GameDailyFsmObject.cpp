@@ -45,6 +45,11 @@ GameDailyFsmObject::GameDailyFsmObject(Replay::IReplayManager& replayManager, Co
     }
     if (const auto continued = ContinuedTry(services, model.get())) {
         _kind = continued->Kind;
+        if (_kind == Profile::DailyTryKind::Ranked && IsRelaxedPace()) {
+            // Finished at the relaxed pace, the try would count what the normal pace did not earn.
+            _daily->Records().ContinueAsPractice();
+            _kind = Profile::DailyTryKind::Practice;
+        }
     } else {
         _kind = _daily->Records().BeginTry(_day, _daily->Today(), IsRelaxedPace());
     }

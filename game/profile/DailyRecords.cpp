@@ -148,13 +148,22 @@ DailyTryKind DailyRecords::BeginTry(DailyDate day, DailyDate today, bool isRelax
     return _slot->Kind;
 }
 
+void DailyRecords::ContinueAsPractice() {
+    if (!_slot || _slot->Kind == DailyTryKind::Practice) {
+        return;
+    }
+    _days[_slot->Date].IsFinal = true;
+    _slot->Kind = DailyTryKind::Practice;
+    Write();
+}
+
 void DailyRecords::Report(int score, bool isOver, bool isRelaxedPace, std::string_view replayText) {
     if (!_slot) {
         return;
     }
     DailyDay& record = _days[_slot->Date];
     record.Date = _slot->Date;
-    if (_slot->Kind == DailyTryKind::Ranked && !record.IsFinal) {
+    if (_slot->Kind == DailyTryKind::Ranked && !record.IsFinal && !isRelaxedPace) {
         record.Score = std::max(record.Score, score);
         record.IsFinal = isOver;
     }

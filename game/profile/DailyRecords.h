@@ -47,11 +47,15 @@ public:
     // A new game of `day` begins: ranked when it is today's first at the
     // normal pace, practice otherwise. It becomes the slot's try.
     DailyTryKind BeginTry(GamePlay::DailyDate day, GamePlay::DailyDate today, bool isRelaxedPace);
+    // The slot's try goes on as practice: a ranked one keeps the score it reached as final (it is
+    // continued at the relaxed pace, which never counts for a day).
+    void ContinueAsPractice();
     // The try in the daily save slot, to continue; none when no try was begun or the last one ended.
     std::optional<Try> SlotTry() const { return _slot; }
     // The slot's try reached `score`: a ranked one keeps it as the day's, and
     // a score above the day's best keeps the replay as the best's. A lost try
-    // (`isOver`) leaves the slot; a lost ranked try's score is final.
+    // (`isOver`) leaves the slot; a lost ranked try's score is final. At the
+    // relaxed pace nothing counts.
     void Report(int score, bool isOver, bool isRelaxedPace, std::string_view replayText);
 
     // The day's record; none for a day not played.

@@ -111,6 +111,20 @@ TEST_F(GameDailyFixture, ARankedTryLeftMidGameContinuesRankedInItsOwnSlotAndANew
     EXPECT_TRUE(Daily().Records().Day(Today)->IsRanked);
 }
 
+TEST_F(GameDailyFixture, ARankedTryContinuedAtTheRelaxedPaceGoesOnAsPracticeWithItsScoreFinal) {
+    ASSERT_NE(Start(true), nullptr);
+    Leave();
+    world.Root().GameSettings().SetIsRelaxedPace(true);
+    FSM::GameDailyFsmObject* continued = Start(false);
+    ASSERT_NE(continued, nullptr);
+    EXPECT_EQ(continued->Kind(), DailyTryKind::Practice);
+    EXPECT_TRUE(Daily().Records().Day(Today)->IsFinal);
+    Leave();
+    world.Root().GameSettings().SetIsRelaxedPace(false);
+    ASSERT_NE(Start(false), nullptr);
+    EXPECT_EQ(Current()->Kind(), DailyTryKind::Practice) << "back at the normal pace it stays practice";
+}
+
 TEST_F(GameDailyFixture, APastDayAndTheRelaxedPaceArePractice) {
     struct Case {
         const char* Name;

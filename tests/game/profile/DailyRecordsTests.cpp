@@ -90,7 +90,17 @@ TEST_F(DailyRecordsFixture, TheRelaxedPaceNeverCountsForTheDayNorItsBest) {
     EXPECT_FALSE(records.Day(today)->IsRanked);
     EXPECT_EQ(records.Day(today)->Best, -1);
     EXPECT_FALSE(records.BestReplayText(today).has_value());
-    EXPECT_EQ(Play(records, today, 50), DailyTryKind::Ranked);
+
+    // A ranked try left at 50 and continued at the relaxed pace keeps 50, final, and goes on as practice.
+    EXPECT_EQ(Play(records, today, 50, false), DailyTryKind::Ranked);
+    records.Report(700, false, true, "relaxed run");
+    EXPECT_EQ(records.Day(today)->Score, 50);
+    records.ContinueAsPractice();
+    EXPECT_EQ(records.SlotTry()->Kind, DailyTryKind::Practice);
+    EXPECT_TRUE(records.Day(today)->IsFinal);
+    records.Report(800, true, false, "normal pace again");
+    EXPECT_EQ(records.Day(today)->Score, 50);
+    EXPECT_EQ(records.Day(today)->Best, 800) << "a practice try at the normal pace still counts for the day's best";
 }
 
 TEST_F(DailyRecordsFixture, RankStreakAndCalendarFollowThePlayedDays) {
