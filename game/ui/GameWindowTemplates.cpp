@@ -79,6 +79,9 @@ Engine::GameObject& BuildMainMenu(Engine::Scene& scene, WindowSkin& skin) {
         &skin.CaptionButton(scene, "ButtonPlayEndless", frame, {0.0F, -147.0F}, PlayButton, skin.OrangeButton(), "menu_play_endless", 50);
     parts.ButtonPlayDaily =
         &skin.CaptionButton(scene, "ButtonPlayDaily", frame, {0.0F, -274.0F}, PlayButton, skin.OrangeButton(), "menu_play_daily", 50);
+    // The daily challenge's calendar, beside its button.
+    parts.ButtonDailyCalendar =
+        &skin.IconButton(scene, "ButtonDailyCalendar", frame, {298.0F, -274.0F}, WindowSkin::TouchTarget, "Calendar");
     parts.ButtonPlayTutorial =
         &skin.CaptionButton(scene, "ButtonPlayTutorial", frame, {0.0F, -20.0F}, PlayButton, skin.GreenButton(), "menu_play_tutorial", 50);
     parts.ButtonPlayTutorial->GetGameObject().SetActive(false);

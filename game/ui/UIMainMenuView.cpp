@@ -27,6 +27,7 @@ void UIMainMenuView::SetParts(Parts parts) {
     _buttonPlayStage = ObjectOf(parts.ButtonPlayStage);
     _buttonPlayEndless = ObjectOf(parts.ButtonPlayEndless);
     _buttonPlayDaily = ObjectOf(parts.ButtonPlayDaily);
+    _buttonDailyCalendar = ObjectOf(parts.ButtonDailyCalendar);
     _buttonPlayTutorial = ObjectOf(parts.ButtonPlayTutorial);
     _buttonNoAds = HandleOf(parts.ButtonNoAds);
     _buttonsPanel = Engine::HandleOf(parts.ButtonsPanel);
@@ -51,6 +52,7 @@ void UIMainMenuView::SetParts(Parts parts) {
     wire(parts.ButtonInfo, [this] { InfoClick.Raise(); });
     wire(parts.ButtonLanguage, [this] { LanguageClick.Raise(); });
     wire(parts.ButtonSettings, [this] { SettingsClick.Raise(); });
+    wire(parts.ButtonDailyCalendar, [this] { DailyCalendarClick.Raise(); });
 }
 
 void UIMainMenuView::SetActive(const Engine::Handle<Engine::GameObject>& object, bool isActive) {
@@ -69,6 +71,7 @@ void UIMainMenuView::ShowEndlessButton(bool isShown) {
 
 void UIMainMenuView::ShowDailyButton(bool isShown) {
     SetActive(_buttonPlayDaily, isShown);
+    SetActive(_buttonDailyCalendar, isShown);
 }
 
 void UIMainMenuView::ShowTutorialButton(bool isShown) {

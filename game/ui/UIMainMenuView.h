@@ -38,6 +38,7 @@ public:
         Engine::Button* ButtonPlayStage = nullptr;
         Engine::Button* ButtonPlayEndless = nullptr;
         Engine::Button* ButtonPlayDaily = nullptr;
+        Engine::Button* ButtonDailyCalendar = nullptr;
         Engine::Button* ButtonPlayTutorial = nullptr;
         Engine::Button* ButtonMusic = nullptr;
         Engine::Button* ButtonSound = nullptr;
@@ -60,6 +61,7 @@ public:
 
     void ShowStageButton(bool isShown);
     void ShowEndlessButton(bool isShown);
+    // The daily button and its calendar's.
     void ShowDailyButton(bool isShown);
     void ShowTutorialButton(bool isShown);
     void ShowButtonsPanel(bool isShown);
@@ -78,6 +80,7 @@ public:
     Engine::Event<> InfoClick;
     Engine::Event<> LanguageClick;
     Engine::Event<> SettingsClick;
+    Engine::Event<> DailyCalendarClick;
 
 private:
     static void SetActive(const Engine::Handle<Engine::GameObject>& object, bool isActive);
@@ -87,6 +90,7 @@ private:
     Engine::Handle<Engine::GameObject> _buttonPlayStage;
     Engine::Handle<Engine::GameObject> _buttonPlayEndless;
     Engine::Handle<Engine::GameObject> _buttonPlayDaily;
+    Engine::Handle<Engine::GameObject> _buttonDailyCalendar;
     Engine::Handle<Engine::GameObject> _buttonPlayTutorial;
     Engine::Handle<Engine::Button> _buttonNoAds;
     Engine::Handle<Engine::GameObject> _buttonsPanel;

@@ -106,7 +106,8 @@ protected:
 TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowAndTheSafeArea) {
     const std::string shape = GetParam().Name;
     const Engine::Rect safe = world.GetScreen().SafeArea();
-    for (const char* name : {"Title", "BestScores", "ButtonPlayStage", "ButtonPlayEndless", "ButtonPlayDaily", "ButtonsPanel"}) {
+    for (const char* name :
+         {"Title", "BestScores", "ButtonPlayStage", "ButtonPlayEndless", "ButtonPlayDaily", "ButtonDailyCalendar", "ButtonsPanel"}) {
         GameWindowsWorld::ExpectInside(world.Box(world.Get(name)), safe, shape + " menu: " + name);
     }
     ExpectNotchBandsEmpty(shape + " menu");
