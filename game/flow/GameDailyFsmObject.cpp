@@ -7,6 +7,7 @@
 #include "game/gameplay/GameMode.h"
 #include "game/gameplay/PlayAction.h"
 #include "game/messages/Messages.h"
+#include "game/profile/IReplayManager.h"
 #include "game/profile/ISaveProgress.h"
 #include "game/profile/IUserProfile.h"
 #include "game/replay/ActionReplayFile.h"
@@ -41,6 +42,11 @@ GameDailyFsmObject::GameDailyFsmObject(Replay::IReplayManager& replayManager, Co
       _day(DayOf(services, model.get())) {
     if (!_daily) {
         Engine::Log::Error("A daily game was started without the daily challenge; it counts for nothing");
+        return;
+    }
+    if (replayManager.IsPlaying()) {
+        // A recording played back is no try of the player's.
+        _isReported = true;
         return;
     }
     if (const auto continued = ContinuedTry(services, model.get())) {

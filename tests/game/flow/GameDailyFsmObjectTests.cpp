@@ -11,6 +11,7 @@
 #include "game/services/DailyChallenge.h"
 #include "game/ui/DailyResultUIModel.h"
 #include "tests/game/flow/PlaySessionSupport.h"
+#include "tests/game/flow/SwitchableReplay.h"
 #include "tests/support/AssetsFolder.h"
 
 #include <optional>
@@ -123,6 +124,26 @@ TEST_F(GameDailyFixture, ARankedTryContinuedAtTheRelaxedPaceGoesOnAsPracticeWith
     world.Root().GameSettings().SetIsRelaxedPace(false);
     ASSERT_NE(Start(false), nullptr);
     EXPECT_EQ(Current()->Kind(), DailyTryKind::Practice) << "back at the normal pace it stays practice";
+}
+
+TEST(GameDaily, ARecordingPlayedBackIsNoTryOfThePlayers) {
+    Tessera::Tests::PlayWorld world;
+    ASSERT_TRUE(world.IsStarted());
+    bool isPlaying = true;
+    FSM::Bootstrapper::Options options;
+    options.Root.Services.ReplayManager = [&isPlaying](Engine::MessageBus&, Tessera::Profile::IUserProfile&, Common::IRoutineRunner&,
+                                                       const Engine::Runtime&) {
+        return std::make_unique<Tessera::Tests::SwitchableReplay>(isPlaying);
+    };
+    world.Boot(options);
+    world.Bus().Publish<Msg::StartGameMessage>(true, GameMode::Daily());
+    world.Seconds(0.2);
+    auto* daily = world.Root().Fsm().CurrentStateAs<FSM::GameDailyFsmObject>();
+    ASSERT_NE(daily, nullptr);
+    world.Bus().Publish<Msg::GameOverMessage>(false);
+    world.Seconds(0.2);
+    EXPECT_FALSE(world.Root().DailyChallenge().Records().Day(Today).has_value()) << "the day is still to play";
+    EXPECT_FALSE(world.Root().DailyChallenge().Records().SlotTry().has_value());
 }
 
 TEST_F(GameDailyFixture, APastDayAndTheRelaxedPaceArePractice) {
