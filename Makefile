@@ -24,7 +24,7 @@ GAME_ARGS ?=
 HEADER_CHECK_BASE ?= $(shell git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null)
 HEADER_CHECK_ONLY = $(shell .ci/changed-headers $(HEADER_CHECK_BASE))
 
-.PHONY: deps web-deps play test monkey web serve-web test-web build-release build-asan build-debug bench startup fuzz format lint clean
+.PHONY: deps web-deps play test monkey web serve-web test-web build-release build-asan build-debug bench bot-compare startup fuzz format lint clean
 
 # Installs the missing packages of the list $(1).
 define install_missing
@@ -112,6 +112,20 @@ test-web: web
 
 bench: build-release
 	@for b in build/release/bench/tessera-bench-*; do echo "== $$b"; "$$b" --benchmark_min_time=0.2; done
+
+# Two bots played on the same endless seeds, game for game, and the difference of their survival with
+# its bootstrap interval; it stops early once the difference is clear. A and B are tessera-sim bots
+# with their settings (ceiling:depth=2:weights=FILE); at most SIM_JOBS games run at once.
+A ?= strong
+B ?= ceiling
+GAMES ?= 2000
+SEED ?= 7000
+SIM_JOBS ?= 4
+SIM_ARGS ?=
+bot-compare: deps
+	cmake --preset release $(LAUNCHER) $(CMAKE_ARGS)
+	cmake --build --preset release -j $(JOBS) --target tessera-sim
+	build/release/tools/sim/tessera-sim -q -b $(A) --versus $(B) -n $(GAMES) -s $(SEED) -j $(SIM_JOBS) $(SIM_ARGS)
 
 # Time to the first frame of the menu in a real window under Xvfb, min, median and max of several
 # runs per case; STARTUP_BASELINE=path/to/another/tessera runs that one in turn, side by side.

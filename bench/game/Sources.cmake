@@ -1,4 +1,5 @@
 set(TESSERA_SOURCES
   BoardCascadeBench.cpp
+  ReplayTheatreBench.cpp
   ReplayVerifyBench.cpp
 )

@@ -9,6 +9,7 @@
 #include "engine/core/MessageBus.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FilePreferences.h"
+#include "game/coach/HeadlessServices.h"
 #include "game/gameplay/GameMode.h"
 #include "game/gameplay/MovingData.h"
 #include "game/model/CellData.h"
@@ -19,7 +20,6 @@
 #include "game/profile/PreferencesStorage.h"
 #include "game/profile/SaveProgress.h"
 #include "game/profile/UserProfile.h"
-#include "tools/sim/HeadlessServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,8 +88,8 @@ struct KeptGame {
     Tessera::Profile::UserProfile profile;
     Tessera::Storages::LocalStorage localStorage;
     QuietApplication application;
-    Tessera::Sim::NoTutorial tutorial;
-    Tessera::Sim::NoReplay replay;
+    Tessera::Coach::NoTutorial tutorial;
+    Tessera::Coach::NoReplay replay;
     Tessera::Storages::SaveProgress saveProgress;
     FieldConfig config{FieldConfig::DefaultColumns, FieldConfig::DefaultRows};
     Tessera::Model::Field::Field field{config};

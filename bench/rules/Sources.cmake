@@ -1,4 +1,5 @@
 set(TESSERA_SOURCES
+  CoachBench.cpp
   FieldBench.cpp
   SaveBench.cpp
   TurnBench.cpp

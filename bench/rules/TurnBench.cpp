@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/RandomGenerator.h"
+#include "game/coach/HeadlessServices.h"
 #include "game/configs/GamePlayConfig.h"
 #include "game/configs/LevelsConfig.h"
 #include "game/configs/LinesConfig.h"
@@ -17,7 +18,6 @@
 #include "game/model/FieldConfig.h"
 #include "game/model/GameField.h"
 #include "game/model/GravityBlockMover.h"
-#include "tools/sim/HeadlessServices.h"
 #include "tools/sim/SimGame.h"
 
 #include <benchmark/benchmark.h>
@@ -92,7 +92,7 @@ struct Session {
           gameField(field, false),
           config(MakeConfig()),
           profile(bus),
-          manager(replay, Tessera::GamePlay::GameMode::Endless(), *config, nullptr, tutorial, gameField, bus, profile, random,
+          manager(nullptr, Tessera::GamePlay::GameMode::Endless(), *config, nullptr, tutorial, gameField, bus, profile, random,
                   MakeTables()) {
         Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
     }
@@ -125,9 +125,8 @@ struct Session {
     Tessera::Model::Field::Field field;
     Tessera::Model::Field::GameField gameField;
     std::shared_ptr<const Tessera::Configs::GamePlayConfig> config;
-    Tessera::Sim::MemoryProfile profile;
-    Tessera::Sim::NoTutorial tutorial;
-    Tessera::Sim::NoReplay replay;
+    Tessera::Coach::MemoryProfile profile;
+    Tessera::Coach::NoTutorial tutorial;
     Engine::RandomGenerator random{42};
     GamePlayManager manager;
 };

@@ -9,6 +9,7 @@
 namespace Engine {
 
 void PlatformVibrator::Vibrate([[maybe_unused]] int milliseconds) {
+    ++_askedCount;
 #if defined(__EMSCRIPTEN__)
     // clang-format off
     EM_ASM({

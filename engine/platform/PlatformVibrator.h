@@ -11,8 +11,12 @@ class PlatformVibrator final : public IVibrator {
 public:
     void Vibrate(int milliseconds) override;
 
+    // How many vibrations were asked for: where nothing is felt, their only trace.
+    int AskedCount() const { return _askedCount; }
+
 private:
     bool _isAbsenceLogged = false;
+    int _askedCount = 0;
 };
 
 }  // namespace Engine

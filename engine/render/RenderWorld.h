@@ -72,6 +72,10 @@ public:
     void SetTexts(TextCache* texts) { _texts = texts; }
     const std::string& TextLanguage() const { return _textLanguage; }
     void SetTextLanguage(std::string language) { _textLanguage = std::move(language); }
+    // The player's text size (1 = as designed): every text control's font
+    // sizes grow by it; the layouts around them make the room.
+    float TextScale() const { return _textScale; }
+    void SetTextScale(float scale) { _textScale = scale; }
 
     // The frame as a list: the main camera's clear colour and world, then the layers.
     void BuildFrame(DrawList& out);
@@ -111,6 +115,7 @@ private:
     TextCache* _texts = nullptr;
     SpriteLibrary* _sprites = nullptr;
     std::string _textLanguage = "EN";
+    float _textScale = 1.0F;
     Subscription _provided;  // declared last, so the scene forgets the world before its lists go
 };
 

@@ -94,6 +94,7 @@ public:
     TemplateRegistry& GetTemplates() { return _templates; }
     IRandom& GetRandom() { return _random; }
     TweenManager& GetTweens() { return _tweens; }
+    PlatformVibrator& GetVibrator() { return _vibrator; }
     Scene& GetScene() { return *_scene; }
     FrameDriver& GetFrameDriver() { return _frames; }
     const WallClock& GetCalendar() const { return _calendar; }

@@ -26,13 +26,20 @@ int ScaledSize(int size, float scale) {
 
 }  // namespace
 
-TextStyle Label::StyleAt(float scale, const std::string& sceneLanguage) const {
+TextStyle Label::StyleAt(float scale, const RenderWorld& world) const {
+    const float textScale = std::isfinite(world.TextScale()) && world.TextScale() > 0.0F ? world.TextScale() : 1.0F;
     TextStyle style;
-    style.Language = _language.empty() ? sceneLanguage : _language;
-    style.FontSize = ScaledSize(_fontSize, scale);
+    style.Language = _language.empty() ? world.TextLanguage() : _language;
+    style.FontSize = ScaledSize(_fontSize, scale * textScale);
     style.IsAutoSize = _isAutoSize;
     style.MinFontSize = ScaledSize(std::min(_minFontSize, _maxFontSize), scale);
-    style.MaxFontSize = ScaledSize(std::max(_minFontSize, _maxFontSize), scale);
+    style.MaxFontSize = ScaledSize(std::max(_minFontSize, _maxFontSize), scale * textScale);
+    if (!_isAutoSize && textScale != 1.0F) {
+        // A text of one size grows as far as its box allows, and never below the size it was made at.
+        style.IsAutoSize = true;
+        style.MinFontSize = ScaledSize(_fontSize, scale);
+        style.MaxFontSize = style.FontSize;
+    }
     style.IsBold = _isBold;
     // Opacity is applied when drawing, so a fade does not set the text again.
     const Color color = GetColor();
@@ -59,7 +66,7 @@ std::optional<TextLayout> Label::Measure() const {
     }
     const TextBox box{rect.Width > 0.0F ? static_cast<int>(std::lround(rect.Width)) : 0,
                       rect.Height > 0.0F ? static_cast<int>(std::lround(rect.Height)) : 0};
-    return texts->Renderer().Layout(_text, StyleAt(1.0F, world->TextLanguage()), box);
+    return texts->Renderer().Layout(_text, StyleAt(1.0F, *world), box);
 }
 
 void Label::Draw(const DrawContext& context) const {
@@ -77,7 +84,7 @@ void Label::Draw(const DrawContext& context) const {
     _lastScale = pixelsPerUnit;
     const float scale = isSteady ? pixelsPerUnit : RoundedScale(pixelsPerUnit);
 
-    const TextStyle style = StyleAt(scale, world->TextLanguage());
+    const TextStyle style = StyleAt(scale, *world);
     const TextBox box{rect.Width > 0.0F ? static_cast<int>(std::lround(rect.Width * scale)) : 0,
                       rect.Height > 0.0F ? static_cast<int>(std::lround(rect.Height * scale)) : 0};
 

@@ -10,12 +10,17 @@
 
 namespace Engine {
 
+class RenderWorld;
+
 // A text control: the text laid out in its rectangle (wrapping, alignment,
 // rich-text tags, auto-size between a smallest and a largest font size),
 // drawn at the pixel size it has on screen so it is sharp at any density. The
 // font follows the text's language, or the scene's text language when the
 // label names none; the Asian faces load only when such a language is shown.
-// Sizes are canvas units (pixels of the design resolution).
+// Sizes are canvas units (pixels of the design resolution). The scene's text
+// scale enlarges the font size and the auto-size's largest; the smallest
+// stays, so a box too small for the larger text shrinks it as before and
+// nothing is cut that was whole.
 class Label final : public Graphic {
 public:
     const std::string& Text() const { return _text; }
@@ -60,8 +65,8 @@ public:
     void Draw(const DrawContext& context) const override;
 
 private:
-    // The style at a scale from canvas units to pixels.
-    TextStyle StyleAt(float scale, const std::string& sceneLanguage) const;
+    // The style at a scale from canvas units to pixels, with the scene's text scale.
+    TextStyle StyleAt(float scale, const RenderWorld& world) const;
 
     std::string _text;
     int _fontSize = 30;

@@ -10,6 +10,7 @@
 #include "game/configs/GamePlayConfig.h"
 #include "game/configs/LevelsConfig.h"
 #include "game/configs/OfferConfig.h"
+#include "game/flow/DragRecords.h"
 #include "game/flow/MainMenuFSMObject.h"
 #include "game/flow/MainMenuModel.h"
 #include "game/gameplay/GameMode.h"
@@ -70,6 +71,7 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
       _services(services),
       _model(std::dynamic_pointer_cast<StartGameModel>(model)) {
     // 1. A recording keeps the seed; a playback brings the recorded one.
+    _isPlayback = _replayManager.IsPlaying();
     _seed = _replayManager.SessionSeed(_services.FixedSeed ? *_services.FixedSeed : ClockSeed());
     _services.Random.Seed(_seed);
     Engine::Log::Info("SEED = " + std::to_string(_seed));
@@ -107,32 +109,12 @@ BaseGameFSMObject::BaseGameFSMObject(Replay::IReplayManager& replayManager, Comm
     _compositeDisposable += bus.Receive<UseBoosterMessage>([this](const UseBoosterMessage& message) { OnUseBooster(message); });
     _compositeDisposable += bus.Receive<AddBoosterMessage>([this](const AddBoosterMessage& message) { OnAddBooster(message); });
     _compositeDisposable += bus.Receive<SpawnRecord>([this](const SpawnRecord& record) {
-        if (_replayManager.IsPlaying()) {
+        if (_isPlayback) {
             OnRecordedSpawn(record.Lines());
         }
     });
-    _compositeDisposable += bus.Receive<CaptureCellRecord>([this](const CaptureCellRecord& record) {
-        if (_gameView) {
-            _gameView->CaptureCell(record.Index(), record.Position());
-        }
-    });
-    _compositeDisposable += bus.Receive<DropCellRecord>([this](const DropCellRecord& record) {
-        if (!_gameView) {
-            return;
-        }
-        if (_replayManager.IsPlaying()) {
-            // No finger let go here: the block is released as the recorded one was.
-            _gameView->LetGo(record.Index());
-        }
-        _gameView->DropCell(record.Index());
-    });
-    _compositeDisposable += bus.Receive<MoveCellRecord>([this](const MoveCellRecord& record) {
-        if (_gameView) {
-            _gameView->DraggCell(record.Index(), record.Position(), View::DragDirection{record.Direction().X, record.Direction().Y});
-        }
-    });
     _compositeDisposable += bus.Receive<UserProfileRecord>([this](const UserProfileRecord& record) {
-        if (_replayManager.IsPlaying()) {
+        if (_isPlayback) {
             _profile.Update(record.Data());
         }
     });
@@ -195,24 +177,19 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
     Tutorial::ITutorialService& tutorial = _model->TutorialManager();
     _isTutorialReplay = tutorial.IsActiveTutorial() && tutorial.IsReplay();
     // The tutorial keeps its own timing, and a recording plays at the pace it was played.
-    _isRelaxedPace =
-        _services.Settings && _services.Settings->IsRelaxedPace() && !tutorial.IsActiveTutorial() && !_replayManager.IsPlaying();
+    _isRelaxedPace = _services.Settings && _services.Settings->IsRelaxedPace() && !tutorial.IsActiveTutorial() && !_isPlayback;
     _gamePlayConfig = _isRelaxedPace ? config.Config->Paced(Profile::IGameSettings::RelaxedPaceFactor) : config.Config;
 
+    GamePlay::PlaySessionSetup setup{
+        _model->Mode(),   *_gamePlayConfig, *_fieldConfig,        tutorial, _messageBroker, _profile, _services.Random,
+        _services.Tables, OfferTable(),     &_preferencesStorage, {}};
     // During playback the lines come from the recording, fed in as its spawn records arrive.
-    auto replayGenerator = [this](GamePlay::GamePlayManager::GeneratorKind kind) -> std::unique_ptr<Model::Field::IBlockGenerator> {
-        if (kind != GamePlay::GamePlayManager::GeneratorKind::Replay || !_gameField) {
-            return nullptr;
-        }
-        return std::make_unique<Model::Field::ReplayBlockGenerator>(*_gameField, *_gamePlayConfig, _messageBroker, _recordedLines);
-    };
-    _session = std::make_unique<GamePlay::PlaySession>(
-        GamePlay::PlaySessionSetup{_replayManager, _model->Mode(), *_gamePlayConfig, *_fieldConfig, tutorial, _messageBroker, _profile,
-                                   _services.Random, _services.Tables, OfferTable(), &_preferencesStorage, replayGenerator});
+    if (_isPlayback) {
+        setup.RecordedLines = _recordedLines;
+    }
+    _session = std::make_unique<GamePlay::PlaySession>(std::move(setup));
     _gameField = _session->SharedGameField();
     _gamePlayManager = &_session->GamePlayManager();
-    // A playback's generator is asked for when its situation arises, once the board exists.
-    _gamePlayManager->UpdateBlockGenerator();
     _viewEvents += _gameField->Spawned().Subscribe([this](const Model::Field::CellLines& lines) { OnSpawned(lines); });
     _viewEvents += _session->Requested().Subscribe([this](const GamePlay::PlayRequest& request) { OnRequest(request); });
     _viewEvents += _session->FreezeChanged().Subscribe([this](bool isFrozen) { OnFreezeChanged(isFrozen); });
@@ -237,7 +214,9 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
     // a quit or a hide before that would save an empty board over the kept one.
     _model->SaveProgress().Setup(nullptr, _model->Mode());
 
-    _gameView = std::make_unique<View::GameView>(*_session, resourcesManager, *_gamePlayConfig, _services.World);
+    _gameView = std::make_unique<View::GameView>(
+        *_session, [this](const GamePlay::PlayAction& action) { return _dragRecords && _dragRecords->ByHand(action); }, resourcesManager,
+        *_gamePlayConfig, _services.World);
     ApplyMotion();
     if (_services.Settings) {
         _viewEvents += _services.Settings->Changed().Subscribe([this] { ApplyMotion(); });
@@ -245,24 +224,8 @@ void BaseGameFSMObject::Build(Common::IResourcesManager& resourcesManager) {
     _viewEvents += _gameView->Initialized().Subscribe([this] { OnViewInitialized(); });
     _viewEvents += _session->FieldChanged().Subscribe([this](const GamePlay::UpdateData&) { OnBoardChanged(); });
     ListenForAnnouncements();
-    // While a recording plays, the board is the recording's: touches on it
-    // (and the drops the view raises after a merge) are not the player's to make.
-    _viewEvents += _gameView->Captured().Subscribe([this](int index, Engine::Vector3 position) {
-        if (!_replayManager.IsPlaying()) {
-            _messageBroker.Publish<Msg::CaptureCellRecord>(index, position);
-        }
-    });
-    _viewEvents += _gameView->DragActed().Subscribe([this](const GamePlay::PlayAction& action) { _recorder->Noted(action); });
-    _viewEvents += _gameView->Dropped().Subscribe([this](int index) {
-        if (!_replayManager.IsPlaying()) {
-            _messageBroker.Publish<Msg::DropCellRecord>(index);
-        }
-    });
-    _viewEvents += _gameView->Dragg().Subscribe([this](int index, Engine::Vector3 position, View::DragDirection direction) {
-        if (!_replayManager.IsPlaying()) {
-            _messageBroker.Publish<Msg::MoveCellRecord>(index, position, Model::Field::CellCoords{direction.X, direction.Y});
-        }
-    });
+    _dragRecords.emplace(_isPlayback, _messageBroker, *_session, *_gameView,
+                         [this](const GamePlay::PlayAction& action) { return Act(action); });
 }
 
 void BaseGameFSMObject::ListenForAnnouncements() {
@@ -270,6 +233,7 @@ void BaseGameFSMObject::ListenForAnnouncements() {
     if (!announcer) {
         return;
     }
+    announcer->NewGame();
     _viewEvents += _gameField->Field().Merged().Subscribe([announcer](int, int, int value) { announcer->Merged(value); });
     _viewEvents +=
         _session->Countdown().Subscribe([this, announcer](float time) { announcer->LineIn(_gamePlayConfig->TimeSpawnLines() - time); });
@@ -361,6 +325,10 @@ void BaseGameFSMObject::OnViewInitialized() {
     if (isLoaded) {
         StartSessionRecord(true);
     }
+    if (!_isTutorialReplay && !_isPlayback) {
+        _statistics.emplace(*_session, tutorial, _profile.Statistics(), _model->Mode().Name(), _isRelaxedPace, isLoaded,
+                            [this] { return Count(ScoreUid()); });
+    }
     if (_isTutorialReplay) {
         // The score and highest piece are the kept game's: the replay scores nothing and leaves them.
         _gamePlayManager->NewGame();
@@ -369,7 +337,7 @@ void BaseGameFSMObject::OnViewInitialized() {
             {{_gamePlayConfig->MaxValueConsumable()->Uid(), _gamePlayConfig->MinNumberValue()}, {ScoreUid(), 0}});
         // The stock as the game starts: its first lines may merge and score already.
         StartSessionRecord(false);
-        if (_replayManager.IsPlaying()) {
+        if (_isPlayback) {
             // The recorded game's first lines start it, whenever they arrive.
             _isStartAwaitingLines = true;
             SpawnRecordedLines();
@@ -391,7 +359,7 @@ void BaseGameFSMObject::OnViewInitialized() {
 void BaseGameFSMObject::StartSessionRecord(bool isLoaded) {
     // A playback is not the player's game, and the tutorial's guided board
     // is no game a recording could set up again.
-    if (!(_replayManager.IsRecord() || IsAlwaysRecorded()) || _replayManager.IsPlaying() || _model->TutorialManager().IsActiveTutorial()) {
+    if (_isPlayback || _model->TutorialManager().IsActiveTutorial()) {
         return;
     }
     Replay::ActionRecording header;
@@ -416,7 +384,7 @@ std::optional<Replay::ActionRecording> BaseGameFSMObject::SessionRecording() con
 }
 
 void BaseGameFSMObject::PublishSessionRecord() {
-    if (const auto recording = SessionRecording(); recording && _replayManager.IsRecord()) {
+    if (const auto recording = SessionRecording()) {
         _messageBroker.Publish<Msg::SessionRecordMessage>(Replay::ActionReplayFile::Encode(*recording));
     }
 }
@@ -433,8 +401,14 @@ void BaseGameFSMObject::StartLevelNotice() {
     _messageBroker.Publish<Analytics::LevelStartedEvent>(level, _profile.Info().GetCountStartLevel(level, mode), mode, _isRelaxedPace);
 }
 
+void BaseGameFSMObject::MarkAssisted() {
+    if (_statistics) {
+        _statistics->MarkAssisted();
+    }
+}
+
 void BaseGameFSMObject::OnSpawned(const Model::Field::CellLines& lines) {
-    if (!_replayManager.IsRecord() || _replayManager.IsPlaying()) {
+    if (!_replayManager.IsRecord() || _isPlayback) {
         return;
     }
     // The placed pieces move and merge from now on; the record keeps them as they came in.
@@ -495,7 +469,7 @@ void BaseGameFSMObject::OnBoardChanged() {
     // Kept after every settled turn, so that a crash, a kill or a dead
     // battery costs at most the move in progress. A held block is that move:
     // its drop settles the board again.
-    if (IsLost() || !_gameView || !_gamePlayManager->IsSettled() || _gameView->IsDragging()) {
+    if (IsLost() || !_gameView || !_gamePlayManager->IsSettled() || _session->Drag().IsHolding()) {
         return;
     }
     _model->SaveProgress().Save();
@@ -505,7 +479,7 @@ void BaseGameFSMObject::OnConsumable(const Msg::UpdateConsumablesMessage& messag
     // The best is the profile's as soon as it is beaten, so the menu and a
     // save show it whatever way the game ends. A played-back game is not the
     // player's, and the tutorial scores nothing.
-    if (_gamePlayConfig && message.Contains(ScoreUid()) && !_replayManager.IsPlaying() && !_model->TutorialManager().IsActiveTutorial()) {
+    if (_gamePlayConfig && message.Contains(ScoreUid()) && !_isPlayback && !_model->TutorialManager().IsActiveTutorial()) {
         ApplyBestScore();
     }
 }
@@ -532,7 +506,7 @@ void BaseGameFSMObject::ApplyBestScore() {
 void BaseGameFSMObject::OnGameOver() {
     // The spawn that lost the game generated no lines; an empty spawn record
     // lets the playback ask for it at the same moment and lose there too.
-    if (_replayManager.IsRecord() && !_replayManager.IsPlaying()) {
+    if (_replayManager.IsRecord() && !_isPlayback) {
         _messageBroker.Publish<Msg::SpawnRecord>(Model::Field::CellLines{});
     }
     ApplyBestScore();
@@ -584,6 +558,8 @@ void BaseGameFSMObject::OnApplicationPause(const Msg::ApplicationPauseMessage& m
         return;
     }
     Hold(GamePlay::PauseReason::Background);
+    // A game in the background may never come back (a phone ends it, a tab is closed): its replay is kept as it stands.
+    PublishSessionRecord();
     // Coming back, the player finds the game waiting in the pause window, as
     // a phone's app does; the tutorial and a lost game wait without it.
     if (_gameView && _isViewReady && !IsLost() && !_model->TutorialManager().IsActiveTutorial()) {
@@ -606,6 +582,12 @@ void BaseGameFSMObject::OnGameOverMessage(const Msg::GameOverMessage& message) {
             area->CleanUp();
         }
         const bool wasLost = IsLost();
+        if (_statistics) {
+            _statistics->Restarted();
+        }
+        if (_services.Announcer) {
+            _services.Announcer->NewGame();
+        }
         Act(GamePlay::PlayAction::Restart());
         if (wasLost) {
             KeepBoard(true);
@@ -661,7 +643,7 @@ void BaseGameFSMObject::OnContinueGameRecord() {
         return;
     }
     const int level = Count(LevelUid());
-    if (&_model->Mode() == &GamePlay::GameMode::Stage() && !_replayManager.IsPlaying() && level >= _gamePlayConfig->InterstitialLevel()) {
+    if (&_model->Mode() == &GamePlay::GameMode::Stage() && !_isPlayback && level >= _gamePlayConfig->InterstitialLevel()) {
         _messageBroker.Publish<Msg::InterstitialMessage>("CONTINUE_LEVEL_UP", [this, alive = std::weak_ptr<bool>(_alive)] {
             if (!alive.expired()) {
                 ContinueGame();
@@ -726,7 +708,7 @@ void BaseGameFSMObject::OnFreezeChanged(bool isFrozen) {
 
 void BaseGameFSMObject::GetBoosterThenUse(const std::string& uid) {
     // A recorded game replays its booster uses even when this profile has none.
-    if (_replayManager.IsPlaying()) {
+    if (_isPlayback) {
         _profile.Inventory().Inventory().UpdateConsumables({{uid, 1}});
         OnUseBooster(Msg::UseBoosterMessage(uid));
         return;
@@ -793,18 +775,25 @@ void BaseGameFSMObject::Dispose() {
         return;
     }
     _isDisposed = true;
-    // A game left while the recorder runs is kept for it as it ended.
+    // A game left is kept as it ended: among the last games, and for the recorder when it runs.
     PublishSessionRecord();
     _isSessionRecorded = false;
     _alive.reset();
     _tutorialCompleted.Dispose();
     _viewEvents.Dispose();
+    _statistics.reset();
+    _dragRecords.reset();
     if (_model && _gameView) {
         // The tutorial must not keep a view that is about to go.
         _model->TutorialManager().Setup(nullptr);
     }
     if (_gameView) {
         _gameView->Dispose();
+    }
+    if (_session) {
+        // The screen closes: a block in hand is let go where it is, unsettled, and no line waits for it.
+        _session->Drag().Abandon();
+        _session->Drag().ForgetHeldBackSpawn();
     }
     if (Engine::GameObject* clock = _clock.Get()) {
         _services.World.Destroy(*clock);

@@ -5,10 +5,12 @@
 #include "engine/core/Subscription.h"
 #include "engine/scene/Handle.h"
 #include "game/flow/BaseFiniteStateMachineObject.h"
+#include "game/flow/DragRecords.h"
 #include "game/flow/PlaySessionServices.h"
 #include "game/flow/StartGameModel.h"
 #include "game/gameplay/PauseReason.h"
 #include "game/gameplay/PlayRequest.h"
+#include "game/gameplay/StatisticsCounter.h"
 #include "game/model/CellData.h"
 #include "game/model/ReplayBlockGenerator.h"
 #include "game/replay/SessionRecorder.h"
@@ -70,10 +72,9 @@ namespace FSM {
 // One visit to the play screen. It builds the board, its rules and its view,
 // opens the game window, starts a new game or loads the saved one, and then
 // shows play: it steps the game in progress (the session) with game time,
-// turns the player's drags into records on the bus that it carries out when
-// they come back, hands boosters, answers and restarts to the session as
-// actions, and turns the session's requests into windows, videos and
-// analytics. The modes override the virtual steps.
+// hands every action (the view's drags, boosters, answers, restarts) to the
+// session through one path that records it, and turns the session's
+// requests into windows, videos and analytics. The modes override the virtual steps.
 class BaseGameFSMObject : public BaseFiniteStateMachineObject {
 public:
     static constexpr double PauseWindowDelay = 2.0;
@@ -105,6 +106,8 @@ public:
     bool IsLost() const;
     // The seed this session's lines come from.
     std::uint64_t Seed() const { return _seed; }
+    // The coach helped in this game: it is kept apart in the player's statistics.
+    void MarkAssisted();
 
 protected:
     void OnCleanUp() override;
@@ -131,8 +134,6 @@ protected:
     virtual void OfferContinue();
     // A line the HUD shows under the score: a text id and its values; none for an empty id.
     virtual std::pair<std::string, std::vector<std::string>> HudNote() const { return {}; }
-    // A mode whose every game is kept as seed and actions, whether the recorder runs or not.
-    virtual bool IsAlwaysRecorded() const { return false; }
     // The seed-and-actions recording of this game so far; none when it is not recorded.
     std::optional<Tessera::Replay::ActionRecording> SessionRecording() const;
 
@@ -202,8 +203,16 @@ private:
     // Game time and every action reach the session through it, recorded or
     // not, so a game played and its recording see the same steps.
     std::optional<Tessera::Replay::SessionRecorder> _recorder;
+    // The player's own games only: none for a playback or the tutorial shown again.
+    std::optional<Tessera::GamePlay::StatisticsCounter> _statistics;
     // This game is being recorded as seed and actions.
     bool _isSessionRecorded = false;
+    // This game is a recording of the older kind played back: its lines, its
+    // profile and its drags come from the recording, and it is no game of
+    // the player's (no best score, no save, no video for a booster).
+    bool _isPlayback = false;
+    // The drags as the older recordings keep them; the view's actions go through it.
+    std::optional<DragRecords> _dragRecords;
     // The rate-us question stops the game a second after it opened, if it is still open then.
     bool _isRateUsOpen = false;
     Engine::Subscription _tutorialCompleted;

@@ -18,7 +18,7 @@ namespace FSM {
 // The day's challenge: the endless game with the day's seed, in its own
 // save slot. The first try of today at the normal pace is ranked, every
 // other one practice; a try left mid-game continues as what it was. The
-// game is always recorded; its loss is final (no video continues it) and
+// game is recorded like every other; its loss is final (no video continues it) and
 // opens the day's result.
 class GameDailyFsmObject final : public GameEndlessFsmObject {
 public:
@@ -36,7 +36,6 @@ protected:
     // The day and what the try counts for.
     std::pair<std::string, std::vector<std::string>> HudNote() const override;
     void OfferContinue() override;
-    bool IsAlwaysRecorded() const override { return true; }
 
 private:
     // The day a game of this model plays: the saved try's when it continues, else the challenge's.

@@ -6,6 +6,7 @@
 #include "game/flow/GameStageFsmObject.h"
 #include "game/flow/LoadingFSMObject.h"
 #include "game/flow/MainMenuFSMObject.h"
+#include "game/flow/TheatreFSMObject.h"
 
 #include <cxxabi.h>
 
@@ -52,6 +53,9 @@ std::unique_ptr<IFiniteStateMachineObject> GameFSMFactory::Create(std::type_inde
     }
     if (stateType == typeid(LoadingFSMObject)) {
         return std::make_unique<LoadingFSMObject>(_fsm, _messageBroker, std::move(model));
+    }
+    if (stateType == typeid(TheatreFSMObject)) {
+        return std::make_unique<TheatreFSMObject>(_fsm, _messageBroker, _resourcesManager, _playServices, std::move(model));
     }
     if (stateType == typeid(MainMenuFSMObject)) {
         return std::make_unique<MainMenuFSMObject>(_fsm, _messageBroker, std::move(model));

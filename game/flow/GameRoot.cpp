@@ -24,6 +24,8 @@
 #include "game/flow/GameFSM.h"
 #include "game/flow/MainMenuFSMObject.h"
 #include "game/flow/MainMenuModel.h"
+#include "game/flow/TheatreFSMObject.h"
+#include "game/flow/TheatreModel.h"
 #include "game/locale/LocaleService.h"
 #include "game/locale/TextLocalizer.h"
 #include "game/messages/Messages.h"
@@ -35,6 +37,7 @@
 #include "game/profile/StoragesSaver.h"
 #include "game/profile/UserProfile.h"
 #include "game/replay/IReplayService.h"
+#include "game/replay/OpenTheatreMessage.h"
 #include "game/services/DailyChallenge.h"
 #include "game/services/IAdsManager.h"
 #include "game/services/IAnalytics.h"
@@ -253,6 +256,13 @@ bool GameRoot::StartAnalytics() {
 void GameRoot::MakeSettings() {
     // Before the templates: the board's draw it as the settings ask.
     _gameSettings = std::make_unique<Tessera::Profile::GameSettings>(_userProfile->Inventory().Inventory(), _messageBrocker);
+    _serviceEvents += _gameSettings->Changed().Subscribe([this] { ShowTextsAtTheirSize(); });
+}
+
+void GameRoot::ShowTextsAtTheirSize() {
+    if (Engine::RenderWorld* world = Engine::RenderWorld::Of(_runtime.World)) {
+        world->SetTextScale(static_cast<float>(_gameSettings->TextSizePercent()) / 100.0F);
+    }
 }
 
 void GameRoot::RegisterTemplates() {
@@ -299,6 +309,7 @@ void GameRoot::LoadProfile() {
     _localStorage->Load([this] {
         _saveManager->Initialize();
         _gameSettings->Initialize();
+        ShowTextsAtTheirSize();
         _audioManager->Initialize();
         _tutorialManager->Initialize();
     });
@@ -325,7 +336,7 @@ bool GameRoot::BuildUserInterface() {
     RegisterWindows();
     _serviceEvents += _application->GetGameObject().AddComponent<Tessera::UI::EscapeEventsManager>().EscapeClick.Subscribe(
         [this] { _uiManager->OnEscapeClick(); });
-    _application->GetGameObject().AddComponent<Tessera::UI::WindowButtonsMirror>(_runtime.Announcer);
+    _application->GetGameObject().AddComponent<Tessera::UI::WindowButtonsMirror>(_runtime.Announcer, *_localeService);
     return true;
 }
 
@@ -416,6 +427,12 @@ void GameRoot::Run() {
         _messageBrocker.Receive<Tessera::Messages::PurchaseMessage>([this](const Tessera::Messages::PurchaseMessage&) { OnPurchase(); });
     _runSubscriptions += _messageBrocker.Receive<Tessera::Messages::CloseApplicationMessage>(
         [this](const Tessera::Messages::CloseApplicationMessage& message) { OnQuit(message.ExitCode()); });
+    // Whoever holds a recording (the kept games, the command line, a shared run) opens it in the theatre this way.
+    _runSubscriptions +=
+        _messageBrocker.Receive<Tessera::Replay::OpenTheatreMessage>([this](const Tessera::Replay::OpenTheatreMessage& message) {
+            _fsm->SetState<TheatreFSMObject>(
+                std::make_shared<TheatreModel>(message.Recording(), MainMenuModel(*_adsManager, *_saveProgress, *_tutorialManager)));
+        });
 
     // Last, the main menu.
     _fsm->SetState<MainMenuFSMObject>(std::make_shared<MainMenuModel>(*_adsManager, *_saveProgress, *_tutorialManager));

@@ -167,6 +167,8 @@ private:
     bool StartTutorial();
     bool StartAnalytics();
     void MakeSettings();
+    // The texts at the player's chosen size, from now on.
+    void ShowTextsAtTheirSize();
     void RegisterTemplates();
     void StartFrameLoop();
     void StartSaving();

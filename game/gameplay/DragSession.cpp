@@ -24,7 +24,10 @@ int Sign(int value) {
 DragSession::DragSession(IGamePlayManager& gamePlayManager) : _gamePlayManager(gamePlayManager) {}
 
 DragSession::~DragSession() {
-    Abandon();
+    // Whoever listened may be gone already: the hold ends unheard.
+    if (auto group = std::move(_group)) {
+        group->Dispose();
+    }
 }
 
 int DragSession::IndexRootCell() const {
@@ -105,18 +108,37 @@ DragSession::Drop DragSession::DropOffBoard() const {
     return {.Index = IndexRootCell(), .IsOnFreeCell = false, .MovedTo = IndexOf(_lastCapturedCellPosition)};
 }
 
-void DragSession::Release() {
+void DragSession::Release(int movedTo) {
     if (!_group) {
         return;
     }
-    Abandon();
+    LetGo(movedTo);
     _gamePlayManager.UpdateGravity();
 }
 
 void DragSession::Abandon() {
-    if (auto group = std::move(_group)) {
-        group->Dispose();
+    LetGo(-1);
+}
+
+BoardPoint DragSession::FingerOver(int index) const {
+    const BoardPoint centre = BoardPoint::Centre(_gamePlayManager.GameField().Field().GetIndices(index));
+    return _group ? centre + _offsetTouchCellPosition : centre;
+}
+
+void DragSession::LetGo(int movedTo) {
+    auto group = std::move(_group);
+    if (!group) {
+        return;
     }
+    // As with a merge, the hold is over before anyone hears of it, and its
+    // pieces stay marked captured until then.
+    DragUpdate update;
+    update.IsLetGo = true;
+    update.MovedTo = movedTo;
+    update.DrawAt = BoardPoint::Centre(_gamePlayManager.GameField().Field().GetIndices(group->IndexRootCell()));
+    update.Released = group->Block();
+    _changed.Raise(update);
+    group->Dispose();
 }
 
 bool DragSession::HoldBackSpawn(std::function<void()> spawn) {

@@ -25,8 +25,10 @@ class IGamePlayManager;
 // spawn held back while a block is held. Positions are board points (cell
 // units); whoever draws the board converts the finger to them. Every change
 // of the board is reported through Changed, as the move records the
-// gameplay manager reports, together with where the block is drawn; each
-// change of cell asks the manager for a gravity update, as a drop does.
+// gameplay manager reports, together with where the block is drawn, and
+// the end of every hold (a merge, a release, an abandon) is reported there
+// too, its pieces still marked captured; each change of cell asks the
+// manager for a gravity update, as a drop does.
 //
 // The play screen, the simulator's bot and the tests all drag through it.
 // At most one block is held at a time. The manager must outlive the session.
@@ -46,7 +48,7 @@ public:
     };
 
     explicit DragSession(IGamePlayManager& gamePlayManager);
-    // Ends a hold still in progress, without a gravity update.
+    // Ends a hold still in progress, without a gravity update or a report.
     ~DragSession();
     DragSession(const DragSession&) = delete;
     DragSession& operator=(const DragSession&) = delete;
@@ -76,11 +78,16 @@ public:
     Drop DropAt(Model::Field::BoardPoint finger) const;
     // Where a release with no finger on the board lands (a cancelled touch).
     Drop DropOffBoard() const;
-    // Ends the hold and lets the board settle (a gravity update).
-    void Release();
+    // Ends the hold and lets the board settle (a gravity update). movedTo:
+    // the cell a drop that sent the block home was let go over, -1 when the
+    // block stayed where it was let go.
+    void Release(int movedTo = -1);
     // Ends the hold without letting the board settle: the board is being
     // replaced or the screen closes.
     void Abandon();
+    // Where a finger would let go for the held root to land on the cell
+    // index (a recording that kept only the cell); the cell's centre without a hold.
+    Model::Field::BoardPoint FingerOver(int index) const;
 
     // No line may push the board up under the player's finger: while a block
     // is held, the spawn is kept (true) until the drop runs it.
@@ -100,6 +107,8 @@ private:
     // Places the block at index and reports it, drawn as asked; a merge ends
     // the hold. True when it merged.
     bool Place(int index, DragUpdate::Placement howDrawn, Model::Field::BoardPoint drawAt);
+    // Ends the hold and reports it; nothing without a hold.
+    void LetGo(int movedTo);
     void StoreLastCaptured(Model::Field::CellCoords cell);
     bool CheckIsFreePath(Model::Field::CellCoords cell) const;
     std::optional<NearPosition> GetPossibleNearPosition(Model::Field::CellCoords cell, int cellIndex) const;

@@ -16,7 +16,6 @@
 #include "game/model/TutorialBlockGenerator.h"
 #include "game/model/TutorialBlockMover.h"
 #include "game/model/UpBlockMover.h"
-#include "game/profile/IReplayManager.h"
 #include "game/profile/ITutorialManager.h"
 #include "game/profile/IUserProfile.h"
 
@@ -32,24 +31,23 @@ namespace Tessera::GamePlay {
 using Model::Field::CellData;
 using Model::Field::CellList;
 
-GamePlayManager::GamePlayManager(const Replay::IReplayManager& replayManager, const IGameMode& mode,
-                                 const Configs::IGamePlayConfig& gamePlayConfig, Storages::PreferencesStorage* preferencesStorage,
-                                 const Tutorial::ITutorialManager& tutorialManager, Model::Field::IGameField& gameField,
-                                 Engine::IMessagePublisher& messageBroker, Profile::IUserProfile& userProfile, Engine::IRandom& random,
-                                 const Engine::Resources& resources)
-    : GamePlayManager(replayManager, mode, gamePlayConfig, preferencesStorage, tutorialManager, gameField, messageBroker, userProfile,
-                      random, GamePlayTables::Load(resources)) {}
+GamePlayManager::GamePlayManager(RecordedLinesSource recordedLines, const IGameMode& mode, const Configs::IGamePlayConfig& gamePlayConfig,
+                                 Storages::PreferencesStorage* preferencesStorage, const Tutorial::ITutorialManager& tutorialManager,
+                                 Model::Field::IGameField& gameField, Engine::IMessagePublisher& messageBroker,
+                                 Profile::IUserProfile& userProfile, Engine::IRandom& random, const Engine::Resources& resources)
+    : GamePlayManager(std::move(recordedLines), mode, gamePlayConfig, preferencesStorage, tutorialManager, gameField, messageBroker,
+                      userProfile, random, GamePlayTables::Load(resources)) {}
 
-GamePlayManager::GamePlayManager(const Replay::IReplayManager& replayManager, const IGameMode& mode,
-                                 const Configs::IGamePlayConfig& gamePlayConfig, Storages::PreferencesStorage* preferencesStorage,
-                                 const Tutorial::ITutorialManager& tutorialManager, Model::Field::IGameField& gameField,
-                                 Engine::IMessagePublisher& messageBroker, Profile::IUserProfile& userProfile, Engine::IRandom& random,
-                                 GamePlayTables tables, GeneratorFactory generatorFactory)
+GamePlayManager::GamePlayManager(RecordedLinesSource recordedLines, const IGameMode& mode, const Configs::IGamePlayConfig& gamePlayConfig,
+                                 Storages::PreferencesStorage* preferencesStorage, const Tutorial::ITutorialManager& tutorialManager,
+                                 Model::Field::IGameField& gameField, Engine::IMessagePublisher& messageBroker,
+                                 Profile::IUserProfile& userProfile, Engine::IRandom& random, GamePlayTables tables,
+                                 GeneratorFactory generatorFactory)
     : _gamePlayConfig(gamePlayConfig),
       _messageBroker(messageBroker),
       _preferencesStorage(preferencesStorage),
       _userProfile(userProfile),
-      _replayManager(replayManager),
+      _recordedLines(std::move(recordedLines)),
       _tutorialManager(tutorialManager),
       _tables(std::move(tables)),
       _gameField(gameField),
@@ -84,7 +82,7 @@ std::unique_ptr<Model::Field::IBlockGenerator> GamePlayManager::MakeGenerator(Ge
     }
     switch (kind) {
     case GeneratorKind::Replay:
-        return std::make_unique<Model::Field::ReplayBlockGenerator>(_gameField, _gamePlayConfig, _messageBroker, nullptr);
+        return std::make_unique<Model::Field::ReplayBlockGenerator>(_gameField, _gamePlayConfig, _messageBroker, _recordedLines);
     case GeneratorKind::Tutorial:
         return std::make_unique<Model::Field::TutorialBlockGenerator>(_gameField, _gamePlayConfig, _messageBroker, *_tables.TutorialField);
     case GeneratorKind::Bottom:
@@ -94,7 +92,7 @@ std::unique_ptr<Model::Field::IBlockGenerator> GamePlayManager::MakeGenerator(Ge
 }
 
 void GamePlayManager::UpdateBlockGenerator() {
-    if (_replayManager.IsPlaying()) {
+    if (_recordedLines) {
         _generator = MakeGenerator(GeneratorKind::Replay);
         _blockUpMover = std::make_unique<Model::Field::UpBlockMover>(_gameField, _gamePlayConfig);
     } else if (_tutorialManager.IsActiveTutorial()) {
@@ -283,7 +281,7 @@ void GamePlayManager::MoveUpAndSpawn(MovingData& data) {
 }
 
 void GamePlayManager::UpdateFieldByTime() {
-    if (_replayManager.IsPlaying() || _isFrozeTimer) {
+    if (_recordedLines || _isFrozeTimer) {
         return;
     }
     UpdateData spawn;

@@ -4,6 +4,7 @@
 #include "engine/core/Subscription.h"
 #include "game/gameplay/GamePlayTables.h"
 #include "game/gameplay/IGamePlayManager.h"
+#include "game/model/ReplayBlockGenerator.h"
 
 #include <cstdint>
 #include <deque>
@@ -27,9 +28,6 @@ class IBlockMover;
 }  // namespace Tessera::Model::Field
 namespace Tessera::Profile {
 class IUserProfile;
-}
-namespace Tessera::Replay {
-class IReplayManager;
 }
 namespace Tessera::Storages {
 class PreferencesStorage;
@@ -55,14 +53,19 @@ public:
     // to the game's own (a replay's own generator has no lines to give).
     using GeneratorFactory = std::function<std::unique_ptr<Model::Field::IBlockGenerator>(GeneratorKind)>;
 
+    // The lines of an older recording played back, fed in as its spawns
+    // come; null for a game of the player's.
+    using RecordedLinesSource = std::shared_ptr<Model::Field::ReplayBlockGenerator::RecordedLines>;
+
     // Everything given must outlive the manager. The preferences storage is
     // kept for the session's sake and may be null. Lines come from the random
-    // generator and from nowhere else, so a seeded game replays exactly.
-    GamePlayManager(const Replay::IReplayManager& replayManager, const IGameMode& mode, const Configs::IGamePlayConfig& gamePlayConfig,
+    // generator and from nowhere else, so a seeded game replays exactly;
+    // with recorded lines they come from those only, and never by time.
+    GamePlayManager(RecordedLinesSource recordedLines, const IGameMode& mode, const Configs::IGamePlayConfig& gamePlayConfig,
                     Storages::PreferencesStorage* preferencesStorage, const Tutorial::ITutorialManager& tutorialManager,
                     Model::Field::IGameField& gameField, Engine::IMessagePublisher& messageBroker, Profile::IUserProfile& userProfile,
                     Engine::IRandom& random, const Engine::Resources& resources);
-    GamePlayManager(const Replay::IReplayManager& replayManager, const IGameMode& mode, const Configs::IGamePlayConfig& gamePlayConfig,
+    GamePlayManager(RecordedLinesSource recordedLines, const IGameMode& mode, const Configs::IGamePlayConfig& gamePlayConfig,
                     Storages::PreferencesStorage* preferencesStorage, const Tutorial::ITutorialManager& tutorialManager,
                     Model::Field::IGameField& gameField, Engine::IMessagePublisher& messageBroker, Profile::IUserProfile& userProfile,
                     Engine::IRandom& random, GamePlayTables tables, GeneratorFactory generatorFactory = {});
@@ -121,7 +124,7 @@ private:
     Engine::IMessagePublisher& _messageBroker;
     Storages::PreferencesStorage* _preferencesStorage;
     Profile::IUserProfile& _userProfile;
-    const Replay::IReplayManager& _replayManager;
+    RecordedLinesSource _recordedLines;
     std::unique_ptr<Model::Field::IBlockMover> _blockUpMover;
     Engine::Event<> _spawning;
     std::unique_ptr<Model::Field::IBlockGenerator> _generator;

@@ -10,7 +10,6 @@
 #include "game/gameplay/GameMode.h"
 #include "game/model/Field.h"
 #include "game/model/GameField.h"
-#include "game/profile/IReplayManager.h"
 #include "game/profile/ITutorialManager.h"
 #include "game/profile/IUserProfile.h"
 
@@ -34,17 +33,23 @@ PlaySession::PlaySession(PlaySessionSetup setup)
     : _setup(std::move(setup)),
       _field(std::make_unique<Model::Field::Field>(_setup.Grid)),
       _gameField(std::make_shared<Model::Field::GameField>(*_field, _setup.Tutorial.IsActiveTutorial())),
-      _gamePlayManager(std::make_unique<GamePlay::GamePlayManager>(_setup.Replays, _setup.Mode, _setup.Config, _setup.Preferences,
+      _gamePlayManager(std::make_unique<GamePlay::GamePlayManager>(_setup.RecordedLines, _setup.Mode, _setup.Config, _setup.Preferences,
                                                                    _setup.Tutorial, *_gameField, _setup.Bus, _setup.Profile, _setup.Random,
                                                                    _setup.Tables, _setup.Generators)),
       _drag(*_gamePlayManager) {
     _subscriptions += _gamePlayManager->FieldChanged().Subscribe([this](const UpdateData& update) { OnBoardChanged(update); });
     _subscriptions += _gamePlayManager->GameOver().Subscribe([this] { OnGameOver(); });
     _subscriptions += _gamePlayManager->Spawning().Subscribe([this] { OnSpawning(); });
+    _subscriptions += _gameField->Changed().Subscribe([this] {
+        // A new board replaces the old one wholesale: no hold and no line
+        // held back for it survive it.
+        _drag.Abandon();
+        _drag.ForgetHeldBackSpawn();
+    });
     _subscriptions += _drag.Changed().Subscribe([this](const DragUpdate& update) {
         // A merge ended the hold: the line it held back comes once the
         // merge has been reported to everyone, not in the middle of it.
-        if (update.IsHoldEnded()) {
+        if (update.IsMerged()) {
             Later(0.0, [this] { _drag.RunHeldBackSpawn(); });
         }
     });
@@ -142,9 +147,9 @@ void PlaySession::SpawnByTime() {
 }
 
 void PlaySession::CheckSpawn() {
-    // A board with no two equal pieces left gets its next line at once. A
-    // playback spawns only where the recording did.
-    if (!_isStarted || _setup.Replays.IsPlaying() || _gamePlayManager->ExistMoves() || _setup.Tutorial.IsActiveTutorial()) {
+    // A board with no two equal pieces left gets its next line at once.
+    // Recorded lines come only where the recording's spawns did.
+    if (!_isStarted || _setup.RecordedLines || _gamePlayManager->ExistMoves() || _setup.Tutorial.IsActiveTutorial()) {
         return;
     }
     if (!_isFrozen) {
@@ -225,6 +230,14 @@ void PlaySession::Request(PlayRequest request) {
 // ---- actions ----------------------------------------------------------------
 
 bool PlaySession::Apply(const PlayAction& action) {
+    const bool isTaken = Take(action);
+    if (isTaken) {
+        _applied.Raise(action);
+    }
+    return isTaken;
+}
+
+bool PlaySession::Take(const PlayAction& action) {
     using Kind = PlayAction::Kind;
     switch (action.Type) {
     case Kind::Capture:
@@ -242,12 +255,12 @@ bool PlaySession::Apply(const PlayAction& action) {
         }
         const DragSession::Drop drop = action.Type == Kind::Drop ? _drag.DropAt(action.Point) : _drag.DropOffBoard();
         if (drop.IsOnFreeCell) {
-            ReleaseHold();
+            ReleaseHold(-1);
             return true;
         }
         // The block glides home; the board settles once it is there.
         _drag.PutBack(drop.Index);
-        Later(static_cast<double>(_setup.Config.TimeSmoothPlaceBlock()), [this] { ReleaseHold(); });
+        Later(static_cast<double>(_setup.Config.TimeSmoothPlaceBlock()), [this, movedTo = drop.MovedTo] { ReleaseHold(movedTo); });
         return true;
     }
     case Kind::UseBooster:
@@ -306,9 +319,9 @@ void PlaySession::ResetAfterRestart() {
     _isStarted = true;
 }
 
-void PlaySession::ReleaseHold() {
+void PlaySession::ReleaseHold(int movedTo) {
     if (_drag.IsHolding()) {
-        _drag.Release();
+        _drag.Release(movedTo);
     }
     // A line that came due while the block was held has waited for this.
     _drag.RunHeldBackSpawn();

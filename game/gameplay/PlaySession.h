@@ -52,6 +52,8 @@ public:
     // The board's and the drag's move records, to animate.
     IGamePlayManager::FieldChangedEvent& FieldChanged() { return _fieldChanged; }
     DragSession::ChangedEvent& DragChanged() { return _drag.Changed(); }
+    // An action Apply took, once its immediate changes are reported.
+    Engine::Event<const PlayAction&>& Applied() { return _applied; }
 
     // Fills the board with its starting lines and starts the game.
     void NewGame();
@@ -114,7 +116,9 @@ private:
     bool UseBooster(const std::string& uid);
     void Freeze();
     void EndFreeze();
-    void ReleaseHold();
+    bool Take(const PlayAction& action);
+    // movedTo: the cell a drop that sent the block home was let go over, -1 otherwise.
+    void ReleaseHold(int movedTo);
     void Later(double seconds, std::function<void()> action);
     void RunDue();
     int Count(const std::string& uid) const;
@@ -145,6 +149,7 @@ private:
     Engine::Event<float> _countdown;
     Engine::Event<bool> _freezeChanged;
     Engine::Event<const PlayRequest&> _requested;
+    Engine::Event<const PlayAction&> _applied;
     IGamePlayManager::FieldChangedEvent _fieldChanged;
     Engine::CompositeSubscription _subscriptions;
 };

@@ -19,9 +19,6 @@ class IFieldConfig;
 namespace Tessera::Profile {
 class IUserProfile;
 }
-namespace Tessera::Replay {
-class IReplayManager;
-}
 namespace Tessera::Storages {
 class PreferencesStorage;
 }
@@ -36,7 +33,6 @@ class IGameMode;
 // Everything one game in progress is made of besides its own state. All of
 // it must outlive the session.
 struct PlaySessionSetup {
-    const Replay::IReplayManager& Replays;
     const IGameMode& Mode;
     const Configs::IGamePlayConfig& Config;
     const Model::Field::IFieldConfig& Grid;
@@ -51,8 +47,12 @@ struct PlaySessionSetup {
     std::shared_ptr<const Configs::OfferConfig> Offers;
     // Kept for the manager's sake; may be null.
     Storages::PreferencesStorage* Preferences = nullptr;
-    // Where lines come from besides the line table (a playback, a test's script).
+    // Where lines come from besides the line table (a test's script).
     GamePlayManager::GeneratorFactory Generators;
+    // An older recording played back: its lines, fed in as its spawns come.
+    // Given, every line comes from it, none by the spawn clock and none early
+    // for a board left without a move.
+    GamePlayManager::RecordedLinesSource RecordedLines = nullptr;
 };
 
 }  // namespace Tessera::GamePlay

@@ -8,4 +8,5 @@ set(TESSERA_SOURCES
   PauseReason.h PauseReasons.cpp PauseReasons.h
   PlayAction.h PlayRequest.h PlayRules.cpp PlayRules.h PlaySession.cpp PlaySession.h PlaySessionSetup.h
   RulesVersion.h
+  StatisticsCounter.cpp StatisticsCounter.h
 )

@@ -9,12 +9,13 @@
 #include <string>
 #include <utility>
 
-// The player's and the game's actions that a replay records and plays back.
-// The play state publishes them and acts only when they come back from the
-// bus, so a played-back record acts exactly like the original.
+// The player's and the game's actions as the older replay format records and
+// plays them back. The play state publishes a drag's record once the session
+// took the drag; a playback of such a recording turns the records back into
+// the session's actions.
 namespace Tessera::Messages {
 
-// The game view reported a captured block.
+// A block was captured.
 class CaptureCellRecord final : public BaseRecordMessage {
 public:
     CaptureCellRecord(int index, Engine::Vector3 position) : _index(index), _position(position) {}

@@ -1,6 +1,10 @@
 #include "game/profile/GameSettings.h"
 
 #include "common/messages/UpdateConsumablesMessage.h"
+#include "engine/core/Log.h"
+
+#include <fmt/format.h>
+#include <algorithm>
 
 namespace Tessera::Profile {
 
@@ -18,6 +22,12 @@ void GameSettings::Initialize() {
     _isPieceMarks = _inventory.GetConsumableCount(PieceMarks) > 0;
     _isHighContrast = _inventory.GetConsumableCount(HighContrast) > 0;
     _isVibrationOn = _inventory.GetConsumableCount(VibrationOn) > 0;
+    const int kept = _inventory.GetConsumableCount(TextSize);
+    const bool isSize = std::find(TextSizes.begin(), TextSizes.end(), kept) != TextSizes.end();
+    if (!isSize && kept != 0) {
+        Engine::Log::Warning(fmt::format("Text size {} % is none the game offers; texts are shown at 100 %", kept));
+    }
+    _textSizePercent = isSize ? kept : TextSizes.front();
 }
 
 void GameSettings::SetIsSoundOn(bool value) {
@@ -55,8 +65,21 @@ void GameSettings::SetIsVibrationOn(bool value) {
     Write(VibrationOn, value);
 }
 
+void GameSettings::SetTextSizePercent(int percent) {
+    if (std::find(TextSizes.begin(), TextSizes.end(), percent) == TextSizes.end()) {
+        Engine::Log::Warning(fmt::format("Text size {} % is none the game offers; the size stays {} %", percent, _textSizePercent));
+        return;
+    }
+    _textSizePercent = percent;
+    Write(TextSize, percent);
+}
+
 void GameSettings::Write(const char* uid, bool value) {
-    _inventory.UpdateConsumables({{uid, value ? 1 : 0}});
+    Write(uid, value ? 1 : 0);
+}
+
+void GameSettings::Write(const char* uid, int count) {
+    _inventory.UpdateConsumables({{uid, count}});
     _changed.Raise();
 }
 

@@ -9,7 +9,8 @@ namespace Tessera::Profile {
 
 // The switches are the consumables "SoundOn", "MusicOn", "ReducedMotion",
 // "RelaxedPace", "PieceMarks", "HighContrast" and "VibrationOn" (1 on, 0 off), so they are saved with the profile; a profile
-// saved before the comfort settings existed has them off. The cached copy follows every inventory
+// saved before the comfort settings existed has them off. The text size is the consumable
+// "TextSize", its count the per cent: none (or a count that is no size) reads 100. The cached copy follows every inventory
 // change; Changed follows only the setters.
 class GameSettings final : public IGameSettings {
 public:
@@ -20,6 +21,7 @@ public:
     static constexpr const char* PieceMarks = "PieceMarks";
     static constexpr const char* HighContrast = "HighContrast";
     static constexpr const char* VibrationOn = "VibrationOn";
+    static constexpr const char* TextSize = "TextSize";
 
     // Both must outlive the settings.
     GameSettings(Common::IInventory& inventory, Engine::IMessageReceiver& receiver);
@@ -40,11 +42,15 @@ public:
     void SetIsHighContrast(bool value) override;
     bool IsVibrationOn() const override { return _isVibrationOn; }
     void SetIsVibrationOn(bool value) override;
+    int TextSizePercent() const override { return _textSizePercent; }
+    // A size that is none of TextSizes is refused with a log line.
+    void SetTextSizePercent(int percent) override;
     void Initialize() override;
     Engine::Event<>& Changed() override { return _changed; }
 
 private:
     void Write(const char* uid, bool value);
+    void Write(const char* uid, int count);
 
     Common::IInventory& _inventory;
     Engine::IMessageReceiver& _receiver;
@@ -55,6 +61,7 @@ private:
     bool _isPieceMarks = false;
     bool _isHighContrast = false;
     bool _isVibrationOn = false;
+    int _textSizePercent = 100;
     Engine::Event<> _changed;
     Engine::Subscription _consumables;
 };

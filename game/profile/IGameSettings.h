@@ -2,12 +2,16 @@
 
 #include "engine/core/Event.h"
 
+#include <array>
+
 namespace Tessera::Profile {
 
 // The player's switches: sound effects and music, and the comfort settings.
 class IGameSettings {
 public:
     static constexpr float RelaxedPaceFactor = 1.5F;
+    // The text sizes a player can choose, in per cent of the designed size, in the order they are offered.
+    static constexpr std::array<int, 3> TextSizes{100, 125, 150};
 
     virtual ~IGameSettings() = default;
 
@@ -31,6 +35,9 @@ public:
     // A short vibration on a merge and on a new line, where the device has one.
     virtual bool IsVibrationOn() const = 0;
     virtual void SetIsVibrationOn(bool value) = 0;
+    // Every text's size, one of TextSizes: the windows and the HUD grow with it.
+    virtual int TextSizePercent() const = 0;
+    virtual void SetTextSizePercent(int percent) = 0;
     // Reads every switch again from where they are kept.
     virtual void Initialize() = 0;
     // Raised after a switch was set through the settings, and only then.

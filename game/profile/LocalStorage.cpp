@@ -35,7 +35,8 @@ std::optional<Common::JsonValue> LocalStorage::SavedForm(std::string_view fileTe
         problem = "not a JSON object";
         return std::nullopt;
     }
-    if (!Profile::UserInventory::IsSavedForm(*decoded, problem) || !Profile::UserInfo::IsSavedForm(*decoded, problem)) {
+    if (!Profile::UserInventory::IsSavedForm(*decoded, problem) || !Profile::UserInfo::IsSavedForm(*decoded, problem) ||
+        !Profile::PlayerStatistics::IsSavedForm(*decoded, problem)) {
         return std::nullopt;
     }
     return decoded;

@@ -23,6 +23,8 @@ public:
     const UserInventory& Inventory() const override { return _inventory; }
     UserInfo& Info() override { return _info; }
     const UserInfo& Info() const override { return _info; }
+    PlayerStatistics& Statistics() override { return _statistics; }
+    const PlayerStatistics& Statistics() const override { return _statistics; }
     void FillData(Common::JsonValue& data) const override { _inventory.FillData(data); }
     void Update(const Common::JsonValue& data) override { _inventory.Update(data); }
 
@@ -31,6 +33,7 @@ public:
 private:
     UserInventory _inventory;
     UserInfo _info;
+    PlayerStatistics _statistics;
 };
 
 }  // namespace Tessera::Profile

@@ -120,12 +120,14 @@ void UserProfile::MigrateLegacy(Engine::IPreferences& preferences) {
 void UserProfile::FillData(Common::JsonValue& data) const {
     _inventory.FillData(data);
     _info.FillData(data);
+    _statistics.FillData(data);
 }
 
 void UserProfile::Update(const Common::JsonValue& data) {
     // The info first: the inventory's update message is what screens refresh
     // on, and they must find the best scores of the same profile.
     _info.Update(data);
+    _statistics.Update(data);
     _inventory.Update(data);
 }
 

@@ -29,6 +29,8 @@ public:
     const UserInventory& Inventory() const override { return _inventory; }
     UserInfo& Info() override { return _info; }
     const UserInfo& Info() const override { return _info; }
+    PlayerStatistics& Statistics() override { return _statistics; }
+    const PlayerStatistics& Statistics() const override { return _statistics; }
     void FillData(Common::JsonValue& data) const override;
     void Update(const Common::JsonValue& data) override;
 
@@ -37,6 +39,7 @@ private:
 
     UserInventory _inventory;
     UserInfo _info;
+    PlayerStatistics _statistics;
 };
 
 }  // namespace Tessera::Profile

@@ -2,24 +2,20 @@
 
 #include "game/model/BoardHash.h"
 #include "game/model/GameField.h"
-#include "game/profile/IReplayManager.h"
 #include "game/profile/ITutorialManager.h"
 
 #include <vector>
 
 #include <stdexcept>
+#include <variant>
 
 namespace Tessera::Replay {
 
-// The tutorial is over and nothing is played back the old way: lines come
-// from the seed, as they did when the game was played.
-class HeadlessGame::Quiet final : public Tutorial::ITutorialManager, public IReplayManager {
+// The tutorial is over: lines come from the seed, as they did when the game was played.
+class HeadlessGame::Quiet final : public Tutorial::ITutorialManager {
 public:
     bool IsActiveTutorial() const override { return false; }
     bool CanCapture(int /*cellIndex*/) const override { return true; }
-    bool IsPlaying() const override { return false; }
-    bool IsRecord() const override { return false; }
-    std::uint64_t SessionSeed(std::uint64_t proposed) override { return proposed; }
 };
 
 HeadlessGame::HeadlessGame(const GamePlay::PlayRules& rules, const ActionRecording& header)
@@ -33,7 +29,7 @@ HeadlessGame::HeadlessGame(const GamePlay::PlayRules& rules, const ActionRecordi
     }
     _profile.Inventory().Inventory().UpdateConsumables(std::move(stock));
     _session = std::make_unique<GamePlay::PlaySession>(GamePlay::PlaySessionSetup{
-        *_quiet, *header.Mode, *_rules.Config, *_rules.Grid, *_quiet, _bus, _profile, _random, _rules.Tables, _rules.Offers, nullptr, {}});
+        *header.Mode, *_rules.Config, *_rules.Grid, *_quiet, _bus, _profile, _random, _rules.Tables, _rules.Offers, nullptr, {}});
     if (header.Board.is_null()) {
         _session->NewGame();
         return;
@@ -53,6 +49,14 @@ HeadlessGame::~HeadlessGame() {
 void HeadlessGame::Give(const std::string& uid, int count) {
     auto& inventory = _profile.Inventory().Inventory();
     inventory.UpdateConsumables({{uid, inventory.GetConsumableCount(uid) + count}});
+}
+
+void HeadlessGame::Apply(const RecordedAction& recorded) {
+    if (const auto* gift = std::get_if<RecordedAction::Gift>(&recorded.What)) {
+        Give(gift->Uid, gift->Count);
+    } else {
+        _session->Apply(std::get<GamePlay::PlayAction>(recorded.What));
+    }
 }
 
 std::uint64_t HeadlessGame::BoardHash() const {

@@ -6,6 +6,7 @@
 #include "game/gameplay/PlaySession.h"
 #include "game/profile/MemoryUserProfile.h"
 #include "game/replay/ActionRecording.h"
+#include "game/replay/RecordedAction.h"
 
 #include <cstdint>
 #include <map>
@@ -34,6 +35,8 @@ public:
     const Profile::MemoryUserProfile& Profile() const { return _profile; }
     // A booster given from outside the rules, as a video's reward is.
     void Give(const std::string& uid, int count);
+    // One recorded action, done as it was when recorded: the session's action, or a gift to the stock.
+    void Apply(const RecordedAction& recorded);
 
     std::uint64_t BoardHash() const;
     int Score() const;

@@ -9,7 +9,10 @@
 #include "game/messages/PlayMessages.h"
 #include "game/messages/Records.h"
 #include "game/profile/IUserProfile.h"
+#include "game/replay/ActionReplayFile.h"
+#include "game/replay/OpenTheatreMessage.h"
 #include "game/replay/ReplayFile.h"
+#include "game/replay/TheatreEndedMessage.h"
 
 #include <fmt/format.h>
 
@@ -45,6 +48,7 @@ ReplayManager::ReplayManager(Engine::MessageBus& messageBroker, Profile::IUserPr
         }
     });
     _sessionRecords = _messageBroker.Receive<Msg::SessionRecordMessage>([this](const Msg::SessionRecordMessage& message) {
+        _recent.Keep(message.Text());
         if (_isRecord) {
             _sessionText = message.Text();
         }
@@ -54,6 +58,7 @@ ReplayManager::ReplayManager(Engine::MessageBus& messageBroker, Profile::IUserPr
 ReplayManager::~ReplayManager() {
     _quit.Dispose();
     _sessionRecords.Dispose();
+    _theatreEnded.Dispose();
     _composite.Dispose();
     _routineRunner.StopRoutine(_playback);
 }
@@ -200,6 +205,9 @@ bool ReplayManager::Play(const std::filesystem::path& fileName) {
         Engine::Log::Warning("The replay " + fileName.string() + " cannot be read");
         return false;
     }
+    if (ActionReplayFile::FormatOf(*text) == ActionRecording::CurrentFormat) {
+        return OpenInTheatre(fileName, *text);
+    }
     ReplayFile::Decoded decoded = ReplayFile::Decode(*text, _settings.GameVersion, _settings.Grid);
     if (!decoded.Content) {
         Engine::Log::Warning("The replay " + fileName.string() + " is not played: " + decoded.Refusal);
@@ -275,6 +283,35 @@ std::vector<std::filesystem::path> ReplayManager::GetSaves() const {
         }
     }
     return saves;
+}
+
+bool ReplayManager::OpenInTheatre(const std::filesystem::path& fileName, std::string_view text) {
+    ActionReplayFile::Decoded decoded = ActionReplayFile::Decode(text, _settings.Grid);
+    if (!decoded.Content) {
+        Engine::Log::Warning("The replay " + fileName.string() + " is not played: " + decoded.Refusal);
+        return false;
+    }
+    if (_isRecord) {
+        StopRecord();
+    }
+    Engine::Log::Info(fmt::format("Showing the replay {} in the theatre ({} actions)", fileName.string(), decoded.Content->Actions.size()));
+    // Its end in the theatre is the playback's end for whoever waits for it.
+    _theatreEnded = _messageBroker.Receive<TheatreEndedMessage>([this](const TheatreEndedMessage&) {
+        _theatreEnded.Dispose();
+        _playbackFinished.Raise();
+    });
+    _messageBroker.Publish<OpenTheatreMessage>(std::move(*decoded.Content));
+    return true;
+}
+
+std::vector<std::filesystem::path> ReplayManager::GetRecentGames() const {
+    std::vector<std::filesystem::path> games;
+    for (const std::string& name : _recent.Names()) {
+        if (auto path = _dataFolder.PathOf(name)) {
+            games.push_back(std::move(*path));
+        }
+    }
+    return games;
 }
 
 }  // namespace Tessera::Replay

@@ -7,6 +7,7 @@
 #include "engine/core/Subscription.h"
 #include "game/model/FieldConfig.h"
 #include "game/replay/IReplayService.h"
+#include "game/replay/RecentGames.h"
 #include "game/replay/Recording.h"
 
 #include <ctime>
@@ -43,7 +44,8 @@ namespace Tessera::Replay {
 // recording can be played.
 //
 // The recorder is a development facility: while it is switched off nothing
-// ever starts recording. Playback is possible either way.
+// ever starts recording. Playback is possible either way, and the player's
+// last games are kept as seed and actions whether it runs or not.
 class ReplayManager final : public IReplayService {
 public:
     struct Settings {
@@ -72,6 +74,7 @@ public:
     void StopRecord() override;
     bool Play(const std::filesystem::path& fileName) override;
     std::vector<std::filesystem::path> GetSaves() const override;
+    std::vector<std::filesystem::path> GetRecentGames() const override;
     Engine::Event<>& PlaybackFinished() override { return _playbackFinished; }
 
     // The name a recording written at that local time gets when no other
@@ -88,6 +91,8 @@ private:
     void OnPlayClick(const Messages::ButtonPlayClickMessage& message);
     Common::Routine PlayRecords();
     void EndPlayback();
+    // A seed-and-actions recording is shown in the replay theatre.
+    bool OpenInTheatre(const std::filesystem::path& fileName, std::string_view text);
     double Now() const;
     std::string FreeFileName(const std::tm& local) const;
     static std::tm LocalTime();
@@ -101,9 +106,12 @@ private:
     const Engine::DataFolder& _dataFolder;
     const Engine::Time& _time;
     Settings _settings;
+    RecentGames _recent{_dataFolder, _settings.Grid};
     Engine::CompositeSubscription _composite;
     Engine::Subscription _quit;
     Engine::Subscription _sessionRecords;
+    // Waits for the end of a film opened by Play, to report it as the playback's end.
+    Engine::Subscription _theatreEnded;
     // The play screen's seed-and-actions recording of its game, when one was
     // played during the recording: written instead of the records.
     std::string _sessionText;

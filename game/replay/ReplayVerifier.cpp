@@ -12,7 +12,6 @@
 
 #include <ostream>
 #include <stdexcept>
-#include <variant>
 
 namespace Tessera::Replay {
 
@@ -27,11 +26,7 @@ ReplayVerifier::Outcome ReplayVerifier::Verify(const ActionRecording& recording,
     };
     for (const RecordedAction& recorded : recording.Actions) {
         stepTo(recorded.Step);
-        if (const auto* gift = std::get_if<RecordedAction::Gift>(&recorded.What)) {
-            game.Give(gift->Uid, gift->Count);
-        } else {
-            session.Apply(std::get<GamePlay::PlayAction>(recorded.What));
-        }
+        game.Apply(recorded);
     }
     stepTo(recording.Steps);
     Outcome outcome;

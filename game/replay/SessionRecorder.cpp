@@ -32,10 +32,6 @@ bool SessionRecorder::Apply(GamePlay::PlaySession& session, const GamePlay::Play
     return session.Apply(action);
 }
 
-void SessionRecorder::Noted(const GamePlay::PlayAction& action) {
-    _recording.Actions.push_back({_recording.Steps, action});
-}
-
 void SessionRecorder::Gave(const std::string& uid, int count) {
     _recording.Actions.push_back({_recording.Steps, RecordedAction::Gift{uid, count}});
 }

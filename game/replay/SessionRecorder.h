@@ -13,8 +13,8 @@ namespace Tessera::Replay {
 
 // Records one game in progress as seed and actions while it is played: game
 // time goes to the session through it in whole fixed steps, and every action
-// and every booster given from outside the rules goes through it too, stamped
-// with the steps of game time passed. Steps the session stood still for (a
+// (the play screen's drags among them) and every booster given from outside
+// the rules goes through it too, stamped with the steps of game time passed. Steps the session stood still for (a
 // pause reason held) are not counted, so playback, which never pauses, sees
 // each action at the same moment of game time.
 class SessionRecorder final {
@@ -30,9 +30,6 @@ public:
     void Step(GamePlay::PlaySession& session);
     // Applies the action and records it, taken or not (playback refuses it alike).
     bool Apply(GamePlay::PlaySession& session, const GamePlay::PlayAction& action);
-    // Records an action the session was given by other means: the play
-    // screen's drag drives the session's drag itself, with these very points.
-    void Noted(const GamePlay::PlayAction& action);
     // A booster the screen gave; the caller adds it to the stock.
     void Gave(const std::string& uid, int count);
 

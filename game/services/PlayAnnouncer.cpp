@@ -54,8 +54,14 @@ void PlayAnnouncer::TopRow(bool isTaken) {
 }
 
 void PlayAnnouncer::GameOver(int score) {
-    _lastSecondsLeft.reset();  // the next game's first countdown is no line
+    NewGame();
     Say("a11y_game_over", {std::to_string(score)});
+}
+
+void PlayAnnouncer::NewGame() {
+    _lastSecondsLeft.reset();
+    _isLineWarned = false;
+    _isTopRowTaken = false;
 }
 
 void PlayAnnouncer::Board(const Model::Field::IField& field, int cursor) {

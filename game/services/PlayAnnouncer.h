@@ -40,6 +40,9 @@ public:
     // After each change of the board: whether a piece is in the top row. Said once as the row fills.
     void TopRow(bool isTaken);
     void GameOver(int score);
+    // A game begins (a first one, or one restarted on the same board): its
+    // first countdown is no line arriving, and nothing of the last is still to say.
+    void NewGame();
     // The board as a grid a screen reader walks: each cell's row, column, value and
     // whether it is linked; cursor: the keys' cell, -1 for none.
     void Board(const Model::Field::IField& field, int cursor);

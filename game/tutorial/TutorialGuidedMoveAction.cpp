@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "game/gameplay/IGamePlayManager.h"
+#include "game/gameplay/PlaySession.h"
 #include "game/messages/TutorialMessages.h"
 #include "game/model/IField.h"
 #include "game/model/IGameField.h"
@@ -37,8 +38,15 @@ void TutorialGuidedMoveAction::Do(const Common::CommandArgs& /*args*/) {
         OnDone();
         return;
     }
-    _subscriptions += _gameView->Captured().Subscribe([this](int index, Engine::Vector3) { OnCaptured(index); });
-    _subscriptions += _gameView->Dropped().Subscribe([this](int index) { OnDropped(index); });
+    // The moves are the session's: the tutorial hears them as the session takes them, whoever made them.
+    _subscriptions += _gameView->Session().Applied().Subscribe([this](const GamePlay::PlayAction& action) {
+        using Kind = GamePlay::PlayAction::Kind;
+        if (action.Type == Kind::Capture) {
+            OnCaptured(action.Index);
+        } else if (action.Type == Kind::Drop || action.Type == Kind::CancelDrag) {
+            OnDropped();
+        }
+    });
     WatchCompletion(*_gameView, _subscriptions);
     _messageBroker.Publish<Messages::TutorialHandAnimateMessage>(_model.HandPath);
 }
@@ -57,12 +65,16 @@ void TutorialGuidedMoveAction::OnCaptured(int index) {
     }
 }
 
-void TutorialGuidedMoveAction::OnDropped(int index) {
+void TutorialGuidedMoveAction::OnDropped() {
     if (UITutorial* overlay = _uiTutor.Get()) {
         overlay->ShowHand(true);
     }
-    if (_capturedCell && index != _model.MergeIndex) {
-        _gameView->ResetPosition(_capturedIndex, [] {});
+    // A block going home from anywhere but the target goes home to where it
+    // was taken instead, so the hand's path starts from it again. One left on
+    // a free cell it could not reach is no longer held and stays.
+    GamePlay::DragSession& drag = _gameView->Session().Drag();
+    if (_capturedCell && drag.IsHolding() && drag.IndexRootCell() != _model.MergeIndex) {
+        drag.PutBack(_capturedIndex);
     }
 }
 

@@ -27,7 +27,8 @@ class UITutorial;
 // move replaces it), the hand shows the way along the path and hides while a
 // block is held, and a block let go anywhere but the target is put back
 // where it was taken. The derived action says when the move is done. The
-// moves go through the play screen's drag session like any other.
+// moves are the play session's actions like any other: the action hears
+// them as the session takes them.
 //
 // Without a hand path, or without a game view to watch, the action logs why
 // and is done at once, so the tutorial never waits for a move that cannot
@@ -52,7 +53,7 @@ protected:
 
 private:
     void OnCaptured(int index);
-    void OnDropped(int index);
+    void OnDropped();
 
     ITutorialService& _tutorialManager;
     Engine::IMessagePublisher& _messageBroker;

@@ -13,7 +13,10 @@
 #include "game/ui/KeyButton.h"
 #include "game/ui/KeyHint.h"
 #include "game/ui/PanelWindowTemplates.h"
+#include "game/ui/PopUpLayout.h"
+#include "game/ui/StatisticsWindowTemplates.h"
 #include "game/ui/TemplateParts.h"
+#include "game/ui/TheatreTemplate.h"
 #include "game/ui/UIContinueGameView.h"
 #include "game/ui/UIGameView.h"
 #include "game/ui/UIHudView.h"
@@ -106,6 +109,9 @@ Engine::GameObject& BuildMainMenu(Engine::Scene& scene, WindowSkin& skin) {
     // In the top right corner, clear of the title.
     parts.ButtonSettings =
         &skin.IconButton(scene, "ButtonSettings", frame, {DesignWorldWidthPixels / 2.0F - 70.0F, 605.0F}, Round, "Settings");
+    // Its mirror in the top left corner.
+    parts.ButtonStatistics =
+        &skin.IconButton(scene, "ButtonStatistics", frame, {-DesignWorldWidthPixels / 2.0F + 70.0F, 605.0F}, Round, "Statistics");
 
     Engine::GameObject& extra = Placed(scene, "ExtraButtons", frame, Centre, {-125.0F, -540.0F}, {10.0F, 10.0F});
     parts.ExtraButtonsParent = &extra;
@@ -270,6 +276,7 @@ Engine::GameObject& BuildContinueGame(Engine::Scene& scene, WindowSkin& skin) {
         &skin.CaptionButton(scene, "ButtonCancel", panel, {0.0F, -178.0F}, {440.0F, 112.0F}, skin.OrangeButton(), "continue_new_game", 44);
     parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", panel, {282.0F, 242.0F}, WindowSkin::TouchTarget, "Close");
     skin.LinkCaptionSizes({parts.ButtonYes, parts.ButtonCancel});
+    PopUpLayout::GrowWithText(panel);
     view.Root.AddComponent<UIContinueGameView>().SetParts(parts);
     view.Root.SetActive(true);
     return view.Root;
@@ -287,8 +294,10 @@ void RegisterGameWindowTemplates(Engine::TemplateRegistry& templates, Engine::Sp
     templates.Register("prefabs/UIHudView", [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildHud(scene, *skin); });
     templates.Register("prefabs/UIContinueGameView",
                        [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildContinueGame(scene, *skin); });
+    templates.Register("prefabs/UITheatreView", [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildTheatre(scene, *skin); });
     RegisterPanelWindowTemplates(templates, skin);
     RegisterDailyWindowTemplates(templates, skin);
+    RegisterStatisticsWindowTemplates(templates, skin);
 }
 
 }  // namespace Tessera::UI

@@ -16,6 +16,8 @@
 #include "game/ui/UIRateUsController.h"
 #include "game/ui/UIReplayController.h"
 #include "game/ui/UISettingsController.h"
+#include "game/ui/UIStatisticsController.h"
+#include "game/ui/UITheatreController.h"
 #include "game/ui/UIWinPanelController.h"
 
 #include <memory>
@@ -40,8 +42,10 @@ void RegisterGameWindows(Common::UIManager& uiManager, const Common::UIAggregato
         std::make_shared<UIWinPanelController>(aggregator, services.UserProfile, services.AdsManager, services.GamePlayConfig));
     uiManager.AddWindow(std::make_shared<UIRateUsController>(aggregator, services.UserProfile, services.StorePage));
     uiManager.AddWindow(std::make_shared<UIReplayController>(aggregator, services.ReplayManager));
+    uiManager.AddWindow(std::make_shared<UITheatreController>(aggregator));
     uiManager.AddWindow(std::make_shared<UILanguageController>(aggregator, services.Locale, services.Preferences));
     uiManager.AddWindow(std::make_shared<UISettingsController>(aggregator, services.Settings));
+    uiManager.AddWindow(std::make_shared<UIStatisticsController>(aggregator, services.UserProfile, services.Locale));
     if (services.Daily) {
         uiManager.AddWindow(std::make_shared<UIDailyResultController>(aggregator, *services.Daily));
         uiManager.AddWindow(std::make_shared<UIDailyCalendarController>(aggregator, *services.Daily));

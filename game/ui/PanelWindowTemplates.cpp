@@ -172,6 +172,7 @@ Engine::GameObject& BuildWinPanel(Engine::Scene& scene, WindowSkin& skin) {
     parts.ButtonResume =
         &skin.CaptionButton(scene, "ButtonResume", frame, {0.0F, -318.0F}, SmallButton, skin.OrangeButton(), "win_continue", 38);
     parts.LoadIcon = [&skin](const std::string& path) { return skin.Load(path); };
+    PopUpLayout::GrowWithText(frame);
     view.Root.AddComponent<UIWinPanel>(skin.Tweens).SetParts(parts);
     view.Root.SetActive(true);
     return view.Root;
@@ -384,7 +385,7 @@ Engine::GameObject& BuildLanguage(Engine::Scene& scene, WindowSkin& skin) {
 Engine::GameObject& BuildSettings(Engine::Scene& scene, WindowSkin& skin) {
     constexpr Vector2 RowSize{540.0F, 100.0F};
     constexpr float RowStep = 104.0F;
-    constexpr float FirstRowY = 325.0F;
+    constexpr float FirstRowY = 380.0F;
     const char* const names[] = {
         "Sound",
         "Music",
@@ -394,13 +395,14 @@ Engine::GameObject& BuildSettings(Engine::Scene& scene, WindowSkin& skin) {
         // How the board is drawn.
         "PieceMarks",
         "HighContrast",
+        "TextSize",
     };
     const char* const captions[] = {
         "settings_sound",     "settings_music",       "settings_reduced_motion", "settings_relaxed_pace",
-        "settings_vibration", "settings_piece_marks", "settings_high_contrast",
+        "settings_vibration", "settings_piece_marks", "settings_high_contrast",  "settings_text_size",
     };
     static_assert(std::size(names) == static_cast<std::size_t>(UISettingsView::Setting::Count));
-    PopUpLayout layout{.ViewName = "UISettingsView", .Height = 1000.0F, .HeaderId = "settings_title", .HeaderY = 430.0F};
+    PopUpLayout layout{.ViewName = "UISettingsView", .Height = 1110.0F, .HeaderId = "settings_title", .HeaderY = 485.0F};
     for (std::size_t i = 0; i < std::size(names); ++i) {
         layout.Buttons.push_back({fmt::format("Setting_{}", names[i]),
                                   captions[i],
@@ -409,7 +411,7 @@ Engine::GameObject& BuildSettings(Engine::Scene& scene, WindowSkin& skin) {
                                   Face::Orange,
                                   34});
     }
-    layout.Buttons.push_back({"Setting_Language", "settings_language", {0.0F, -412.0F}, {RowSize.X, 104.0F}, Face::Orange, 38});
+    layout.Buttons.push_back({"Setting_Language", "settings_language", {0.0F, -462.0F}, {RowSize.X, 104.0F}, Face::Orange, 38});
     const PopUpLayout::Built popUp = layout.Build(scene, skin);
     UISettingsView::Parts parts;
     for (std::size_t i = 0; i < std::size(names); ++i) {
@@ -418,15 +420,16 @@ Engine::GameObject& BuildSettings(Engine::Scene& scene, WindowSkin& skin) {
         Engine::Label& caption = *object.FindChild("Text")->GetComponent<Engine::Label>();
         caption.SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
         if (auto* rect = caption.GetGameObject().GetComponent<Engine::RectTransform>()) {
-            rect->SetAnchoredPosition({-60.0F, 4.0F});
-            rect->SetSize({RowSize.X - 180.0F, RowSize.Y - 24.0F});
+            rect->SetAnchoredPosition({-75.0F, 4.0F});
+            rect->SetSize({RowSize.X - 210.0F, RowSize.Y - 24.0F});
         }
-        Engine::Label& state = skin.TextById(scene, "State", object, {200.0F, 4.0F}, {110.0F, RowSize.Y - 24.0F}, UISettingsView::OffTextId,
+        // Wide enough for "150 %" as for "OFF".
+        Engine::Label& state = skin.TextById(scene, "State", object, {185.0F, 4.0F}, {140.0F, RowSize.Y - 24.0F}, UISettingsView::OffTextId,
                                              34, Color::White(), true, 16);
         parts.Rows.push_back({&button, object.GetComponent<Engine::Image>(), state.GetGameObject().GetComponent<Locale::LocalizedItem>()});
     }
     parts.ButtonLanguage = popUp.Buttons.back();
-    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", popUp.Panel, {282.0F, 472.0F}, WindowSkin::TouchTarget, "Close");
+    parts.ButtonClose = &skin.IconButton(scene, "ButtonClose", popUp.Panel, {282.0F, 527.0F}, WindowSkin::TouchTarget, "Close");
     parts.OnFace = skin.GreenButton();
     parts.OffFace = skin.OrangeButton();
     popUp.View.Root.AddComponent<UISettingsView>().SetParts(std::move(parts));

@@ -20,9 +20,12 @@ set(TESSERA_SOURCES
   RatePanel.cpp RatePanel.h
   RecordView.cpp RecordView.h
   SafeArea.cpp SafeArea.h
+  StatisticsWindowTemplates.cpp StatisticsWindowTemplates.h
   SafeAreaRegistry.cpp SafeAreaRegistry.h
+  ScrubBar.cpp ScrubBar.h
   Switcher.cpp Switcher.h
   TemplateParts.cpp TemplateParts.h
+  TheatreTemplate.cpp TheatreTemplate.h
   TwoStateButton.cpp TwoStateButton.h
   UIAdsPanelController.cpp UIAdsPanelController.h
   UIAdsPanelView.cpp UIAdsPanelView.h
@@ -51,10 +54,15 @@ set(TESSERA_SOURCES
   UIPolicy.cpp UIPolicy.h
   UIPolicyController.cpp UIPolicyController.h
   UIRateUsController.cpp UIRateUsController.h
+  UITheatreController.cpp UITheatreController.h
+  UITheatreModel.h
+  UITheatreView.cpp UITheatreView.h
   UIReplayController.cpp UIReplayController.h
   UIReplayView.cpp UIReplayView.h
   UISettingsController.cpp UISettingsController.h
   UISettingsView.cpp UISettingsView.h
+  UIStatisticsController.cpp UIStatisticsController.h
+  UIStatisticsView.cpp UIStatisticsView.h
   UITournamentController.cpp UITournamentController.h
   UITournamentView.cpp UITournamentView.h
   UIWinPanel.cpp UIWinPanel.h

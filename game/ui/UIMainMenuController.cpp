@@ -52,6 +52,8 @@ void UIMainMenuController::OnInitialize(const std::shared_ptr<const Common::Base
         [this] { _Aggregator.MessagePublisher().Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::LanguageUIModel>()); });
     _viewEvents += view->SettingsClick.Subscribe(
         [this] { _Aggregator.MessagePublisher().Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::SettingsUIModel>()); });
+    _viewEvents += view->StatisticsClick.Subscribe(
+        [this] { _Aggregator.MessagePublisher().Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::StatisticsUIModel>()); });
     _viewEvents += view->DailyCalendarClick.Subscribe([this] {
         _Aggregator.MessagePublisher().Publish<Msg::UIOpenWindowMessage>(
             std::make_shared<Common::BaseWindowModel>(WindowTypes::DailyCalendar(), 0, false));

@@ -52,6 +52,7 @@ void UIMainMenuView::SetParts(Parts parts) {
     wire(parts.ButtonInfo, [this] { InfoClick.Raise(); });
     wire(parts.ButtonLanguage, [this] { LanguageClick.Raise(); });
     wire(parts.ButtonSettings, [this] { SettingsClick.Raise(); });
+    wire(parts.ButtonStatistics, [this] { StatisticsClick.Raise(); });
     wire(parts.ButtonDailyCalendar, [this] { DailyCalendarClick.Raise(); });
 }
 

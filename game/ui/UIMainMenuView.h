@@ -46,6 +46,7 @@ public:
         Engine::Button* ButtonInfo = nullptr;
         Engine::Button* ButtonLanguage = nullptr;
         Engine::Button* ButtonSettings = nullptr;
+        Engine::Button* ButtonStatistics = nullptr;
         Engine::GameObject* ButtonsPanel = nullptr;
         TwoStateButton* SoundBtn = nullptr;
         TwoStateButton* MusicBtn = nullptr;
@@ -80,6 +81,7 @@ public:
     Engine::Event<> InfoClick;
     Engine::Event<> LanguageClick;
     Engine::Event<> SettingsClick;
+    Engine::Event<> StatisticsClick;
     Engine::Event<> DailyCalendarClick;
 
 private:

@@ -5,6 +5,8 @@
 #include "game/ui/WindowModels.h"
 #include "game/ui/WindowTypes.h"
 
+#include <algorithm>
+
 namespace Tessera::UI {
 
 namespace Msg = Tessera::Messages;
@@ -55,6 +57,13 @@ void UISettingsController::Toggle(Setting setting) {
     case Setting::HighContrast:
         _settings.SetIsHighContrast(!_settings.IsHighContrast());
         break;
+    case Setting::TextSize: {
+        // The next size, from the largest back to the smallest.
+        const auto& sizes = Profile::IGameSettings::TextSizes;
+        const auto* at = std::find(sizes.begin(), sizes.end(), _settings.TextSizePercent());
+        _settings.SetTextSizePercent(at == sizes.end() || at + 1 == sizes.end() ? sizes.front() : *(at + 1));
+        break;
+    }
     case Setting::Count:
         break;
     }
@@ -72,6 +81,7 @@ void UISettingsController::Redraw() {
     view->ShowSetting(Setting::Vibration, _settings.IsVibrationOn());
     view->ShowSetting(Setting::PieceMarks, _settings.IsPieceMarks());
     view->ShowSetting(Setting::HighContrast, _settings.IsHighContrast());
+    view->ShowTextSize(_settings.TextSizePercent());
 }
 
 }  // namespace Tessera::UI

@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "game/locale/LocalizedItem.h"
 
+#include <string>
+
 namespace Tessera::UI {
 
 void UISettingsView::SetParts(Parts parts) {
@@ -24,6 +26,19 @@ void UISettingsView::SetParts(Parts parts) {
     }
     if (parts.ButtonClose) {
         SetCloseButton(parts.ButtonClose->OnClick(), parts.ButtonClose->GetGameObject());
+    }
+}
+
+void UISettingsView::ShowTextSize(int percent) {
+    const auto index = static_cast<std::size_t>(Setting::TextSize);
+    if (index >= _rows.size()) {
+        return;
+    }
+    if (Engine::Image* face = _rows[index].Face.Get()) {
+        face->SetSprite(_offFace);
+    }
+    if (Locale::LocalizedItem* state = _rows[index].State.Get()) {
+        state->SetKey(PercentTextId, {std::to_string(percent)});
     }
 }
 

@@ -22,8 +22,8 @@ class LocalizedItem;
 namespace Tessera::UI {
 
 // The settings: one row per switch, each saying in words whether it is on
-// (its face changes too, but never alone), the language, and a close button
-// (the back key too).
+// (its face changes too, but never alone), the text size's row saying its
+// size, the language, and a close button (the back key too).
 class UISettingsView final : public Common::BaseView {
 public:
     // The rows, in the order they are shown.
@@ -36,6 +36,8 @@ public:
         // How the board is drawn.
         PieceMarks,
         HighContrast,
+        // Says its size, not on or off.
+        TextSize,
         Count
     };
 
@@ -56,10 +58,12 @@ public:
 
     static constexpr const char* OnTextId = "settings_on";
     static constexpr const char* OffTextId = "settings_off";
+    static constexpr const char* PercentTextId = "settings_percent";
 
     // Wires the buttons; the template calls it once.
     void SetParts(Parts parts);
     void ShowSetting(Setting setting, bool isOn);
+    void ShowTextSize(int percent);
 
     Engine::Event<Setting> SettingClick;
     Engine::Event<> LanguageClick;

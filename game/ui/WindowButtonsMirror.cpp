@@ -5,25 +5,38 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/locale/LocaleService.h"
 #include "game/ui/WindowFocus.h"
+
+#include <cctype>
 
 namespace Tessera::UI {
 
-std::string WindowButtonsMirror::Words(const Engine::Button& button) {
+std::string WindowButtonsMirror::TextIdOf(const std::string& buttonName) {
+    std::string name = buttonName;
+    for (const std::string prefix : {"Button", "Setting_"}) {
+        if (name.size() > prefix.size() && name.starts_with(prefix)) {
+            name.erase(0, prefix.size());
+        }
+    }
+    std::string id = "a11y_button";
+    for (const char letter : name) {
+        if (std::isupper(static_cast<unsigned char>(letter))) {
+            id += '_';
+        }
+        id += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    }
+    return id;
+}
+
+std::string WindowButtonsMirror::Words(const Engine::Button& button) const {
     const Engine::GameObject& object = button.GetGameObject();
     if (const Engine::GameObject* text = object.FindChild("Text")) {
         if (const auto* caption = text->GetComponent<Engine::Label>(); caption && !caption->Text().empty()) {
             return caption->Text();
         }
     }
-    // "ButtonClose" says "Close".
-    std::string name = object.Name();
-    for (const std::string prefix : {"Button", "Setting_"}) {
-        if (name.size() > prefix.size() && name.starts_with(prefix)) {
-            name.erase(0, prefix.size());
-        }
-    }
-    return name;
+    return _locale.GetString(TextIdOf(object.Name()));
 }
 
 void WindowButtonsMirror::LateUpdate() {

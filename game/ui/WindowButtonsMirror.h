@@ -11,19 +11,25 @@ class Button;
 class IAnnouncer;
 }  // namespace Engine
 
+namespace Tessera::Locale {
+class LocaleService;
+}
+
 namespace Tessera::UI {
 
 // The window on top's buttons, handed to assistive technology as real
 // buttons (in the browser, hidden buttons on the page) by their captions in
 // the player's language, and pressed here when the player presses them
 // there. The window on top is the one whose WindowFocus reaches buttons.
-// The announcer must outlive it.
+// The announcer and the locale must outlive it.
 class WindowButtonsMirror final : public Engine::Component {
 public:
-    explicit WindowButtonsMirror(Engine::IAnnouncer& announcer) : _announcer(announcer) {}
+    WindowButtonsMirror(Engine::IAnnouncer& announcer, const Locale::LocaleService& locale) : _announcer(announcer), _locale(locale) {}
 
-    // A button's words: its caption, or for an icon alone the name it is built with.
-    static std::string Words(const Engine::Button& button);
+    // A button's words: its caption, or for an icon alone the text of its
+    // name's id ("ButtonNoAds" reads "a11y_button_no_ads").
+    std::string Words(const Engine::Button& button) const;
+    static std::string TextIdOf(const std::string& buttonName);
 
 protected:
     // After the windows' own keys: what is described is what this frame shows.
@@ -31,6 +37,7 @@ protected:
 
 private:
     Engine::IAnnouncer& _announcer;
+    const Locale::LocaleService& _locale;
     std::vector<std::string> _described;
     std::vector<Engine::Handle<Engine::Button>> _buttons;
 };

@@ -157,6 +157,11 @@ public:
     SettingsUIModel() : BaseWindowModel(Tessera::UI::WindowTypes::Settings(), 0, false) {}
 };
 
+class StatisticsUIModel final : public BaseWindowModel {
+public:
+    StatisticsUIModel() : BaseWindowModel(Tessera::UI::WindowTypes::Statistics(), 0, false) {}
+};
+
 class RateUsUiModel final : public BaseWindowModel {
 public:
     explicit RateUsUiModel(std::function<void()> callBack)

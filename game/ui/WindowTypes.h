@@ -48,6 +48,9 @@ inline Common::WindowType RateUs() {
 inline Common::WindowType Replay() {
     return Common::WindowType("Tessera::UI::UIReplayController");
 }
+inline Common::WindowType Theatre() {
+    return Common::WindowType("Tessera::UI::UITheatreController");
+}
 inline Common::WindowType Policy() {
     return Common::WindowType("Tessera::UI::UIPolicyController");
 }
@@ -65,6 +68,9 @@ inline Common::WindowType DailyResult() {
 }
 inline Common::WindowType DailyCalendar() {
     return Common::WindowType("Tessera::UI::UIDailyCalendarController");
+}
+inline Common::WindowType Statistics() {
+    return Common::WindowType("Tessera::UI::UIStatisticsController");
 }
 
 }  // namespace Tessera::UI::WindowTypes

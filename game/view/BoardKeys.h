@@ -17,7 +17,7 @@ class GameView;
 // (W A S D and a controller's d-pad arrive as them). Space or Return takes
 // the block under it, the arrows then move the held block a cell at a time
 // and Space or Return drops it, all through the game view's pointer path, so
-// the moves are the same records as a finger's. The ring shows while the
+// the moves are the same actions as a finger's. The ring shows while the
 // player plays by keys and follows the held block. A window over the cursor's
 // cell has the keys instead.
 class BoardKeys final : public Engine::Component {

@@ -1,6 +1,7 @@
 #include "game/view/FieldAreaView.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ClipRect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -17,6 +18,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Tessera::View {
@@ -363,6 +365,7 @@ Board* FieldAreaView::GetBoard(int index) const {
 }
 
 void FieldAreaView::Update() {
+    LogPlaceWhenMoved();
     if (!_debug) {
         return;
     }
@@ -372,6 +375,25 @@ void FieldAreaView::Update() {
             Engine::Log::Info(fmt::format("{0}  {1}", slot, view->Index()));
         }
     }
+}
+
+void FieldAreaView::LogPlaceWhenMoved() {
+    const Engine::Camera* camera = Engine::Camera::Main(GetScene());
+    if (!camera || _spaceX <= 0.0F) {
+        return;
+    }
+    const auto onWindow = [camera](Engine::Vector3 world) {
+        const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
+        return std::array<long, 2>{std::lround(screen.X), std::lround(static_cast<float>(camera->PixelHeight()) - screen.Y)};
+    };
+    const auto [firstX, firstY] = onWindow(GetPos(0, 0));
+    const auto [nextX, nextY] = onWindow(GetPos(1, 1));
+    const std::array<long, 4> place{firstX, firstY, nextX, nextY};
+    if (place == _loggedPlace) {
+        return;
+    }
+    _loggedPlace = place;
+    Engine::Log::Info(fmt::format("Board laid out: cell 0 0 at {} {}, cell 1 1 at {} {} (window pixels)", firstX, firstY, nextX, nextY));
 }
 
 }  // namespace Tessera::View

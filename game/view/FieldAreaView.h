@@ -9,6 +9,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "game/view/IFieldAreaView.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -94,6 +95,10 @@ private:
     void SetLook(bool isMarked, bool isHighContrast);
     // The tile's picture for the board's look: plain or high contrast, alternating like a checkerboard.
     void ShowTileLook(Board& tile, int index) const;
+    // Says where the first cells are on screen whenever that changes (the
+    // window made or resized): what a script playing the real window aims
+    // at, and what a report of a touch that missed needs.
+    void LogPlaceWhenMoved();
 
     Engine::TweenManager& _tweens;
     std::optional<Common::ObjectTemplate> _templateBackground;
@@ -117,6 +122,7 @@ private:
     int _rows = 0;
     int _columns = 0;
     Engine::TweenHandle _hideDeleteEffect;
+    std::array<long, 4> _loggedPlace{};
 };
 
 }  // namespace Tessera::View

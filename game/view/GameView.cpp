@@ -67,9 +67,11 @@ std::shared_ptr<T> Live(const std::weak_ptr<T>& view) {
 
 }  // namespace
 
-GameView::GameView(GamePlay::PlaySession& session, Common::IResourcesManager& resourcesManager,
+GameView::GameView(GamePlay::PlaySession& session, ActionPath act, Common::IResourcesManager& resourcesManager,
                    const Configs::IGamePlayConfig& gamePlayConfig, Engine::Scene& scene)
-    : _dragSession(session.Drag()),
+    : _session(session),
+      _dragSession(session.Drag()),
+      _act(std::move(act)),
       _gamePlayConfig(gamePlayConfig),
       _gamePlayManager(session.GamePlayManager()),
       _resourcesManager(resourcesManager),
@@ -105,7 +107,8 @@ GameView::GameView(GamePlay::PlaySession& session, Common::IResourcesManager& re
 
     _subscriptions += _gamePlayManager.GameField().Changed().Subscribe([this] { OnGameFieldChanged(); });
     _subscriptions += session.FieldChanged().Subscribe([this](const GamePlay::UpdateData& update) { OnFieldChanged(update); });
-    _subscriptions += _dragSession.Changed().Subscribe([this](const GamePlay::DragUpdate& update) { OnDragChanged(update); });
+    _subscriptions += session.DragChanged().Subscribe([this](const GamePlay::DragUpdate& update) { OnDragChanged(update); });
+    _subscriptions += session.Applied().Subscribe([this](const GamePlay::PlayAction& action) { OnApplied(action); });
 }
 
 GameView::~GameView() {
@@ -139,9 +142,18 @@ void GameView::OnFieldChanged(const GamePlay::UpdateData& update) {
 
 void GameView::OnDragChanged(const GamePlay::DragUpdate& update) {
     Animate(update.Records);
-    DrawHeldBlock(update);
+    // A block let go lies on its cells already; its views go there with it.
+    if (!update.IsLetGo) {
+        DrawHeldBlock(update);
+    }
     if (update.IsHoldEnded()) {
-        HandleMerge(update);
+        OnHoldEnded(update);
+    }
+}
+
+void GameView::OnApplied(const GamePlay::PlayAction& action) {
+    if (action.Type == GamePlay::PlayAction::Kind::Capture) {
+        OnHoldStarted();
     }
 }
 
@@ -201,10 +213,16 @@ void GameView::OnGameFieldChanged() {
     if (!area) {
         return;
     }
-    // A new board replaces the old one wholesale: no hold, no waiting spawn
-    // and no view of the old board may survive it.
-    AbandonHold();
-    _dragSession.ForgetHeldBackSpawn();
+    // A new board replaces the old one wholesale (the session has ended the
+    // hold on it already): no view of the old board may survive it.
+    ShowBoard();
+}
+
+void GameView::ShowBoard() {
+    IFieldAreaView* area = FieldAreaView();
+    if (!area) {
+        return;
+    }
     area->CleanUp();
     const auto& cells = _gamePlayManager.GameField().Field().GetField();
     for (const auto& cell : cells) {
@@ -422,13 +440,13 @@ void GameView::OnBeginDrag(ICellView& cell, Engine::Vector3 position) {
         // release that ends the hold.
         return;
     } else if (_dragSession.CanCapture(cell.Index())) {
-        _captured.Raise(cell.Index(), position);
+        _act(CaptureAt(cell.Index(), position));
     }
 }
 
 void GameView::OnDrag(ICellView& cell, Engine::Vector3 position, DragDirection direction) {
-    if (!direction.IsZero() && cell.IsCaptured() && _dragSession.IsHolding()) {
-        _dragg.Raise(cell.Index(), position, direction);
+    if (!direction.IsZero() && cell.IsCaptured() && _dragSession.IsHolding() && FieldAreaView()) {
+        _act(GamePlay::PlayAction::MoveTo(ToBoard(position)));
     }
 }
 
@@ -437,92 +455,76 @@ void GameView::OnEndDrag(ICellView& cell, Engine::Vector3 position) {
         Engine::Log::Info("HERE dont call");
         return;
     }
-    if (!cell.IsCaptured() || !_dragSession.IsHolding() || !FieldAreaView()) {
-        Release();
+    if (!_dragSession.IsHolding()) {
         return;
     }
-    const Model::Field::BoardPoint finger = ToBoard(position);
-    const GamePlay::DragSession::Drop drop = _dragSession.DropAt(finger);
-    _dragActed.Raise(GamePlay::PlayAction::Drop(finger));
-    Audio::RequestSound(_scene, _gamePlayConfig.DropClip());
-    if (drop.IsOnFreeCell) {
-        Release();
-        _dropped.Raise(drop.Index);
-        const Engine::Vector3 offGrid = cell.Position() - CellPosition(cell.Index());
-        if (offGrid.Length() <= SnapDistance) {
-            ResetPosition(cell.Index(), Guarded([this] { Release(); }));
-        } else {
-            Release();
-        }
-        return;
+    // Without a board no finger point lies in a cell: the block goes home as from off the board.
+    const bool isOnBoard = cell.IsCaptured() && FieldAreaView();
+    if (_act(isOnBoard ? GamePlay::PlayAction::Drop(ToBoard(position)) : GamePlay::PlayAction::CancelDrag())) {
+        Audio::RequestSound(_scene, _gamePlayConfig.DropClip());
     }
-    PutBack(drop.MovedTo);
 }
 
 void GameView::OnCancelDrag(ICellView& cell) {
     if (!_dragSession.IsHolding() || _dragSession.IndexRootCell() != cell.Index()) {
         return;
     }
-    // As a release off the board: no cell under a finger to land on.
-    Audio::RequestSound(_scene, _gamePlayConfig.DropClip());
-    const int movedTo = _dragSession.DropOffBoard().MovedTo;
-    _dragActed.Raise(GamePlay::PlayAction::CancelDrag());
-    PutBack(movedTo);
+    if (_act(GamePlay::PlayAction::CancelDrag())) {
+        Audio::RequestSound(_scene, _gamePlayConfig.DropClip());
+    }
 }
 
-void GameView::PutBack(int movedTo) {
-    const int cellIndex = _dragSession.IndexRootCell();
-    ResetPosition(cellIndex, Guarded([this, cellIndex, movedTo] {
-                      Release();
-                      _moveCompleted.Raise(cellIndex, movedTo);
-                  }));
-    _dropped.Raise(cellIndex);
+GamePlay::PlayAction GameView::CaptureAt(int index, Engine::Vector3 finger) const {
+    const IFieldAreaView* area = _fieldAreaView.Get();
+    const std::shared_ptr<ICellView> view = area ? area->GetCell(index) : nullptr;
+    const Engine::Vector3 drawnAt = view ? view->Position() : CellPosition(index);
+    return GamePlay::PlayAction::Capture(index, ToBoard(finger), ToBoard(drawnAt));
 }
 
-void GameView::Release() {
-    if (!_dragSession.IsHolding()) {
+void GameView::OnHoldStarted() {
+    IFieldAreaView* area = FieldAreaView();
+    const int index = _dragSession.IndexRootCell();
+    const std::shared_ptr<ICellView> view = area ? area->GetCell(index) : nullptr;
+    if (!view) {
         return;
     }
-    const std::uint64_t hold = _holdNumber;
-    // The callback may end the hold inside this call; nothing here touches it afterwards.
-    auto end = Guarded([this, hold] {
-        if (!_dragSession.IsHolding() || _holdNumber != hold) {
-            return;
+    // The block's views travel with the root's for the length of the hold.
+    _heldViews = {view};
+    for (const auto& piece : _dragSession.HeldBlock()) {
+        auto pieceView = piece->Index() == index ? nullptr : area->GetCell(piece->Index());
+        if (pieceView) {
+            pieceView->AttachTo(*view);
+            _heldViews.push_back(pieceView);
         }
-        LetGoOfViews(_dragSession.HeldBlock());
-        _dragSession.Release();
-        // A line that came due while the block glided home has waited for this.
-        RunHeldBackSpawn();
-    });
-    if (auto root = _heldViews.empty() ? nullptr : Live(_heldViews.front())) {
-        root->Method(std::move(end));
-    } else {
-        end();
     }
 }
 
-void GameView::HandleMerge(const GamePlay::DragUpdate& update) {
+void GameView::OnHoldEnded(const GamePlay::DragUpdate& update) {
+    // A block let go lies on its cells: a glide still on its way (towards
+    // the finger's height, or home) ends there at once.
+    if (auto root = _heldViews.empty() ? nullptr : Live(_heldViews.front()); root && update.IsLetGo) {
+        root->CompleteTweens();
+    }
     LetGoOfViews(update.Released);
-    Common::AddDelay(Timeline(), MergeDropDelay);
-    Common::Add(Timeline(), [this, indexTo = update.MergedTo] { _dropped.Raise(indexTo); });
-    _moveCompleted.Raise(update.MergedFrom, update.MergedTo);
+    if (update.IsMerged()) {
+        _moveCompleted.Raise(update.MergedFrom, update.MergedTo);
+    } else if (update.MovedTo >= 0 && !update.Released.empty()) {
+        _moveCompleted.Raise(update.Released.front()->Index(), update.MovedTo);
+    }
 }
 
 void GameView::DrawHeldBlock(const GamePlay::DragUpdate& update) {
-    auto completed = std::exchange(_placementCompleted, nullptr);
     auto root = _heldViews.empty() ? nullptr : Live(_heldViews.front());
-    if (root && update.HowDrawn == GamePlay::DragUpdate::Placement::Glide) {
-        root->Move(ToWorld(update.DrawAt), _gamePlayConfig.TimeSmoothPlaceBlock(), std::move(completed));
+    if (!root) {
+        if (update.IsMerged() && update.HowDrawn == GamePlay::DragUpdate::Placement::Glide) {
+            Engine::Log::Error("CellView is null");
+        }
         return;
     }
-    if (root) {
+    if (update.HowDrawn == GamePlay::DragUpdate::Placement::Glide) {
+        root->Move(ToWorld(update.DrawAt), _gamePlayConfig.TimeSmoothPlaceBlock(), {});
+    } else {
         root->SetPosition(ToWorld(update.DrawAt));
-    } else if (update.IsHoldEnded() && update.HowDrawn == GamePlay::DragUpdate::Placement::Glide) {
-        Engine::Log::Error("CellView is null");
-    }
-    // Without a view there is nothing to wait for.
-    if (completed) {
-        completed();
     }
 }
 
@@ -546,86 +548,6 @@ void GameView::LetGoOfViews(const Model::Field::CellList& block) {
     }
     if (auto root = views.empty() ? nullptr : Live(views.front())) {
         root->SetIsCaptured(false);
-    }
-}
-
-void GameView::AbandonHold() {
-    if (_dragSession.IsHolding()) {
-        LetGoOfViews(_dragSession.HeldBlock());
-        _dragSession.Abandon();
-    }
-}
-
-// ---- executed records -----------------------------------------------------------
-
-void GameView::CaptureCell(int index, Engine::Vector3 position) {
-    IFieldAreaView* area = FieldAreaView();
-    if (!area) {
-        return;
-    }
-    const std::shared_ptr<ICellView> view = area->GetCell(index);
-    if (!view) {
-        Engine::Log::Error(fmt::format("Error  cell == null {0}", index));
-        return;
-    }
-    if (_dragSession.IsHolding()) {
-        // Only one block can be held; a second capture would orphan the first.
-        Engine::Log::Warning(fmt::format("1 Warning already captured {0}", index));
-        return;
-    }
-    const Model::Field::BoardPoint finger = ToBoard(position);
-    const Model::Field::BoardPoint drawnAt = ToBoard(view->Position());
-    if (!_dragSession.Capture(index, finger, drawnAt)) {
-        return;
-    }
-    _dragActed.Raise(GamePlay::PlayAction::Capture(index, finger, drawnAt));
-    ++_holdNumber;
-    // The block's views travel with the root's for the length of the hold.
-    _heldViews = {view};
-    for (const auto& piece : _dragSession.HeldBlock()) {
-        auto pieceView = piece->Index() == index ? nullptr : area->GetCell(piece->Index());
-        if (pieceView) {
-            pieceView->AttachTo(*view);
-            _heldViews.push_back(pieceView);
-        }
-    }
-}
-
-void GameView::DropCell(int /*index*/) {
-    RunHeldBackSpawn();
-}
-
-void GameView::RunHeldBackSpawn() {
-    _dragSession.RunHeldBackSpawn();
-}
-
-void GameView::ResetPosition(int index, std::function<void()> completed) {
-    if (!_dragSession.IsHolding()) {
-        return;
-    }
-    _placementCompleted = std::move(completed);
-    _dragSession.PutBack(index);
-    _placementCompleted = nullptr;
-}
-
-void GameView::LetGo(int index) {
-    if (!_dragSession.IsHolding()) {
-        return;
-    }
-    // The finger's release either landed on a free cell it could not reach,
-    // where the block stayed, or sent the block back onto its own cell.
-    if (index != _dragSession.IndexRootCell()) {
-        Release();
-        return;
-    }
-    ResetPosition(index, Guarded([this] { Release(); }));
-}
-
-void GameView::DraggCell(int /*index*/, Engine::Vector3 position, DragDirection /*direction*/) {
-    if (_dragSession.IsHolding() && FieldAreaView()) {
-        const Model::Field::BoardPoint finger = ToBoard(position);
-        _dragSession.MoveTo(finger);
-        _dragActed.Raise(GamePlay::PlayAction::MoveTo(finger));
     }
 }
 
@@ -653,8 +575,7 @@ int GameView::MoveHeldWithKeys(DragDirection direction) {
     if (!field.Config().IsValidIndices(to.X, to.Y)) {
         return root;
     }
-    const Engine::Vector3 finger = ToWorld(Model::Field::BoardPoint::Centre(to));
-    OnDrag(*rootView, finger, direction);
+    OnDrag(*rootView, ToWorld(Model::Field::BoardPoint::Centre(to)), direction);
     return _dragSession.IsHolding() ? _dragSession.IndexRootCell() : field.Config().GetIndex(to);
 }
 
@@ -711,8 +632,8 @@ void GameView::Dispose() {
     }
     _isDisposed = true;
     *_alive = false;
-    AbandonHold();
-    _dragSession.ForgetHeldBackSpawn();
+    // A hold in progress is the session's; its views go with the board.
+    _heldViews.clear();
     _subscriptions.Dispose();
     _cellViewListeners.clear();
     if (BoardKeys* keys = _keys.Get()) {

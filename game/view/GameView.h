@@ -7,9 +7,9 @@
 #include "game/configs/IGamePlayConfig.h"
 #include "game/gameplay/DragSession.h"
 #include "game/model/BoardPoint.h"
+#include "game/view/DragDirection.h"
 #include "game/view/IGameView.h"
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,49 +42,43 @@ public:
     static constexpr std::string_view ObjectName = "GameView";
     // How long after construction the board is laid out.
     static constexpr double InitializeDelay = 0.1;
-    // A merge during a drag reports the drop this much later.
-    static constexpr double MergeDropDelay = 0.01;
     // The pause after a merge's effect starts, before anything queued behind it.
     static constexpr double MergeSettleDelay = 0.02;
-    // A release nearer than this (world units) to the block's cell snaps it there.
-    static constexpr float SnapDistance = 1.0F;
+
+    // Where the view's actions go: the play state's one path to the session,
+    // which records them; true when the session took the action.
+    using ActionPath = std::function<bool(const GamePlay::PlayAction&)>;
 
     // Creates the "GameView" object with its timeline, and the board from
-    // its template, showing the session's game. Everything given must outlive the view.
-    GameView(GamePlay::PlaySession& session, Common::IResourcesManager& resourcesManager, const Configs::IGamePlayConfig& gamePlayConfig,
-             Engine::Scene& scene);
+    // its template, showing the session's game; the pointer's and the keys'
+    // actions go by act. Everything given must outlive the view.
+    GameView(GamePlay::PlaySession& session, ActionPath act, Common::IResourcesManager& resourcesManager,
+             const Configs::IGamePlayConfig& gamePlayConfig, Engine::Scene& scene);
     ~GameView() override;
     GameView(const GameView&) = delete;
     GameView& operator=(const GameView&) = delete;
 
     Engine::Event<>& Initialized() override { return _initialized; }
     Engine::Event<int, int>& MoveCompleted() override { return _moveCompleted; }
-    Engine::Event<int, Engine::Vector3>& Captured() override { return _captured; }
-    Engine::Event<int>& Dropped() override { return _dropped; }
-    Engine::Event<int, Engine::Vector3, DragDirection>& Dragg() override { return _dragg; }
-    Engine::Event<const GamePlay::PlayAction&>& DragActed() override { return _dragActed; }
 
     IFieldAreaView* FieldAreaView() override;
     const Configs::IGamePlayConfig& GamePlayConfig() const override { return _gamePlayConfig; }
     GamePlay::IGamePlayManager& GamePlayManager() override { return _gamePlayManager; }
+    GamePlay::PlaySession& Session() override { return _session; }
     Common::IResourcesManager& ResourcesManager() override { return _resourcesManager; }
     Common::ITimeline& Timeline() override;
 
     void MergeView(int indexFrom, int indexTo, int value, const Model::Field::CellList& linked, GamePlay::MoveType moveType) override;
-    void CaptureCell(int index, Engine::Vector3 position) override;
-    void DropCell(int index) override;
-    void ResetPosition(int index, std::function<void()> completed) override;
-    void LetGo(int index) override;
-    void DraggCell(int index, Engine::Vector3 position, DragDirection direction) override;
     void Dispose() override;
 
     bool IsDragging() const override { return _dragSession.IsHolding(); }
-    // Counts the holds so far: each hold has its own number.
-    std::uint64_t HoldNumber() const { return _holdNumber; }
+    Model::Field::BoardPoint ToBoard(Engine::Vector3 position) const override;
+    Engine::Vector3 ToWorld(Model::Field::BoardPoint point) const override;
+    GamePlay::PlayAction CaptureAt(int index, Engine::Vector3 finger) const override;
     // Is a line spawn waiting for the held block to be dropped?
     bool IsSpawnHeldBack() const { return _dragSession.IsSpawnHeldBack(); }
 
-    // Play by keys, through the pointer's own path and so the same records:
+    // Play by keys, through the pointer's own path and so the same actions:
     // takes the block of the piece at index as a press on its centre does;
     // true when it is held.
     bool TakeWithKeys(int index);
@@ -96,6 +90,10 @@ public:
     void DropWithKeys();
     // The held root piece's cell, -1 when nothing is held.
     int HeldRootIndex() const { return _dragSession.IndexRootCell(); }
+    // Shows every piece the grid holds now, as it stands, and nothing else:
+    // for a view made over a game already under way (the replay theatre's),
+    // which must not touch the game's hold.
+    void ShowBoard();
     // Whether the board has its cells on screen, so cells have positions.
     bool IsBoardLaidOut() const;
     // The keys' cursor went to a cell (its index); never raised while the pointer plays.
@@ -124,6 +122,7 @@ private:
     void Listen(const std::shared_ptr<ICellView>& view);
     void StopListening(const ICellView& view);
 
+    void OnApplied(const GamePlay::PlayAction& action);
     void OnBeginDrag(ICellView& cell, Engine::Vector3 position);
     void OnDrag(ICellView& cell, Engine::Vector3 position, DragDirection direction);
     void OnEndDrag(ICellView& cell, Engine::Vector3 position);
@@ -131,39 +130,28 @@ private:
     // Is the view the one the board shows on its piece's cell? A piece leaving
     // the board (a removed line in its effect, a merged piece in its glide) is not.
     bool IsOnBoard(const ICellView& cell) const;
-    // The held block glides onto the cell it holds and the drop is reported;
-    // the move ends at movedTo once the glide is over.
-    void PutBack(int movedTo);
-    // Runs a line spawn held back for the hold, which is over.
-    void RunHeldBackSpawn();
-    // Ends the hold once the root view's glides are over, then lets the board settle.
-    void Release();
-    void HandleMerge(const GamePlay::DragUpdate& update);
+    // The held block's views go with its root's.
+    void OnHoldStarted();
+    // The block's views are handed back to the board, and the move it made reported.
+    void OnHoldEnded(const GamePlay::DragUpdate& update);
     // Draws the held block where the session put it.
     void DrawHeldBlock(const GamePlay::DragUpdate& update);
     // Puts the released block's views on their cells and back under the board.
     void LetGoOfViews(const Model::Field::CellList& block);
-    // Ends a hold without letting the board settle.
-    void AbandonHold();
 
-    // World <-> board, by the field area's geometry.
-    Model::Field::BoardPoint ToBoard(Engine::Vector3 position) const;
-    Engine::Vector3 ToWorld(Model::Field::BoardPoint point) const;
     Engine::Vector3 CellPosition(int index) const;
     // Runs action later only while this view is alive.
     std::function<void()> Guarded(std::function<void()> action);
 
-    // The session's: the view shows its holds.
-    GamePlay::DragSession& _dragSession;
+    GamePlay::PlaySession& _session;
+    // The session's: the view shows its holds and never changes them.
+    const GamePlay::DragSession& _dragSession;
+    ActionPath _act;
     // The held block's views, the root's first; the others travel attached to it.
     std::vector<std::weak_ptr<ICellView>> _heldViews;
-    // Counts holds, so a release waiting for glides ends only its own hold.
-    std::uint64_t _holdNumber = 0;
     Engine::Handle<Engine::GameObject> _gameView;
     Engine::Handle<BoardKeys> _keys;
     Engine::Handle<IFieldAreaView> _fieldAreaView;
-    // What a put-back waits for: run when the glide it asked for ends.
-    std::function<void()> _placementCompleted;
     const Configs::IGamePlayConfig& _gamePlayConfig;
     // The merge config with its pop for each value, made once a value first merges.
     std::map<int, Configs::AudioClip> _mergeClips;
@@ -176,10 +164,6 @@ private:
 
     Engine::Event<> _initialized;
     Engine::Event<int, int> _moveCompleted;
-    Engine::Event<int, Engine::Vector3> _captured;
-    Engine::Event<int> _dropped;
-    Engine::Event<int, Engine::Vector3, DragDirection> _dragg;
-    Engine::Event<const GamePlay::PlayAction&> _dragActed;
     Engine::Event<int> _keyCursorMoved;
 
     Engine::CompositeSubscription _subscriptions;

@@ -4,10 +4,8 @@
 #include "engine/core/Vector3.h"
 #include "game/gameplay/MoveType.h"
 #include "game/gameplay/PlayAction.h"
+#include "game/model/BoardPoint.h"
 #include "game/model/CellData.h"
-#include "game/view/DragDirection.h"
-
-#include <functional>
 
 namespace Common {
 class IResourcesManager;
@@ -18,7 +16,8 @@ class IGamePlayConfig;
 }
 namespace Tessera::GamePlay {
 class IGamePlayManager;
-}
+class PlaySession;
+}  // namespace Tessera::GamePlay
 
 namespace Tessera::View {
 
@@ -26,10 +25,10 @@ class IFieldAreaView;
 
 // The presentation of one play screen: it animates every move record on its
 // timeline, the gameplay manager's and the drag session's alike, and turns a
-// finger on a block into board points for the drag session. Finger events are not carried out directly: they are reported
-// (Captured, Dragg, Dropped), the play state publishes them as records, and
-// the records come back through CaptureCell, DraggCell and DropCell, so a
-// replay can feed the same calls.
+// finger on a block into actions in board points (capture, move to, drop,
+// cancel), which it hands to the play state's one path to the session. It
+// draws a hold from what the session reports back, whoever acted: the
+// finger, the keys, or a recording played back.
 class IGameView {
 public:
     virtual ~IGameView() = default;
@@ -38,20 +37,13 @@ public:
     virtual Engine::Event<>& Initialized() = 0;
     // (from, to) when a piece's move has ended.
     virtual Engine::Event<int, int>& MoveCompleted() = 0;
-    // (cell index, world position): the player touched a block that may be taken.
-    virtual Engine::Event<int, Engine::Vector3>& Captured() = 0;
-    // (cell index): the held block was let go.
-    virtual Engine::Event<int>& Dropped() = 0;
-    // (cell index, world position, direction): the held block is being moved.
-    virtual Engine::Event<int, Engine::Vector3, DragDirection>& Dragg() = 0;
-    // What the view just did to the session's drag (capture, move, drop,
-    // cancel), in the board points it used, so a recording can keep it.
-    virtual Engine::Event<const GamePlay::PlayAction&>& DragActed() = 0;
 
     // Null until the field area's template was instantiated (and when it could not be).
     virtual IFieldAreaView* FieldAreaView() = 0;
     virtual const Configs::IGamePlayConfig& GamePlayConfig() const = 0;
     virtual GamePlay::IGamePlayManager& GamePlayManager() = 0;
+    // The game in progress the view shows.
+    virtual GamePlay::PlaySession& Session() = 0;
     virtual Common::IResourcesManager& ResourcesManager() = 0;
     virtual Common::ITimeline& Timeline() = 0;
 
@@ -59,19 +51,17 @@ public:
     // indexTo, which now shows value; linked lists both blocks as they were.
     virtual void MergeView(int indexFrom, int indexTo, int value, const Model::Field::CellList& linked, GamePlay::MoveType moveType) = 0;
 
-    virtual void CaptureCell(int index, Engine::Vector3 position) = 0;
-    virtual void DropCell(int index) = 0;
-    // Glides the held block back to the cell index, then completed.
-    virtual void ResetPosition(int index, std::function<void()> completed) = 0;
-    // A release no finger made here (a played-back drop at index): the held
-    // block is let go as the finger's release that was recorded let it go,
-    // gliding back first when index is its own cell; nothing without a hold.
-    virtual void LetGo(int index) = 0;
-    virtual void DraggCell(int index, Engine::Vector3 position, DragDirection direction) = 0;
     // Ends the screen: board, timeline and the view's object go.
     virtual void Dispose() = 0;
     // Is a block held?
     virtual bool IsDragging() const = 0;
+    // World <-> board, by the board's geometry; before the board is laid out
+    // a world point lies in no cell.
+    virtual Model::Field::BoardPoint ToBoard(Engine::Vector3 position) const = 0;
+    virtual Engine::Vector3 ToWorld(Model::Field::BoardPoint point) const = 0;
+    // The capture of the piece at index by a finger at this world point, its
+    // root drawn where its view is now.
+    virtual GamePlay::PlayAction CaptureAt(int index, Engine::Vector3 finger) const = 0;
 };
 
 }  // namespace Tessera::View

@@ -7,14 +7,16 @@
 
 namespace Tessera::Sim {
 
-Bot::Bot(Strategy strategy, std::uint64_t seed, const GamePlay::PlayRules& world, int maxLift, int depth)
+Bot::Bot(Strategy strategy, std::uint64_t seed, const GamePlay::PlayRules& world, int maxLift, int depth,
+         const Coach::Searcher::Options& search)
     : _strategy(strategy),
       _random(seed),
       _maxLift(maxLift),
-      _strong(strategy == Strategy::Strong ? std::make_unique<StrongPlanner>(world, depth) : nullptr) {}
+      _strong(strategy == Strategy::Strong ? std::make_unique<StrongPlanner>(world, depth) : nullptr),
+      _ceiling(strategy == Strategy::Ceiling ? std::make_unique<Coach::Searcher>(world, search) : nullptr) {}
 
 std::optional<Strategy> ParseStrategy(std::string_view name) {
-    for (const Strategy strategy : {Strategy::Greedy, Strategy::Random, Strategy::Idle, Strategy::Strong}) {
+    for (const Strategy strategy : {Strategy::Greedy, Strategy::Random, Strategy::Idle, Strategy::Strong, Strategy::Ceiling}) {
         if (StrategyName(strategy) == name) {
             return strategy;
         }
@@ -32,6 +34,8 @@ std::string_view StrategyName(Strategy strategy) {
         return "idle";
     case Strategy::Strong:
         return "strong";
+    case Strategy::Ceiling:
+        return "ceiling";
     }
     return "?";
 }
@@ -116,8 +120,8 @@ inline void Bot::Offer(const Candidate& candidate) {
     }
 }
 
-Drag Bot::MakeDrag(const Candidate& candidate) const {
-    Drag drag;
+Coach::Drag Bot::MakeDrag(const Candidate& candidate) const {
+    Coach::Drag drag;
     drag.RootIndex = candidate.Root;
     int x = candidate.Root % _columns;
     int y = candidate.Root / _columns;
@@ -131,12 +135,15 @@ Drag Bot::MakeDrag(const Candidate& candidate) const {
     return drag;
 }
 
-std::optional<Drag> Bot::Choose(const Model::Field::IField& field) {
+std::optional<Coach::Drag> Bot::Choose(const Model::Field::IField& field, const Coach::Situation& situation) {
     if (_strategy == Strategy::Idle) {
         return std::nullopt;
     }
     if (_strong) {
         return _strong->Choose(field);
+    }
+    if (_ceiling) {
+        return _ceiling->Choose(field, situation);
     }
     Snapshot(field);
     _candidates.clear();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/RandomGenerator.h"
-#include "tools/sim/Drag.h"
+#include "game/coach/Drag.h"
+#include "game/coach/Searcher.h"
+#include "game/coach/Situation.h"
 #include "tools/sim/StrongPlanner.h"
 
 #include <array>
@@ -28,6 +30,9 @@ enum class Strategy {
     // Tries every drag the rules allow on a copy of the board and plays the
     // one that leaves the best board (StrongPlanner).
     Strong,
+    // The coach's search (Coach::Searcher): deeper, through the lines the
+    // generator may bring, with tuned weights; what sets the ceiling.
+    Ceiling,
 };
 
 std::optional<Strategy> ParseStrategy(std::string_view name);
@@ -40,14 +45,17 @@ std::string_view StrategyName(Strategy strategy);
 // The greedy and random players consider: pick up a block by its leftmost
 // piece, lift it up to maxLift rows straight up (0: not at all), then slide
 // it sideways one cell at a time, stopping at the first merge; on release it
-// falls. The strong player is StrongPlanner's, searching depth drags ahead.
+// falls. The strong player is StrongPlanner's, searching depth drags ahead;
+// the ceiling player is the coach's search, with `search` as its settings.
 class Bot final {
 public:
     // The world must outlive the bot.
-    Bot(Strategy strategy, std::uint64_t seed, const GamePlay::PlayRules& world, int maxLift = 0, int depth = 2);
+    Bot(Strategy strategy, std::uint64_t seed, const GamePlay::PlayRules& world, int maxLift = 0, int depth = 2,
+        const Coach::Searcher::Options& search = {});
 
-    // None when the bot sees nothing worth doing and waits for the board to change.
-    std::optional<Drag> Choose(const Model::Field::IField& field);
+    // None when the bot sees nothing worth doing and waits for the board to
+    // change. Only the ceiling player reads the situation.
+    std::optional<Coach::Drag> Choose(const Model::Field::IField& field, const Coach::Situation& situation = {});
 
 private:
     // A drag as planned: the block's leftmost piece, rows lifted, then cells
@@ -64,7 +72,7 @@ private:
 
     // Is a better than b for the greedy player?
     bool IsBetter(const Candidate& a, const Candidate& b) const;
-    Drag MakeDrag(const Candidate& candidate) const;
+    Coach::Drag MakeDrag(const Candidate& candidate) const;
     void Snapshot(const Model::Field::IField& field);
     bool IsBoxedIn(int leftIndex, int width) const;
     void Explore(int leftIndex, int width);
@@ -74,6 +82,7 @@ private:
     Engine::RandomGenerator _random;
     int _maxLift;
     std::unique_ptr<StrongPlanner> _strong;
+    std::unique_ptr<Coach::Searcher> _ceiling;
     int _columns = 0;
     int _rows = 0;
     // The board as the plan sees it: values, 0 for empty.

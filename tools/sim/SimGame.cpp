@@ -4,13 +4,14 @@
 #include "engine/core/MessageBus.h"
 #include "engine/core/RandomGenerator.h"
 #include "engine/core/Time.h"
+#include "game/coach/HeadlessServices.h"
+#include "game/coach/SessionDrag.h"
 #include "game/gameplay/GameMode.h"
 #include "game/gameplay/PlaySession.h"
 #include "game/model/GameField.h"
 #include "game/model/IField.h"
-#include "tools/sim/HeadlessServices.h"
-#include "tools/sim/SessionDrag.h"
 
+#include <chrono>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -31,19 +32,9 @@ public:
           _options(options),
           _random(seed),
           _profile(_bus),
-          _session(GamePlay::PlaySessionSetup{_replay,
-                                              *options.Mode,
-                                              *world.Config,
-                                              *world.Grid,
-                                              _tutorial,
-                                              _bus,
-                                              _profile,
-                                              _random,
-                                              world.Tables,
-                                              world.Offers,
-                                              nullptr,
-                                              {}}),
-          _bot(options.Bot, seed ^ 0x9E3779B97F4A7C15ULL, world, options.MaxLift, options.SearchDepth),
+          _session(GamePlay::PlaySessionSetup{
+              *options.Mode, *world.Config, *world.Grid, _tutorial, _bus, _profile, _random, world.Tables, world.Offers, nullptr, {}}),
+          _bot(options.Bot, seed ^ 0x9E3779B97F4A7C15ULL, world, options.MaxLift, options.SearchDepth, options.Search),
           _scoreUid(world.Config->ScoreConsumable()->Uid()),
           _levelUid(world.Config->LevelConsumable()->Uid()) {
         _result.Seed = seed;
@@ -137,12 +128,16 @@ private:
             return;  // a window is open or a block glides home: the bot looks again when it can play
         }
         _botLookAt = Never;
-        const auto drag = _bot.Choose(_session.GameField().Field());
+        const auto started = std::chrono::steady_clock::now();
+        const auto drag = _bot.Choose(_session.GameField().Field(),
+                                      Coach::Situation::Of(_session, _world.Config->TimeSpawnLines(), _options.ReactionTime));
+        _result.BotSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        ++_result.BotLooks;
         if (!drag) {
             _isBotWaiting = true;
             return;
         }
-        if (PlayDrag(_session, *_world.Grid, *drag).IsCaptured) {
+        if (Coach::PlayDrag(_session, *_world.Grid, *drag).IsCaptured) {
             ++_result.BotDrags;
         }
         _botLookAt = Now() + _options.ReactionTime;
@@ -152,9 +147,8 @@ private:
     const SimOptions& _options;
     Engine::RandomGenerator _random;
     Engine::MessageBus _bus;
-    MemoryProfile _profile;
-    NoTutorial _tutorial;
-    NoReplay _replay;
+    Coach::MemoryProfile _profile;
+    Coach::NoTutorial _tutorial;
     GamePlay::PlaySession _session;
     Bot _bot;
     std::string _scoreUid;

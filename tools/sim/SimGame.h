@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/coach/Searcher.h"
 #include "game/gameplay/IGameMode.h"
 #include "game/gameplay/PlayRules.h"
 #include "tools/sim/Bot.h"
@@ -17,6 +18,8 @@ struct SimOptions {
     int MaxLift = 0;
     // Drags the strong bot looks ahead: 1 or 2.
     int SearchDepth = 2;
+    // The ceiling bot's search.
+    Coach::Searcher::Options Search;
     // Seconds of game time from a change of the board to the player's next
     // drag, and from a window to its answer.
     double ReactionTime = 0.5;
@@ -32,6 +35,8 @@ struct GameResult {
     int HighestValue = 0;
     int Merges = 0;
     int BotDrags = 0;
+    int BotLooks = 0;                  // times the bot chose, a drag or none
+    double BotSeconds = 0.0;           // wall-clock seconds it spent choosing
     int Level = 1;                     // the stage level reached
     std::vector<double> LevelSeconds;  // how long each finished stage level took
     bool IsCapped = false;

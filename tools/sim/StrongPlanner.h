@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/sim/BoardSandbox.h"
-#include "tools/sim/Drag.h"
+#include "game/coach/BoardSandbox.h"
+#include "game/coach/Drag.h"
 
 #include <optional>
 #include <vector>
@@ -36,21 +36,21 @@ public:
     StrongPlanner(const GamePlay::PlayRules& world, int depth);
 
     // None when no drag leaves a better board than leaving it alone.
-    std::optional<Drag> Choose(const Model::Field::IField& board);
+    std::optional<Coach::Drag> Choose(const Model::Field::IField& board);
 
 private:
     struct Tried {
-        Drag Played;
+        Coach::Drag Played;
         double Value = 0.0;  // the board it leaves, plus what it scored
         double Gain = 0.0;   // what it scored, alone
     };
 
     // Every drag worth trying on the kept board of the sandbox, each tried from it.
-    void TryAll(const Model::Field::IField& board, BoardSandbox& sandbox, std::vector<Tried>& tried) const;
+    void TryAll(const Model::Field::IField& board, Coach::BoardSandbox& sandbox, std::vector<Tried>& tried) const;
     double Value(const Model::Field::IField& board) const;
 
-    BoardSandbox _first;
-    BoardSandbox _second;
+    Coach::BoardSandbox _first;
+    Coach::BoardSandbox _second;
     int _depth;
     std::vector<Tried> _tried;
     std::vector<Tried> _replies;

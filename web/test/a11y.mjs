@@ -41,9 +41,10 @@ const browser = await chromium.launch({
   args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
 });
 
+// settings: the name of the menu's settings button, an icon alone, in the language.
 const languages = [
-  { locale: 'en-US', merge: 'Two 3s make a 4' },
-  { locale: 'de-DE', merge: 'Zwei 3er ergeben eine 4' },
+  { locale: 'en-US', merge: 'Two 3s make a 4', settings: 'Settings' },
+  { locale: 'de-DE', merge: 'Zwei 3er ergeben eine 4', settings: 'Einstellungen' },
 ];
 try {
   for (const [index, language] of languages.entries()) {
@@ -56,6 +57,14 @@ try {
     await page.goto(url);
     await waitFor(() => isMenuShown, 90000, 'the first frame');
 
+    // The menu's buttons on the page, named in the player's language, icons alone as well.
+    const buttonNames = () => page.evaluate(() => Array.from(document.querySelectorAll('#window-buttons button'), (b) => b.textContent));
+    const menu = await waitFor(async () => {
+      const names = await buttonNames();
+      return names.length > 0 ? names : null;
+    }, 10000, "the menu's buttons").catch(() => []);
+    check(`the menu's icon buttons are named in ${language.locale}`, menu.includes(language.settings), JSON.stringify(menu));
+
     if (index === 0) {
       await page.addScriptTag({ content: axeSource });
       const result = await page.evaluate(async () => {
@@ -64,14 +73,8 @@ try {
       });
       check('axe-core finds no violation on the page', result.length === 0, result.join(', '));
 
-      // The menu's buttons on the page; the settings one pressed there opens the game's settings,
-      // whose rows then stand in its place (in the player's language), and its close button shuts it.
-      const buttonNames = () => page.evaluate(() => Array.from(document.querySelectorAll('#window-buttons button'), (b) => b.textContent));
-      const menu = await waitFor(async () => {
-        const names = await buttonNames();
-        return names.length > 0 ? names : null;
-      }, 10000, "the menu's buttons").catch(() => []);
-      check("the menu's buttons are buttons on the page", menu.includes('Settings'), JSON.stringify(menu));
+      // The settings button pressed on the page opens the game's settings, whose rows then stand
+      // in the menu's place (in the player's language), and its close button shuts it.
       await page.evaluate(() => {
         const settings = Array.from(document.querySelectorAll('#window-buttons button')).find((b) => b.textContent === 'Settings');
         if (settings) {

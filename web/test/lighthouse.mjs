@@ -1,7 +1,8 @@
 // Lighthouse (pinned in web/package.json) against the page as `make serve-web`
 // serves it, on Debian's Chromium, with its standard mobile settings and
-// simulated throttling. Three runs; prints the medians and keeps each report
-// in --out. The figures are goals, not a budget: this never fails on them.
+// simulated throttling. Three runs; prints the medians of performance and
+// accessibility, and each accessibility audit the page fails, and keeps each
+// report in --out. The figures are goals, not a budget: this never fails on them.
 //
 //   node web/test/lighthouse.mjs --site build/web --out build/web-test
 
@@ -32,12 +33,17 @@ try {
       chromeFlags: ['--headless=new', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
     });
     try {
-      const result = await lighthouse(url, { port: chrome.port, output: 'json', logLevel: 'error', onlyCategories: ['performance'] });
+      const result = await lighthouse(url, { port: chrome.port, output: 'json', logLevel: 'error', onlyCategories: ['performance', 'accessibility'] });
       const lhr = result.lhr;
       fs.writeFileSync(path.join(options.out, `lighthouse-${run}.json`), result.report);
       const audit = (id) => lhr.audits[id]?.numericValue ?? NaN;
       runs.push({
         performance: Math.round((lhr.categories.performance.score ?? 0) * 100),
+        accessibility: Math.round((lhr.categories.accessibility.score ?? 0) * 100),
+        // The accessibility audits that count and failed, by id.
+        accessibilityFailures: lhr.categories.accessibility.auditRefs
+          .filter((ref) => ref.weight > 0 && lhr.audits[ref.id]?.score === 0)
+          .map((ref) => ref.id),
         totalBlockingTime: audit('total-blocking-time'),
         firstContentfulPaint: audit('first-contentful-paint'),
         speedIndex: audit('speed-index'),
@@ -58,6 +64,9 @@ const summary = {
   version: '12.2.3',
   runs: runs.length,
   performance: median(runs.map((r) => r.performance)),
+  accessibility: median(runs.map((r) => r.accessibility)),
+  // Every audit some run failed: the page is the same each run, so normally all agree.
+  accessibilityFailures: [...new Set(runs.flatMap((r) => r.accessibilityFailures))].sort(),
   totalBlockingTimeMs: Math.round(median(runs.map((r) => r.totalBlockingTime))),
   firstContentfulPaintMs: Math.round(median(runs.map((r) => r.firstContentfulPaint))),
   speedIndexMs: Math.round(median(runs.map((r) => r.speedIndex))),
@@ -69,3 +78,5 @@ console.log(`measured: Lighthouse ${summary.version} mobile, medians of ${summar
   `total blocking time ${summary.totalBlockingTimeMs} ms, first contentful paint ${summary.firstContentfulPaintMs} ms, ` +
   `speed index ${summary.speedIndexMs} ms, interactive ${summary.interactiveMs} ms, ${(summary.transferredBytes / 1e6).toFixed(2)} MB transferred ` +
   `(goals: performance >= 95, total blocking time <= 150 ms)`);
+console.log(`measured: Lighthouse ${summary.version} accessibility ${summary.accessibility} (goal 100)` +
+  (summary.accessibilityFailures.length ? `, failing: ${summary.accessibilityFailures.join(', ')}` : ', no audit failing'));

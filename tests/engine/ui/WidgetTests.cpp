@@ -1,3 +1,4 @@
+#include "engine/render/RenderWorld.h"
 #include "engine/text/FontRegistry.h"
 #include "engine/text/TextCache.h"
 #include "engine/ui/Button.h"
@@ -10,6 +11,8 @@
 #include "tests/engine/sdl/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -203,6 +206,48 @@ TEST_F(Widgets, AnAutoSizedLabelShrinksALongTextToFitAndKeepsAShortOneLarge) {
     Frame();
     EXPECT_LT(label.ShownFontSize(), 20.0F);
     EXPECT_GE(label.ShownFontSize(), 8.0F);
+}
+
+// The player's text size: a label's text grows by the scene's text scale as
+// far as its box allows, and a text its box already holds tight keeps its
+// size and stays whole.
+TEST_F(Widgets, TheScenesTextScaleGrowsALabelsTextAsFarAsItsBoxAllows) {
+    auto& label = element->AddComponent<Engine::Label>();
+    struct Case {
+        const char* Text;
+        bool IsAutoSize;
+        float Scale;
+        float Least;  // the shown size is at least this
+        float Most;   // and at most this
+    };
+    const std::string tight = "A much longer sentence that has to wrap over several lines to fit";
+    const Case cases[] = {
+        {"Hi", true, 1.0F, 20.0F, 20.0F},
+        {"Hi", true, 1.25F, 25.0F, 25.0F},
+        {"Hi", true, 1.5F, 30.0F, 30.0F},
+        {"Hi", false, 1.5F, 30.0F, 30.0F},
+        // Room for a little more, not for half as much again.
+        {"Four long words", false, 1.0F, 20.0F, 20.0F},
+        {"Four long words", false, 1.5F, 20.0F, 29.0F},
+        {tight.c_str(), true, 1.5F, 8.0F, 20.0F},
+    };
+    Engine::RenderWorld& world = *Engine::RenderWorld::Of(*scene);
+    for (const Case& test : cases) {
+        label.SetText(test.Text);
+        label.SetAutoSize(test.IsAutoSize);
+        label.SetFontSize(20);
+        label.SetMinFontSize(8);
+        label.SetMaxFontSize(20);
+        world.SetTextScale(test.Scale);
+        Frame();
+        const std::string what = std::string(test.Text) + " at " + std::to_string(test.Scale);
+        EXPECT_GE(label.ShownFontSize(), test.Least) << what;
+        EXPECT_LE(label.ShownFontSize(), test.Most) << what;
+        const auto layout = label.Measure();
+        ASSERT_TRUE(layout) << what;
+        EXPECT_TRUE(layout->Fits) << what;
+        EXPECT_FALSE(layout->IsTruncated) << what;
+    }
 }
 
 TEST_F(Widgets, ALabelIsSetInTheFontOfItsLanguageWhichLoadsOnlyThen) {

@@ -59,6 +59,8 @@ public:
     void SetIsHighContrast(bool /*value*/) override {}
     bool IsVibrationOn() const override { return false; }
     void SetIsVibrationOn(bool /*value*/) override {}
+    int TextSizePercent() const override { return 100; }
+    void SetTextSizePercent(int /*percent*/) override {}
     void Initialize() override {}
     Engine::Event<>& Changed() override { return _changed; }
 

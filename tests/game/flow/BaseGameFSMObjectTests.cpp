@@ -13,6 +13,7 @@
 #include "game/profile/UserProfile.h"
 #include "game/services/HouseAdView.h"
 #include "game/view/IGameView.h"
+#include "tests/game/flow/BotSupport.h"
 #include "tests/game/flow/PlaySessionSupport.h"
 
 #include <cmath>
@@ -421,6 +422,59 @@ TEST_F(BaseGameFSMObjectFixture, ARelaxedGameRisesSlowerIsMarkedInTheAnalyticsAn
         const auto finished = recorder->Last<Analytics::LevelFinishedEvent>();
         ASSERT_NE(finished, nullptr);
         EXPECT_EQ(finished->Data().value("pace", ""), isRelaxed ? "relaxed" : "") << isRelaxed;
+        world.Seconds(0.5);
+    }
+}
+
+// The player's statistics from the play screen: a game played with the
+// pointer, left for the menu, continued and lost is one game of its kind, on
+// disk with the profile.
+TEST_F(BaseGameFSMObjectFixture, AGameLeftContinuedAndLostIsOneGameOfItsKindInTheSavedStatistics) {
+    using Tessera::Profile::GameKind;
+    for (const bool isRelaxed : {false, true}) {
+        recorder->Clear();
+        world.Root().GameSettings().SetIsRelaxedPace(isRelaxed);
+        auto& statistics = world.Root().UserProfile().Statistics();
+        const GameKind kind = isRelaxed ? GameKind::Relaxed : GameKind::Ranked;
+        const GameKind other = isRelaxed ? GameKind::Ranked : GameKind::Relaxed;
+        const int otherGames = statistics.Figures(GameMode::Endless().Name(), other).GamesPlayed;
+        auto* endless = world.StartNewGame<FSM::GameEndlessFsmObject>(GameMode::Endless());
+        ASSERT_NE(endless, nullptr);
+        for (int tries = 0; tries < 20 && !statistics.InProgress(GameMode::Endless().Name()); ++tries) {
+            if (auto move = Tessera::Tests::MergeBot::Find(endless->GamePlayManager()->GameField().Field())) {
+                Tessera::Tests::MergeBot::Play(world, *endless->GameView(), *move);
+            } else {
+                SpawnNow(*endless);
+                world.Seconds(0.3);
+            }
+        }
+        const auto* left = statistics.InProgress(GameMode::Endless().Name());
+        ASSERT_NE(left, nullptr) << "a merge made by the pointer is counted";
+        const int mergesBefore = left->Merges;
+        EXPECT_GT(mergesBefore, 0);
+
+        world.Bus().Publish<Msg::PlayerClickCloseMessage>(true);
+        world.Bus().Publish<Msg::StartGameMessage>(false, GameMode::Endless());
+        world.Seconds(0.2);
+        endless = world.Root().Fsm().CurrentStateAs<FSM::GameEndlessFsmObject>();
+        ASSERT_NE(endless, nullptr);
+        ASSERT_NE(statistics.InProgress(GameMode::Endless().Name()), nullptr) << "the continued game goes on counting";
+        PlayUntilLost(*endless);
+        world.Bus().Publish<Msg::AdsSkipMessage>(Msg::UserChoose::SkipAds);
+        world.Seconds(0.5);
+
+        const auto& figures = statistics.Figures(GameMode::Endless().Name(), kind);
+        EXPECT_EQ(figures.GamesPlayed, 1) << isRelaxed;
+        EXPECT_GE(figures.Merges, mergesBefore) << isRelaxed;
+        EXPECT_EQ(statistics.Figures(GameMode::Endless().Name(), other).GamesPlayed, otherGames) << isRelaxed << ": kept apart";
+        EXPECT_EQ(statistics.InProgress(GameMode::Endless().Name()), nullptr) << isRelaxed;
+        const auto text = world.Data().ReadText(Tessera::Storages::LocalStorage::FileName);
+        ASSERT_TRUE(text);
+        std::string problem;
+        const auto form = Tessera::Storages::LocalStorage::SavedForm(*text, problem);
+        ASSERT_TRUE(form) << problem;
+        EXPECT_EQ(form->at("Statistics").at("Modes").at("Endless").at(isRelaxed ? "Relaxed" : "Ranked").at("Games"), 1) << isRelaxed;
+        world.Bus().Publish<Msg::GameOverMessage>(false);
         world.Seconds(0.5);
     }
 }

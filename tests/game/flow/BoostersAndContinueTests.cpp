@@ -129,7 +129,8 @@ TEST_F(BoostersAndContinue, EachBoosterIsUsedFromStockByVideoOrFreeInAReplay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Name) + (c.IsFreeze ? " (freeze)" : " (remove lines)"));
-        isReplayPlaying = false;
+        // A played-back game is one from its start.
+        isReplayPlaying = c.IsReplay;
         world.Bus().Publish<Msg::StartGameMessage>(true, GameMode::Endless());
         world.Seconds(0.3);
         auto* state = world.Root().Fsm().CurrentStateAs<FSM::GameEndlessFsmObject>();
@@ -142,14 +143,12 @@ TEST_F(BoostersAndContinue, EachBoosterIsUsedFromStockByVideoOrFreeInAReplay) {
         const std::string uid = c.IsFreeze ? Froze() : RemoveLines();
         Inventory().UpdateConsumables({{uid, c.Count}});
         recorder->Clear();
-        isReplayPlaying = c.IsReplay;
 
         world.Bus().Publish<Msg::UseBoosterRecord>(uid, 1);
         if (c.IsReplay) {
             EXPECT_EQ(Card(), nullptr) << "a replay never asks for a video";
         }
         Answer(c.Answer);
-        isReplayPlaying = false;
 
         EXPECT_EQ(Count(uid), c.CountAfter);
         if (c.IsFreeze) {
@@ -162,6 +161,7 @@ TEST_F(BoostersAndContinue, EachBoosterIsUsedFromStockByVideoOrFreeInAReplay) {
         }
         counting.Dispose();
         world.Bus().Publish<Msg::PlayerClickCloseMessage>(false);
+        isReplayPlaying = false;
     }
 }
 
@@ -236,8 +236,6 @@ TEST_F(BoostersAndContinue, AVideoContinuesALostGameAndADeclineEndsIt) {
 }
 
 TEST_F(BoostersAndContinue, AnInterstitialComesBeforeTheNextLevelOnlyFromItsLevelAndNeverInAReplay) {
-    auto* state = world.StartNewGame<FSM::GameStageFsmObject>(GameMode::Stage());
-    ASSERT_NE(state, nullptr);
     const int from = Config().InterstitialLevel();
     struct Case {
         int Level;
@@ -246,16 +244,21 @@ TEST_F(BoostersAndContinue, AnInterstitialComesBeforeTheNextLevelOnlyFromItsLeve
     };
     for (const Case& c : {Case{from - 1, false, false}, Case{from, false, true}, Case{from + 3, false, true}, Case{from, true, false}}) {
         SCOPED_TRACE(c.Level);
+        // A played-back game is one from its start.
+        isReplayPlaying = c.IsReplay;
+        auto* state = world.StartNewGame<FSM::GameStageFsmObject>(GameMode::Stage());
+        ASSERT_NE(state, nullptr);
         Inventory().UpdateConsumables({{Config().LevelConsumable()->Uid(), c.Level}});
         recorder->Clear();
-        isReplayPlaying = c.IsReplay;
         world.Bus().Publish<Msg::ContinueGameRecord>();
-        isReplayPlaying = false;
         const auto asked = recorder->All<Msg::InterstitialMessage>();
         ASSERT_EQ(asked.size(), c.IsAsked ? 1U : 0U);
         if (c.IsAsked) {
             EXPECT_EQ(asked.front()->Placement(), "CONTINUE_LEVEL_UP");
         }
+        world.Bus().Publish<Msg::PlayerClickCloseMessage>(false);
+        world.Seconds(0.1);
+        isReplayPlaying = false;
     }
 }
 

@@ -97,6 +97,15 @@ TEST(DamagedDataFiles, EachIsKeptAsideInOneLineAndTheGameStartsWithWhatABackupPr
              EXPECT_EQ(day->Score, 320);
              EXPECT_EQ(world.Root().DailyChallenge().Records().Streak(world.Root().DailyChallenge().Today()), 1);
          }},
+        {"a save with damaged statistics beside a good backup", LocalStorage::FileName,
+         R"({"Consumables":"{}","UserInfo":{},"Statistics":{"Version":1,"Modes":{"Endless":{"Ranked":7}},"InProgress":{}}})",
+         R"({"Consumables":"{}","UserInfo":{},"Statistics":{"Version":1,"Modes":{"Endless":{"Ranked":{"Games":3,"Seconds":60.5,)"
+         R"("Best":40,"Highest":9,"Merges":12,"Chain":2,"Longest":30,"Last":[10,40,5]}}},"InProgress":{}}})",
+         [](PlayWorld& world) {
+             const auto& figures = world.Root().UserProfile().Statistics().Figures("Endless", Tessera::Profile::GameKind::Ranked);
+             EXPECT_EQ(figures.GamesPlayed, 3) << "the backup's";
+             EXPECT_EQ(figures.LastScores.size(), 3U) << "the backup's";
+         }},
     };
     for (const Case& c : cases) {
         PlayWorld world;

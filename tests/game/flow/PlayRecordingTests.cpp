@@ -1,5 +1,7 @@
 #include "common/inventory/IInventory.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Subscription.h"
+#include "engine/input/Input.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/configs/IGamePlayConfig.h"
 #include "game/flow/BaseGameFSMObject.h"
@@ -15,7 +17,9 @@
 #include "game/replay/ActionReplayFile.h"
 #include "game/replay/HeadlessGame.h"
 #include "game/replay/IReplayService.h"
+#include "game/replay/RecentGames.h"
 #include "game/replay/ReplayVerifier.h"
+#include "game/view/BoardKeys.h"
 #include "tests/game/flow/BotSupport.h"
 #include "tests/support/AssetsFolder.h"
 
@@ -23,9 +27,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -59,6 +65,33 @@ struct PlayRecording : ::testing::Test {
             }
         }
         return merges;
+    }
+
+    // The recorder's replay files, without the last games kept beside them.
+    std::vector<std::string> RecorderFiles() {
+        auto files = world.Data().ListFiles("*.replay");
+        files.erase(std::remove_if(files.begin(), files.end(),
+                                   [](const std::string& name) { return Replay::RecentGames::NumberOf(name).has_value(); }),
+                    files.end());
+        return files;
+    }
+
+    // The one seed-and-actions file the recorder wrote (its path in file), decoded.
+    std::optional<Replay::ActionRecording> Written(std::filesystem::path& file) {
+        const auto written = RecorderFiles();
+        if (written.size() != 1U) {
+            ADD_FAILURE() << written.size() << " replay files written";
+            return std::nullopt;
+        }
+        file = world.DataPath() / written.front();
+        const std::optional<std::string> text = Engine::AtomicFile::Read(file);
+        if (!text) {
+            ADD_FAILURE() << "cannot read " << file;
+            return std::nullopt;
+        }
+        auto decoded = Replay::ActionReplayFile::Decode(*text, *rules.Grid);
+        EXPECT_TRUE(decoded.Content) << decoded.Refusal;
+        return std::move(decoded.Content);
     }
 
     // The verifier's answer for a replay file, and what it said.
@@ -114,7 +147,7 @@ TEST_F(PlayRecording, AGamePlayedByPointerVerifiesToItsRecordedHashAndOneChanged
     const std::uint64_t liveHash = Tessera::Model::Field::BoardHash(field);
     replays.StopRecord();
 
-    const auto written = world.Data().ListFiles("*.replay");
+    const auto written = RecorderFiles();
     ASSERT_EQ(written.size(), 1U);
     const std::filesystem::path file = world.DataPath() / written.front();
     const std::optional<std::string> text = Engine::AtomicFile::Read(file);
@@ -148,6 +181,68 @@ TEST_F(PlayRecording, AGamePlayedByPointerVerifiesToItsRecordedHashAndOneChanged
     EXPECT_NE(Replay::ReplayVerifier::Verify(changed, rules).BoardHash, liveHash);
 }
 
+// Every action reaches the session by one path that records it: the
+// recording holds exactly the actions the session took, in their order, the
+// pointer's drags and the keys' alike, and verifies.
+TEST_F(PlayRecording, TheRecordingHoldsExactlyTheActionsTheSessionTookByPointerAndByKeys) {
+    Replay::IReplayService& replays = world.Root().ReplayManager();
+    replays.StartRecord();
+    auto* state = world.StartNewGame<FSM::BaseGameFSMObject>(GamePlay::GameMode::Endless());
+    ASSERT_NE(state, nullptr);
+    std::vector<GamePlay::PlayAction> taken;
+    Engine::Subscription applied =
+        state->Session()->Applied().Subscribe([&](const GamePlay::PlayAction& action) { taken.push_back(action); });
+    ASSERT_GE(PlayMerges(*state, 2), 1);
+    // By keys: the cursor appears on the bottom row's middle, takes the piece there, moves it a cell and drops it.
+    const auto key = [this](Engine::KeyCode code) {
+        world.Input().PushKeyDown(code);
+        world.Frame();
+        world.Input().PushKeyUp(code);
+        world.Frame();
+    };
+    key(Engine::KeyCode::Left);
+    const auto* keys = world.World().FindObjectOfType<Tessera::View::BoardKeys>();
+    ASSERT_NE(keys, nullptr);
+    const auto& field = state->Session()->GameField().Field();
+    const int bottom = field.Config().CountRows() - 1;
+    int column = 0;
+    while (column < field.Config().CountColumns() && field.IsEmpty(field.Config().GetIndex(column, bottom))) {
+        ++column;
+    }
+    ASSERT_LT(column, field.Config().CountColumns()) << "a piece on the bottom row";
+    for (int step = 0; step < 20 && keys->Cursor().X != column; ++step) {
+        key(keys->Cursor().X < column ? Engine::KeyCode::Right : Engine::KeyCode::Left);
+    }
+    for (int step = 0; step < 20 && keys->Cursor().Y != bottom; ++step) {
+        key(keys->Cursor().Y < bottom ? Engine::KeyCode::Down : Engine::KeyCode::Up);
+    }
+    ASSERT_EQ(keys->Cursor().X, column);
+    ASSERT_EQ(keys->Cursor().Y, bottom);
+    const std::size_t beforeKeys = taken.size();
+    key(Engine::KeyCode::Space);
+    key(Engine::KeyCode::Up);
+    key(Engine::KeyCode::Space);
+    world.Seconds(0.7);
+    ASSERT_GT(taken.size(), beforeKeys) << "the keys took a piece";
+    EXPECT_EQ(taken[beforeKeys].Type, GamePlay::PlayAction::Kind::Capture);
+    const std::uint64_t liveHash = Tessera::Model::Field::BoardHash(state->Session()->GameField().Field());
+    replays.StopRecord();
+
+    std::filesystem::path file;
+    const auto recording = Written(file);
+    ASSERT_TRUE(recording);
+    std::vector<GamePlay::PlayAction> recorded;
+    for (const auto& action : recording->Actions) {
+        if (const auto* played = std::get_if<GamePlay::PlayAction>(&action.What)) {
+            recorded.push_back(*played);
+        }
+    }
+    EXPECT_EQ(recorded, taken);
+    EXPECT_EQ(recording->BoardHash, liveHash);
+    std::string said;
+    EXPECT_EQ(Check(file, said), 0) << said;
+}
+
 TEST_F(PlayRecording, AContinuedGameIsRecordedFromItsSavedBoardAndVerifies) {
     auto* first = world.StartNewGame<FSM::BaseGameFSMObject>(GamePlay::GameMode::Endless());
     ASSERT_NE(first, nullptr);
@@ -166,16 +261,40 @@ TEST_F(PlayRecording, AContinuedGameIsRecordedFromItsSavedBoardAndVerifies) {
     const std::uint64_t liveHash = Tessera::Model::Field::BoardHash(state->Session()->GameField().Field());
     replays.StopRecord();
 
-    const auto written = world.Data().ListFiles("*.replay");
-    ASSERT_EQ(written.size(), 1U);
-    const std::optional<std::string> text = Engine::AtomicFile::Read(world.DataPath() / written.front());
-    ASSERT_TRUE(text);
-    const auto decoded = Replay::ActionReplayFile::Decode(*text, *rules.Grid);
-    ASSERT_TRUE(decoded.Content) << decoded.Refusal;
-    EXPECT_FALSE(decoded.Content->Board.is_null()) << "the saved board it went on from heads the file";
-    EXPECT_EQ(decoded.Content->BoardHash, liveHash);
+    std::filesystem::path file;
+    const auto recording = Written(file);
+    ASSERT_TRUE(recording);
+    EXPECT_FALSE(recording->Board.is_null()) << "the saved board it went on from heads the file";
+    EXPECT_EQ(recording->BoardHash, liveHash);
     std::string said;
-    EXPECT_EQ(Check(world.DataPath() / written.front(), said), 0) << said;
+    EXPECT_EQ(Check(file, said), 0) << said;
+}
+
+TEST_F(PlayRecording, EveryGameIsKeptAmongTheLastGamesWithoutTheRecorderAndVerifies) {
+    Replay::IReplayService& replays = world.Root().ReplayManager();
+    ASSERT_FALSE(replays.IsRecord());
+    std::vector<std::uint64_t> hashes;
+    for (int game = 0; game < 2; ++game) {
+        world.Bus().Publish<Tessera::Messages::StartGameMessage>(true, GamePlay::GameMode::Endless());
+        world.Seconds(0.2);
+        auto* state = world.Root().Fsm().CurrentStateAs<FSM::BaseGameFSMObject>();
+        ASSERT_NE(state, nullptr);
+        ASSERT_GE(PlayMerges(*state, 2), 1);
+        world.Seconds(0.7);
+        hashes.push_back(Tessera::Model::Field::BoardHash(state->Session()->GameField().Field()));
+        world.Bus().Publish<Tessera::Messages::PlayerClickCloseMessage>(true);
+        world.Seconds(0.5);
+    }
+    EXPECT_TRUE(RecorderFiles().empty());
+    const auto kept = replays.GetRecentGames();
+    ASSERT_EQ(kept.size(), 2U);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const auto decoded = Replay::ActionReplayFile::Decode(Engine::AtomicFile::Read(kept[i]).value_or(""), *rules.Grid);
+        ASSERT_TRUE(decoded.Content) << decoded.Refusal;
+        EXPECT_EQ(decoded.Content->BoardHash, hashes[kept.size() - 1 - i]) << "newest first";
+        std::string said;
+        EXPECT_EQ(Check(kept[i], said), 0) << said;
+    }
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ public:
     Engine::Screen& GetScreen() { return _host.GetScreen(); }
     Engine::SdlPlatform& Platform() { return _host.GetPlatform(); }
     Engine::SdlAudioDevice& Audio() { return _host.GetAudio(); }
+    const Engine::PlatformVibrator& Vibrator() { return _host.GetVibrator(); }
 
     // Screen pixels (bottom left, y up) of a world point.
     Engine::Vector2 ToScreen(Engine::Vector3 world) {

@@ -1,4 +1,4 @@
 set(TESSERA_SOURCES
   AppTests.cpp BaseGameFSMObjectTests.cpp BotSupport.h BoostersAndContinueTests.cpp GameEndlessFsmObjectTests.cpp GameFSMTests.cpp GameRootIntegrationTests.cpp GameRootTests.cpp
-  DamagedDataFilesTests.cpp GameStageFsmObjectTests.cpp MainMenuFSMObjectTests.cpp PlayRecordingTests.cpp PlaySessionSupport.h PlayWorld.h SessionClock.h SwitchableReplay.h WindowCommandsTests.cpp
+  DamagedDataFilesTests.cpp DragRecordsTests.cpp GameStageFsmObjectTests.cpp MainMenuFSMObjectTests.cpp PlayRecordingTests.cpp PlaySessionSupport.h PlayWorld.h SessionClock.h SwitchableReplay.h WindowCommandsTests.cpp
   GameDailyFsmObjectTests.cpp)

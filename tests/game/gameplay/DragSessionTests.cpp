@@ -23,8 +23,9 @@ std::string Joined(const std::vector<std::string>& texts) {
     return joined;
 }
 
-// The session over a 5 × 5 board, with everything it reports and every
-// update the manager reports after it in one log, in order.
+// The session over a 5 × 5 board, with everything it reports (its steps,
+// and the end of each hold with the pieces it let go) and every update the
+// manager reports after it in one log, in order.
 class DragSessionFixture : public Tessera::Tests::ManagerFixture {
 protected:
     DragSessionFixture() : ManagerFixture(5, 5) {}
@@ -37,8 +38,11 @@ protected:
             std::string line =
                 fmt::format("drag {}; {} {:g},{:g}", Joined(Tessera::Tests::RecordTexts(update.Records)),
                             update.HowDrawn == DragUpdate::Placement::Snap ? "Snap" : "Glide", update.DrawAt.X, update.DrawAt.Y);
-            if (update.IsHoldEnded()) {
+            if (update.IsMerged()) {
                 line += fmt::format("; ended {}>{} with {}", update.MergedFrom, update.MergedTo, update.Released.size());
+            } else if (update.IsLetGo) {
+                line = fmt::format("let go {} at {:g},{:g} moved {}", update.Released.size(), update.DrawAt.X, update.DrawAt.Y,
+                                   update.MovedTo);
             }
             log.push_back(line);
         }));
@@ -57,7 +61,7 @@ protected:
         if (!drop.IsOnFreeCell) {
             session->PutBack(drop.Index);
         }
-        session->Release();
+        session->Release(drop.IsOnFreeCell ? -1 : drop.MovedTo);
     }
 
     std::optional<DragSession> session;
@@ -130,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Drags, DragCases,
                                       {{1, 4}, {2, 4}},
                                       BoardPoint{2, 4},
                                       {"drag Force 21>22, Force 20>21; Snap 1,4", "settle ", "drag Force 22>23, Force 21>22; Snap 2,4",
-                                       "settle ", "drop 22 moved 22", "drag ; Glide 2,4", "settle "},
+                                       "settle ", "drop 22 moved 22", "drag ; Glide 2,4", "let go 2 at 2,4 moved 22", "settle "},
                                       {". . 3=4 9"}},
                              // Past the 7 the block stops on the last free cell, gliding there at the finger's height; let
                              // go over the free cell beyond the obstacle, it stays where it is.
@@ -140,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Drags, DragCases,
                                       4,
                                       {{4, 4}},
                                       BoardPoint{4, 4},
-                                      {"drag Force 20>22; Glide 2,4.25", "settle ", "drop 24 free moved 24", "settle "},
+                                      {"drag Force 20>22; Glide 2,4.25", "settle ", "drop 24 free moved 24", "let go 1 at 2,4 moved -1",
+                                       "settle "},
                                       {". . 3 7 ."}},
                              // The merge ends the drag: later steps move nothing.
                              DragCase{"OntoAnEqualPiece",
@@ -163,15 +168,15 @@ INSTANTIATE_TEST_SUITE_P(Drags, DragCases,
                                        "drag Force 22>23=6, Force 21>22; Snap 2,4; ended 21>22 with 1", "settle "},
                                       {". . 3 6 ."}},
                              // Lifted onto the 5 and let go below the board: the block goes back onto its cell and then falls.
-                             DragCase{
-                                 "ReleaseOffTheGrid",
-                                 {"3 . . . .", "5 . . . ."},
-                                 0,
-                                 3,
-                                 {{1, 3}},
-                                 BoardPoint{1, 6},
-                                 {"drag Force 15>16; Snap 1,3", "settle ", "drop 16 moved 16", "drag ; Glide 1,3", "settle Fall 16>21"},
-                                 {". . . . .", "5 3 . . ."}}),
+                             DragCase{"ReleaseOffTheGrid",
+                                      {"3 . . . .", "5 . . . ."},
+                                      0,
+                                      3,
+                                      {{1, 3}},
+                                      BoardPoint{1, 6},
+                                      {"drag Force 15>16; Snap 1,3", "settle ", "drop 16 moved 16", "drag ; Glide 1,3",
+                                       "let go 1 at 1,3 moved 16", "settle Fall 16>21"},
+                                      {". . . . .", "5 3 . . ."}}),
                          [](const auto& testInfo) { return testInfo.param.Name; });
 
 TEST_F(DragSessionFixture, AFingerOffTheBoardLeavesTheBlockOnTheNearestCellItCanReach) {
@@ -200,11 +205,11 @@ TEST_F(DragSessionFixture, OnlyOneBlockIsHeldAndOnlyWhereTheManagerAllowsIt) {
     EXPECT_FALSE(drags.Capture(At(3, 4), {3, 4}, {3, 4}));
     EXPECT_EQ(drags.IndexRootCell(), At(0, 4));
 
-    // Abandoned, the hold ends without letting the board settle.
+    // Abandoned, the hold ends without letting the board settle, and says so.
     drags.Abandon();
     EXPECT_FALSE(drags.IsHolding());
     EXPECT_FALSE(field.GetCell(At(0, 4))->IsCaptured());
-    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(log, std::vector<std::string>{"let go 1 at 0,4 moved -1"});
 }
 
 TEST_F(DragSessionFixture, ASpawnDuringAHoldWaitsForTheDrop) {

@@ -2,6 +2,7 @@
 #include "engine/core/MessageBus.h"
 #include "engine/core/RandomGenerator.h"
 #include "engine/core/Time.h"
+#include "game/coach/SessionDrag.h"
 #include "game/configs/LevelsConfig.h"
 #include "game/configs/LinesConfig.h"
 #include "game/configs/TutorialFieldConfig.h"
@@ -11,7 +12,6 @@
 #include "game/model/GameField.h"
 #include "tests/game/gameplay/ManagerFixture.h"
 #include "tests/game/gameplay/RulesTestSupport.h"
-#include "tools/sim/SessionDrag.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,6 @@ Played PlayScriptedGame(std::uint64_t seed, int turns) {
     const auto config = Tessera::Tests::MakeGamePlayConfig();
     Tessera::Tests::TestProfile profile(bus);
     Tessera::Tests::FakeTutorial tutorial;
-    Tessera::Tests::FakeReplay replay;
     Engine::RandomGenerator random(seed);
     const auto item = [](const char* uid) {
         return std::make_shared<const Common::BaseConsumableItemConfig>(uid, Common::StorageType::Undefined, "", "");
@@ -77,18 +76,8 @@ Played PlayScriptedGame(std::uint64_t seed, int turns) {
                                                                std::vector<Tessera::Configs::LevelScoreData>{{1, 100}}),
         std::make_shared<const Tessera::Configs::TutorialFieldConfig>(Tessera::Configs::TutorialFieldConfig::DefaultFields()),
     };
-    Tessera::GamePlay::PlaySession session(Tessera::GamePlay::PlaySessionSetup{replay,
-                                                                               Tessera::GamePlay::GameMode::Endless(),
-                                                                               *config,
-                                                                               grid,
-                                                                               tutorial,
-                                                                               bus,
-                                                                               profile,
-                                                                               random,
-                                                                               std::move(tables),
-                                                                               nullptr,
-                                                                               nullptr,
-                                                                               {}});
+    Tessera::GamePlay::PlaySession session(Tessera::GamePlay::PlaySessionSetup{
+        Tessera::GamePlay::GameMode::Endless(), *config, grid, tutorial, bus, profile, random, std::move(tables), nullptr, nullptr, {}});
     const std::string removeLines = config->Remove3LineConsumable()->Uid();
     const std::string freeze = config->FrozeConsumable()->Uid();
     profile.Inventory().Inventory().UpdateConsumables({{removeLines, 100}, {freeze, 100}});
@@ -140,10 +129,10 @@ Played PlayScriptedGame(std::uint64_t seed, int turns) {
                 if (target < 0 || !(field.IsEmpty(target) || field.IsEqualValues(index, target))) {
                     continue;
                 }
-                Tessera::Sim::Drag drag;
+                Tessera::Coach::Drag drag;
                 drag.RootIndex = index;
                 drag.Add(target);
-                if (Tessera::Sim::PlayDrag(session, grid, drag).IsCaptured) {
+                if (Tessera::Coach::PlayDrag(session, grid, drag).IsCaptured) {
                     ++played.Drags;
                     // The drop is over once the block is let go (after its glide home, when it went back).
                     do {

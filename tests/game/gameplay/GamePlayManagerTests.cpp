@@ -43,7 +43,7 @@ TEST_F(GamePlayManagerTests, ATimedTurnPushesUpSpawnsAndSettlesInOneReport) {
     EXPECT_EQ(*calls, (std::vector<Tessera::Tests::ScriptedGenerator::Call>{{6, 1}}));
 }
 
-TEST_F(GamePlayManagerTests, TimedSpawnsAreSkippedWhileFrozenOrReplaying) {
+TEST_F(GamePlayManagerTests, TimedSpawnsAreSkippedWhileFrozen) {
     auto& manager = Make();
     Draw({". . . .", ". . . .", ". . . .", ". . . .", "1 . . ."});
     manager.FrozeTimer(true);
@@ -51,15 +51,19 @@ TEST_F(GamePlayManagerTests, TimedSpawnsAreSkippedWhileFrozenOrReplaying) {
     manager.UpdateFieldByTime();
     EXPECT_TRUE(events.empty());
 
-    replay.Playing = true;
     manager.FrozeTimer(false);
-    manager.UpdateFieldByTime();
-    EXPECT_TRUE(events.empty());
-
-    replay.Playing = false;
     Lines({"2 3 4 5"});
     manager.UpdateFieldByTime();
     EXPECT_EQ(events, (Texts{"Spawning", "FieldChanged"}));
+}
+
+TEST_F(GamePlayManagerTests, RecordedLinesNeverComeByTime) {
+    recordedLines = std::make_shared<Tessera::Model::Field::ReplayBlockGenerator::RecordedLines>();
+    auto& manager = Make();
+    Draw({". . . .", ". . . .", ". . . .", ". . . .", "1 . . ."});
+    Lines({"2 3 4 5"});
+    manager.UpdateFieldByTime();
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(GamePlayManagerTests, AFreePieceInTheTopRowLosesTheGameOnceWithoutAReportOrAPushUp) {
@@ -208,7 +212,7 @@ TEST_F(GamePlayManagerTests, DuringTheTutorialMergesDoNotScoreAndTheBoardDoesNot
 }
 
 TEST_F(GamePlayManagerTests, ReplayPlaybackTakesItsLinesFromTheReplayGeneratorEvenInTheTutorial) {
-    replay.Playing = true;
+    recordedLines = std::make_shared<Tessera::Model::Field::ReplayBlockGenerator::RecordedLines>();
     tutorial.IsActive = true;
     Make();
     EXPECT_EQ(generatorKinds, (std::vector<Kind>{Kind::Replay}));

@@ -15,7 +15,6 @@
 #include "game/model/FieldConfig.h"
 #include "game/model/GameField.h"
 #include "game/model/IBlockGenerator.h"
-#include "game/profile/IReplayManager.h"
 #include "game/profile/ITutorialManager.h"
 #include "game/profile/MemoryUserProfile.h"
 #include "tests/game/gameplay/RulesTestSupport.h"
@@ -39,13 +38,6 @@ struct FakeTutorial final : Tutorial::ITutorialManager {
     std::set<int> LockedCells;
     bool IsActiveTutorial() const override { return IsActive; }
     bool CanCapture(int cellIndex) const override { return LockedCells.count(cellIndex) == 0; }
-};
-
-struct FakeReplay final : Replay::IReplayManager {
-    bool Playing = false;
-    bool IsPlaying() const override { return Playing; }
-    bool IsRecord() const override { return false; }
-    std::uint64_t SessionSeed(std::uint64_t proposed) override { return proposed; }
 };
 
 // Hands out lines drawn in the board notation, one script entry per call;
@@ -96,6 +88,20 @@ private:
     std::shared_ptr<std::vector<Call>> _calls;
 };
 
+// The default line and tutorial tables, and one level worth 100 points that rewards a freeze and a line removal.
+inline GamePlay::GamePlayTables TestTables() {
+    auto item = [](const char* uid) {
+        return std::make_shared<const Common::BaseConsumableItemConfig>(uid, Common::StorageType::Undefined, "", "");
+    };
+    return {
+        std::make_shared<const Configs::LinesConfig>(Configs::LinesConfig::DefaultTable()),
+        std::make_shared<const Configs::LevelsConfig>(std::vector<Common::ConsumableData>{{1, item("Froze")}},
+                                                      std::vector<Common::ConsumableData>{{1, item("Remove3Line")}},
+                                                      std::vector<Configs::LevelScoreData>{{1, 100}}),
+        std::make_shared<const Configs::TutorialFieldConfig>(Configs::TutorialFieldConfig::DefaultFields()),
+    };
+}
+
 // One reported update as the view would see it.
 struct Report {
     bool CheckGameOver = false;
@@ -120,22 +126,13 @@ protected:
                 change(data);
             }
         });
-        auto item = [](const char* uid) {
-            return std::make_shared<const Common::BaseConsumableItemConfig>(uid, Common::StorageType::Undefined, "", "");
-        };
-        GamePlay::GamePlayTables tables{
-            std::make_shared<const Configs::LinesConfig>(Configs::LinesConfig::DefaultTable()),
-            std::make_shared<const Configs::LevelsConfig>(std::vector<Common::ConsumableData>{{1, item("Froze")}},
-                                                          std::vector<Common::ConsumableData>{{1, item("Remove3Line")}},
-                                                          std::vector<Configs::LevelScoreData>{{1, 100}}),
-            std::make_shared<const Configs::TutorialFieldConfig>(Configs::TutorialFieldConfig::DefaultFields()),
-        };
+        GamePlay::GamePlayTables tables = TestTables();
         auto factory = [this](GamePlay::GamePlayManager::GeneratorKind kind) -> std::unique_ptr<Model::Field::IBlockGenerator> {
             generatorKinds.push_back(kind);
             return std::make_unique<ScriptedGenerator>(grid, script, calls);
         };
         gamePlayManager =
-            std::make_unique<GamePlay::GamePlayManager>(replay, GamePlay::GameMode::Endless(), *gamePlayConfig, nullptr, tutorial,
+            std::make_unique<GamePlay::GamePlayManager>(recordedLines, GamePlay::GameMode::Endless(), *gamePlayConfig, nullptr, tutorial,
                                                         gameField, bus, profile, random, std::move(tables), factory);
         subscriptions.push_back(gamePlayManager->FieldChanged().Subscribe([this](const GamePlay::UpdateData& update) {
             reports.push_back({update.CheckGameOver, update.RemoveLines, RecordTexts(update.MovingData)});
@@ -171,7 +168,8 @@ protected:
     std::shared_ptr<const Configs::GamePlayConfig> gamePlayConfig;
     TestProfile profile{bus};
     FakeTutorial tutorial;
-    FakeReplay replay;
+    // Set before Make for a manager of an older recording played back.
+    GamePlay::GamePlayManager::RecordedLinesSource recordedLines;
     Engine::RandomGenerator random{1};
     std::shared_ptr<std::deque<std::vector<std::string>>> script = std::make_shared<std::deque<std::vector<std::string>>>();
     std::shared_ptr<std::vector<ScriptedGenerator::Call>> calls = std::make_shared<std::vector<ScriptedGenerator::Call>>();

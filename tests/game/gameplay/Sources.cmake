@@ -6,6 +6,8 @@ set(TESSERA_SOURCES
   MovingDataTests.cpp
   PauseReasonsTests.cpp
   PlaySessionTests.cpp
+  PlaySessionFixture.h
+  StatisticsCounterTests.cpp
   GamePlayDeterminismTests.cpp
   GamePlayManagerTests.cpp
   ManagerFixture.h

@@ -1,6 +1,7 @@
 #include "common/inventory/Inventory.h"
 #include "common/inventory/StarterSetConsumablesConfig.h"
 #include "common/messages/UpdateConsumablesMessage.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/MessageBus.h"
 #include "game/profile/GameSettings.h"
 
@@ -104,4 +105,36 @@ TEST_F(GameSettingsFixture, EachSwitchIsRememberedOnItsOwnAndAnOldProfileHasTheC
             EXPECT_EQ((read.*other.Get)(), &other == &test) << test.Uid << " set, " << other.Uid << " read";
         }
     }
+}
+
+TEST_F(GameSettingsFixture, TheTextSizeIsOneOfTheOfferedSizesKeptAsItsPerCent) {
+    struct Case {
+        std::optional<int> Kept;  // none: never written, as in a profile older than the setting
+        int Read;
+        bool IsWarned;
+    };
+    const Case cases[] = {{std::nullopt, 100, false}, {100, 100, false}, {125, 125, false},
+                          {150, 150, false},          {137, 100, true},  {-5, 100, true}};
+    for (const Case& test : cases) {
+        Common::Inventory fresh(bus, Common::StarterSetConsumablesConfig({}));
+        if (test.Kept) {
+            fresh.UpdateConsumables({{GameSettings::TextSize, *test.Kept}});
+        }
+        GameSettings read(fresh, bus);
+        Engine::LogCapture log;
+        read.Initialize();
+        EXPECT_EQ(read.TextSizePercent(), test.Read) << test.Kept.value_or(-99);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning), test.IsWarned ? 1U : 0U) << test.Kept.value_or(-99);
+    }
+    settings.Initialize();
+    settings.SetTextSizePercent(125);
+    EXPECT_EQ(inventory.GetConsumableCount(GameSettings::TextSize), 125);
+    EXPECT_EQ(settings.TextSizePercent(), 125);
+    EXPECT_EQ(changed, 1);
+    Engine::LogCapture log;
+    settings.SetTextSizePercent(130);  // no size the game offers: refused, said once
+    EXPECT_EQ(settings.TextSizePercent(), 125);
+    EXPECT_EQ(inventory.GetConsumableCount(GameSettings::TextSize), 125);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1U);
 }

@@ -1,6 +1,7 @@
 set(TESSERA_SOURCES
   DailyRecordsTests.cpp
   UserProfileTests.cpp
+  PlayerStatisticsTests.cpp
   GameSettingsTests.cpp
   LocalStorageTests.cpp
   PreferencesStorageTests.cpp

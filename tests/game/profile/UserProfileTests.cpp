@@ -96,16 +96,18 @@ TEST_F(UserProfileTests, BestScoreIsSetUnconditionally) {
     EXPECT_EQ(info.GetBestScore(GameMode::Stage()), 80);
 }
 
-TEST_F(UserProfileTests, SavedFormHoldsConsumablesThenUserInfo) {
+TEST_F(UserProfileTests, SavedFormHoldsConsumablesThenUserInfoThenStatistics) {
     const auto profile = MakeProfile();
     JsonValue data = JsonValue::object();
     profile->FillData(data);
 
-    ASSERT_EQ(data.size(), 2U);
+    ASSERT_EQ(data.size(), 3U);
     EXPECT_EQ(data.begin().key(), "Consumables");
     EXPECT_EQ(std::next(data.begin()).key(), "UserInfo");
+    EXPECT_EQ(std::next(data.begin(), 2).key(), "Statistics");
     EXPECT_EQ(data["Consumables"], R"({"SoundOn":1,"MusicOn":1,"Froze":2})");
     EXPECT_EQ(data["UserInfo"], JsonValue::parse(R"({"CountStartLevel":{},"CountInfinityStartLevel":{},"Scores":{}})"));
+    EXPECT_EQ(data["Statistics"], JsonValue::parse(R"({"Version":1,"Modes":{},"InProgress":{}})"));
 }
 
 TEST_F(UserProfileTests, StartCountsAndBestScoresSurviveARestart) {

@@ -129,6 +129,8 @@ TEST(RecordedGame, PlaysBackToTheSameBoardScoreAndInventory) {
         game.world.Seconds(0.5);
         game.Replays().StopRecord();
         live = game.Result("Recording stopped");
+        EXPECT_EQ(game.world.Root().UserProfile().Statistics().Figures("Stage", Tessera::Profile::GameKind::Ranked).GamesPlayed, 1)
+            << "the level won is a game of the player's";
 
         const auto saves = game.Replays().GetSaves();
         ASSERT_EQ(saves.size(), 1U);
@@ -144,8 +146,13 @@ TEST(RecordedGame, PlaysBackToTheSameBoardScoreAndInventory) {
     auto finished = replay.Replays().PlaybackFinished().Subscribe([&] { isFinished = true; });
     // Taken as playback reports its end, before the recorded game is left.
     Outcome played;
+    int playedBackGames = -1;
     auto reported = replay.world.Root().MessageBroker().Receive<Tessera::Messages::ReplayReportMessage>(
-        [&](const Tessera::Messages::ReplayReportMessage&) { played = replay.Result("Replay finished"); });
+        [&](const Tessera::Messages::ReplayReportMessage&) {
+            played = replay.Result("Replay finished");
+            playedBackGames =
+                replay.world.Root().UserProfile().Statistics().Figures("Stage", Tessera::Profile::GameKind::Ranked).GamesPlayed;
+        });
     ASSERT_TRUE(replay.Replays().Play(path));
     for (int second = 0; second < 120 && !isFinished; ++second) {
         replay.world.Seconds(1.0);
@@ -156,6 +163,7 @@ TEST(RecordedGame, PlaysBackToTheSameBoardScoreAndInventory) {
     EXPECT_EQ(played.Line, live.Line);
     EXPECT_EQ(played.BoardHash, live.BoardHash);
     EXPECT_EQ(played.Counts, live.Counts);
+    EXPECT_EQ(playedBackGames, 0) << "a game played back is not the player's to count";
 }
 
 }  // namespace

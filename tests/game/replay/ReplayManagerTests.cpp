@@ -366,7 +366,7 @@ TEST_F(ReplayManagerTest, DamagedFilesAndFilesThatCouldNeverEndAreRefusedWithOne
         random.push_back(static_cast<char>(state >> 24));
     }
     std::string otherFormat = goodText;
-    otherFormat.replace(otherFormat.find("\"Format\":1"), 10, "\"Format\":2");
+    otherFormat.replace(otherFormat.find("\"Format\":1"), 10, "\"Format\":3");
     std::string damagedRecord = goodText;
     damagedRecord.replace(damagedRecord.find("\"Index\":2"), 9, "\"Index\":\"two\"");
 
@@ -409,7 +409,7 @@ TEST_F(ReplayManagerTest, DamagedFilesAndFilesThatCouldNeverEndAreRefusedWithOne
     };
     const std::vector<Case> cases = {
         {"version.rec", *Engine::AtomicFile::Read(WriteFile("version.rec", {Drop(1, 0.0F)}, "0.0.9")), "version 0.0.9"},
-        {"format.rec", otherFormat, "format 2"},
+        {"format.rec", otherFormat, "format 3"},
         {"truncated.rec", goodText.substr(0, goodText.size() / 2), "no complete JSON"},
         {"random.rec", random, "no complete JSON"},
         {"foreign.rec", R"({"$type":"Elsewhere.Save","$values":[]})", "no replay of this game"},

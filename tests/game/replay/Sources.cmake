@@ -1,7 +1,9 @@
 set(TESSERA_SOURCES
+  RecentGamesTests.cpp
   RecordedGameTests.cpp
   ReplayCorpusTests.cpp ReplayVerifierTests.cpp ScriptedPlayer.h
   ReplayManagerTests.cpp
+  ReplayTheatreTests.cpp
 )
 # Compiled alone: `using namespace Tessera;` at file scope would make the game's
 # own `Messages` and the framework's ambiguous in the files after it in a unit.

@@ -99,5 +99,44 @@ TEST_F(PlayVibrationTest, TheGameAsksThePlatformForAVibrationOnANewLineOnlyWithT
     }
 }
 
+// A new game's first countdown is no line arriving, however the last game
+// ended: restarted from the pause window (the same play screen, the line
+// clock starting over) or left for the menu and begun again. Only the new
+// board's own merges are felt.
+TEST_F(PlayVibrationTest, ANewGameStartsWithoutABuzz) {
+    world.Root().GameSettings().SetIsVibrationOn(true);
+    struct Way {
+        const char* Name;
+        const char* Button;
+    };
+    for (const Way& way : {Way{"restart", "ButtonRestart"}, Way{"home and play", "ButtonHome"}}) {
+        SCOPED_TRACE(way.Name);
+        world.Bus().Publish<Messages::StartGameMessage>(true, GamePlay::GameMode::Endless());
+        world.Seconds(3.0);  // the line clock runs down a while
+        ASSERT_NE(world.Root().Fsm().CurrentStateAs<FSM::GameEndlessFsmObject>(), nullptr);
+        world.PressBack();
+        world.Seconds(0.5);
+        const int before = world.Vibrator().AskedCount();
+        Engine::LogCapture log;
+        world.Click(way.Button);
+        if (std::string(way.Button) == "ButtonHome") {
+            world.Seconds(0.5);
+            world.Bus().Publish<Messages::StartGameMessage>(true, GamePlay::GameMode::Endless());
+        }
+        world.Seconds(1.0);
+        ASSERT_NE(world.Root().Fsm().CurrentStateAs<FSM::GameEndlessFsmObject>(), nullptr);
+        // The new board's own merges are felt (and said); nothing else.
+        int merges = 0;
+        for (const auto& line : log.Lines()) {
+            merges += line.Text.rfind("Announce: ", 0) == 0 && line.Text.find(" make a ") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(world.Vibrator().AskedCount() - before, merges);
+        world.PressBack();
+        world.Seconds(0.5);
+        world.Click("ButtonHome");
+        world.Seconds(0.5);
+    }
+}
+
 }  // namespace
 }  // namespace Tessera::Tests

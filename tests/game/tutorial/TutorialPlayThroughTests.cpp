@@ -8,8 +8,10 @@
 #include "game/flow/GameStageFsmObject.h"
 #include "game/gameplay/GameMode.h"
 #include "game/gameplay/IGamePlayManager.h"
+#include "game/gameplay/PlayAction.h"
 #include "game/gameplay/PlaySession.h"
 #include "game/messages/Messages.h"
+#include "game/model/BoardPoint.h"
 #include "game/model/IField.h"
 #include "game/model/IGameField.h"
 #include "game/model/ILevelDataHolder.h"
@@ -182,6 +184,43 @@ TEST_F(TutorialPlayThrough, ANewPlayerIsTaughtOnThePreparedBoardAndPlaysOn) {
     EXPECT_EQ(Count(Config().ScoreConsumable()->Uid()), 0) << "tutorial merges score nothing";
     EXPECT_EQ(Count(Config().FrozeConsumable()->Uid()), 2) << "the boosters were explained, not spent";
     EXPECT_EQ(Count(Config().Remove3LineConsumable()->Uid()), 2);
+}
+
+// The guided moves hear the session's actions, whoever makes them (here the
+// actions themselves, in board points, as a recording or a bot would hand
+// them over): a piece let go away from the target goes back to where it was
+// taken, and the hand hides while it is held and shows again after.
+TEST_F(TutorialPlayThrough, AGuidedMoveHearsTheSessionsActionsWhoeverMakesThem) {
+    world.Click("ButtonPlayTutorial");
+    world.Seconds(0.5);
+    stage = world.Root().Fsm().CurrentStateAs<FSM::GameStageFsmObject>();
+    ASSERT_NE(stage, nullptr);
+    Tutorial::UITutorial* overlay = Overlay();
+    ASSERT_NE(overlay, nullptr);
+    world.Click("ButtonNext");
+    world.Seconds(3.5);
+    FollowHand();
+    ASSERT_EQ(ValueAt(75), 4);
+    ASSERT_EQ(BalloonText(), "Drop a piece onto an equal one below it: they merge on their own.");
+    world.Seconds(3.5);
+    ASSERT_TRUE(overlay->IsHandShown());
+
+    // The 2 on cell 70 (column 6, row 8 of the 8-column board) taken and carried two cells left, one at a time.
+    using GamePlay::PlayAction;
+    GamePlay::PlaySession& session = *stage->Session();
+    const Model::Field::BoardPoint grip{0.25F, 0.25F};
+    ASSERT_TRUE(session.Apply(PlayAction::Capture(70, Model::Field::BoardPoint{6, 8} + grip, {6, 8})));
+    world.Seconds(0.1);
+    EXPECT_FALSE(overlay->IsHandShown()) << "the hand hides while the piece is held";
+    ASSERT_TRUE(session.Apply(PlayAction::MoveTo(Model::Field::BoardPoint{5, 8} + grip)));
+    ASSERT_TRUE(session.Apply(PlayAction::MoveTo(Model::Field::BoardPoint{4, 8} + grip)));
+    ASSERT_EQ(ValueAt(68), 2);
+    ASSERT_TRUE(session.Apply(PlayAction::Drop(Model::Field::BoardPoint{4, 8} + grip)));
+    world.Seconds(1.0);
+    EXPECT_EQ(ValueAt(70), 2) << "back where it was taken";
+    EXPECT_EQ(ValueAt(68), 0);
+    EXPECT_TRUE(overlay->IsHandShown());
+    EXPECT_FALSE(session.Drag().IsHolding());
 }
 
 TEST_F(TutorialPlayThrough, SkippingEndsTheTutorialAndTheGameGoesOnWithItsLines) {

@@ -10,6 +10,7 @@
 #include "engine/sdl/Host.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/Bootstrapper.h"
 #include "game/flow/GameFSM.h"
@@ -109,6 +110,29 @@ public:
             } else {
                 ADD_FAILURE() << what << ": " << name << " is not shown";
             }
+        }
+    }
+
+    // Every text shown is whole (at the size it is shown at, nothing cut or
+    // broken) and drawn inside the safe area.
+    void ExpectTextsWhole(const std::string& what) {
+        const Engine::Rect safe = GetScreen().SafeArea();
+        std::vector<Engine::Label*> labels;
+        for (std::size_t i = 0; i < World().RootCount(); ++i) {
+            World().Root(i).GetComponentsInChildren<Engine::Label>(labels);
+        }
+        for (const Engine::Label* label : labels) {
+            if (!label->IsActiveAndEnabled()) {
+                continue;
+            }
+            const auto layout = label->Measure();
+            if (!layout) {
+                continue;
+            }
+            const std::string name = what + ": " + label->GetGameObject().Name() + " \"" + label->Text() + "\"";
+            EXPECT_TRUE(layout->Fits) << name << " at " << layout->FontSize;
+            EXPECT_FALSE(layout->IsTruncated) << name;
+            ExpectInside(Box(label->GetGameObject()), safe, name);
         }
     }
 

@@ -37,6 +37,7 @@ public:
     std::uint64_t SessionSeed(std::uint64_t proposed) override { return proposed; }
     Engine::Event<>& PlaybackFinished() override { return finished; }
     std::vector<std::filesystem::path> GetSaves() const override { return {}; }
+    std::vector<std::filesystem::path> GetRecentGames() const override { return {}; }
     bool IsPlaying() const override { return false; }
     bool Active = false;
     Engine::Event<> finished;

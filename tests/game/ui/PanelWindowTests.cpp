@@ -401,6 +401,7 @@ public:
         }
         return existing;
     }
+    std::vector<std::filesystem::path> GetRecentGames() const override { return {}; }
 
     TempFolder folder;
     std::vector<std::filesystem::path> files;

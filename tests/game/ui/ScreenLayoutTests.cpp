@@ -8,6 +8,7 @@
 #include "game/flow/BaseGameFSMObject.h"
 #include "game/gameplay/GameMode.h"
 #include "game/messages/Messages.h"
+#include "game/profile/IGameSettings.h"
 #include "game/replay/IReplayService.h"
 #include "game/services/DailyChallenge.h"
 #include "game/ui/DailyResultUIModel.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 // Pictures of the menu, the HUD in both modes and the continue question on
 // a phone's design screen, a tall phone with a notch and a landscape window,
@@ -39,13 +41,23 @@ struct Shape {
     std::string Name;
 };
 
-class ScreenLayoutTest : public ::testing::TestWithParam<Shape> {
+// A screen's shape at one of the player's text sizes.
+struct Layout {
+    Shape Screen;
+    int TextSize;
+};
+
+class ScreenLayoutTest : public ::testing::TestWithParam<Layout> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(world.IsStarted()) << "the headless platform did not start (its reason is on the log)";
         world.Boot();
+        world.Root().GameSettings().SetTextSizePercent(GetParam().TextSize);
         world.Frames(2);
     }
+
+    static const Shape& Screen() { return GetParam().Screen; }
+    static std::string Name() { return Screen().Name + "_text" + std::to_string(GetParam().TextSize); }
 
     // Where the board's cell is drawn.
     PixelBox Cell(View::FieldAreaView& area, int row, int column) {
@@ -58,7 +70,7 @@ protected:
         const Engine::Rect safe = world.GetScreen().SafeArea();
         const Engine::PixelImage pixels = world.Pixels();
         const std::uint32_t background = pixels.At(0, 0);
-        const int top = static_cast<int>(static_cast<float>(GetParam().Height) - (safe.Y + safe.Height));
+        const int top = static_cast<int>(static_cast<float>(Screen().Height) - (safe.Y + safe.Height));
         const int bottom = static_cast<int>(safe.Y);
         int drawn = 0;
         for (int y = 0; y < pixels.Height; ++y) {
@@ -98,19 +110,21 @@ protected:
             EXPECT_GE(world.Box(world.Get(name)).Bottom, world.Box(*strip).Top - 1.0F) << what << ": " << name << " above the banner";
         }
         ExpectNotchBandsEmpty(what);
+        world.ExpectTextsWhole(what);
     }
 
-    GameWindowsWorld world{GetParam().Width, GetParam().Height, GetParam().IsNotched};
+    GameWindowsWorld world{Screen().Width, Screen().Height, Screen().IsNotched};
 };
 
 TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowAndTheSafeArea) {
-    const std::string shape = GetParam().Name;
+    const std::string shape = Name();
     const Engine::Rect safe = world.GetScreen().SafeArea();
     for (const char* name :
          {"Title", "BestScores", "ButtonPlayStage", "ButtonPlayEndless", "ButtonPlayDaily", "ButtonDailyCalendar", "ButtonsPanel"}) {
         GameWindowsWorld::ExpectInside(world.Box(world.Get(name)), safe, shape + " menu: " + name);
     }
     ExpectNotchBandsEmpty(shape + " menu");
+    world.ExpectTextsWhole(shape + " menu");
     world.Screenshot("menu_" + shape + ".png");
 
     FSM::BaseGameFSMObject* stage = Play(GamePlay::GameMode::Stage());
@@ -125,6 +139,7 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowAndTheSafeArea) {
         GameWindowsWorld::ExpectInside(world.Box(world.Get(name)), safe, shape + " pause: " + name);
     }
     ExpectNotchBandsEmpty(shape + " pause");
+    world.ExpectTextsWhole(shape + " pause");
     world.Screenshot("pause_" + shape + ".png");
     world.Click("ButtonHome");
 
@@ -151,13 +166,14 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowAndTheSafeArea) {
     for (const char* name : {"Panel", "ButtonYes", "ButtonCancel", "ButtonClose"}) {
         GameWindowsWorld::ExpectInside(world.Box(world.Get(name)), safe, shape + " continue: " + name);
     }
+    world.ExpectTextsWhole(shape + " continue");
     world.Screenshot("continue_" + shape + ".png");
 }
 
 // Every pop-up around a game, opened over the menu: its panel and each of
 // its controls are drawn inside the safe area, once all of them are shown.
 TEST_P(ScreenLayoutTest, EveryPopUpFitsTheSafeArea) {
-    const std::string shape = GetParam().Name;
+    const std::string shape = Name();
     const auto& config = world.Root().GamePlayConfig();
     // Today's ranked try, played: the result shows its rank and streak.
     Services::DailyChallenge& daily = world.Root().DailyChallenge();
@@ -205,7 +221,7 @@ TEST_P(ScreenLayoutTest, EveryPopUpFitsTheSafeArea) {
          std::make_shared<::UI::Model::SettingsUIModel>(),
          0.5,
          {"Panel", "Header", "Setting_Sound", "Setting_Music", "Setting_ReducedMotion", "Setting_RelaxedPace", "Setting_PieceMarks",
-          "Setting_HighContrast", "Setting_Language", "ButtonClose"}},
+          "Setting_HighContrast", "Setting_TextSize", "Setting_Language", "ButtonClose"}},
     };
     for (const PopUp& popUp : popUps) {
         const std::string what = shape + " " + popUp.Name;
@@ -214,6 +230,14 @@ TEST_P(ScreenLayoutTest, EveryPopUpFitsTheSafeArea) {
         ASSERT_TRUE(world.IsOpen(popUp.Model->TypeWindow())) << what;
         world.ExpectInSafeArea(popUp.Parts, what);
         ExpectNotchBandsEmpty(what);
+        world.ExpectTextsWhole(what);
+        // The banner along the bottom covers none of the panel (for the level's
+        // end, framed by hand, its lowest button), however it grew.
+        const Engine::GameObject* panel = world.Find(std::string(popUp.Name) == "win" ? "ButtonResume" : "Panel");
+        const Engine::GameObject* strip = world.Find("Strip");
+        ASSERT_NE(panel, nullptr) << what;
+        ASSERT_NE(strip, nullptr) << what << ": the house banner is up";
+        EXPECT_GE(world.Box(*panel).Bottom, world.Box(*strip).Top - 1.0F) << what << ": the panel above the banner";
         world.Screenshot(std::string(popUp.Name) + "_" + shape + ".png");
         world.Bus().Publish<Msg::UICloseWindowMessage>(popUp.Model->TypeWindow(), Common::WindowResult::Undefined);
         world.Frame();
@@ -273,11 +297,22 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RecorderLayoutTest,
                                            Shape{1080, 2340, true, "1080x2340_notch"}, Shape{1334, 750, false, "1334x750"}),
                          [](const ::testing::TestParamInfo<Shape>& shape) { return shape.param.Name; });
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
-                         ::testing::Values(Shape{450, 800, false, "450x800"}, Shape{750, 1334, false, "750x1334"},
-                                           Shape{1080, 1920, false, "1080x1920"}, Shape{1080, 2340, true, "1080x2340_notch"},
-                                           Shape{1334, 750, false, "1334x750"}),
-                         [](const ::testing::TestParamInfo<Shape>& shape) { return shape.param.Name; });
+// Every shape at each text size the player can choose.
+std::vector<Layout> Layouts() {
+    std::vector<Layout> layouts;
+    for (const Shape& shape :
+         {Shape{750, 1334, false, "750x1334"}, Shape{450, 800, false, "450x800"}, Shape{1080, 1920, false, "1080x1920"},
+          Shape{1080, 2340, true, "1080x2340_notch"}, Shape{1334, 750, false, "1334x750"}}) {
+        for (const int size : Profile::IGameSettings::TextSizes) {
+            layouts.push_back({shape, size});
+        }
+    }
+    return layouts;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest, ::testing::ValuesIn(Layouts()), [](const ::testing::TestParamInfo<Layout>& layout) {
+    return layout.param.Screen.Name + "_text" + std::to_string(layout.param.TextSize);
+});
 
 }  // namespace
 }  // namespace Tessera::Tests

@@ -1,11 +1,15 @@
 #include "common/inventory/BaseConsumableItemConfig.h"
 #include "common/inventory/IInventory.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/ui/Label.h"
 #include "game/configs/IGamePlayConfig.h"
 #include "game/flow/GameRoot.h"
+#include "game/gameplay/GameMode.h"
+#include "game/messages/Messages.h"
 #include "game/profile/GameSettings.h"
 #include "game/profile/IGameSettings.h"
 #include "game/profile/IUserProfile.h"
+#include "game/ui/WindowModels.h"
 #include "game/ui/WindowTypes.h"
 #include "game/view/CellView.h"
 #include "game/view/FieldAreaView.h"
@@ -159,6 +163,94 @@ TEST_F(SettingsWindow, ShapesAndHighContrastSwitchedDuringAGameRedrawTheBoardAtO
     EXPECT_TRUE(world.Get("FieldAreaView").GetComponent<View::FieldAreaView>()->IsHighContrast());
     world.Screenshot("game_marks_high_contrast.png");
 }
+
+// The text size row steps 100, 125, 150 % and back, says which, is kept with
+// the profile, and every text follows at once.
+TEST_F(SettingsWindow, TheTextSizeRowStepsThroughTheSizesAndEveryTextFollows) {
+    const Profile::IGameSettings& settings = world.Root().GameSettings();
+    world.Click("ButtonSettings");
+    world.Seconds(0.5);
+    EXPECT_EQ(State("Setting_TextSize"), "100%");
+    const Engine::Label& header = *world.Get("Header").GetComponent<Engine::Label>();
+    const int designed = header.Measure()->FontSize;
+    for (const int size : {125, 150, 100}) {
+        world.Click("Setting_TextSize");
+        world.Frame();
+        EXPECT_EQ(settings.TextSizePercent(), size);
+        EXPECT_EQ(Kept(Profile::GameSettings::TextSize), size);
+        EXPECT_EQ(State("Setting_TextSize"), std::to_string(size) + "%");
+        EXPECT_FLOAT_EQ(Engine::RenderWorld::Of(world.World())->TextScale(), static_cast<float>(size) / 100.0F);
+        if (size == 100) {
+            EXPECT_EQ(header.Measure()->FontSize, designed) << "the open window's header back at its size";
+        } else {
+            EXPECT_GT(header.Measure()->FontSize, designed) << "the open window's header at " << size;
+        }
+    }
+}
+
+// At 150 % in English and in German (whose words run longest), each window
+// is laid out for the larger text: its texts are larger than at 100 %, and
+// every one is whole and inside the screen's safe area.
+class LargeTextWindows : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LargeTextWindows, EveryWindowShowsItsTextsLargerAndWhole) {
+    GameWindowsWorld world{750, 1334};
+    ASSERT_TRUE(world.IsStarted());
+    world.Boot(Ads::AdsNetworkChoice::House, GetParam());
+    const std::string language = GetParam();
+    struct Window {
+        const char* Name;
+        std::shared_ptr<const Common::BaseWindowModel> Model;
+    };
+    const Window windows[] = {
+        {"settings", std::make_shared<::UI::Model::SettingsUIModel>()},
+        {"pause", std::make_shared<::UI::Model::PauseUIModel>()},
+        {"game_over", std::make_shared<::UI::Model::GameOverUIModel>(GamePlay::GameMode::Stage(), 3, 40, 120)},
+        {"message", std::make_shared<::UI::Model::MessageWindowModel>(
+                        "quit_title", "quit_text",
+                        std::vector<::UI::Model::MessageWindowModel::ButtonData>{{"quit_yes", nullptr}, {"quit_no", nullptr}})},
+    };
+    // Every text's shown size, added up: one that could not grow would hold the sum back.
+    const auto shownSizes = [&world] {
+        std::vector<Engine::Label*> labels;
+        for (std::size_t i = 0; i < world.World().RootCount(); ++i) {
+            world.World().Root(i).GetComponentsInChildren<Engine::Label>(labels);
+        }
+        int sum = 0;
+        for (const Engine::Label* label : labels) {
+            const auto layout = label->IsActiveAndEnabled() ? label->Measure() : std::nullopt;
+            sum += layout ? layout->FontSize : 0;
+        }
+        return sum;
+    };
+    const auto open = [&world](const Window& window) {
+        world.Bus().Publish<Messages::UIOpenWindowMessage>(window.Model);
+        world.Seconds(0.5);
+        EXPECT_TRUE(world.IsOpen(window.Model->TypeWindow())) << window.Name;
+    };
+    const auto close = [&world](const Window& window) {
+        world.Bus().Publish<Messages::UICloseWindowMessage>(window.Model->TypeWindow(), Common::WindowResult::Undefined);
+        world.Seconds(0.2);
+    };
+    for (const Window& window : windows) {
+        const std::string what = language + " " + window.Name;
+        world.Root().GameSettings().SetTextSizePercent(100);
+        open(window);
+        const int designed = shownSizes();
+        close(window);
+        world.Root().GameSettings().SetTextSizePercent(150);
+        open(window);
+        // A panel widens less than it heightens (the screen is narrow), so a
+        // long word on a narrow button grows less: a fifth on the whole, at least.
+        EXPECT_GE(static_cast<float>(shownSizes()), 1.2F * static_cast<float>(designed)) << what;
+        world.ExpectTextsWhole(what);
+        world.Screenshot(std::string(window.Name) + "_text150_" + language + ".png");
+        close(window);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LargeTextWindows, ::testing::Values("English", "German"),
+                         [](const ::testing::TestParamInfo<const char*>& language) { return std::string(language.param); });
 
 }  // namespace
 }  // namespace Tessera::Tests

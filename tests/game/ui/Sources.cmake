@@ -7,9 +7,11 @@ set(TESSERA_SOURCES
   LanguageScreensTests.cpp
   MainMenuWindowTests.cpp
   PanelWindowTests.cpp
+  PopUpLayoutTests.cpp
   PlayThroughTests.cpp
   SafeAreaTests.cpp
   SettingsWindowTests.cpp
+  StatisticsWindowTests.cpp
   ScreenFitTests.cpp
   ScreenLayoutTests.cpp
   SwitcherTests.cpp

@@ -51,7 +51,7 @@ TEST_P(WindowButtonsMirrorTest, TheWindowOnTopsButtonsAreNamedInThePlayersLangua
     ASSERT_TRUE(world.IsStarted());
     world.Boot(Ads::AdsNetworkChoice::House, GetParam().Language);
     ButtonsAnnouncer announcer;
-    world.World().CreateGameObject("Mirror").AddComponent<UI::WindowButtonsMirror>(announcer);
+    world.World().CreateGameObject("Mirror").AddComponent<UI::WindowButtonsMirror>(announcer, world.Root().LocaleService());
     MessageRecorder recorder(world.Bus());
     recorder.Record<Msg::GameOverMessage>();
 
@@ -71,6 +71,51 @@ TEST_P(WindowButtonsMirrorTest, TheWindowOnTopsButtonsAreNamedInThePlayersLangua
     EXPECT_NE(announcer.Described.back(), GetParam().GameOver) << "the buttons follow the window on top";
 }
 
+// A button that shows only an icon is named in the player's language too,
+// as every captioned one is: the menu's, the settings window's and the pause window's.
+TEST(WindowButtonsMirrorIcons, IconButtonsAreNamedInThePlayersLanguage) {
+    struct WindowWords {
+        const char* Language;
+        std::vector<std::string> Menu;
+        std::vector<std::string> Settings;
+        std::vector<std::string> Pause;
+    };
+    const WindowWords cases[] = {
+        {"English",
+         {"STAGE", "ENDLESS", "DAILY", "Daily calendar", "Sound", "Music", "Remove ads", "Language", "How to play", "Settings",
+          "Statistics"},
+         {"Sound", "Music", "Reduced motion", "Relaxed pace", "Vibration", "Shapes on pieces", "High contrast", "Text size", "Language",
+          "Close"},
+         {"RESUME", "RESTART", "HOME", "Sound", "Music", "Settings"}},
+        {"German",
+         {"STUFEN", "ENDLOS", "TÄGLICH", "Tageskalender", "Töne", "Musik", "Werbung entfernen", "Sprache", "Spielanleitung",
+          "Einstellungen", "Statistik"},
+         {"Töne", "Musik", "Weniger Bewegung", "Ruhiges Tempo", "Vibration", "Formen auf Steinen", "Hoher Kontrast", "Textgröße", "Sprache",
+          "Schließen"},
+         {"WEITER", "NEUSTART", "MENÜ", "Töne", "Musik", "Einstellungen"}},
+    };
+    for (const WindowWords& test : cases) {
+        SCOPED_TRACE(test.Language);
+        GameWindowsWorld world{750, 1334};
+        ASSERT_TRUE(world.IsStarted());
+        world.Boot(Ads::AdsNetworkChoice::House, test.Language);
+        ButtonsAnnouncer announcer;
+        world.World().CreateGameObject("Mirror").AddComponent<UI::WindowButtonsMirror>(announcer, world.Root().LocaleService());
+        world.Seconds(0.4);
+        ASSERT_FALSE(announcer.Described.empty());
+        EXPECT_EQ(announcer.Described.back(), test.Menu);
+        world.Click("ButtonSettings");
+        world.Seconds(0.5);
+        EXPECT_EQ(announcer.Described.back(), test.Settings);
+        world.PressBack();
+        world.Click("ButtonPlayStage");
+        world.Seconds(0.5);
+        world.PressBack();
+        world.Seconds(0.5);
+        EXPECT_EQ(announcer.Described.back(), test.Pause);
+    }
+}
+
 // Where the buttons reach no assistive technology (the desktop), the mirror
 // neither looks for them nor takes presses.
 TEST(WindowButtonsMirrorElsewhere, WhereNothingMirrorsTheButtonsNoneAreLookedForOrPressed) {
@@ -80,7 +125,7 @@ TEST(WindowButtonsMirrorElsewhere, WhereNothingMirrorsTheButtonsNoneAreLookedFor
     ButtonsAnnouncer announcer;
     announcer.IsMirroring = false;
     announcer.Pressed = 0;
-    world.World().CreateGameObject("Mirror").AddComponent<UI::WindowButtonsMirror>(announcer);
+    world.World().CreateGameObject("Mirror").AddComponent<UI::WindowButtonsMirror>(announcer, world.Root().LocaleService());
     world.Seconds(0.4);
     EXPECT_TRUE(announcer.Described.empty());
     EXPECT_EQ(announcer.Pressed, 0) << "no press was taken";

@@ -43,8 +43,7 @@ public:
         if (!isStarted) {
             return;
         }
-        session = std::make_unique<GamePlay::PlaySession>(GamePlay::PlaySessionSetup{replay,
-                                                                                     GamePlay::GameMode::Endless(),
+        session = std::make_unique<GamePlay::PlaySession>(GamePlay::PlaySessionSetup{GamePlay::GameMode::Endless(),
                                                                                      *config,
                                                                                      grid,
                                                                                      tutorial,
@@ -55,24 +54,31 @@ public:
                                                                                      nullptr,
                                                                                      nullptr,
                                                                                      {}});
-        gameView = std::make_unique<View::GameView>(*session, resourcesManager, *config, *scene);
-        subscriptions.push_back(
-            gameView->Captured().Subscribe([this](int index, Engine::Vector3 position) { gameView->CaptureCell(index, position); }));
-        subscriptions.push_back(gameView->Dragg().Subscribe([this](int index, Engine::Vector3 position, View::DragDirection direction) {
-            gameView->DraggCell(index, position, direction);
-        }));
-        subscriptions.push_back(gameView->Dropped().Subscribe([this](int index) { gameView->DropCell(index); }));
+        gameView = std::make_unique<View::GameView>(
+            *session, [this](const GamePlay::PlayAction& action) { return session->Apply(action); }, resourcesManager, *config, *scene);
         // The board is laid out a moment after the view is made.
         Run(0.2);
     }
 
     ~BoardPlay() {
-        subscriptions.clear();
         if (gameView) {
             gameView->Dispose();
         }
         gameView.reset();
         session.reset();
+    }
+
+    // A frame of the scene and as much game time for the session, as the play screen's clock gives it.
+    void Frame(double seconds = FrameSeconds) {
+        BoardScene::Frame(seconds);
+        if (session) {
+            session->Step(seconds);
+        }
+    }
+    void Run(double seconds) {
+        for (double left = seconds; left > 1e-9; left -= FrameSeconds) {
+            Frame();
+        }
     }
 
     Model::Field::IField& Board() { return session->GameField().Field(); }
@@ -135,7 +141,6 @@ public:
 
     std::unique_ptr<GamePlay::PlaySession> session;
     std::unique_ptr<View::GameView> gameView;
-    std::vector<Engine::Subscription> subscriptions;
 };
 
 }  // namespace Tessera::Tests

@@ -15,7 +15,6 @@
 #include "game/model/Field.h"
 #include "game/model/FieldConfig.h"
 #include "game/model/GameField.h"
-#include "game/profile/IReplayManager.h"
 #include "game/profile/ITutorialManager.h"
 #include "game/profile/MemoryUserProfile.h"
 #include "game/ui/OrthoCameraSize.h"
@@ -47,11 +46,6 @@ public:
         bool IsActiveTutorial() const override { return false; }
         bool CanCapture(int) const override { return true; }
     };
-    struct NoReplay final : Replay::IReplayManager {
-        bool IsPlaying() const override { return false; }
-        bool IsRecord() const override { return false; }
-        std::uint64_t SessionSeed(std::uint64_t proposed) override { return proposed; }
-    };
 
     explicit BoardScene(int width = 360, int height = 640, std::uint64_t seed = 1)
         : host({.Platform = {.IsHeadless = true, .Width = width, .Height = height}, .Assets = AssetsFolder(), .Seed = seed}) {
@@ -71,7 +65,7 @@ public:
 
         auto loaded = Configs::GamePlayConfig::Load(host.GetResources());
         config = loaded.Config;
-        gamePlayManager = std::make_unique<GamePlay::GamePlayManager>(replay, GamePlay::GameMode::Endless(), *config, nullptr, tutorial,
+        gamePlayManager = std::make_unique<GamePlay::GamePlayManager>(nullptr, GamePlay::GameMode::Endless(), *config, nullptr, tutorial,
                                                                       gameField, bus, profile, host.GetRandom(), host.GetResources());
     }
 
@@ -138,7 +132,6 @@ public:
     std::shared_ptr<const Configs::GamePlayConfig> config;
     Profile profile{bus};
     NoTutorial tutorial;
-    NoReplay replay;
     std::unique_ptr<GamePlay::GamePlayManager> gamePlayManager;
 };
 

@@ -170,8 +170,17 @@ TEST_F(BoardScreenshotTest, ABlockIsHeldBetweenTwoCells) {
     const Engine::Vector3 aboveItsCell{Body(seven->Position()).X, play.CellCentre(2, 6).Y + 0.55F * cell, 0.0F};
     EXPECT_TRUE(ShowsTheSame(picture->At(aboveItsCell), sevenColour));
     EXPECT_TRUE(ShowsTheSame(picture->At(Body(1, 6)), picture->At(Body(1, 4))));
+
+    // Let go there, over its own new cell: it glides onto the cell and is held no more.
     play.Release(from + Engine::Vector3{0.62F * cell, 0.35F * cell, 0.0F});
     play.Run(0.5);
+    EXPECT_FALSE(play.gameView->IsDragging());
+    const auto home = Save("board_drag_home.png");
+    ASSERT_TRUE(home);
+    EXPECT_NEAR(seven->Position().X, play.CellCentre(2, 6).X, 1e-3F);
+    EXPECT_NEAR(seven->Position().Y, play.CellCentre(2, 6).Y, 1e-3F);
+    EXPECT_TRUE(ShowsTheSame(home->At(Body(2, 6)), sevenColour));
+    EXPECT_TRUE(ShowsTheSame(home->At(Body(1, 6)), home->At(Body(1, 4)))) << "its old cell shows the bare tile";
 }
 
 TEST_F(BoardScreenshotTest, AMergeBursts) {

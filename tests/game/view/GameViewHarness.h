@@ -26,7 +26,6 @@
 #include "game/model/FieldConfig.h"
 #include "game/model/GameField.h"
 #include "game/model/IBlockGenerator.h"
-#include "game/profile/IReplayManager.h"
 #include "game/profile/ITutorialManager.h"
 #include "game/profile/MemoryUserProfile.h"
 #include "game/view/GameView.h"
@@ -433,12 +432,6 @@ struct NoTutorial final : Tutorial::ITutorialManager {
     bool IsActiveTutorial() const override { return false; }
 };
 
-struct NoReplay final : Replay::IReplayManager {
-    bool IsPlaying() const override { return false; }
-    bool IsRecord() const override { return false; }
-    std::uint64_t SessionSeed(std::uint64_t proposed) override { return proposed; }
-};
-
 // Durations of the test config, in seconds.
 struct Durations {
     static constexpr float Fall = 0.06F;
@@ -453,8 +446,8 @@ struct Durations {
 
 // One play screen on a 5 × 5 board without the play state: a game in
 // progress over a board the test draws, the game view over the fake board,
-// and the view's reports carried straight back into it as the play state's
-// record handlers would. Each frame is one fixed step of the session's game
+// and the view's actions handed straight to the session, as the play state's
+// one path does. Each frame is one fixed step of the session's game
 // time. Its game starts only where a test asks for it (StartGame): a started
 // game brings a line at once to a board with no two equal pieces left, as
 // most of the boards drawn here are.
@@ -497,25 +490,31 @@ protected:
             std::make_shared<const Configs::TutorialFieldConfig>(Configs::TutorialFieldConfig::DefaultFields()),
         };
         session = std::make_unique<GamePlay::PlaySession>(
-            GamePlay::PlaySessionSetup{replay, GamePlay::GameMode::Endless(), *config, grid, tutorial, bus, profile, random,
-                                       std::move(tables), nullptr, nullptr, [this](GamePlay::GamePlayManager::GeneratorKind) {
+            GamePlay::PlaySessionSetup{GamePlay::GameMode::Endless(), *config, grid, tutorial, bus, profile, random, std::move(tables),
+                                       nullptr, nullptr, [this](GamePlay::GamePlayManager::GeneratorKind) {
                                            return std::make_unique<ScriptedGenerator>(grid, script, generatorCalls);
                                        }});
         manager = &session->GamePlayManager();
-        view = std::make_unique<View::GameView>(*session, resourcesManager, *config, scene);
+        // The play state's one path to the session, noting the drags it hands on.
+        view = std::make_unique<View::GameView>(
+            *session,
+            [this](const GamePlay::PlayAction& action) {
+                const GamePlay::DragSession& drag = session->Drag();
+                const int dropIndex =
+                    action.Type == GamePlay::PlayAction::Kind::Drop ? drag.DropAt(action.Point).Index : drag.IndexRootCell();
+                if (!session->Apply(action)) {
+                    return false;
+                }
+                if (action.Type == GamePlay::PlayAction::Kind::Capture) {
+                    Note(fmt::format("Captured {}", action.Index));
+                } else if (action.Type == GamePlay::PlayAction::Kind::Drop || action.Type == GamePlay::PlayAction::Kind::CancelDrag) {
+                    Note(fmt::format("Dropped {}", dropIndex));
+                }
+                return true;
+            },
+            resourcesManager, *config, scene);
         board = dynamic_cast<FakeFieldAreaView*>(view->FieldAreaView());
 
-        // The play state's wiring: reports come back as executed records.
-        wiring += view->Captured().Subscribe([this](int index, Engine::Vector3 position) {
-            Note(fmt::format("Captured {}", index));
-            view->CaptureCell(index, position);
-        });
-        wiring += view->Dragg().Subscribe(
-            [this](int index, Engine::Vector3 position, View::DragDirection direction) { view->DraggCell(index, position, direction); });
-        wiring += view->Dropped().Subscribe([this](int index) {
-            Note(fmt::format("Dropped {}", index));
-            view->DropCell(index);
-        });
         wiring += manager->Spawning().Subscribe([this] { Note("Spawning"); });
         wiring += view->MoveCompleted().Subscribe([this](int from, int to) { Note(fmt::format("MoveCompleted {}>{}", from, to)); });
         // The session looks for a move left after every reported change that removed no rows.
@@ -596,7 +595,6 @@ protected:
     std::shared_ptr<const Configs::GamePlayConfig> config;
     TestProfile profile{bus};
     NoTutorial tutorial;
-    NoReplay replay;
     Engine::RandomGenerator random{1};
     std::shared_ptr<std::deque<std::vector<std::string>>> script = std::make_shared<std::deque<std::vector<std::string>>>();
     std::shared_ptr<std::vector<ScriptedGenerator::Call>> generatorCalls = std::make_shared<std::vector<ScriptedGenerator::Call>>();

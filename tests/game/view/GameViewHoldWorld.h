@@ -67,10 +67,10 @@ public:
         View::GameView* view = View();
         return view && view->IsDragging();
     }
-    // The hold in progress, 0 when none.
+    // The hold in progress, numbered from 1 in the game tracked; 0 when none.
     std::uint64_t Hold() {
         View::GameView* view = View();
-        return view && view->IsDragging() ? view->HoldNumber() : 0;
+        return view && view->IsDragging() ? *_holds : 0;
     }
     bool IsSpawnHeldBack() {
         View::GameView* view = View();
@@ -88,13 +88,21 @@ public:
         return stage && stage->Session() && stage->Session()->IsFrozen();
     }
 
-    // Counts the lines of the game now on screen.
+    // Counts the lines and the holds of the game now on screen.
     void Track() {
         _spawned.Dispose();
+        _captured.Dispose();
         _spawns = std::make_shared<int>(0);
         if (FSM::GameStageFsmObject* stage = Stage(); stage && stage->GamePlayManager()) {
             _spawned = stage->GamePlayManager()->GameField().Spawned().Subscribe(
                 [spawns = _spawns](const Model::Field::CellLines&) { ++*spawns; });
+        }
+        if (FSM::GameStageFsmObject* stage = Stage(); stage && stage->Session()) {
+            _captured = stage->Session()->Applied().Subscribe([holds = _holds](const GamePlay::PlayAction& action) {
+                if (action.Type == GamePlay::PlayAction::Kind::Capture) {
+                    ++*holds;
+                }
+            });
         }
     }
 
@@ -102,7 +110,9 @@ public:
 
 private:
     std::shared_ptr<int> _spawns = std::make_shared<int>(0);
+    std::shared_ptr<std::uint64_t> _holds = std::make_shared<std::uint64_t>(0);
     Engine::Subscription _spawned;
+    Engine::Subscription _captured;
 };
 
 }  // namespace Tessera::Tests

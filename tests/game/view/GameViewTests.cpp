@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Drags, JumpCases,
                                            JumpCase{"ThreeFreeCells", "3 . . . 7", 3, ". . . 3 7", 3}),
                          [](const auto& testInfo) { return testInfo.param.Name; });
 
-TEST_F(GameViewFixture, DraggingOntoAnEqualPieceMergesEndsTheDragAndDropsJustAfterTheMerge) {
+TEST_F(GameViewFixture, DraggingOntoAnEqualPieceMergesAndEndsTheDragWithoutADrop) {
     Start(WithBottom("3 3 . . ."));
     SceneBus game(scene);
     std::vector<std::string> sounds;
@@ -182,12 +182,9 @@ TEST_F(GameViewFixture, DraggingOntoAnEqualPieceMergesEndsTheDragAndDropsJustAft
     const auto effect =
         std::find_if(board->Journal.begin(), board->Journal.end(), [](const Shown& shown) { return shown.What == "MergeEffect 4"; });
     ASSERT_NE(effect, board->Journal.end());
-    const Shown* dropped = FindEvent("Dropped 20");
-    ASSERT_NE(dropped, nullptr);
     EXPECT_EQ(StepsBetween(dragTime, effect->Time), static_cast<int>(std::lround(Durations::Force / Frame)));
-    // 0.02 s of settling behind the merge, then the 0.01 s before the drop: due within the next step.
-    EXPECT_GE(dropped->Time - effect->Time, 0.03 - 1e-9);
-    EXPECT_LE(dropped->Time - effect->Time, 0.03 + Frame);
+    // The merge ended the hold in the rules: nothing is dropped afterwards.
+    EXPECT_EQ(FindEvent("Dropped 20"), nullptr);
     EXPECT_EQ(left->ShownValue, 4);
     EXPECT_FALSE(right->IsVisible);
     // The pop of the merged value; the drag never let go, so no drop sound.
@@ -261,11 +258,12 @@ TEST_F(GameViewFixture, AReleaseWhereTheBlockCannotGoOrACancelledTouchPutsTheBlo
         std::vector<std::string> Events;
     };
     const Case cases[] = {
-        {"released over the free cell", End::OverAFreeCell, {"Captured 20", "CheckSpawn", "Dropped 23", "CheckSpawn", "Sounds/Drop"}},
+        // Over a free cell the drop ends the hold at once, so the board settles within it.
+        {"released over the free cell", End::OverAFreeCell, {"Captured 20", "CheckSpawn", "CheckSpawn", "Dropped 23", "Sounds/Drop"}},
         {"released off the board",
          End::OffTheBoard,
-         {"Captured 20", "CheckSpawn", "Dropped 21", "CheckSpawn", "MoveCompleted 21>21", "Sounds/Drop"}},
-        {"cancelled", End::Canceled, {"Captured 20", "CheckSpawn", "Dropped 21", "CheckSpawn", "MoveCompleted 21>21", "Sounds/Drop"}},
+         {"Captured 20", "CheckSpawn", "Dropped 21", "MoveCompleted 21>21", "CheckSpawn", "Sounds/Drop"}},
+        {"cancelled", End::Canceled, {"Captured 20", "CheckSpawn", "Dropped 21", "MoveCompleted 21>21", "CheckSpawn", "Sounds/Drop"}},
     };
     SceneBus game(scene);
     std::vector<std::string> sounds;
@@ -314,9 +312,12 @@ TEST_F(GameViewFixture, ASpawnDueWhileTheReleasedBlockGlidesHomeComesWhenTheGlid
     const Engine::Vector3 touch = Pos(0, 4) + Engine::Vector3{0.2F, 0.1F, 0.0F};
     finger.Press(*root, touch);
     finger.MoveTo(touch + Engine::Vector3{1.3F, 0.0F, 0.0F});
+    // The line is one step away when the finger lifts, and comes due during the glide.
+    session->Step(static_cast<double>(config->TimeSpawnLines()) - session->SpawnClock() - Frame);
     finger.Release();
     ASSERT_TRUE(view->IsDragging());
-    SpawnNow();
+    Frames(1);
+    ASSERT_TRUE(view->IsDragging());
     EXPECT_TRUE(view->IsSpawnHeldBack());
 
     Frames(static_cast<int>(std::ceil(Durations::SmoothPlace / Frame)) + 1);
@@ -343,8 +344,13 @@ TEST_F(GameViewFixture, ASpawnDueDuringADragWaitsForTheDropAndThenHappensOnce) {
     EXPECT_FALSE(session->IsSpawnRunning());
     EXPECT_EQ(session->SpawnClock(), 0.0);
 
+    // Let go over its own cell, the block glides home; the line comes as the glide ends and the hold with it.
     finger.Release();
-    EXPECT_EQ(EventTexts(), (std::vector<std::string>{"Captured 20", "Dropped 20", "Spawning", "CheckSpawn"}));
+    EXPECT_EQ(EventTexts(), (std::vector<std::string>{"Captured 20", "Dropped 20"}));
+    EXPECT_TRUE(view->IsSpawnHeldBack());
+    Frames(static_cast<int>(std::ceil(Durations::SmoothPlace / Frame)));
+    EXPECT_EQ(EventTexts(),
+              (std::vector<std::string>{"Captured 20", "Dropped 20", "MoveCompleted 20>20", "CheckSpawn", "Spawning", "CheckSpawn"}));
     EXPECT_FALSE(view->IsSpawnHeldBack());
     EXPECT_TRUE(session->IsSpawnRunning());
     EXPECT_EQ(Board()[4].back(), '5');
@@ -352,8 +358,9 @@ TEST_F(GameViewFixture, ASpawnDueDuringADragWaitsForTheDropAndThenHappensOnce) {
     EXPECT_EQ(sounds, (std::vector<std::string>{"Sounds/Drop", "Sounds/LineArrive"}));
 
     // The countdown runs again from 0: the next line comes a whole period later.
+    // It counts the step the line came in, which ended the hold before the clock ran.
     Frames(10);
-    EXPECT_NEAR(session->SpawnClock(), 10 * Frame, 1e-4);
+    EXPECT_NEAR(session->SpawnClock(), 11 * Frame, 1e-4);
     EXPECT_TRUE(script->empty());
 }
 
@@ -410,10 +417,8 @@ TEST_F(GameViewFixture, ASecondTouchDuringADragOnlyWarns) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "HERE dont call"));
     EXPECT_TRUE(view->IsDragging());
 
-    // A capture record for another block while one is held is refused too.
-    log.Clear();
-    view->CaptureCell(At(3, 4), Pos(3, 4));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "1 Warning already captured 23"));
+    // A capture of another block while one is held is refused by the session too, whoever asks.
+    EXPECT_FALSE(session->Apply(view->CaptureAt(At(3, 4), Pos(3, 4))));
     EXPECT_FALSE(ViewAt(3, 4)->IsCaptured());
     EXPECT_TRUE(ViewAt(0, 4)->IsCaptured());
 }
@@ -473,18 +478,15 @@ TEST_F(GameViewFixture, AFreezeDuringAHeldBackSpawnDropsItWithoutLeavingTheSpawn
     EXPECT_TRUE(session->IsSpawnRunning());
 }
 
-TEST_F(GameViewFixture, RecordsWithoutTheirViewOrHoldAreRefusedWithTheirLogLines) {
+TEST_F(GameViewFixture, ActionsWithoutAPieceOrAHoldAreRefusedAndRecordsWithoutAViewLogged) {
     Start(WithBottom("3 . . . ."));
     Engine::LogCapture log;
-    view->CaptureCell(At(2, 4), Pos(2, 4));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Error  cell == null 22"));
+    EXPECT_FALSE(session->Apply(view->CaptureAt(At(2, 4), Pos(2, 4))));
     EXPECT_FALSE(view->IsDragging());
 
-    // A replayed drag or reset whose capture failed changes nothing.
-    view->DraggCell(At(2, 4), Pos(3, 4), {1, 0});
-    int reset = 0;
-    view->ResetPosition(At(2, 4), [&] { ++reset; });
-    EXPECT_EQ(reset, 0);
+    // A drag or a drop without a hold changes nothing.
+    EXPECT_FALSE(session->Apply(PlayAction::MoveTo({3.0F, 4.0F})));
+    EXPECT_FALSE(session->Apply(PlayAction::Drop({3.0F, 4.0F})));
     EXPECT_EQ(Board()[4], "3 . . . .");
 
     Tessera::GamePlay::UpdateData update;
@@ -514,7 +516,7 @@ TEST_F(GameViewFixture, RemovedLinesPlayTheirEffectAndHoldBackWhatFollowsWithout
     EXPECT_TRUE(IsAt(top->Position(), Pos(1, 4)));
 }
 
-TEST_F(GameViewFixture, DisposingEndsTheHoldAndTakesBoardAndTimelineAlong) {
+TEST_F(GameViewFixture, DisposingTakesBoardAndTimelineAlongAndLeavesTheHoldToTheSession) {
     Start(WithBottom("3 . . . ."));
     auto root = ViewAt(0, 4);
     finger.Press(*root, Pos(0, 4));
@@ -523,8 +525,7 @@ TEST_F(GameViewFixture, DisposingEndsTheHoldAndTakesBoardAndTimelineAlong) {
     Common::Add(view->Timeline(), [&] { ran = true; });
 
     view->Dispose();
-    EXPECT_FALSE(view->IsDragging());
-    EXPECT_FALSE(root->Piece->IsCaptured());
+    EXPECT_TRUE(session->Drag().IsHolding()) << "the view draws the hold; it is the session's to end";
     EXPECT_TRUE(board->IsDisposed);
     EXPECT_TRUE(root->Destroyed);
     EXPECT_EQ(view->FieldAreaView(), nullptr);
@@ -535,7 +536,10 @@ TEST_F(GameViewFixture, DisposingEndsTheHoldAndTakesBoardAndTimelineAlong) {
         found = found || scene.Root(i).Name() == "GameView" || scene.Root(i).Name() == "FieldAreaView";
     }
     EXPECT_FALSE(found);
-    // The board's changes no longer reach the view.
+    // The board's changes and the hold's end no longer reach the view.
+    EXPECT_TRUE(session->Apply(PlayAction::CancelDrag()));
+    Frames(10);
+    EXPECT_FALSE(session->Drag().IsHolding());
     manager->UpdateGravity();
     view->Dispose();
 }
@@ -564,14 +568,15 @@ TEST_F(GameViewFixture, AMergeDuringADragLetsTheRestOfTheBlockGlideOntoItsCellAn
 
 TEST_F(GameViewFixture, ABoardDestroyedFromOutsideIsNoLongerUsed) {
     Start(WithBottom("3 . . . ."));
-    const Engine::Vector3 touch = Pos(0, 4);
     scene.Destroy(board->GetGameObject());
     board = nullptr;
     Frames(1);
     EXPECT_EQ(view->FieldAreaView(), nullptr);
-    // Records reaching the view afterwards find no board and draw nothing.
-    view->CaptureCell(At(0, 4), touch);
+    // A hold the session takes afterwards (a recording's, the keys') finds no board and draws nothing.
+    ASSERT_TRUE(session->Apply(PlayAction::Capture(At(0, 4), {0.25F, 4.25F}, {0.0F, 4.0F})));
+    EXPECT_TRUE(session->Apply(PlayAction::MoveTo({1.25F, 4.25F})));
+    EXPECT_TRUE(session->Apply(PlayAction::Drop({1.25F, 4.25F})));
+    Frames(10);
     EXPECT_FALSE(view->IsDragging());
-    manager->UpdateGravity();
-    EXPECT_EQ(EventTexts(), std::vector<std::string>{"CheckSpawn"});
+    EXPECT_EQ(Board()[4], ". 3 . . .");
 }

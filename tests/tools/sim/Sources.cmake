@@ -1,3 +1,5 @@
 set(TESSERA_SOURCES
+  BotSpecTests.cpp
+  PairedTests.cpp
   StrongPlannerTests.cpp
 )

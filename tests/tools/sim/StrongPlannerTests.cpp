@@ -1,11 +1,11 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
+#include "game/coach/BoardSandbox.h"
 #include "game/gameplay/GameMode.h"
 #include "game/gameplay/MovingData.h"
 #include "game/model/Field.h"
 #include "game/model/GameField.h"
 #include "tests/support/AssetsFolder.h"
-#include "tools/sim/BoardSandbox.h"
 #include "tools/sim/SimGame.h"
 #include "tools/sim/StrongPlanner.h"
 
@@ -91,7 +91,7 @@ TEST(StrongPlannerTests, PlaysTheMergeOnOfferAndLeavesTheGamesBoardAlone) {
     ASSERT_TRUE(drag.has_value());
     EXPECT_EQ(gameField.GetLevelData(), before) << "the planner tries its drags on a board of its own";
 
-    Tessera::Sim::BoardSandbox sandbox(world);
+    Tessera::Coach::BoardSandbox sandbox(world);
     sandbox.Keep(field);
     sandbox.Reset();
     const auto tried = sandbox.Try(*drag);

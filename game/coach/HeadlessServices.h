@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace Tessera::Sim {
+namespace Tessera::Coach {
 
 // The tutorial as a returning player has it: done.
 class NoTutorial final : public Tutorial::ITutorialManager {
@@ -25,4 +25,4 @@ public:
 
 using MemoryProfile = Profile::MemoryUserProfile;
 
-}  // namespace Tessera::Sim
+}  // namespace Tessera::Coach

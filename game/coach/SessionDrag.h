@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/sim/Drag.h"
+#include "game/coach/Drag.h"
 
 namespace Tessera::GamePlay {
 class PlaySession;
@@ -9,7 +9,7 @@ namespace Tessera::Model::Field {
 class IFieldConfig;
 }
 
-namespace Tessera::Sim {
+namespace Tessera::Coach {
 
 struct DragOutcome {
     bool IsCaptured = false;  // the session let the piece be picked up
@@ -25,4 +25,4 @@ struct DragOutcome {
 // is the session's.
 DragOutcome PlayDrag(GamePlay::PlaySession& session, const Model::Field::IFieldConfig& grid, const Drag& drag);
 
-}  // namespace Tessera::Sim
+}  // namespace Tessera::Coach

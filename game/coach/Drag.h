@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-namespace Tessera::Sim {
+namespace Tessera::Coach {
 
 // A drag as a finger makes it: touch the piece at RootIndex, then move
 // through the centre of each cell of the path in turn.
@@ -21,4 +21,4 @@ struct Drag {
     }
 };
 
-}  // namespace Tessera::Sim
+}  // namespace Tessera::Coach

@@ -1,9 +1,9 @@
-#include "tools/sim/SessionDrag.h"
+#include "game/coach/SessionDrag.h"
 
 #include "game/gameplay/PlaySession.h"
 #include "game/model/IFieldConfig.h"
 
-namespace Tessera::Sim {
+namespace Tessera::Coach {
 
 DragOutcome PlayDrag(GamePlay::PlaySession& session, const Model::Field::IFieldConfig& grid, const Drag& drag) {
     using GamePlay::PlayAction;
@@ -28,4 +28,4 @@ DragOutcome PlayDrag(GamePlay::PlaySession& session, const Model::Field::IFieldC
     return outcome;
 }
 
-}  // namespace Tessera::Sim
+}  // namespace Tessera::Coach

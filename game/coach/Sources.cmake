@@ -1,0 +1,11 @@
+set(TESSERA_SOURCES
+  BoardSandbox.cpp BoardSandbox.h
+  Drag.h
+  Evaluate.cpp Evaluate.h
+  EveryDrag.cpp EveryDrag.h
+  HeadlessServices.h
+  Searcher.cpp Searcher.h
+  SessionDrag.cpp SessionDrag.h
+  Situation.cpp Situation.h
+  Weights.cpp Weights.h
+)

@@ -1,0 +1,3 @@
+set(TESSERA_SOURCES
+  SearcherTests.cpp
+)
