@@ -67,8 +67,11 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
         ->excludes(softwareOption);
     auto* sizeOption = cli.add_option("--size", size, "Window size WIDTHxHEIGHT (headless: the frame's pixels)");
     auto* modeOption =
-        cli.add_option("--mode", out.Mode, "Start playing this mode at once: stage or endless (continues a saved game unless --new)")
-            ->check(CLI::IsMember({"stage", "endless"}, CLI::ignore_case));
+        cli.add_option("--mode", out.Mode, "Start playing this mode at once: stage, endless or daily (continues a saved game unless --new)")
+            ->check(CLI::IsMember({"stage", "endless", "daily"}, CLI::ignore_case));
+    std::string date;
+    auto* dateOption = cli.add_option("--date", date, "The day the daily challenge plays instead of today (UTC); a past day is practice")
+                           ->type_name("YYYY-MM-DD");
     cli.add_option("--ads", out.Ads, "Advertising: house (our own cards), none (nothing ever fills) or fail (loads, never displays)")
         ->check(CLI::IsMember({"house", "none", "fail"}))
         ->capture_default_str();
@@ -119,6 +122,13 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
         out.Renderer = Engine::RendererChoice::Software;
     } else if (isGpuRenderer) {
         out.Renderer = Engine::RendererChoice::Gpu;
+    }
+    if (dateOption->count() > 0) {
+        out.Date = Tessera::GamePlay::DailyDate::Parse(date);
+        if (!out.Date) {
+            std::cerr << "--date: expected a day as YYYY-MM-DD from 1970-01-01 to 9999-12-31, got '" << date << "'\n";
+            return 2;
+        }
     }
     if (newOption->count() > 0 && out.Mode.empty()) {
         std::cerr << "--new: only together with --mode\n";

@@ -80,8 +80,12 @@ FSM::Bootstrapper::Options GameOptions(const Tessera::CommandLine& options, Engi
     game.Root.Services = FSM::DefaultGameServices(
         Tessera::Ads::ParseAdsNetworkChoice(options.Ads).value_or(Tessera::Ads::AdsNetworkChoice::House), options.IsReplayRecorderOn);
     game.Root.FixedSeed = options.Seed;
+    game.Root.DailyDay = options.Date;
     if (!options.Mode.empty()) {
-        const auto& mode = options.Mode == "endless" ? Tessera::GamePlay::GameMode::Endless() : Tessera::GamePlay::GameMode::Stage();
+        using Tessera::GamePlay::GameMode;
+        const auto& mode = options.Mode == "endless" ? GameMode::Endless()
+                           : options.Mode == "daily" ? GameMode::Daily()
+                                                     : GameMode::Stage();
         game.Start = FSM::CommandLineStart::Request{&mode, options.IsNewGame};
     }
     if (!options.Replay.empty()) {

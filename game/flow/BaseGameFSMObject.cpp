@@ -260,7 +260,7 @@ void BaseGameFSMObject::ListenForAnnouncements() {
 }
 
 std::shared_ptr<const Configs::OfferConfig> BaseGameFSMObject::OfferTable() const {
-    if (&_model->Mode() != &GamePlay::GameMode::Endless()) {
+    if (&_model->Mode().Rules() != &GamePlay::GameMode::Endless()) {
         return nullptr;
     }
     return std::make_shared<const Configs::OfferConfig>(Configs::OfferConfig::Load(_services.Assets));
@@ -312,8 +312,11 @@ void BaseGameFSMObject::OnViewInitialized() {
     // 1.
     tutorial.Setup(_gameView.get());
     // 2.
-    _messageBroker.Publish<Msg::UIOpenWindowMessage>(
-        std::make_shared<::UI::Model::GameWindowModel>(*_gameView, _gamePlayManager->GameField(), *_gamePlayManager, _profile, 0, false));
+    auto window =
+        std::make_shared<::UI::Model::GameWindowModel>(*_gameView, _gamePlayManager->GameField(), *_gamePlayManager, _profile, 0, false);
+    auto [noteId, noteValues] = HudNote();
+    window->SetNote(std::move(noteId), std::move(noteValues));
+    _messageBroker.Publish<Msg::UIOpenWindowMessage>(std::move(window));
     // 3. A saved game that cannot be read leaves a new game. The tutorial
     // teaches on its own board: a saved game waits, untouched, until after
     // it, and the tutorial shown again is no game of the player's at all.
@@ -374,13 +377,18 @@ void BaseGameFSMObject::StartSessionRecord(bool isLoaded) {
     _isSessionRecorded = true;
 }
 
-void BaseGameFSMObject::PublishSessionRecord() {
+std::optional<Replay::ActionRecording> BaseGameFSMObject::SessionRecording() const {
     if (!_isSessionRecorded || !_recorder || !_gameField) {
-        return;
+        return std::nullopt;
     }
     const int score = _gamePlayConfig ? Count(ScoreUid()) : 0;
-    _messageBroker.Publish<Msg::SessionRecordMessage>(
-        Replay::ActionReplayFile::Encode(_recorder->Finish(Model::Field::BoardHash(_gameField->Field()), score)));
+    return _recorder->Finish(Model::Field::BoardHash(_gameField->Field()), score);
+}
+
+void BaseGameFSMObject::PublishSessionRecord() {
+    if (const auto recording = SessionRecording()) {
+        _messageBroker.Publish<Msg::SessionRecordMessage>(Replay::ActionReplayFile::Encode(*recording));
+    }
 }
 
 bool BaseGameFSMObject::Act(const GamePlay::PlayAction& action) {
@@ -522,6 +530,10 @@ void BaseGameFSMObject::OnGameOver() {
     // the next line: it is forgotten now and kept again only when a video
     // continues it.
     KeepBoard(false);
+    OfferContinue();
+}
+
+void BaseGameFSMObject::OfferContinue() {
     _messageBroker.Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::UIAdsModel>(_model->Mode(), 0, false));
 }
 

@@ -19,6 +19,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Common {
 class BaseConsumableItemConfig;
@@ -131,6 +133,12 @@ protected:
     void SwitchToMainMenu();
     // Hands the action to the session through the recorder, which keeps it when recording.
     bool Act(const Tessera::GamePlay::PlayAction& action);
+    // The board overflowed: the panel that offers a video to continue.
+    virtual void OfferContinue();
+    // A line the HUD shows under the score: a text id and its values; none for an empty id.
+    virtual std::pair<std::string, std::vector<std::string>> HudNote() const { return {}; }
+    // The seed-and-actions recording of this game so far; none when it is not recorded.
+    std::optional<Tessera::Replay::ActionRecording> SessionRecording() const;
 
     Engine::MessageBus& _messageBroker;
     Tessera::Profile::IUserProfile& _profile;

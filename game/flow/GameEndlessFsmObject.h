@@ -16,7 +16,7 @@ namespace FSM {
 
 // Endless play: no levels; when the score enters a new band of the offer
 // table, the game pauses and offers a booster.
-class GameEndlessFsmObject final : public BaseGameFSMObject {
+class GameEndlessFsmObject : public BaseGameFSMObject {
 public:
     GameEndlessFsmObject(Tessera::Replay::IReplayManager& replayManager, Common::IResourcesManager& resourcesManager, IFSM& fsm,
                          Engine::MessageBus& messageBroker, Tessera::Profile::IUserProfile& profile,

@@ -1,6 +1,7 @@
 #include "game/flow/GameFSMFactory.h"
 
 #include "engine/core/Log.h"
+#include "game/flow/GameDailyFsmObject.h"
 #include "game/flow/GameEndlessFsmObject.h"
 #include "game/flow/GameStageFsmObject.h"
 #include "game/flow/LoadingFSMObject.h"
@@ -45,6 +46,10 @@ std::unique_ptr<IFiniteStateMachineObject> GameFSMFactory::Create(std::type_inde
     if (stateType == typeid(GameEndlessFsmObject)) {
         return std::make_unique<GameEndlessFsmObject>(_replayManager, _resourcesManager, _fsm, _messageBroker, _profile,
                                                       _preferencesStorage, std::move(model), _playServices);
+    }
+    if (stateType == typeid(GameDailyFsmObject)) {
+        return std::make_unique<GameDailyFsmObject>(_replayManager, _resourcesManager, _fsm, _messageBroker, _profile, _preferencesStorage,
+                                                    std::move(model), _playServices);
     }
     if (stateType == typeid(LoadingFSMObject)) {
         return std::make_unique<LoadingFSMObject>(_fsm, _messageBroker, std::move(model));

@@ -40,6 +40,7 @@
 #include "game/replay/IReplayService.h"
 #include "game/replay/OpenTheatreMessage.h"
 #include "game/replay/RunSharing.h"
+#include "game/services/DailyChallenge.h"
 #include "game/services/IAdsManager.h"
 #include "game/services/IAnalytics.h"
 #include "game/services/IInAppManager.h"
@@ -230,6 +231,7 @@ void GameRoot::StartProfile() {
     // The scene's objects (buttons, the board) find the game's bus through their scene.
     _busInScene = _runtime.World.Services().Provide<Engine::IMessagePublisher>(_messageBrocker);
     _userProfile = std::make_unique<Tessera::Profile::UserProfile>(_messageBrocker, _runtime.Assets, _runtime.Preferences);
+    _dailyChallenge = std::make_unique<Tessera::Services::DailyChallenge>(_runtime.Data, _runtime.Calendar, _settings.DailyDay);
     _inAppManager->SetBroadcaster(_messageBrocker);
 }
 
@@ -394,7 +396,7 @@ void GameRoot::StartStates() {
     _fsm = std::make_unique<GameFSM>(*_replayManager, *_resourcesManager, _messageBrocker, *_routineRunner, *_userProfile,
                                      *_preferencesStorage,
                                      PlaySessionServices{_runtime.Assets, _runtime.World, _runtime.Random, _tables, _settings.FixedSeed,
-                                                         _playAnnouncer.get(), _gameSettings.get()});
+                                                         _playAnnouncer.get(), _gameSettings.get(), _dailyChallenge.get()});
 }
 
 void GameRoot::OpenStore() {
@@ -433,9 +435,10 @@ void GameRoot::RegisterWindows() {
     // others are logged by the window manager and dropped.
     _uiManager->AddWindow(std::make_shared<Tessera::UI::UILoaderController>(*_uiAggregator));
     _uiManager->AddWindow(std::make_shared<Tessera::UI::UILobbyController>(*_uiAggregator));
-    Tessera::UI::RegisterGameWindows(*_uiManager, *_uiAggregator,
-                                     {*_replayManager, *_adsManager, *_gameSettings, *_tutorialManager, *_userProfile, *_gamePlayConfig,
-                                      _tables.Levels, *_storePage, *_localeService, *_preferencesStorage, _runtime.App.IsQuitOffered()});
+    Tessera::UI::RegisterGameWindows(
+        *_uiManager, *_uiAggregator,
+        {*_replayManager, *_adsManager, *_gameSettings, *_tutorialManager, *_userProfile, *_gamePlayConfig, _tables.Levels, *_storePage,
+         *_localeService, *_preferencesStorage, _runtime.App.IsQuitOffered(), _dailyChallenge.get()});
 }
 
 void GameRoot::StartRunning() {

@@ -6,6 +6,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/scene/Handle.h"
 #include "game/flow/GameServices.h"
+#include "game/gameplay/DailyDate.h"
 #include "game/gameplay/GamePlayTables.h"
 
 #include <cstddef>
@@ -55,6 +56,7 @@ namespace Tessera::Locale {
 class LocaleService;
 }
 namespace Tessera::Services {
+class DailyChallenge;
 class PlayAnnouncer;
 class PlayVibration;
 }  // namespace Tessera::Services
@@ -111,6 +113,8 @@ public:
         // supported). The system is only asked when given.
         std::string Language;
         const Engine::ISystemLocale* SystemLocale = nullptr;
+        // The day a daily game plays instead of today (a past day is practice).
+        std::optional<Tessera::GamePlay::DailyDate> DailyDay;
     };
 
     // The engine services must outlive the root.
@@ -157,6 +161,7 @@ public:
     Tessera::Replay::IReplayService& ReplayManager() const { return *_replayManager; }
     Tessera::Replay::RunSharing& RunSharing() const { return *_runSharing; }
     Tessera::Profile::IGameSettings& GameSettings() const;
+    Tessera::Services::DailyChallenge& DailyChallenge() const { return *_dailyChallenge; }
 
 private:
     // The steps of Initialize, in their order. Those that answer false have
@@ -209,6 +214,7 @@ private:
     Engine::MessageBus _messageBrocker;
     Engine::Subscription _busInScene;  // the scene's objects publish on the game's bus through it
     std::unique_ptr<Tessera::Profile::IUserProfile> _userProfile;
+    std::unique_ptr<Tessera::Services::DailyChallenge> _dailyChallenge;
     std::unique_ptr<Tessera::Replay::IReplayService> _replayManager;
     std::unique_ptr<Tessera::Replay::RunSharing> _runSharing;
     Engine::Handle<App> _application;

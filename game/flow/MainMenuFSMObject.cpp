@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
+#include "game/flow/GameDailyFsmObject.h"
 #include "game/flow/GameEndlessFsmObject.h"
 #include "game/flow/GameStageFsmObject.h"
 #include "game/flow/WindowCommands.h"
@@ -43,9 +44,10 @@ void MainMenuFSMObject::OnStartGame(const Tessera::Messages::ButtonPlayClickMess
     }
     if (_model->TutorialManager().IsActiveTutorial()) {
         // The tutorial teaches on its own board and keeps no game: a saved
-        // one waits, neither offered nor cleared, until after it.
-        StartGame(std::make_shared<StartGameModel>(_model->AdsManager(), _model->TutorialManager(), _model->SaveProgress(), message.Mode(),
-                                                   false));
+        // one waits, neither offered nor cleared, until after it. The day's
+        // challenge is no board to learn on: the tutorial plays its rules' mode.
+        StartGame(std::make_shared<StartGameModel>(_model->AdsManager(), _model->TutorialManager(), _model->SaveProgress(),
+                                                   message.Mode().Rules(), false));
         return;
     }
     if (_model->SaveProgress().IsExistProgress(message.Mode()) && !message.ForceStart()) {
@@ -69,7 +71,9 @@ void MainMenuFSMObject::StartGame(std::shared_ptr<StartGameModel> model) {
     if (model->IsNewGame() && model->SaveProgress().IsExistProgress(mode)) {
         model->SaveProgress().Clear(mode);
     }
-    if (mode.Name() == Tessera::GamePlay::GameMode::Endless().Name()) {
+    if (&mode == &Tessera::GamePlay::GameMode::Daily()) {
+        Fsm.SetState<GameDailyFsmObject>(std::move(model));
+    } else if (mode.Name() == Tessera::GamePlay::GameMode::Endless().Name()) {
         Fsm.SetState<GameEndlessFsmObject>(std::move(model));
     } else if (mode.Name() == Tessera::GamePlay::GameMode::Stage().Name()) {
         Fsm.SetState<GameStageFsmObject>(std::move(model));

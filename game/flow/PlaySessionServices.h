@@ -15,8 +15,9 @@ class IGameSettings;
 }
 
 namespace Tessera::Services {
+class DailyChallenge;
 class PlayAnnouncer;
-}
+}  // namespace Tessera::Services
 
 namespace FSM {
 
@@ -35,6 +36,8 @@ struct PlaySessionServices {
     Tessera::Services::PlayAnnouncer* Announcer = nullptr;
     // Read as each game starts (its pace); none plays every game at the normal pace.
     Tessera::Profile::IGameSettings* Settings = nullptr;
+    // The day a daily game plays and the records it counts for; none: a daily game counts for nothing.
+    Tessera::Services::DailyChallenge* Daily = nullptr;
 };
 
 }  // namespace FSM

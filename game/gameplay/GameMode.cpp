@@ -12,6 +12,15 @@ const std::string& GameModeEndless::Name() const {
     return name;
 }
 
+const std::string& GameModeDaily::Name() const {
+    static const std::string name = "Daily";
+    return name;
+}
+
+const IGameMode& GameModeDaily::Rules() const {
+    return GameMode::Endless();
+}
+
 const IGameMode& GameMode::Stage() {
     static const GameModeStage stage;
     return stage;
@@ -22,8 +31,13 @@ const IGameMode& GameMode::Endless() {
     return endless;
 }
 
+const IGameMode& GameMode::Daily() {
+    static const GameModeDaily daily;
+    return daily;
+}
+
 const IGameMode* GameMode::FindByName(std::string_view name) {
-    for (const IGameMode* mode : {&Stage(), &Endless()}) {
+    for (const IGameMode* mode : {&Stage(), &Endless(), &Daily()}) {
         if (mode->Name() == name) {
             return mode;
         }

@@ -16,14 +16,22 @@ public:
     const std::string& Name() const override;
 };
 
-// The two shared mode objects.
+// The day's challenge: the endless rules with the day's seed, in a save slot of its own.
+class GameModeDaily final : public IGameMode {
+public:
+    const std::string& Name() const override;
+    const IGameMode& Rules() const override;
+};
+
+// The shared mode objects.
 class GameMode final {
 public:
     GameMode() = delete;
 
     static const IGameMode& Stage();
     static const IGameMode& Endless();
-    // The mode of that name ("Stage", "Endless"), or none.
+    static const IGameMode& Daily();
+    // The mode of that name ("Stage", "Endless", "Daily"), or none.
     static const IGameMode* FindByName(std::string_view name);
 };
 

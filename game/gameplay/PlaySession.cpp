@@ -181,7 +181,7 @@ void PlaySession::OnGameOver() {
 }
 
 void PlaySession::OnSpawning() {
-    if (!_setup.Offers || &_setup.Mode != &GameMode::Endless()) {
+    if (!_setup.Offers || &_setup.Mode.Rules() != &GameMode::Endless()) {
         return;
     }
     const int score = Count(_setup.Config.ScoreConsumable()->Uid());
@@ -196,7 +196,7 @@ void PlaySession::OnSpawning() {
 }
 
 void PlaySession::OnScoreChanged() {
-    if (&_setup.Mode != &GameMode::Stage() || _isLevelComplete) {
+    if (&_setup.Mode.Rules() != &GameMode::Stage() || _isLevelComplete) {
         return;
     }
     const int score = Count(_setup.Config.ScoreConsumable()->Uid());

@@ -1,4 +1,5 @@
 set(TESSERA_SOURCES
+  DailyDay.h DailyRecords.cpp DailyRecords.h DailyTryKind.h
   IUserProfile.h MemoryUserProfile.h UserInfo.cpp UserInfo.h UserInventory.h UserProfile.cpp UserProfile.h
   GameKind.h GameRecord.h ModeFigures.cpp ModeFigures.h PlayerStatistics.cpp PlayerStatistics.h
   GameSettings.cpp GameSettings.h IGameSettings.h IReplayManager.h ISaveManager.h ISaveProgress.h ITutorialManager.h

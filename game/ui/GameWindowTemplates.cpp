@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/tutorial/UITutorialTemplate.h"
+#include "game/ui/DailyWindowTemplates.h"
 #include "game/ui/IToolsBase.h"
 #include "game/ui/KeyButton.h"
 #include "game/ui/KeyHint.h"
@@ -73,19 +74,26 @@ Engine::GameObject& BuildMainMenu(Engine::Scene& scene, WindowSkin& skin) {
     parts.BestStage = &skin.TextAt(scene, "BestStage", best, {-130.0F, -42.0F}, {240.0F, 56.0F}, "0", 46, Theme::Accent, true, 22);
     parts.BestEndless = &skin.TextAt(scene, "BestEndless", best, {130.0F, -42.0F}, {240.0F, 56.0F}, "0", 46, Theme::Accent, true, 22);
 
+    // The three modes in a column between the best scores and the switches.
+    constexpr Vector2 PlayButton{460.0F, 112.0F};
     parts.ButtonPlayStage =
-        &skin.CaptionButton(scene, "ButtonPlayStage", frame, {0.0F, -20.0F}, {460.0F, 124.0F}, skin.GreenButton(), "menu_play_stage", 50);
-    parts.ButtonPlayEndless = &skin.CaptionButton(scene, "ButtonPlayEndless", frame, {0.0F, -165.0F}, {460.0F, 124.0F}, skin.OrangeButton(),
-                                                  "menu_play_endless", 50);
-    parts.ButtonPlayTutorial = &skin.CaptionButton(scene, "ButtonPlayTutorial", frame, {0.0F, -20.0F}, {460.0F, 124.0F}, skin.GreenButton(),
-                                                   "menu_play_tutorial", 50);
+        &skin.CaptionButton(scene, "ButtonPlayStage", frame, {0.0F, -20.0F}, PlayButton, skin.GreenButton(), "menu_play_stage", 50);
+    parts.ButtonPlayEndless =
+        &skin.CaptionButton(scene, "ButtonPlayEndless", frame, {0.0F, -147.0F}, PlayButton, skin.OrangeButton(), "menu_play_endless", 50);
+    parts.ButtonPlayDaily =
+        &skin.CaptionButton(scene, "ButtonPlayDaily", frame, {0.0F, -274.0F}, PlayButton, skin.OrangeButton(), "menu_play_daily", 50);
+    // The daily challenge's calendar, beside its button.
+    parts.ButtonDailyCalendar =
+        &skin.IconButton(scene, "ButtonDailyCalendar", frame, {298.0F, -274.0F}, WindowSkin::TouchTarget, "Calendar");
+    parts.ButtonPlayTutorial =
+        &skin.CaptionButton(scene, "ButtonPlayTutorial", frame, {0.0F, -20.0F}, PlayButton, skin.GreenButton(), "menu_play_tutorial", 50);
     parts.ButtonPlayTutorial->GetGameObject().SetActive(false);
     // The keys start the first game on offer: the tutorial, or a stage once it is done.
     parts.ButtonPlayStage->GetGameObject().AddComponent<KeyButton>();
     parts.ButtonPlayTutorial->GetGameObject().AddComponent<KeyButton>();
-    skin.LinkCaptionSizes({parts.ButtonPlayStage, parts.ButtonPlayEndless});
+    skin.LinkCaptionSizes({parts.ButtonPlayStage, parts.ButtonPlayEndless, parts.ButtonPlayDaily});
 
-    Engine::GameObject& panel = Placed(scene, "ButtonsPanel", frame, Centre, {0.0F, -380.0F}, {640.0F, 120.0F});
+    Engine::GameObject& panel = Placed(scene, "ButtonsPanel", frame, Centre, {0.0F, -400.0F}, {640.0F, 120.0F});
     parts.ButtonsPanel = &panel;
     Engine::GameObject* icon = nullptr;
     constexpr float Step = 128.0F;
@@ -210,12 +218,16 @@ Engine::GameObject& BuildHud(Engine::Scene& scene, WindowSkin& skin) {
     Engine::GameObject& endless = Placed(scene, "EndlessPanel", root, Centre, {0.0F, TopRow}, {440.0F, 124.0F});
     AddImage(endless, skin.PanelDark(), Color::White(), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
     parts.EndlessScore = &skin.TextAt(scene, "EndlessScore", endless, {0.0F, 16.0F}, {380.0F, 64.0F}, "0", 54, Theme::Text, true, 20);
-    Engine::GameObject& star = Placed(scene, "Star", endless, Centre, {-70.0F, -38.0F}, {30.0F, 30.0F});
+    Engine::GameObject& bestRow = Placed(scene, "BestRow", endless, Centre, {}, {440.0F, 124.0F});
+    Engine::GameObject& star = Placed(scene, "Star", bestRow, Centre, {-70.0F, -38.0F}, {30.0F, 30.0F});
     AddImage(star, skin.Icon("Star"), Theme::Accent).SetRaycastTarget(false);
-    auto& best = skin.TextAt(scene, "EndlessBestScore", endless, {30.0F, -38.0F}, {160.0F, 36.0F}, "0", 30, Theme::Accent, true, 14);
+    auto& best = skin.TextAt(scene, "EndlessBestScore", bestRow, {30.0F, -38.0F}, {160.0F, 36.0F}, "0", 30, Theme::Accent, true, 14);
     best.SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
-    skin.TextById(scene, "BestCaption", endless, {-120.0F, -38.0F}, {70.0F, 36.0F}, "hud_best", 24, Theme::Muted);
+    skin.TextById(scene, "BestCaption", bestRow, {-120.0F, -38.0F}, {70.0F, 36.0F}, "hud_best", 24, Theme::Muted);
     parts.EndlessBestScore = &best;
+    parts.EndlessBestRow = &bestRow;
+    parts.Note = &skin.TextById(scene, "Note", endless, {0.0F, -38.0F}, {400.0F, 36.0F}, "", 26, Theme::Accent, true, 14);
+    parts.Note->GetGameObject().SetActive(false);
     endless.SetActive(false);
     parts.EndlessPanel = &endless;
 
@@ -285,6 +297,7 @@ void RegisterGameWindowTemplates(Engine::TemplateRegistry& templates, Engine::Sp
                        [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildContinueGame(scene, *skin); });
     templates.Register("prefabs/UITheatreView", [skin](Engine::Scene& scene) -> Engine::GameObject& { return BuildTheatre(scene, *skin); });
     RegisterPanelWindowTemplates(templates, skin);
+    RegisterDailyWindowTemplates(templates, skin);
     RegisterStatisticsWindowTemplates(templates, skin);
 }
 

@@ -3,6 +3,8 @@
 #include "common/windows/UIManager.h"
 #include "game/ui/UIAdsPanelController.h"
 #include "game/ui/UIContinueGameController.h"
+#include "game/ui/UIDailyCalendarController.h"
+#include "game/ui/UIDailyResultController.h"
 #include "game/ui/UIGameController.h"
 #include "game/ui/UIGameOverController.h"
 #include "game/ui/UIGetPanelController.h"
@@ -44,6 +46,10 @@ void RegisterGameWindows(Common::UIManager& uiManager, const Common::UIAggregato
     uiManager.AddWindow(std::make_shared<UILanguageController>(aggregator, services.Locale, services.Preferences));
     uiManager.AddWindow(std::make_shared<UISettingsController>(aggregator, services.Settings));
     uiManager.AddWindow(std::make_shared<UIStatisticsController>(aggregator, services.UserProfile, services.Locale));
+    if (services.Daily) {
+        uiManager.AddWindow(std::make_shared<UIDailyResultController>(aggregator, *services.Daily));
+        uiManager.AddWindow(std::make_shared<UIDailyCalendarController>(aggregator, *services.Daily));
+    }
 }
 
 }  // namespace Tessera::UI

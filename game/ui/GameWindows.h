@@ -26,6 +26,9 @@ class IUserProfile;
 namespace Tessera::Replay {
 class IReplayService;
 }
+namespace Tessera::Services {
+class DailyChallenge;
+}
 namespace Tessera::Storages {
 class PreferencesStorage;
 }
@@ -49,6 +52,8 @@ struct GameWindowServices {
     Storages::PreferencesStorage& Preferences;
     // The menu's back key offers to quit only where the platform can (not in a web page).
     bool IsQuitOffered = true;
+    // The daily challenge's records for its windows; none: its windows are not built.
+    Services::DailyChallenge* Daily = nullptr;
 };
 
 // Registers every window of the game after the loader and the lobby, in

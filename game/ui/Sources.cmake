@@ -3,6 +3,7 @@ set(TESSERA_SOURCES
   ButtonPlayClip.cpp ButtonPlayClip.h
   ButtonScale.cpp ButtonScale.h
   CustomButton.cpp CustomButton.h
+  DailyResultUIModel.h DailyWindowTemplates.cpp DailyWindowTemplates.h
   DesignFrame.cpp DesignFrame.h
   GameWindows.cpp GameWindows.h
   GameWindowTemplates.cpp GameWindowTemplates.h
@@ -31,6 +32,8 @@ set(TESSERA_SOURCES
   UIButton.cpp UIButton.h
   UIContinueGameController.cpp UIContinueGameController.h
   UIContinueGameView.cpp UIContinueGameView.h
+  UIDailyCalendarController.cpp UIDailyCalendarController.h UIDailyCalendarView.cpp UIDailyCalendarView.h
+  UIDailyResultController.cpp UIDailyResultController.h UIDailyResultView.cpp UIDailyResultView.h
   UIEventTrigger.cpp UIEventTrigger.h
   UIGameController.cpp UIGameController.h
   UIGameOverController.cpp UIGameOverController.h

@@ -24,7 +24,10 @@ void UIContinueGameController::OnInitialize(const std::shared_ptr<const Common::
     if (!view) {
         return;
     }
-    view->SetDescription(&_model->Mode() == &GamePlay::GameMode::Endless() ? "continue_text_endless" : "continue_text_stage");
+    const GamePlay::IGameMode& mode = _model->Mode();
+    view->SetDescription(&mode == &GamePlay::GameMode::Daily()     ? "continue_text_daily"
+                         : &mode == &GamePlay::GameMode::Endless() ? "continue_text_endless"
+                                                                   : "continue_text_stage");
     _viewEvents += view->YesClick.Subscribe([this] { Answer(false); });
     _viewEvents += view->CancelClick.Subscribe([this] { Answer(true); });
     _viewEvents += view->Close.Subscribe([this] { Close(Common::WindowResult::Undefined); });

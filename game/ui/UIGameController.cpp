@@ -112,6 +112,7 @@ void UIGameController::OnInitialize(const std::shared_ptr<const Common::BaseWind
     if (hud) {
         if (IsEndless()) {
             hud->ShowEndlessMode();
+            hud->ShowNote(_model->NoteId(), _model->NoteValues());
         } else {
             hud->ShowStageMode();
         }
@@ -226,7 +227,7 @@ void UIGameController::Subscribe() {
 }
 
 bool UIGameController::IsEndless() const {
-    return _model && &_model->GamePlayManager().Mode() == &GamePlay::GameMode::Endless();
+    return _model && &_model->GamePlayManager().Mode().Rules() == &GamePlay::GameMode::Endless();
 }
 
 std::int32_t UIGameController::Count(const std::string& uid) const {
@@ -242,7 +243,7 @@ void UIGameController::Refresh() {
     const std::int32_t level = Count(_gamePlayConfig.LevelConsumable()->Uid());
     if (IsEndless()) {
         // A new record shows as the best at once, not only after the game.
-        hud->SetScoreEndless(score, std::max(score, _userProfile.Info().GetBestScore(GamePlay::GameMode::Endless())));
+        hud->SetScoreEndless(score, std::max(score, _userProfile.Info().GetBestScore(_model->GamePlayManager().Mode())));
     } else if (_levelConfig) {
         hud->SetScore(score, _levelConfig->GetScoreByLevel(level));
     }

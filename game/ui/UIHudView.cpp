@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/locale/LocalizedItem.h"
 #include "game/ui/IToolsBase.h"
 
 #include <fmt/format.h>
@@ -46,6 +47,8 @@ void UIHudView::SetParts(const Parts& parts) {
     _timerBar = HandleOf(parts.TimerBar);
     _stagePanel = HandleOf(parts.StagePanel);
     _endlessPanel = HandleOf(parts.EndlessPanel);
+    _endlessBestRow = HandleOf(parts.EndlessBestRow);
+    _note = HandleOf(parts.Note);
     _currentLevel = HandleOf(parts.CurrentLevel);
     _nextLevel = HandleOf(parts.NextLevel);
     _textScore = HandleOf(parts.TextScore);
@@ -147,6 +150,17 @@ void UIHudView::ShowEndlessMode() {
 void UIHudView::ShowStageMode() {
     SetActive(_endlessPanel, false);
     SetActive(_stagePanel, true);
+}
+
+void UIHudView::ShowNote(const std::string& textId, std::vector<std::string> values) {
+    Engine::Label* note = _note.Get();
+    Locale::LocalizedItem* item = note ? Locale::LocalizedItem::Of(*note) : nullptr;
+    if (!item) {
+        return;
+    }
+    item->SetKey(textId, std::move(values));
+    note->GetGameObject().SetActive(!textId.empty());
+    SetActive(_endlessBestRow, textId.empty());
 }
 
 void UIHudView::UpdateTools(const std::string& uid, std::int32_t count) {

@@ -43,6 +43,9 @@ public:
         Engine::Image* ScoreBar = nullptr;
         Engine::Label* EndlessBestScore = nullptr;
         Engine::Label* EndlessScore = nullptr;
+        // The endless panel's best row, and the line that takes its place.
+        Engine::GameObject* EndlessBestRow = nullptr;
+        Engine::Label* Note = nullptr;
         Engine::Label* Score20 = nullptr;
     };
 
@@ -70,6 +73,9 @@ public:
     void ShowFrozenBar(bool isVisible);
     void ShowEndlessMode();
     void ShowStageMode();
+    // A line in place of the best row (a text id with its values, such as the daily try's day and kind); an empty id brings the best row
+    // back.
+    void ShowNote(const std::string& textId, std::vector<std::string> values);
     void UpdateTools(const std::string& uid, std::int32_t count);
     void StartFrozeTimer(float timeFroze, const std::string& uid);
     void EnabledTool(const std::string& uid, bool isEnabled);
@@ -101,6 +107,8 @@ private:
     Engine::Handle<Engine::Image> _timerBar;
     Engine::Handle<Engine::GameObject> _stagePanel;
     Engine::Handle<Engine::GameObject> _endlessPanel;
+    Engine::Handle<Engine::GameObject> _endlessBestRow;
+    Engine::Handle<Engine::Label> _note;
     Engine::Handle<Engine::Label> _currentLevel;
     Engine::Handle<Engine::Label> _nextLevel;
     Engine::Handle<Engine::Label> _textScore;

@@ -40,6 +40,7 @@ void UIMainMenuController::OnInitialize(const std::shared_ptr<const Common::Base
 
     const bool isTutorial = _tutorialManager.IsActiveTutorial();
     view->ShowEndlessButton(!isTutorial);
+    view->ShowDailyButton(!isTutorial);
     view->ShowStageButton(!isTutorial);
     view->ShowTutorialButton(isTutorial);
     view->ShowButtonsPanel(!isTutorial);
@@ -55,6 +56,10 @@ void UIMainMenuController::OnInitialize(const std::shared_ptr<const Common::Base
         [this] { _Aggregator.MessagePublisher().Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::SettingsUIModel>()); });
     _viewEvents += view->StatisticsClick.Subscribe(
         [this] { _Aggregator.MessagePublisher().Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::StatisticsUIModel>()); });
+    _viewEvents += view->DailyCalendarClick.Subscribe([this] {
+        _Aggregator.MessagePublisher().Publish<Msg::UIOpenWindowMessage>(
+            std::make_shared<Common::BaseWindowModel>(WindowTypes::DailyCalendar(), 0, false));
+    });
 
     // A run a friend sent, from the clipboard: by this button or by pasting (Ctrl+V) over the menu. Not in
     // the browser, where a run comes by its link: a page cannot read the system's clipboard unasked.

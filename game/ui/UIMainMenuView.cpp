@@ -26,6 +26,8 @@ void UIMainMenuView::SetParts(Parts parts) {
     _extraButtonsParent = Engine::HandleOf(parts.ExtraButtonsParent);
     _buttonPlayStage = ObjectOf(parts.ButtonPlayStage);
     _buttonPlayEndless = ObjectOf(parts.ButtonPlayEndless);
+    _buttonPlayDaily = ObjectOf(parts.ButtonPlayDaily);
+    _buttonDailyCalendar = ObjectOf(parts.ButtonDailyCalendar);
     _buttonPlayTutorial = ObjectOf(parts.ButtonPlayTutorial);
     _buttonNoAds = HandleOf(parts.ButtonNoAds);
     _buttonsPanel = Engine::HandleOf(parts.ButtonsPanel);
@@ -42,6 +44,7 @@ void UIMainMenuView::SetParts(Parts parts) {
     };
     wire(parts.ButtonPlayStage, [this] { PlayClick.Raise(GamePlay::GameMode::Stage()); });
     wire(parts.ButtonPlayEndless, [this] { PlayClick.Raise(GamePlay::GameMode::Endless()); });
+    wire(parts.ButtonPlayDaily, [this] { PlayClick.Raise(GamePlay::GameMode::Daily()); });
     wire(parts.ButtonPlayTutorial, [this] { PlayClick.Raise(GamePlay::GameMode::Stage()); });
     wire(parts.ButtonMusic, [this] { MusicClick.Raise(); });
     wire(parts.ButtonSound, [this] { SoundClick.Raise(); });
@@ -50,6 +53,7 @@ void UIMainMenuView::SetParts(Parts parts) {
     wire(parts.ButtonLanguage, [this] { LanguageClick.Raise(); });
     wire(parts.ButtonSettings, [this] { SettingsClick.Raise(); });
     wire(parts.ButtonStatistics, [this] { StatisticsClick.Raise(); });
+    wire(parts.ButtonDailyCalendar, [this] { DailyCalendarClick.Raise(); });
 }
 
 void UIMainMenuView::SetActive(const Engine::Handle<Engine::GameObject>& object, bool isActive) {
@@ -64,6 +68,11 @@ void UIMainMenuView::ShowStageButton(bool isShown) {
 
 void UIMainMenuView::ShowEndlessButton(bool isShown) {
     SetActive(_buttonPlayEndless, isShown);
+}
+
+void UIMainMenuView::ShowDailyButton(bool isShown) {
+    SetActive(_buttonPlayDaily, isShown);
+    SetActive(_buttonDailyCalendar, isShown);
 }
 
 void UIMainMenuView::ShowTutorialButton(bool isShown) {

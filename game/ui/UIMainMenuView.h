@@ -23,7 +23,7 @@ namespace Tessera::UI {
 
 class TwoStateButton;
 
-// The main menu's screen: the play buttons of the two modes (or the one
+// The main menu's screen: the play buttons of the three modes (or the one
 // tutorial button), the best score of each mode, and the panel of switches
 // (sound, music, no advertising, info, language). It only shows and reports.
 class UIMainMenuView final : public Common::BaseView {
@@ -37,6 +37,8 @@ public:
         Engine::GameObject* ExtraButtonsParent = nullptr;
         Engine::Button* ButtonPlayStage = nullptr;
         Engine::Button* ButtonPlayEndless = nullptr;
+        Engine::Button* ButtonPlayDaily = nullptr;
+        Engine::Button* ButtonDailyCalendar = nullptr;
         Engine::Button* ButtonPlayTutorial = nullptr;
         Engine::Button* ButtonMusic = nullptr;
         Engine::Button* ButtonSound = nullptr;
@@ -60,6 +62,8 @@ public:
 
     void ShowStageButton(bool isShown);
     void ShowEndlessButton(bool isShown);
+    // The daily button and its calendar's.
+    void ShowDailyButton(bool isShown);
     void ShowTutorialButton(bool isShown);
     void ShowButtonsPanel(bool isShown);
     void SoundEnabled(bool isOn);
@@ -78,6 +82,7 @@ public:
     Engine::Event<> LanguageClick;
     Engine::Event<> SettingsClick;
     Engine::Event<> StatisticsClick;
+    Engine::Event<> DailyCalendarClick;
 
 private:
     static void SetActive(const Engine::Handle<Engine::GameObject>& object, bool isActive);
@@ -86,6 +91,8 @@ private:
     Engine::Handle<Engine::GameObject> _extraButtonsParent;
     Engine::Handle<Engine::GameObject> _buttonPlayStage;
     Engine::Handle<Engine::GameObject> _buttonPlayEndless;
+    Engine::Handle<Engine::GameObject> _buttonPlayDaily;
+    Engine::Handle<Engine::GameObject> _buttonDailyCalendar;
     Engine::Handle<Engine::GameObject> _buttonPlayTutorial;
     Engine::Handle<Engine::Button> _buttonNoAds;
     Engine::Handle<Engine::GameObject> _buttonsPanel;

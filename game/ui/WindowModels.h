@@ -49,8 +49,17 @@ public:
     Tessera::Model::Field::IGameField& Field() const { return _field; }
     Tessera::GamePlay::IGamePlayManager& GamePlayManager() const { return _gamePlayManager; }
     Tessera::Profile::IUserProfile& Profile() const { return _profile; }
+    // The HUD's line under the score, as a text id and its values; an empty id for none.
+    const std::string& NoteId() const { return _noteId; }
+    const std::vector<std::string>& NoteValues() const { return _noteValues; }
+    void SetNote(std::string noteId, std::vector<std::string> values) {
+        _noteId = std::move(noteId);
+        _noteValues = std::move(values);
+    }
 
 private:
+    std::string _noteId;
+    std::vector<std::string> _noteValues;
     Tessera::View::IGameView& _gameView;
     Tessera::Model::Field::IGameField& _field;
     Tessera::GamePlay::IGamePlayManager& _gamePlayManager;

@@ -63,6 +63,12 @@ inline Common::WindowType Language() {
 inline Common::WindowType Settings() {
     return Common::WindowType("Tessera::UI::UISettingsController");
 }
+inline Common::WindowType DailyResult() {
+    return Common::WindowType("Tessera::UI::UIDailyResultController");
+}
+inline Common::WindowType DailyCalendar() {
+    return Common::WindowType("Tessera::UI::UIDailyCalendarController");
+}
 inline Common::WindowType Statistics() {
     return Common::WindowType("Tessera::UI::UIStatisticsController");
 }

@@ -104,6 +104,11 @@ TEST(CommandLineTests, OptionsOutOfRangeOrEmptyAreRefusedWithOneClearLine) {
              Case{{"--new"}, "--new: only together with --mode"},
              Case{{"--software-renderer", "--gpu-renderer"}, "--software-renderer excludes --gpu-renderer"},
              Case{{"--mode", "arcade"}, "--mode"},
+             Case{{"--date", "2027-02-29"}, "--date: expected a day as YYYY-MM-DD from 1970-01-01 to 9999-12-31, got '2027-02-29'"},
+             Case{{"--date", "04.01.2027"}, "--date: expected a day as YYYY-MM-DD"},
+             Case{{"--date", "1969-12-31"}, "--date: expected a day as YYYY-MM-DD"},
+             Case{{"--date", ""}, "--date: expected a day as YYYY-MM-DD"},
+             Case{{"--date"}, "--date"},
              Case{{"--language", "Klingon"}, "--language"},
              Case{{"--language", "german"}, "--language"},
              Case{{"--language", "DE"}, "--language"},
@@ -119,6 +124,17 @@ TEST(CommandLineTests, OptionsOutOfRangeOrEmptyAreRefusedWithOneClearLine) {
         // A message a person can read: no range printed as a 300-digit number.
         EXPECT_LT(parsed.Errors.size(), 200U) << line << ": " << parsed.Errors;
     }
+}
+
+TEST(CommandLineTests, TheDailyModeAndItsDayAreTaken) {
+    const auto today = Parse({"--mode", "Daily"});
+    ASSERT_FALSE(today.ExitCode) << today.Errors;
+    EXPECT_EQ(today.Options.Mode, "daily");
+    EXPECT_FALSE(today.Options.Date);
+    const auto pastDay = Parse({"--mode", "daily", "--date", "2024-02-29"});
+    ASSERT_FALSE(pastDay.ExitCode) << pastDay.Errors;
+    ASSERT_TRUE(pastDay.Options.Date);
+    EXPECT_EQ(pastDay.Options.Date->Text(), "2024-02-29");
 }
 
 TEST(CommandLineTests, TheRendererIsChosenByTheMachineUnlessForced) {

@@ -18,6 +18,7 @@
 #include "game/view/GameView.h"
 #include "tests/game/flow/PlayWorld.h"
 #include "tests/game/flow/SessionClock.h"
+#include "tests/game/flow/SwitchableReplay.h"
 
 #include <gtest/gtest.h>
 
@@ -31,25 +32,7 @@ using Tessera::GamePlay::GameMode;
 using Tessera::Tests::MessageRecorder;
 using Tessera::Tests::PlayWorld;
 using Tessera::Tests::SpawnNow;
-
-class SwitchableReplay final : public Tessera::Replay::IReplayService {
-public:
-    explicit SwitchableReplay(bool& isPlaying) : _isPlaying(isPlaying) {}
-    bool IsPlaying() const override { return _isPlaying; }
-    bool IsActive() const override { return false; }
-    bool IsRecord() const override { return false; }
-    void StartRecord() override {}
-    void StopRecord() override {}
-    bool Play(const std::filesystem::path&) override { return false; }
-    std::uint64_t SessionSeed(std::uint64_t proposed) override { return proposed; }
-    Engine::Event<>& PlaybackFinished() override { return finished; }
-    std::vector<std::filesystem::path> GetSaves() const override { return {}; }
-    std::vector<Tessera::Replay::KeptGame> GetRecentGames() const override { return {}; }
-
-private:
-    bool& _isPlaying;
-    Engine::Event<> finished;
-};
+using Tessera::Tests::SwitchableReplay;
 
 enum class Video { None, Watched, ClosedEarly };
 

@@ -1,7 +1,9 @@
 #include "engine/core/LogCapture.h"
 #include "game/gameplay/GameMode.h"
 #include "game/messages/Messages.h"
+#include "game/profile/DailyRecords.h"
 #include "game/profile/LocalStorage.h"
+#include "game/services/DailyChallenge.h"
 #include "game/services/IAdsManager.h"
 #include "game/services/LocalNotificationService.h"
 #include "game/services/LocalStoreBackend.h"
@@ -25,6 +27,7 @@ namespace {
 
 using Tessera::LocalNotificationService;
 using Tessera::LocalStoreBackend;
+using Tessera::Profile::DailyRecords;
 using Tessera::Storages::LocalStorage;
 using Tessera::Tests::PlayWorld;
 
@@ -84,6 +87,16 @@ TEST(DamagedDataFiles, EachIsKeptAsideInOneLineAndTheGameStartsWithWhatABackupPr
          [](PlayWorld& world) { EXPECT_EQ(Count(world, "Remove3Line"), 7) << "the backup's"; }},
         {"a save with a negative best score", LocalStorage::FileName, R"({"Consumables":"{}","UserInfo":{"Scores":{"Endless":-1}}})", "",
          [](PlayWorld& world) { EXPECT_EQ(world.Root().UserProfile().Info().GetBestScore(Tessera::GamePlay::GameMode::Endless()), 0); }},
+        {"daily records that are no JSON", DailyRecords::FileName, R"({"Version":1,"Days":{"2027-01-14":)", "",
+         [](PlayWorld& world) { EXPECT_EQ(world.Root().DailyChallenge().Records().RankedDays(), 0); }},
+        {"daily records of another version beside a good backup", DailyRecords::FileName, R"({"Version":9,"Days":{}})",
+         R"({"Version":1,"Days":{"2027-01-14":{"Ranked":true,"Final":true,"Score":320,"Best":320,"Replay":""}}})",
+         [](PlayWorld& world) {
+             const auto day = world.Root().DailyChallenge().Records().Day(*Tessera::GamePlay::DailyDate::Parse("2027-01-14"));
+             ASSERT_TRUE(day.has_value()) << "the backup's day";
+             EXPECT_EQ(day->Score, 320);
+             EXPECT_EQ(world.Root().DailyChallenge().Records().Streak(world.Root().DailyChallenge().Today()), 1);
+         }},
         {"a save with damaged statistics beside a good backup", LocalStorage::FileName,
          R"({"Consumables":"{}","UserInfo":{},"Statistics":{"Version":1,"Modes":{"Endless":{"Ranked":7}},"InProgress":{}}})",
          R"({"Consumables":"{}","UserInfo":{},"Statistics":{"Version":1,"Modes":{"Endless":{"Ranked":{"Games":3,"Seconds":60.5,)"

@@ -1,5 +1,7 @@
 set(TESSERA_SOURCES
   DragSessionTests.cpp
+  DailyDateTests.cpp
+  DailySeedTests.cpp
   GameModeTests.cpp
   MovingDataTests.cpp
   PauseReasonsTests.cpp

@@ -1,4 +1,5 @@
 set(TESSERA_SOURCES
+  DailyRecordsTests.cpp
   UserProfileTests.cpp
   PlayerStatisticsTests.cpp
   GameSettingsTests.cpp

@@ -10,7 +10,9 @@
 #include "game/messages/Messages.h"
 #include "game/profile/PreferencesStorage.h"
 #include "game/replay/IReplayService.h"
+#include "game/services/DailyChallenge.h"
 #include "game/services/SaveFailureNotice.h"
+#include "game/ui/DailyResultUIModel.h"
 #include "game/ui/WindowModels.h"
 #include "game/ui/WindowTypes.h"
 #include "tests/game/ui/GameWindowsWorld.h"
@@ -137,6 +139,10 @@ TEST_P(LanguageScreens, TheMenuAndThePauseWindowShowEveryTextWholeInTheFaceOfThe
 TEST_P(LanguageScreens, EveryPopUpSaysItsTextsWhole) {
     const std::string code = GetParam().Code;
     const auto& config = world.Root().GamePlayConfig();
+    // Today's ranked try, played: the result shows its rank and streak.
+    Services::DailyChallenge& daily = world.Root().DailyChallenge();
+    daily.Records().BeginTry(daily.Today(), daily.Today(), false);
+    daily.Records().Report(1234, true, false, "");
     struct PopUp {
         const char* Name;
         const char* View;
@@ -154,6 +160,17 @@ TEST_P(LanguageScreens, EveryPopUpSaysItsTextsWhole) {
         {"continue", "UIContinueGameView", std::make_shared<::UI::Model::ContinueGameUIModel>(GamePlay::GameMode::Endless()), 0.5},
         {"rate", "RatePanel", std::make_shared<::UI::Model::RateUsUiModel>(nullptr), 0.5},
         {"settings", "UISettingsView", std::make_shared<::UI::Model::SettingsUIModel>(), 0.5},
+        {"continue_daily", "UIContinueGameView", std::make_shared<::UI::Model::ContinueGameUIModel>(GamePlay::GameMode::Daily()), 0.5},
+        {"daily_result", "UIDailyResultView",
+         std::make_shared<::UI::Model::DailyResultUIModel>(world.Root().DailyChallenge().Today(), Profile::DailyTryKind::Ranked, 98765,
+                                                           Replay::ActionRecording{}),
+         0.5},
+        {"daily_practice", "UIDailyResultView",
+         std::make_shared<::UI::Model::DailyResultUIModel>(world.Root().DailyChallenge().Today(), Profile::DailyTryKind::Practice, 98765,
+                                                           std::nullopt),
+         0.5},
+        {"daily_calendar", "UIDailyCalendarView", std::make_shared<Common::BaseWindowModel>(UI::WindowTypes::DailyCalendar(), 0, false),
+         0.5},
         {"quit", "UIMessage",
          std::make_shared<::UI::Model::MessageWindowModel>(
              "quit_title", "quit_text",

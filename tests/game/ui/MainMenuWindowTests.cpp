@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/flow/BaseGameFSMObject.h"
+#include "game/flow/GameDailyFsmObject.h"
 #include "game/flow/GameEndlessFsmObject.h"
 #include "game/flow/MainMenuFSMObject.h"
 #include "game/gameplay/GameMode.h"
@@ -82,8 +83,24 @@ TEST_F(MainMenuWindowTest, TheTutorialShowsOnlyItsOwnButton) {
         EXPECT_EQ(world.Find("ButtonPlayTutorial") != nullptr, isActive);
         EXPECT_EQ(world.Find("ButtonPlayStage") != nullptr, !isActive);
         EXPECT_EQ(world.Find("ButtonPlayEndless") != nullptr, !isActive);
+        EXPECT_EQ(world.Find("ButtonPlayDaily") != nullptr, !isActive);
+        EXPECT_EQ(world.Find("ButtonDailyCalendar") != nullptr, !isActive);
         EXPECT_EQ(world.Find("ButtonsPanel") != nullptr, !isActive);
     }
+}
+
+TEST_F(MainMenuWindowTest, TheDailyButtonPlaysTheDaysChallengeAndItsCalendarOpensOverTheMenu) {
+    world.Click("ButtonDailyCalendar");
+    world.Seconds(0.5);
+    EXPECT_TRUE(world.IsOpen(UI::WindowTypes::DailyCalendar()));
+    world.PressBack();
+    world.Seconds(0.3);
+    EXPECT_FALSE(world.IsOpen(UI::WindowTypes::DailyCalendar()));
+    EXPECT_TRUE(world.IsOpen(MainMenu()));
+
+    world.Click("ButtonPlayDaily");
+    world.Seconds(0.5);
+    EXPECT_NE(world.Root().Fsm().CurrentStateAs<FSM::GameDailyFsmObject>(), nullptr);
 }
 
 TEST_F(MainMenuWindowTest, EitherNoAdsCountDisablesTheNoAdsButtonWithoutReopening) {

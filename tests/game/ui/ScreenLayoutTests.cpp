@@ -10,6 +10,8 @@
 #include "game/messages/Messages.h"
 #include "game/profile/IGameSettings.h"
 #include "game/replay/IReplayService.h"
+#include "game/services/DailyChallenge.h"
+#include "game/ui/DailyResultUIModel.h"
 #include "game/ui/WindowModels.h"
 #include "game/ui/WindowTypes.h"
 #include "game/view/FieldAreaView.h"
@@ -117,7 +119,8 @@ protected:
 TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowAndTheSafeArea) {
     const std::string shape = Name();
     const Engine::Rect safe = world.GetScreen().SafeArea();
-    for (const char* name : {"Title", "BestScores", "ButtonPlayStage", "ButtonPlayEndless", "ButtonsPanel"}) {
+    for (const char* name :
+         {"Title", "BestScores", "ButtonPlayStage", "ButtonPlayEndless", "ButtonPlayDaily", "ButtonDailyCalendar", "ButtonsPanel"}) {
         GameWindowsWorld::ExpectInside(world.Box(world.Get(name)), safe, shape + " menu: " + name);
     }
     ExpectNotchBandsEmpty(shape + " menu");
@@ -147,6 +150,17 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowAndTheSafeArea) {
     world.PressBack();
     world.Click("ButtonHome");
 
+    // The day's game shows what the try counts for where the endless best would be.
+    FSM::BaseGameFSMObject* daily = Play(GamePlay::GameMode::Daily());
+    ASSERT_NE(daily, nullptr);
+    CheckHud(*daily, shape + " daily");
+    GameWindowsWorld::ExpectInside(world.Box(world.Get("Note")), safe, shape + " daily: the try's line");
+    EXPECT_EQ(world.Get("Note").GetComponent<Engine::Label>()->Text(), "Daily " + world.Root().DailyChallenge().Day().Text() + " · ranked");
+    EXPECT_EQ(world.Find("BestRow"), nullptr) << "the line takes the best row's place";
+    world.Screenshot("hud_daily_" + shape + ".png");
+    world.PressBack();
+    world.Click("ButtonHome");
+
     world.Click("ButtonPlayEndless");
     ASSERT_TRUE(world.IsOpen(UI::WindowTypes::ContinueGame()));
     for (const char* name : {"Panel", "ButtonYes", "ButtonCancel", "ButtonClose"}) {
@@ -161,6 +175,10 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowAndTheSafeArea) {
 TEST_P(ScreenLayoutTest, EveryPopUpFitsTheSafeArea) {
     const std::string shape = Name();
     const auto& config = world.Root().GamePlayConfig();
+    // Today's ranked try, played: the result shows its rank and streak.
+    Services::DailyChallenge& daily = world.Root().DailyChallenge();
+    daily.Records().BeginTry(daily.Today(), daily.Today(), false);
+    daily.Records().Report(1234, true, false, "");
     struct PopUp {
         const char* Name;
         std::shared_ptr<const Common::BaseWindowModel> Model;
@@ -190,6 +208,15 @@ TEST_P(ScreenLayoutTest, EveryPopUpFitsTheSafeArea) {
              std::vector<::UI::Model::MessageWindowModel::ButtonData>{{"quit_yes", nullptr}, {"quit_no", nullptr}}),
          0.5,
          {"Panel", "Header", "Message", "Button_0", "Button_1", "ButtonClose"}},
+        {"daily_result",
+         std::make_shared<::UI::Model::DailyResultUIModel>(world.Root().DailyChallenge().Today(), Profile::DailyTryKind::Ranked, 1234,
+                                                           Replay::ActionRecording{}),
+         0.5,
+         {"Panel", "Header", "TextKind", "TextScore", "TextRank", "TextBest", "TextStreak", "ButtonShare", "ButtonCalendar", "ButtonMenu"}},
+        {"daily_calendar",
+         std::make_shared<Common::BaseWindowModel>(UI::WindowTypes::DailyCalendar(), 0, false),
+         0.5,
+         {"Panel", "Header", "MonthBest", "MonthStreak", "Day_1", "Day_6", "Day_25", "Day_30", "ButtonClose"}},
         {"settings",
          std::make_shared<::UI::Model::SettingsUIModel>(),
          0.5,

@@ -17,6 +17,7 @@ set(TESSERA_SOURCES
   SwitcherTests.cpp
   TouchTargetTests.cpp
   UiScene.h
+  UIDailyResultControllerTests.cpp
   WindowButtonsMirrorTests.cpp
   WindowFocusTests.cpp
 )

@@ -82,13 +82,14 @@ TEST(WindowButtonsMirrorIcons, IconButtonsAreNamedInThePlayersLanguage) {
     };
     const WindowWords cases[] = {
         {"English",
-         {"STAGE", "ENDLESS", "Sound", "Music", "Remove ads", "Language", "How to play", "Settings", "Statistics", "Open run"},
+         {"STAGE", "ENDLESS", "DAILY", "Daily calendar", "Sound", "Music", "Remove ads", "Language", "How to play", "Settings",
+          "Statistics", "Open run"},
          {"Sound", "Music", "Reduced motion", "Relaxed pace", "Vibration", "Shapes on pieces", "High contrast", "Text size", "Language",
           "Close"},
          {"RESUME", "RESTART", "HOME", "Sound", "Music", "Settings"}},
         {"German",
-         {"STUFEN", "ENDLOS", "Töne", "Musik", "Werbung entfernen", "Sprache", "Spielanleitung", "Einstellungen", "Statistik",
-          "Lauf öffnen"},
+         {"STUFEN", "ENDLOS", "TÄGLICH", "Tageskalender", "Töne", "Musik", "Werbung entfernen", "Sprache", "Spielanleitung",
+          "Einstellungen", "Statistik", "Lauf öffnen"},
          {"Töne", "Musik", "Weniger Bewegung", "Ruhiges Tempo", "Vibration", "Formen auf Steinen", "Hoher Kontrast", "Textgröße", "Sprache",
           "Schließen"},
          {"WEITER", "NEUSTART", "MENÜ", "Töne", "Musik", "Einstellungen"}},
