@@ -86,13 +86,13 @@ TEST(WindowButtonsMirrorIcons, IconButtonsAreNamedInThePlayersLanguage) {
           "Statistics", "Open run"},
          {"Sound", "Music", "Reduced motion", "Relaxed pace", "Vibration", "Shapes on pieces", "High contrast", "Text size", "Language",
           "Close"},
-         {"RESUME", "RESTART", "HOME", "Sound", "Music", "Settings"}},
+         {"RESUME", "RESTART", "HOME", "Hint", "Sound", "Music", "Settings"}},
         {"German",
          {"STUFEN", "ENDLOS", "TÄGLICH", "Tageskalender", "Töne", "Musik", "Werbung entfernen", "Sprache", "Spielanleitung",
           "Einstellungen", "Statistik", "Lauf öffnen"},
          {"Töne", "Musik", "Weniger Bewegung", "Ruhiges Tempo", "Vibration", "Formen auf Steinen", "Hoher Kontrast", "Textgröße", "Sprache",
           "Schließen"},
-         {"WEITER", "NEUSTART", "MENÜ", "Töne", "Musik", "Einstellungen"}},
+         {"WEITER", "NEUSTART", "MENÜ", "Tipp", "Töne", "Musik", "Einstellungen"}},
     };
     for (const WindowWords& test : cases) {
         SCOPED_TRACE(test.Language);
