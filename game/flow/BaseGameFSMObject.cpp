@@ -403,12 +403,6 @@ void BaseGameFSMObject::StartLevelNotice() {
     _messageBroker.Publish<Analytics::LevelStartedEvent>(level, _profile.Info().GetCountStartLevel(level, mode), mode, _isRelaxedPace);
 }
 
-void BaseGameFSMObject::MarkAssisted() {
-    if (_statistics) {
-        _statistics->MarkAssisted();
-    }
-}
-
 void BaseGameFSMObject::OnSpawned(const Model::Field::CellLines& lines) {
     if (!_replayManager.IsRecord() || _isPlayback) {
         return;
@@ -506,7 +500,7 @@ void BaseGameFSMObject::ApplyBestScore() {
 }
 
 void BaseGameFSMObject::OnHint() {
-    if (!_session || !_fieldConfig || !_gamePlayConfig || _replayManager.IsPlaying()) {
+    if (!_session || !_fieldConfig || !_gamePlayConfig || _isPlayback) {
         return;
     }
     if (!_hint) {

@@ -109,8 +109,6 @@ public:
     bool IsLost() const;
     // The seed this session's lines come from.
     std::uint64_t Seed() const { return _seed; }
-    // The coach helped in this game: it is kept apart in the player's statistics.
-    void MarkAssisted();
 
 protected:
     void OnCleanUp() override;

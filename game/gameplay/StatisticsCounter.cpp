@@ -33,12 +33,6 @@ StatisticsCounter::StatisticsCounter(PlaySession& session, const Tutorial::ITuto
     _subscriptions += _session.Countdown().Subscribe([this](float) { OnStep(); });
 }
 
-void StatisticsCounter::MarkAssisted() {
-    if (Profile::GameRecord* game = Counted()) {
-        game->IsAssisted = true;
-    }
-}
-
 void StatisticsCounter::Restarted() {
     Finish(_score());
 }
@@ -51,6 +45,8 @@ Profile::GameRecord* StatisticsCounter::Counted() {
     Profile::GameRecord& game = _statistics.Play(_mode, _isRelaxed);
     // A kept game continued at the relaxed pace is no longer a ranked one.
     game.IsRelaxed = game.IsRelaxed || _isRelaxed;
+    // Nor is one the coach helped with, even when it is left and continued later.
+    game.IsAssisted = game.IsAssisted || _session.IsAssisted();
     return &game;
 }
 
@@ -111,6 +107,7 @@ void StatisticsCounter::Finish(std::int32_t score) {
     _chain = 0;
     if (Profile::GameRecord* game = _statistics.InProgress(_mode)) {
         game->Score = score;
+        game->IsAssisted = game->IsAssisted || _session.IsAssisted();
         _statistics.Finish(_mode);
     }
 }

@@ -27,7 +27,8 @@ struct UpdateData;
 // records, play time from the steps, and the game's end from its requests (a
 // lost board, a won stage level). The game in progress is the profile's, so a
 // game left for the menu and continued later goes on counting into the same
-// record; each game is finished once. The tutorial's moves count nothing;
+// record; each game is finished once, among the assisted figures when the
+// session says the coach helped with it. The tutorial's moves count nothing;
 // whoever plays back a recording makes no counter at all.
 class StatisticsCounter final {
 public:
@@ -39,8 +40,6 @@ public:
     StatisticsCounter(const StatisticsCounter&) = delete;
     StatisticsCounter& operator=(const StatisticsCounter&) = delete;
 
-    // The coach helped: the game joins the assisted figures when it ends.
-    void MarkAssisted();
     // The player started over: the game so far ends here.
     void Restarted();
 

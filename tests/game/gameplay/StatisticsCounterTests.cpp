@@ -129,7 +129,7 @@ TEST_F(StatisticsCounterFixture, EachGameJoinsTheFiguresOfItsKindOnceWhenItEnds)
              Start(TwoDrops);
              Count(false, false);
              DropLeft(1);
-             counter->MarkAssisted();
+             session->MarkAssisted();
              Lose();
          },
          {.Kind = GameKind::Assisted, .Merges = 1, .Chain = 1, .Highest = 3, .Seconds = 10.0}},
