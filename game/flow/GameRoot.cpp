@@ -272,6 +272,11 @@ bool GameRoot::StartReplays() {
     _replayManager = _settings.Services.ReplayManager(_messageBrocker, *_userProfile, *_routineRunner, _runtime);
     _runSharing =
         std::make_unique<Tessera::Replay::RunSharing>(_messageBrocker, _runtime.Clipboard, _runtime.Assets, Engine::PageAddress::Current());
+    // The daily result's share button sends the day's run as its code, or as a link in the browser.
+    if (_dailyChallenge) {
+        _serviceEvents += _dailyChallenge->ShareRequested.Subscribe(
+            [this](const Tessera::Replay::ActionRecording& recording, const std::string& day) { _runSharing->Share(recording, day); });
+    }
     return IsMade(_replayManager != nullptr, "replay manager");
 }
 

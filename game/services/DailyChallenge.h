@@ -31,9 +31,9 @@ public:
     Profile::DailyRecords& Records() { return _records; }
     const Profile::DailyRecords& Records() const { return _records; }
 
-    // The result window's share button, with the run just played. Whoever
-    // shares runs (a link, the clipboard) subscribes; until then it does nothing.
-    Engine::Event<const Replay::ActionRecording&> ShareRequested;
+    // The result window's share button, with the run just played and its
+    // day (YYYY-MM-DD); whoever shares runs (a link, the clipboard) subscribes.
+    Engine::Event<const Replay::ActionRecording&, const std::string&> ShareRequested;
 
 private:
     const Engine::WallClock& _calendar;

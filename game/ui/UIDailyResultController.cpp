@@ -43,7 +43,7 @@ void UIDailyResultController::OnInitialize(const std::shared_ptr<const Common::B
     view->ShowShareButton(_model->Recording().has_value());
     _viewEvents += view->ShareClick.Subscribe([this] {
         if (_model && _model->Recording()) {
-            _daily.ShareRequested.Raise(*_model->Recording());
+            _daily.ShareRequested.Raise(*_model->Recording(), _model->Day().Text());
         }
     });
     // Over the result, which stays the modal window until the player leaves it.

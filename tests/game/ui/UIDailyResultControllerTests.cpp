@@ -1,6 +1,7 @@
 #include "game/ui/UIDailyResultController.h"
 
 #include "engine/core/Subscription.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/ui/Label.h"
 #include "game/messages/Messages.h"
 #include "game/replay/ActionRecording.h"
@@ -49,11 +50,16 @@ TEST_F(DailyResultFixture, ShareHandsOverTheRunJustPlayed) {
     Replay::ActionRecording run;
     run.Seed = 4242;
     std::optional<std::uint64_t> shared;
-    const Engine::Subscription hook =
-        Daily().ShareRequested.Subscribe([&shared](const Replay::ActionRecording& recording) { shared = recording.Seed; });
+    const Engine::Subscription hook = Daily().ShareRequested.Subscribe(
+        [&shared](const Replay::ActionRecording& recording, const std::string&) { shared = recording.Seed; });
     Open(run);
+    Engine::SdlClipboard clipboard;
+    clipboard.SetText("");
     world.Click("ButtonShare");
     EXPECT_EQ(shared, 4242U);
+    const std::optional<std::string> copied = clipboard.Text();
+    ASSERT_TRUE(copied.has_value());
+    EXPECT_EQ(copied->substr(0, 1), "A") << "the game's run sharing copies the day's run as its code: " << *copied;
     EXPECT_TRUE(world.IsOpen(UI::WindowTypes::DailyResult())) << "sharing leaves the result open";
 }
 
