@@ -45,7 +45,7 @@ void RegisterGameWindows(Common::UIManager& uiManager, const Common::UIAggregato
     uiManager.AddWindow(std::make_shared<UITheatreController>(aggregator));
     uiManager.AddWindow(std::make_shared<UILanguageController>(aggregator, services.Locale, services.Preferences));
     uiManager.AddWindow(std::make_shared<UISettingsController>(aggregator, services.Settings));
-    uiManager.AddWindow(std::make_shared<UIStatisticsController>(aggregator, services.UserProfile, services.Locale));
+    uiManager.AddWindow(std::make_shared<UIStatisticsController>(aggregator, services.UserProfile, services.Locale, services.Daily));
     if (services.Daily) {
         uiManager.AddWindow(std::make_shared<UIDailyResultController>(aggregator, *services.Daily));
         uiManager.AddWindow(std::make_shared<UIDailyCalendarController>(aggregator, *services.Daily));

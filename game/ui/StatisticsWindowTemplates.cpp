@@ -29,7 +29,7 @@ constexpr float HeaderY = 535.0F;
 constexpr float ModeTabsY = 430.0F;
 constexpr float KindTabsY = 320.0F;
 constexpr float FirstRowY = 225.0F;
-constexpr float RowStep = 56.0F;
+constexpr float RowStep = 50.0F;
 constexpr Vector2 CaptionSize{320.0F, 50.0F};
 constexpr Vector2 ValueSize{230.0F, 50.0F};
 constexpr float ChartCaptionY = -245.0F;
@@ -38,10 +38,11 @@ constexpr float ChartBoxY = -420.0F;
 constexpr Vector2 ChartArea{500.0F, 190.0F};
 
 Engine::GameObject& BuildStatistics(Engine::Scene& scene, WindowSkin& skin) {
-    const std::array<const char*, 2> modes{"menu_best_endless", "menu_best_stage"};
+    const std::array<const char*, 3> modes{"menu_best_endless", "menu_best_stage", "stats_mode_daily"};
     const std::array<const char*, 3> kinds{"stats_kind_ranked", "stats_kind_relaxed", "stats_kind_assisted"};
     const std::array<const char*, static_cast<std::size_t>(UIStatisticsController::Row::Count)> rows{
-        "stats_games", "stats_time", "stats_best", "stats_highest", "stats_merges", "stats_chain", "stats_average", "stats_longest",
+        "stats_games", "stats_time",    "stats_best",    "stats_highest", "stats_merges",
+        "stats_chain", "stats_average", "stats_longest", "stats_streak",
     };
     PopUpLayout layout{.ViewName = "UIStatisticsView", .Height = PanelHeight, .HeaderId = "stats_title", .HeaderY = HeaderY};
     // A row of tabs centred on the panel, each a step from the last.
@@ -52,7 +53,7 @@ Engine::GameObject& BuildStatistics(Engine::Scene& scene, WindowSkin& skin) {
                 {fmt::format("{}_{}", name, i), ids[i], {first + step * static_cast<float>(i), y}, size, Face::Orange, fontSize});
         }
     };
-    addTabs(modes, "Mode", ModeTabsY, {250.0F, 100.0F}, 270.0F, 34);
+    addTabs(modes, "Mode", ModeTabsY, {175.0F, 100.0F}, 185.0F, 30);
     addTabs(kinds, "Kind", KindTabsY, {175.0F, 100.0F}, 185.0F, 28);
     const PopUpLayout::Built popUp = layout.Build(scene, skin);
     Engine::GameObject& panel = popUp.Panel;
@@ -65,6 +66,7 @@ Engine::GameObject& BuildStatistics(Engine::Scene& scene, WindowSkin& skin) {
         Engine::Label& caption =
             skin.TextById(scene, fmt::format("Caption_{}", rows[i]), panel, {-100.0F, y}, CaptionSize, rows[i], 30, Theme::Ink, false, 16);
         caption.SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
+        parts.Captions.push_back(&caption);
         Engine::Label& value =
             skin.TextAt(scene, fmt::format("Value_{}", rows[i]), panel, {160.0F, y}, ValueSize, "", 30, Theme::Ink, true, 18);
         value.SetAlignment(Engine::HorizontalAlignment::Right, Engine::VerticalAlignment::Middle);

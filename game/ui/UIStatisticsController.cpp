@@ -3,7 +3,9 @@
 #include "game/gameplay/GameMode.h"
 #include "game/locale/LocaleService.h"
 #include "game/locale/LocalizedItem.h"
+#include "game/profile/DailyRecords.h"
 #include "game/profile/IUserProfile.h"
+#include "game/services/DailyChallenge.h"
 #include "game/ui/WindowTypes.h"
 
 #include <fmt/format.h>
@@ -19,15 +21,15 @@ namespace {
 
 // The modes in the order of their tabs. The daily challenge's mode joins
 // here as a tab of its own, and its streak as a row of its own.
-std::array<const GamePlay::IGameMode*, 2> Modes() {
-    return {&GamePlay::GameMode::Endless(), &GamePlay::GameMode::Stage()};
+std::array<const GamePlay::IGameMode*, 3> Modes() {
+    return {&GamePlay::GameMode::Endless(), &GamePlay::GameMode::Stage(), &GamePlay::GameMode::Daily()};
 }
 
 }  // namespace
 
 UIStatisticsController::UIStatisticsController(const Common::UIAggregator& aggregator, const Profile::IUserProfile& profile,
-                                               const Locale::LocaleService& locale)
-    : Window(aggregator, WindowTypes::Statistics(), false), _profile(profile), _locale(locale) {}
+                                               const Locale::LocaleService& locale, const Services::DailyChallenge* daily)
+    : Window(aggregator, WindowTypes::Statistics(), false), _profile(profile), _locale(locale), _daily(daily) {}
 
 std::string UIStatisticsController::Number(std::int64_t value, const std::string& separator) {
     const std::string digits = std::to_string(value < 0 ? -value : value);
@@ -97,6 +99,9 @@ void UIStatisticsController::Show() {
     set(Row::LongestChain, Number(figures.LongestChain, separator));
     set(Row::AverageGame, Duration(figures.AverageGameSeconds()));
     set(Row::LongestGame, Duration(figures.LongestGameSeconds));
+    const bool isDaily = &mode == &GamePlay::GameMode::Daily();
+    set(Row::DailyStreak, isDaily && _daily ? Number(_daily->Records().Streak(_daily->Today()), separator) : "");
+    view->ShowRow(static_cast<std::size_t>(Row::DailyStreak), isDaily);
     view->SelectTabs(_mode, static_cast<std::size_t>(_kind));
     view->ShowValues(values);
     const std::int32_t top = figures.LastScores.empty() ? 0 : *std::max_element(figures.LastScores.begin(), figures.LastScores.end());

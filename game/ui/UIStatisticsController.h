@@ -17,6 +17,10 @@ namespace Tessera::Profile {
 class IUserProfile;
 }
 
+namespace Tessera::Services {
+class DailyChallenge;
+}
+
 namespace Tessera::UI {
 
 // The player's statistics from the main menu: the figures of one mode and
@@ -34,12 +38,14 @@ public:
         LongestChain,
         AverageGame,
         LongestGame,
+        // The daily challenge's days in a row; shown on its tab only.
+        DailyStreak,
         Count
     };
 
-    // Both outlive the window.
+    // All given outlive the window; without the daily challenge its tab shows no streak.
     UIStatisticsController(const Common::UIAggregator& aggregator, const Profile::IUserProfile& profile,
-                           const Locale::LocaleService& locale);
+                           const Locale::LocaleService& locale, const Services::DailyChallenge* daily);
 
     // A whole number with the language's grouping of thousands ("12,345", "12.345").
     static std::string Number(std::int64_t value, const std::string& separator);
@@ -54,6 +60,7 @@ private:
 
     const Profile::IUserProfile& _profile;
     const Locale::LocaleService& _locale;
+    const Services::DailyChallenge* _daily;
     std::size_t _mode = 0;
     Profile::GameKind _kind = Profile::GameKind::Ranked;
     Engine::Handle<UIStatisticsView> _view;

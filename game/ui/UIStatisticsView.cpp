@@ -27,6 +27,7 @@ void UIStatisticsView::SetParts(Parts parts) {
     _clicks.Dispose();
     _modeTabs = Handles(parts.ModeTabs);
     _kindTabs = Handles(parts.KindTabs);
+    _captions = Handles(parts.Captions);
     _values = Handles(parts.Values);
     _bars = Handles(parts.Bars);
     _chartHeight = parts.ChartHeight;
@@ -56,6 +57,14 @@ void UIStatisticsView::SelectTabs(std::size_t mode, std::size_t kind) {
     };
     select(_modeTabs, mode);
     select(_kindTabs, kind);
+}
+
+void UIStatisticsView::ShowRow(std::size_t row, bool isShown) {
+    for (const auto* labels : {&_captions, &_values}) {
+        if (Engine::Label* label = row < labels->size() ? (*labels)[row].Get() : nullptr) {
+            label->GetGameObject().SetActive(isShown);
+        }
+    }
 }
 
 void UIStatisticsView::ShowValues(const std::vector<std::string>& values) {

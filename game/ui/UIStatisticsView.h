@@ -31,6 +31,7 @@ public:
         std::vector<Engine::Button*> ModeTabs;
         std::vector<Engine::Button*> KindTabs;
         // One per figure row, in the rows' order.
+        std::vector<Engine::Label*> Captions;
         std::vector<Engine::Label*> Values;
         // One per score the chart holds, left to right; each grows up from the chart's floor.
         std::vector<Engine::Image*> Bars;
@@ -49,6 +50,8 @@ public:
     void SelectTabs(std::size_t mode, std::size_t kind);
     // Values beyond the rows are left out.
     void ShowValues(const std::vector<std::string>& values);
+    // A row that only some modes have is hidden on the others.
+    void ShowRow(std::size_t row, bool isShown);
     // Each bar as high against the chart as its score against the highest (top
     // says that one); bars without a score are hidden. The last scores are
     // shown when there are more than bars.
@@ -63,6 +66,7 @@ public:
 private:
     std::vector<Engine::Handle<Engine::Button>> _modeTabs;
     std::vector<Engine::Handle<Engine::Button>> _kindTabs;
+    std::vector<Engine::Handle<Engine::Label>> _captions;
     std::vector<Engine::Handle<Engine::Label>> _values;
     std::vector<Engine::Handle<Engine::Image>> _bars;
     float _chartHeight = 0.0F;

@@ -1,7 +1,9 @@
 #include "engine/ui/Label.h"
 #include "game/gameplay/GameMode.h"
 #include "game/locale/LocaleService.h"
+#include "game/profile/DailyRecords.h"
 #include "game/profile/IUserProfile.h"
+#include "game/services/DailyChallenge.h"
 #include "game/ui/UIStatisticsController.h"
 #include "game/ui/UIStatisticsView.h"
 #include "game/ui/WindowTypes.h"
@@ -14,6 +16,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 // The statistics window from the menu, on a small and a large phone screen in
@@ -156,6 +159,14 @@ TEST_P(StatisticsWindow, TheMenuOpensTheFiguresOfEachModeAndKindWithTheirChart) 
     Played(GamePlay::GameMode::Endless(), endless);
     Played(GamePlay::GameMode::Stage(), {300, 0, 150});
     Played(GamePlay::GameMode::Endless(), {50, 80}, true);
+    Played(GamePlay::GameMode::Daily(), {410, 520});
+    // Ranked tries yesterday and today: two days in a row.
+    Tessera::Services::DailyChallenge& daily = world.Root().DailyChallenge();
+    const GamePlay::DailyDate today = daily.Today();
+    for (const auto& [back, score] : {std::pair{1, 410}, std::pair{0, 520}}) {
+        daily.Records().BeginTry(today.AddDays(-back), today.AddDays(-back), false);
+        daily.Records().Report(score, true, false, "");
+    }
 
     world.Click("ButtonStatistics");
     ASSERT_TRUE(world.IsOpen(UI::WindowTypes::Statistics()));
@@ -173,6 +184,7 @@ TEST_P(StatisticsWindow, TheMenuOpensTheFiguresOfEachModeAndKindWithTheirChart) 
         {"stage", "Mode_1", nullptr, GamePlay::GameMode::Stage(), GameKind::Ranked},
         {"stage_assisted", nullptr, "Kind_2", GamePlay::GameMode::Stage(), GameKind::Assisted},
         {"endless_relaxed", "Mode_0", "Kind_1", GamePlay::GameMode::Endless(), GameKind::Relaxed},
+        {"daily", "Mode_2", "Kind_0", GamePlay::GameMode::Daily(), GameKind::Ranked},
     };
     const auto [width, height] = std::get<1>(GetParam());
     for (const Tab& tab : tabs) {
@@ -187,6 +199,11 @@ TEST_P(StatisticsWindow, TheMenuOpensTheFiguresOfEachModeAndKindWithTheirChart) 
         EXPECT_EQ(Value("stats_games"), UI::UIStatisticsController::Number(figures.GamesPlayed, group)) << tab.Name;
         EXPECT_EQ(Value("stats_merges"), UI::UIStatisticsController::Number(figures.Merges, group)) << tab.Name;
         EXPECT_EQ(Named("ChartEmpty").IsActiveSelf(), figures.LastScores.empty()) << tab.Name;
+        const bool isDaily = &tab.Shown == &GamePlay::GameMode::Daily();
+        EXPECT_EQ(Named("Value_stats_streak").IsActiveSelf(), isDaily) << tab.Name << ": only the daily tab has a streak";
+        if (isDaily) {
+            EXPECT_EQ(Value("stats_streak"), "2");
+        }
         ExpectBars(figures.LastScores, tab.Name);
         ExpectLaidOut(fmt::format("{} {} {}x{}", code, tab.Name, width, height));
         world.Screenshot(fmt::format("statistics_{}_{}_{}x{}.png", tab.Name, code, width, height));
