@@ -3,7 +3,7 @@
 // tests' scripted player (a drag every 40 steps, two thirds of a second, as
 // a quick player drags), also as a finger would drag in it: its points on
 // screen pixels (exact floats, which pack poorly) or kept to 64ths of a
-// cell. Counters: "chars" is the code's length,
+// cell, as the view keeps a finger's point. Counters: "chars" is the code's length,
 // "chars_per_15min" that length scaled to a quarter of an hour of its game
 // time, "actions" the recorded actions. Decoding includes every check a
 // replay file gets; verifying the game again is ReplayVerifyBench's.
@@ -50,7 +50,7 @@ std::optional<ActionRecording> Game(const char* name) {
         // The same game as a finger plays it: each drag's move a dozen pointer moves on the way, every
         // point where a 1080-pixel screen's pixel falls (120 pixels a cell), as a real drag records it.
         // Only its length is measured: such points no longer play the recorded game. "-64ths": the points
-        // kept to 64ths of a cell, as the view would keep them if it rounded a finger's point.
+        // kept to 64ths of a cell, as the view keeps a finger's point.
         const bool isKept = fingers.find("64ths") != std::string_view::npos;
         auto recording = Game("quarter-hour");
         std::vector<Tessera::Replay::RecordedAction> actions;

@@ -604,7 +604,12 @@ Model::Field::BoardPoint GameView::ToBoard(Engine::Vector3 position) const {
         constexpr float Nowhere = std::numeric_limits<float>::quiet_NaN();
         return {Nowhere, Nowhere};
     }
-    return {(position.X - origin.X) / spaceX, (origin.Y - position.Y) / spaceY};
+    // A finger's point is kept to a 64th of a cell: within a pixel of where it
+    // is on any phone's board, and small in a recording, so a whole game
+    // played by hand still goes into a shared run's short code.
+    constexpr float Steps = 64.0F;
+    const auto kept = [](float cells) { return std::round(cells * Steps) / Steps; };
+    return {kept((position.X - origin.X) / spaceX), kept((origin.Y - position.Y) / spaceY)};
 }
 
 Engine::Vector3 GameView::ToWorld(Model::Field::BoardPoint point) const {

@@ -27,9 +27,12 @@ using Tessera::Tests::Shown;
 namespace {
 
 constexpr float Near = 1e-4F;
+// The board keeps a finger's point to a 64th of a cell (a cell is a unit
+// here), so a block held under the finger stands within half of that of it.
+constexpr float UnderFinger = 0.5F / 64.0F + Near;
 
-::testing::AssertionResult IsAt(Engine::Vector3 actual, Engine::Vector3 expected) {
-    if (std::abs(actual.X - expected.X) <= Near && std::abs(actual.Y - expected.Y) <= Near) {
+::testing::AssertionResult IsAt(Engine::Vector3 actual, Engine::Vector3 expected, float near = Near) {
+    if (std::abs(actual.X - expected.X) <= near && std::abs(actual.Y - expected.Y) <= near) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "at (" << actual.X << ", " << actual.Y << "), expected (" << expected.X << ", " << expected.Y
@@ -148,7 +151,7 @@ TEST_P(JumpCases, AJumpOfSeveralCellsGlidesToTheLastFreeCellOnTheWay) {
     EXPECT_TRUE(root->IsGliding());
     Frames(static_cast<int>(std::ceil(Durations::SmoothPlace / Frame)) + 1);
     EXPECT_NEAR(root->Position().X, Pos(jump.StopColumn, 4).X, Near);
-    EXPECT_NEAR(root->Position().Y, finger.Position().Y, Near);
+    EXPECT_NEAR(root->Position().Y, finger.Position().Y, UnderFinger);
     EXPECT_TRUE(view->IsDragging());
 }
 
@@ -233,7 +236,7 @@ TEST_F(GameViewFixture, AReleaseNearTheBlocksCellGlidesItOntoTheCell) {
     finger.Press(*root, touch);
     finger.MoveTo(touch + Engine::Vector3{1.3F, 0.0F, 0.0F});
     ASSERT_EQ(Board()[4], ". 3 . . .");
-    EXPECT_TRUE(IsAt(root->Position(), Pos(1, 4) + Engine::Vector3{0.3F, 0.0F, 0.0F}));
+    EXPECT_TRUE(IsAt(root->Position(), Pos(1, 4) + Engine::Vector3{0.3F, 0.0F, 0.0F}, UnderFinger));
 
     finger.Release();
     EXPECT_NE(FindEvent("Dropped 21"), nullptr);
