@@ -105,6 +105,8 @@ public:
     int NumContinue() const;
     // This game was started at the relaxed pace.
     bool IsRelaxedPace() const { return _isRelaxedPace; }
+    // A recording played back: not the player's game, nothing of it counts or is kept.
+    bool IsPlayback() const { return _isPlayback; }
     // The board overflowed and no answer has continued or restarted it yet.
     bool IsLost() const;
     // The seed this session's lines come from.

@@ -44,7 +44,7 @@ GameDailyFsmObject::GameDailyFsmObject(Replay::IReplayManager& replayManager, Co
         Engine::Log::Error("A daily game was started without the daily challenge; it counts for nothing");
         return;
     }
-    if (replayManager.IsPlaying()) {
+    if (IsPlayback()) {
         // A recording played back is no try of the player's.
         _isReported = true;
         return;
