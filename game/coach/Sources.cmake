@@ -1,4 +1,5 @@
 set(TESSERA_SOURCES
+  BoardFeatures.cpp BoardFeatures.h
   BoardSandbox.cpp BoardSandbox.h
   Drag.h
   Evaluate.cpp Evaluate.h

@@ -1,5 +1,6 @@
 #include "tools/sim/StrongPlanner.h"
 
+#include "game/coach/BoardFeatures.h"
 #include "game/coach/EveryDrag.h"
 #include "game/gameplay/PlayRules.h"
 #include "game/model/IField.h"
@@ -76,62 +77,11 @@ void StrongPlanner::TryAll(const Model::Field::IField& board, Coach::BoardSandbo
 }
 
 double StrongPlanner::Value(const Model::Field::IField& board) const {
-    const auto& grid = board.Config();
-    const int columns = grid.CountColumns();
-    const int rows = grid.CountRows();
-    const auto& cells = board.GetField();
-    const auto valueAt = [&grid, &cells](int x, int y) {
-        const auto& piece = cells[static_cast<std::size_t>(grid.GetIndex(x, y))];
-        return piece ? piece->Value() : 0;
-    };
-    int tallest = 0;
-    int heights = 0;
-    int holes = 0;
-    int chains = 0;
-    int highest = 0;
-    std::array<int, 64> tops{};
-    const int topsCount = std::min(columns, static_cast<int>(tops.size()));
-    for (int x = 0; x < topsCount; ++x) {
-        int top = rows;
-        for (int y = 0; y < rows; ++y) {
-            const int value = valueAt(x, y);
-            if (value == 0) {
-                holes += top < y ? 1 : 0;
-                continue;
-            }
-            top = std::min(top, y);
-            highest = std::max(highest, value);
-            if (y + 1 < rows && valueAt(x, y + 1) == value + 1) {
-                ++chains;
-            }
-        }
-        tops[static_cast<std::size_t>(x)] = top < rows ? valueAt(x, top) : 0;
-        tallest = std::max(tallest, rows - top);
-        heights += rows - top;
-    }
-    int pairsInRow = 0;
-    for (int y = 0; y < rows; ++y) {
-        int last = 0;
-        for (int x = 0; x < columns; ++x) {
-            const int value = valueAt(x, y);
-            if (value == 0) {
-                continue;
-            }
-            pairsInRow += value == last ? 1 : 0;
-            last = value;
-        }
-    }
-    int pairsOnTops = 0;
-    for (int a = 0; a < topsCount; ++a) {
-        for (int b = a + 1; b < topsCount; ++b) {
-            pairsOnTops +=
-                tops[static_cast<std::size_t>(a)] != 0 && tops[static_cast<std::size_t>(a)] == tops[static_cast<std::size_t>(b)] ? 1 : 0;
-        }
-    }
-    const int freeRows = rows - tallest;
-    const double danger = freeRows < static_cast<int>(FreeRowsPenalty.size()) ? FreeRowsPenalty[static_cast<std::size_t>(freeRows)] : 0.0;
-    return -danger - HeightWeight * heights - HoleWeight * holes + PairInRowWeight * pairsInRow + PairOnTopsWeight * pairsOnTops +
-           ChainWeight * chains + HighestValueWeight * highest;
+    const Coach::BoardFeatures features = Coach::BoardFeatures::Of(board);
+    const double danger =
+        features.FreeRows < static_cast<int>(FreeRowsPenalty.size()) ? FreeRowsPenalty[static_cast<std::size_t>(features.FreeRows)] : 0.0;
+    return -danger - HeightWeight * features.Heights - HoleWeight * features.Holes + PairInRowWeight * features.PairsInRow +
+           PairOnTopsWeight * features.PairsOnTops + ChainWeight * features.Chains + HighestValueWeight * features.Highest;
 }
 
 }  // namespace Tessera::Sim
