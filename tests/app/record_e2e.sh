@@ -22,18 +22,9 @@ if [ "${1:-}" = "--inside" ]; then
     game=$!
     trap 'kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true' EXIT
 
-    wait_for() {
-        tries=0
-        while ! grep -q "$1" "$log"; do
-            tries=$((tries + 1))
-            if [ "$tries" -gt 300 ] || ! kill -0 "$game" 2>/dev/null; then
-                echo "record_e2e: no \"$1\" in the game's log:" >&2
-                cat "$log" >&2
-                return 1
-            fi
-            sleep 0.1
-        done
-    }
+    # A sanitizer build takes its time to lay the board out.
+    wait_seconds=30
+    . "$(dirname "$0")/../support/wait_for.sh"
 
     wait_for "Board laid out: "
     # A window that settles its size a moment late lays the board out again; the last place holds.

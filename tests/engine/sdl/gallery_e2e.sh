@@ -18,18 +18,7 @@ if [ "${1:-}" = "--inside" ]; then
     # Waited for, so the folder is removed only once nothing writes into it any more.
     trap 'kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true' EXIT
 
-    wait_for() {
-        tries=0
-        while ! grep -q "$1" "$log"; do
-            tries=$((tries + 1))
-            if [ "$tries" -gt 150 ] || ! kill -0 "$game" 2>/dev/null; then
-                echo "gallery_e2e: no \"$1\" in the game's log:" >&2
-                cat "$log" >&2
-                return 1
-            fi
-            sleep 0.1
-        done
-    }
+    . "$(dirname "$0")/../../support/wait_for.sh"
 
     wait_for "Gallery button at "
     window=$(xdotool search --sync --onlyvisible --name "Tessera gallery" | head -n 1)
