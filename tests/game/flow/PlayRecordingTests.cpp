@@ -276,7 +276,9 @@ TEST_F(PlayRecording, EveryGameIsKeptAmongTheLastGamesWithoutTheRecorderAndVerif
     std::vector<std::uint64_t> hashes;
     for (int game = 0; game < 2; ++game) {
         world.Bus().Publish<Tessera::Messages::StartGameMessage>(true, GamePlay::GameMode::Endless());
-        world.Seconds(0.2);
+        // The tests' seed is fixed: the second game waits longer before its first drag, so it is
+        // another game and not the first one played on further.
+        world.Seconds(0.2 + game);
         auto* state = world.Root().Fsm().CurrentStateAs<FSM::BaseGameFSMObject>();
         ASSERT_NE(state, nullptr);
         ASSERT_GE(PlayMerges(*state, 2), 1);

@@ -148,7 +148,14 @@ TEST_F(RunCodeTests, ADamagedCodeIsRefusedWithOneReasonAndNothingIn) {
         {"letters after its end", [](const std::string& code) { return code + "AAAA"; }, "damaged"},
         {"far too long", [](const std::string&) { return "A" + std::string(Replay::RunCode::MaxCodeLength, 'A'); },
          "more than any run code"},
-        {"packed zeros", [](const std::string&) { return std::string(1, Replay::RunCode::Version) + std::string(400, 'A'); }, "damaged"},
+        {"packed zeros",
+         [](const std::string&) {
+             // Made in place: gcc 12 at -O3 takes a short string added to a long one for a read past its end.
+             std::string packed(401, 'A');
+             packed.front() = Replay::RunCode::Version;
+             return packed;
+         },
+         "damaged"},
         {"more actions than any run",
          [&](const std::string&) {
              return made([](Replay::ActionRecording& r) {
