@@ -16,6 +16,9 @@ list(PREPEND CMAKE_PREFIX_PATH "${TESSERA_WEB_PREFIX}")
 # Size before speed: the page is downloaded before it plays, and the game's frames stay far inside
 # their budget at -Os (the web test prints their times). The same at the link, where wasm-opt runs.
 set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+# The game's code optimised as one at the link: what a call site never uses goes, across files.
+add_compile_options(-flto)
+add_link_options(-flto)
 
 # Emscripten's libc++ is built with and without exceptions; the game needs them.
 add_compile_options(-fexceptions)

@@ -26,7 +26,8 @@ for tool in emcc emcmake apt-get dpkg-source; do
   fi
 done
 
-compiler=$(emcc --version | head -n 1)
+# sed reads to the end: with head, emcc could meet a closed pipe and fail the script.
+compiler=$(emcc --version | sed -n 1p)
 key=$(echo "$compiler" | sha256sum | cut -c1-16)
 prefix="$cache/$key/prefix"
 mkdir -p "$cache"
@@ -100,11 +101,49 @@ build spdlog "$(source_dir spdlog)" -DSPDLOG_FMT_EXTERNAL=ON -DSPDLOG_BUILD_EXAM
 # No threads: the game has none, and a threaded build needs cross-origin isolation headers.
 build sdl2 "$(source_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
 
+# zlib for the run codes' deflate: Debian's, as on the desktop (Emscripten's -sUSE_ZLIB would download its port).
+# Its own configure, static only: Debian's source leaves out the Windows resource its CMake build asks for.
+# No gzip wrapper: run codes are raw deflate, and without it neither end links the CRC's tables.
+src=$(source_dir zlib)
+chain=$(echo "$chain zlib $(basename "$src") static nogzip" | sha256sum | cut -c1-32)
+if [ "$(cat "$prefix/.stamps/zlib" 2>/dev/null)" != "$chain" ]; then
+  echo "tessera-web: building zlib" >&2
+  rm -rf "${work:?}/zlib"
+  cp -r "$src" "$work/zlib"
+  (cd "$work/zlib" && CFLAGS="-Os -DNO_GZIP" emconfigure ./configure --static --prefix="$prefix" && emmake make -j "$jobs" libz.a &&
+    emmake make install) >"$work/zlib.log" 2>&1 ||
+    { echo "tessera-web: zlib failed; the last lines of $work/zlib.log:" >&2; tail -n 30 "$work/zlib.log" >&2; exit 1; }
+  echo "$chain" >"$prefix/.stamps/zlib"
+  rm -rf "${work:?}/zlib"
+fi
+
 # FreeType, then HarfBuzz over it, then SDL2_ttf over both.
-build freetype "$(source_dir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-build harfbuzz "$(source_dir harfbuzz)" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DHB_HAVE_GLIB=OFF \
-  -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
+# FreeType inflates with the zlib above rather than a copy of its own. Only the modules the game's fonts
+# need (TrueType and CFF outlines, drawn anti-aliased): FreeType registers the modules its ftmodule.h
+# names, and the others' code then stays out of the link. The list's own hash names its file, so a changed
+# list builds FreeType again.
+freetype_modules='FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Driver_ClassRec, cff_driver_class )
+FT_USE_MODULE( FT_Module_Class, psaux_module_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, pshinter_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )'
+modules_file="$work/freetype-modules-$(echo "$freetype_modules" | sha256sum | cut -c1-16).h"
+echo "$freetype_modules" >"$modules_file"
+echo "#define FT_CONFIG_MODULES_H \"$modules_file\"" >"$modules_file.config"
+build freetype "$(source_dir freetype)" "-DCMAKE_C_FLAGS=-Os -include $modules_file.config" -DFT_REQUIRE_ZLIB=ON \
+  -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+# HarfBuzz without what the game's fonts and its text never use: Apple's layout tables, colour and bitmap
+# glyphs, variable fonts, maths, vertical text, its drawing, naming and debugging interfaces. Its disabled
+# debug messages still take each function's full name, which would stay in the wasm: they get none.
+harfbuzz_leaner="-DHB_NO_AAT -DHB_NO_BITMAP -DHB_NO_COLOR -DHB_NO_VAR -DHB_NO_MATH -DHB_NO_META -DHB_NO_VERTICAL \
+-DHB_NO_DRAW -DHB_NO_NAME -DHB_NO_STYLE -DHB_NO_METRICS -DHB_NO_OT_FONT_GLYPH_NAMES -DHB_NO_BUFFER_SERIALIZE \
+-DHB_NO_BUFFER_MESSAGE -DHB_NO_BUFFER_VERIFY -DHB_NO_FACE_COLLECT_UNICODES -DHB_NO_LAYOUT_COLLECT_GLYPHS \
+-DHB_NO_LAYOUT_FEATURE_PARAMS -DHB_NO_MMAP -DHB_NO_OPEN -DHB_NO_GETENV -DHB_NO_SETLOCALE -DHB_NO_ERRNO -DHB_NO_ATEXIT"
+build harfbuzz "$(source_dir harfbuzz)" "-DCMAKE_CXX_FLAGS=-Os $harfbuzz_leaner -D__PRETTY_FUNCTION__=\\\"\\\"" \
+  -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
 build sdl2-ttf "$(source_dir libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
 
 # SVG through SDL2_image's own nanosvg, PNG through its own stb_image: no other library. "Vendored", or its
@@ -121,26 +160,6 @@ build sdl2-image "$(source_dir libsdl2-image)" -DSDL2IMAGE_VENDORED=ON -DSDL2IMA
 build sdl2-mixer "$(source_dir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_MP3=OFF -DSDL2MIXER_FLAC=OFF \
   -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF
-
-# zlib for the run codes' deflate: Debian's, as on the desktop (Emscripten's -sUSE_ZLIB would download its port).
-# Its own configure, static only: Debian's source leaves out the Windows resource its CMake build asks for.
-# Every name prefixed with z_ (its installed zconf.h says so to the game), and its table of messages, which
-# the prefix leaves as it is, renamed: FreeType carries a copy of zlib's inflate of its own, and the two
-# would clash at the link. No gzip wrapper: run codes are raw deflate, and without it neither end links the
-# CRC's tables.
-# Last: a library added after the others leaves their builds as they are.
-src=$(source_dir zlib)
-chain=$(echo "$chain zlib $(basename "$src") static zprefix errmsg nogzip" | sha256sum | cut -c1-32)
-if [ "$(cat "$prefix/.stamps/zlib" 2>/dev/null)" != "$chain" ]; then
-  echo "tessera-web: building zlib" >&2
-  rm -rf "${work:?}/zlib"
-  cp -r "$src" "$work/zlib"
-  (cd "$work/zlib" && CFLAGS="-Os -DNO_GZIP -Dz_errmsg=tessera_z_errmsg" emconfigure ./configure --static --zprefix --prefix="$prefix" && emmake make -j "$jobs" libz.a &&
-    emmake make install) >"$work/zlib.log" 2>&1 ||
-    { echo "tessera-web: zlib failed; the last lines of $work/zlib.log:" >&2; tail -n 30 "$work/zlib.log" >&2; exit 1; }
-  echo "$chain" >"$prefix/.stamps/zlib"
-  rm -rf "${work:?}/zlib"
-fi
 
 touch "$prefix/.complete"
 echo "tessera-web: libraries built into $prefix" >&2

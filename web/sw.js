@@ -31,6 +31,8 @@ self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
     await cache.addAll(FILES);
+    // The start address is the page itself: one download serves both names.
+    await cache.put('./', await cache.match('./index.html'));
     // A font this build no longer has is simply not kept.
     await Promise.all((await laterFilesHad()).map((url) => cache.add(url).catch(() => {})));
     await self.skipWaiting();

@@ -86,6 +86,8 @@ function watch(page, name) {
     }
     if (seen.firstFrameAt === null && /First frame presented/.test(text)) {
       seen.firstFrameAt = Date.now();
+      // What the server had sent by then: the first screen's downloads end here.
+      seen.sentAtFirstFrame = sent.length;
     }
   });
   page.on('pageerror', (error) => seen.errors.push(`${name}: page error: ${error.message}`));
@@ -341,7 +343,7 @@ try {
   }, 100);
   const firstVisitFrom = sent.length;
   await openGame(phonePage, phoneSeen, '--mode stage --new --seed 11 --ads none');
-  firstScreen = sent.slice(firstVisitFrom);
+  firstScreen = sent.slice(firstVisitFrom, phoneSeen.sentAtFirstFrame);
   clearInterval(sampling);
   // The page uncovers the game with its first frame, which the sampling may have just missed.
   progress.push(await phonePage.evaluate(() => (document.getElementById('loading').classList.contains('done') ? 'done' : 'covered')));
@@ -434,6 +436,17 @@ const wasmAnswer = firstScreen.find((answer) => answer.path === '/tessera.wasm')
 check('the wasm is served brotli-compressed', wasmAnswer !== undefined && wasmAnswer.encoding === 'br', JSON.stringify(wasmAnswer));
 check(`the first screen downloads at most ${(budget / 1e6).toFixed(1)} MB as served`, firstScreenBytes > 0 && firstScreenBytes <= budget,
   `${(firstScreenBytes / 1e6).toFixed(3)} MB: ` + firstScreen.map((answer) => `${answer.path} ${(answer.bytes / 1024).toFixed(0)} KiB ${answer.encoding || 'plain'}`).join(', '));
+
+// Each file comes once before the first frame: the page is one file under two names ("/" and
+// "/index.html", its options in the query), and the offline copy waits for the game to show.
+const fetchedBefore = new Map();
+for (const answer of firstScreen.filter((a) => a.bytes > 0)) {
+  const file = answer.path === '/' ? '/index.html' : answer.path;
+  fetchedBefore.set(file, (fetchedBefore.get(file) || 0) + 1);
+}
+const fetchedAgain = [...fetchedBefore].filter(([, count]) => count > 1);
+check('the first screen downloads no file twice', fetchedBefore.size > 0 && fetchedAgain.length === 0,
+  fetchedAgain.map(([file, count]) => `${file} ${count} times`).join(', ') || `${fetchedBefore.size} files once each`);
 
 // What a server sends: each file compressed as a server would (gzip -9; brotli where it is offered).
 let gzipTotal = 0;
