@@ -111,8 +111,10 @@ Engine::GameObject& BuildTheatre(Engine::Scene& scene, WindowSkin& skin) {
             &skin.CaptionButton(scene, "ButtonDrop" + std::to_string(i), review, {static_cast<float>(i - 1) * DropSpacing, 28.0F},
                                 {116.0F, 60.0F}, skin.GreenButton(), "", 28);
     }
-    parts.TextPlayed = &skin.TextById(scene, "TextPlayed", review, {0.0F, -36.0F}, {ReviewSize.X - 40.0F, 44.0F}, "theatre_review_played",
+    parts.TextPlayed = &skin.TextById(scene, "TextPlayed", review, {0.0F, -34.0F}, {ReviewSize.X - 40.0F, 54.0F}, "theatre_review_played",
                                       24, Theme::Accent, false, 12);
+    // Two lines rather than a smaller text: the longer languages name the drag in many words.
+    parts.TextPlayed->SetWrapping(true);
     review.SetActive(false);
     // The tutorial's hand, as the hint shows it: over the board, under nothing.
     Tutorial::UITutorial& hand = Tutorial::BuildTutorialOverlay(scene, skin, frame);
