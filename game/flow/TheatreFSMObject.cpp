@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Time.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/flow/MainMenuFSMObject.h"
@@ -181,6 +183,10 @@ void TheatreFSMObject::OnTick() {
     }
     if (!_isBoardShown) {
         return;
+    }
+    if (const Engine::EventSystem* events = Engine::EventSystem::Of(_services.World);
+        events && events->GetInput().GetKeyDown(Engine::KeyCode::R)) {
+        Review();
     }
     if (_review && !_review->IsDone()) {
         _review->Analyse(ReviewedPerStep);

@@ -64,7 +64,7 @@ public:
     void StepForward();
     // The moment shown becomes a practice game the player plays on.
     void PlayOn();
-    // Starts the coach's review of the recording, done a few drags a step.
+    // Starts the coach's review of the recording (its button, or the R key), done a few drags a step.
     void Review();
     // The film stands just before that reviewed drop, the better drag shown.
     void ChooseDrop(int index);

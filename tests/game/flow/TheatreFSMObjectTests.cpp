@@ -187,6 +187,18 @@ TEST(TheatreReview, TheCostliestDropsAreListedAndOneChosenShowsTheBetterDragJust
     }
 }
 
+TEST_F(TheatreTest, TheRKeyAsksForTheReviewAsItsButtonDoes) {
+    FSM::TheatreFSMObject* theatre = Open("endless-continue");
+    ASSERT_NE(theatre, nullptr);
+    EXPECT_EQ(theatre->Reviewed(), nullptr);
+    world.Input().PushKeyDown(Engine::KeyCode::R);
+    world.Frames(2);
+    world.Input().PushKeyUp(Engine::KeyCode::R);
+    world.Frames(1);
+    ASSERT_NE(theatre->Reviewed(), nullptr);
+    EXPECT_EQ(world.Find("ButtonReview"), nullptr);
+}
+
 TEST_F(TheatreTest, TouchesOnTheFilmsBoardLeaveTheRecordedGameAlone) {
     FSM::TheatreFSMObject* theatre = Open("endless-boosters");
     ASSERT_NE(theatre, nullptr);
