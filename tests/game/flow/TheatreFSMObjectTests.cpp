@@ -320,6 +320,16 @@ TEST_P(TheatreLayoutTest, EveryControlIsInsideTheSafeAreaAndClearOfTheBoard) {
             EXPECT_TRUE(isApart) << controls[i] << " overlaps " << controls[j];
         }
     }
+    // The review's button has no room beside the board: it stands over its
+    // top two rows, which the lines reach last, clear of every control.
+    const PixelBox review = world.Box(world.Get("ButtonReview"));
+    GameWindowsWorld::ExpectInside(review, safe, "ButtonReview");
+    EXPECT_GE(review.Bottom, top - 2.0F * half * 2.0F - 1.0F) << "the review covers more than the board's top two rows";
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const bool isApart = review.Right <= boxes[i].Left + 1.0F || boxes[i].Right <= review.Left + 1.0F ||
+                             review.Top <= boxes[i].Bottom + 1.0F || boxes[i].Top <= review.Bottom + 1.0F;
+        EXPECT_TRUE(isApart) << "ButtonReview overlaps " << controls[i];
+    }
     world.Screenshot(std::string("theatre_") + shape.Name + ".png");
 }
 
