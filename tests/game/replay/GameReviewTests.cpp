@@ -3,9 +3,15 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
 #include "engine/storage/AtomicFile.h"
+#include "game/coach/BoardSandbox.h"
+#include "game/coach/Evaluate.h"
+#include "game/coach/Hint.h"
 #include "game/coach/SessionDrag.h"
+#include "game/coach/Situation.h"
+#include "game/configs/IGamePlayConfig.h"
 #include "game/gameplay/PlayRules.h"
 #include "game/gameplay/PlaySession.h"
+#include "game/model/GameField.h"
 #include "game/replay/ActionReplayFile.h"
 #include "game/replay/ReplayTheatre.h"
 #include "tests/support/AssetsFolder.h"
@@ -71,6 +77,43 @@ TEST_F(GameReviewTests, NamesTheThreeCostliestDropsEachWithABetterDragTheSession
             EXPECT_TRUE(outcome.IsMerged || outcome.ReleasedAt != drop.Better.RootIndex);
         }
     }
+}
+
+// One drag deep with no line in reach, a drag's value is what its merges and
+// score are worth plus the board it leaves: the named drops' values can be
+// worked out again on a sandbox of one's own.
+TEST_F(GameReviewTests, EachNamedDropIsWorthLessThanItsBetterDragOnABoardOfItsOwn) {
+    const auto recording = Corpus("stage-levels");
+    Coach::Searcher::Options oneDeep;
+    oneDeep.Depth = 1;
+    Replay::GameReview review(_rules, recording, oneDeep);
+    while (!review.Analyse(50)) {
+    }
+    ASSERT_EQ(review.Costliest().size(), Replay::GameReview::Named);
+    Replay::ReplayTheatre theatre(_rules, recording);
+    Coach::BoardSandbox sandbox(_rules);
+    int checked = 0;
+    for (const auto& drop : review.Costliest()) {
+        theatre.SeekBefore(drop.CaptureAction);
+        auto& session = theatre.Game().Session();
+        if (Coach::Situation::Of(session, _rules.Config->TimeSpawnLines(), Coach::Hint::ReactionSeconds).DragsBeforeLine <= 1) {
+            continue;  // a line comes up within the look: its draws are the search's own
+        }
+        const auto valueOf = [&](const Coach::Drag& drag) {
+            sandbox.Keep(session.GameField().Field());
+            sandbox.Reset();
+            const auto tried = sandbox.Try(drag);
+            const auto& weights = oneDeep.Weighting;
+            return weights[Coach::Weights::Merge] * tried.Merges + weights[Coach::Weights::Score] * tried.Score +
+                   Coach::Evaluate(sandbox.Board(), weights);
+        };
+        const double played = valueOf(drop.Played);
+        const double better = valueOf(drop.Better);
+        EXPECT_GT(better, played) << "drop at step " << drop.Step;
+        EXPECT_NEAR(better - played, drop.Lost, 1e-6) << "drop at step " << drop.Step;
+        ++checked;
+    }
+    EXPECT_GE(checked, 1);
 }
 
 TEST_F(GameReviewTests, SlicesOfAnySizeFindTheSameDrops) {
