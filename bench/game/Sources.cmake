@@ -1,5 +1,6 @@
 set(TESSERA_SOURCES
   BoardCascadeBench.cpp
+  GameReviewBench.cpp
   ReplayTheatreBench.cpp
   ReplayVerifyBench.cpp
   RunCodeBench.cpp

@@ -11,7 +11,7 @@ namespace Engine {
 // controller's buttons) onto these: W A S D are the arrows, the controller's
 // d-pad the arrows, its A Return, its B Escape, its shoulders F and C and its Y Tab;
 // Ctrl+V and a keyboard's own paste key are Paste.
-enum class KeyCode { Unknown = 0, Escape, Backspace, Return, Space, Left, Right, Up, Down, F, C, Tab, Paste, H };
+enum class KeyCode { Unknown = 0, Escape, Backspace, Return, Space, Left, Right, Up, Down, F, C, Tab, Paste, H, R };
 
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
@@ -98,7 +98,7 @@ public:
 private:
     static constexpr std::int64_t MouseFinger = -1;
     // The last key's value, plus one: a key added at the end is counted with it.
-    static constexpr int KeyCount = static_cast<int>(KeyCode::H) + 1;
+    static constexpr int KeyCount = static_cast<int>(KeyCode::R) + 1;
 
     struct FingerState {
         std::int64_t Id;

@@ -58,6 +58,8 @@ KeyCode ToKeyCode(SDL_Keycode key) {
         return KeyCode::Tab;
     case SDLK_h:
         return KeyCode::H;
+    case SDLK_r:
+        return KeyCode::R;
     default:
         return KeyCode::Unknown;
     }

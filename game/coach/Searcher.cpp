@@ -37,6 +37,11 @@ std::uint64_t BoardKey(const Model::Field::IField& board, int depth) {
     return hash;
 }
 
+// What a drag's merges and score are worth.
+double GainOf(const BoardSandbox::Tried& played, const Weights& weights) {
+    return weights[Weights::Merge] * played.Merges + weights[Weights::Score] * played.Score;
+}
+
 }  // namespace
 
 Searcher::Searcher(World world, Options options) : _world(std::move(world)), _options(options) {
@@ -56,39 +61,63 @@ BoardSandbox& Searcher::SandboxAt(std::size_t level) {
     return *_sandboxes.at(level);
 }
 
-std::optional<Drag> Searcher::Choose(const Model::Field::IField& board, const Situation& situation) {
+std::optional<Searcher::Pick> Searcher::Best(const Model::Field::IField& board, const Situation& situation) {
     // The same lines for every drag compared at this look: they differ by
     // what they do, not by the luck of their draws.
     _lineSeed = Mix(_lineSeed, 0x51ED270B27ULL);
+    Pick pick;
     const int depth = _options.Depth;
-    const int maxValue = std::max(situation.MaxValue, HighestOnBoard(board));
-    const int dragsBeforeLine = std::max(situation.DragsBeforeLine, 1);
-    const double standing = Standing(board, depth, 0, dragsBeforeLine, maxValue);
+    pick.MaxValue = std::max(situation.MaxValue, HighestOnBoard(board));
+    pick.DragsBeforeLine = std::max(situation.DragsBeforeLine, 1);
+    pick.Standing = Standing(board, depth, 0, pick.DragsBeforeLine, pick.MaxValue);
     auto& tried = Expand(board, 0);
     if (tried.empty()) {
         return std::nullopt;
     }
-    BoardSandbox& sandbox = SandboxAt(0);
-    std::size_t best = 0;
-    double bestValue = tried.front().Value;
-    if (depth > 1 || dragsBeforeLine <= depth) {
-        bestValue = LostValue * 2.0;
+    pick.Value = tried.front().Value;
+    if (depth > 1 || pick.DragsBeforeLine <= depth) {
+        pick.Value = LostValue * 2.0;
         for (std::size_t i = 0; i < std::min(_options.Beam, tried.size()); ++i) {
-            sandbox.Reset();
-            sandbox.Try(tried[i].Played);
-            ++_dragsTried;
-            const auto& after = sandbox.Board();
-            const double value = tried[i].Gain + Value(after, depth - 1, 1, dragsBeforeLine - 1, std::max(maxValue, HighestOnBoard(after)));
-            if (value > bestValue) {
-                bestValue = value;
-                best = i;
+            bool isCaptured = false;
+            const double value = Through(tried[i].Played, pick.DragsBeforeLine, pick.MaxValue, isCaptured);
+            if (value > pick.Value) {
+                pick.Value = value;
+                pick.Index = i;
             }
         }
     }
-    if (bestValue <= standing + Threshold) {
+    return pick;
+}
+
+std::optional<Drag> Searcher::Choose(const Model::Field::IField& board, const Situation& situation) {
+    const auto pick = Best(board, situation);
+    if (!pick || pick->Value <= pick->Standing + Threshold) {
         return std::nullopt;
     }
-    return _tried[0][best].Played;
+    return _tried[0][pick->Index].Played;
+}
+
+Searcher::Judgement Searcher::Judge(const Model::Field::IField& board, const Situation& situation, const Drag& played) {
+    Judgement judgement;
+    const auto pick = Best(board, situation);
+    if (!pick || pick->Value <= pick->Standing + Threshold) {
+        return judgement;
+    }
+    judgement.Best = _tried[0][pick->Index].Played;
+    judgement.BestValue = pick->Value;
+    judgement.PlayedValue = Through(played, pick->DragsBeforeLine, pick->MaxValue, judgement.IsPlayable);
+    return judgement;
+}
+
+double Searcher::Through(const Drag& drag, int dragsBeforeLine, int maxValue, bool& isCaptured) {
+    BoardSandbox& sandbox = SandboxAt(0);
+    sandbox.Reset();
+    const auto played = sandbox.Try(drag);
+    ++_dragsTried;
+    isCaptured = played.Drag.IsCaptured;
+    const double gain = GainOf(played, _options.Weighting);
+    const auto& after = sandbox.Board();
+    return gain + Value(after, _options.Depth - 1, 1, dragsBeforeLine - 1, std::max(maxValue, HighestOnBoard(after)));
 }
 
 double Searcher::Standing(const Model::Field::IField& board, int depth, std::size_t level, int dragsBeforeLine, int maxValue) {
@@ -157,7 +186,7 @@ std::vector<Searcher::Tried>& Searcher::Expand(const Model::Field::IField& board
     const Weights& weights = _options.Weighting;
     TryEveryDrag(board, sandbox, [this, &sandbox, &tried, &weights](const Drag& drag, const BoardSandbox::Tried& played) {
         ++_dragsTried;
-        const double gain = weights[Weights::Merge] * played.Merges + weights[Weights::Score] * played.Score;
+        const double gain = GainOf(played, weights);
         tried.push_back(Tried{drag, gain, Evaluate(sandbox.Board(), weights) + gain});
     });
     std::stable_sort(tried.begin(), tried.end(), [](const Tried& a, const Tried& b) { return a.Value > b.Value; });

@@ -47,6 +47,17 @@ public:
     // None when no drag leaves a better board than leaving it alone.
     std::optional<Drag> Choose(const Model::Field::IField& board, const Situation& situation);
 
+    // A drag someone made, set against the drag the search would have made
+    // from the same board: both valued as Choose values its drags, with the
+    // same lines drawn for both. Best is none where Choose would give none.
+    struct Judgement {
+        std::optional<Drag> Best;
+        double BestValue = 0.0;
+        double PlayedValue = 0.0;
+        bool IsPlayable = false;  // the played drag picked a block up
+    };
+    Judgement Judge(const Model::Field::IField& board, const Situation& situation, const Drag& played);
+
     const Options& Settings() const { return _options; }
     // Drags played on the sandboxes since the searcher was made.
     std::uint64_t DragsTried() const { return _dragsTried; }
@@ -58,6 +69,17 @@ private:
         double Value = 0.0;  // the board it leaves, plus its gain
     };
 
+    struct Pick {
+        std::size_t Index = 0;  // into the first level's tried drags
+        double Value = 0.0;
+        double Standing = 0.0;
+        int MaxValue = 0;
+        int DragsBeforeLine = 0;
+    };
+    // The best first drag of a new look at the board; none when there is no drag to make.
+    std::optional<Pick> Best(const Model::Field::IField& board, const Situation& situation);
+    // The first drag played on the board the first level keeps, then the look ahead.
+    double Through(const Drag& drag, int dragsBeforeLine, int maxValue, bool& isCaptured);
     // The best the board leads to in `depth` drags or fewer, the next line
     // coming up after dragsBeforeLine of them.
     double Value(const Model::Field::IField& board, int depth, std::size_t level, int dragsBeforeLine, int maxValue);

@@ -4,17 +4,23 @@
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Time.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/flow/MainMenuFSMObject.h"
 #include "game/gameplay/PlayRules.h"
 #include "game/gameplay/PlaySession.h"
 #include "game/messages/Messages.h"
+#include "game/model/GameField.h"
+#include "game/model/IField.h"
+#include "game/replay/GameReview.h"
 #include "game/replay/ReplayTheatre.h"
 #include "game/replay/TheatreEndedMessage.h"
 #include "game/ui/UITheatreModel.h"
 #include "game/ui/WindowTypes.h"
 #include "game/view/GameView.h"
+#include "game/view/IFieldAreaView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +83,8 @@ TheatreFSMObject::TheatreFSMObject(IFSM& fsm, Engine::MessageBus& messageBroker,
     screen.StepBack = [this] { StepBack(); };
     screen.StepForward = [this] { StepForward(); };
     screen.PlayOn = [this] { PlayOn(); };
+    screen.Review = [this] { Review(); };
+    screen.ChooseDrop = [this](int index) { ChooseDrop(index); };
     screen.Speed = [this](int index) { SetSpeedIndex(index); };
     screen.Seek = [this](float fraction) { Seek(fraction); };
     screen.Leave = [this] { Leave(); };
@@ -100,7 +108,71 @@ Tessera::UI::UITheatreView::Shown TheatreFSMObject::Shown() const {
     const auto& speeds = ReplayTheatre::Speeds;
     shown.SpeedIndex = static_cast<int>(std::find(speeds.begin(), speeds.end(), _theatre->Speed()) - speeds.begin());
     shown.IsPractice = _isPractice;
+    shown.Reviewed = ShownReview();
     return shown;
+}
+
+Tessera::UI::UITheatreView::Review TheatreFSMObject::ShownReview() const {
+    Tessera::UI::UITheatreView::Review shown;
+    if (!_review) {
+        return shown;
+    }
+    shown.IsStarted = true;
+    shown.IsDone = _review->IsDone();
+    shown.Percent = static_cast<int>(std::floor(_review->Progress() * 100.0));
+    const auto& costliest = _review->Costliest();
+    if (shown.IsDone) {
+        for (const auto& drop : costliest) {
+            shown.DropSeconds.push_back(static_cast<double>(drop.Step) * _theatre->Recording().StepSeconds);
+        }
+    }
+    if (_chosenDrop < 0 || static_cast<std::size_t>(_chosenDrop) >= costliest.size()) {
+        return shown;
+    }
+    shown.Chosen = _chosenDrop;
+    const auto& drop = costliest[static_cast<std::size_t>(_chosenDrop)];
+    const auto& field = _theatre->Game().Session().GameField().Field();
+    const int width = field.Config().CountColumns();
+    const auto& piece = field.GetField().at(static_cast<std::size_t>(drop.Played.RootIndex));
+    const int letGo = drop.Played.Steps > 0 ? drop.Played.Path[drop.Played.Steps - 1] : drop.Played.RootIndex;
+    shown.Played = {piece ? std::to_string(piece->Value()) : "?", std::to_string(drop.Played.RootIndex % width + 1),
+                    std::to_string(letGo % width + 1)};
+    Tessera::View::IFieldAreaView* area = _isBoardShown && _gameView ? _gameView->FieldAreaView() : nullptr;
+    if (area) {
+        // The hint's path: the piece to touch, then every cell the finger goes through.
+        shown.HandPath.push_back(area->GetPos(drop.Better.RootIndex / width, drop.Better.RootIndex % width));
+        for (std::size_t i = 0; i < drop.Better.Steps; ++i) {
+            shown.HandPath.push_back(area->GetPos(drop.Better.Path[i] / width, drop.Better.Path[i] % width));
+        }
+    }
+    return shown;
+}
+
+void TheatreFSMObject::Review() {
+    if (!_theatre || _isPractice || _review) {
+        return;
+    }
+    try {
+        _review = std::make_unique<Tessera::Replay::GameReview>(*_rules, _theatre->Recording());
+    } catch (const std::exception& refusal) {
+        Engine::Log::Error(std::string("The replay cannot be reviewed: ") + refusal.what());
+        return;
+    }
+    _changed.Raise();
+}
+
+void TheatreFSMObject::ChooseDrop(int index) {
+    if (!_review || !_review->IsDone() || index < 0 || static_cast<std::size_t>(index) >= _review->Costliest().size()) {
+        return;
+    }
+    const std::size_t capture = _review->Costliest()[static_cast<std::size_t>(index)].CaptureAction;
+    Steer([this, capture] {
+        _theatre->SetIsPaused(true);
+        _theatre->SeekBefore(capture);
+    });
+    // After the move: any other move of the film lets go of the chosen drop.
+    _chosenDrop = index;
+    _changed.Raise();
 }
 
 void TheatreFSMObject::OnTick() {
@@ -111,6 +183,13 @@ void TheatreFSMObject::OnTick() {
     }
     if (!_isBoardShown) {
         return;
+    }
+    if (const Engine::EventSystem* events = Engine::EventSystem::Of(_services.World);
+        events && events->GetInput().GetKeyDown(Engine::KeyCode::R)) {
+        Review();
+    }
+    if (_review && !_review->IsDone()) {
+        _review->Analyse(ReviewedPerStep);
     }
     if (_isPractice) {
         _theatre->Game().Session().Step(Engine::Time::FixedDeltaTime);
@@ -130,6 +209,7 @@ void TheatreFSMObject::Steer(const std::function<void()>& move) {
         return;
     }
     DropBoard();
+    _chosenDrop = -1;
     move();
     ShowBoard();
     _changed.Raise();
@@ -175,6 +255,7 @@ void TheatreFSMObject::PlayOn() {
         return;
     }
     DropBoard();
+    _chosenDrop = -1;
     // The practice game is the recording up to this moment set up again, so
     // it stands exactly where the film stood, its lines still to come from the seed.
     auto start = _theatre->PlayOnFromHere();

@@ -23,8 +23,9 @@ struct PlayRequest;
 struct PlayRules;
 }  // namespace Tessera::GamePlay
 namespace Tessera::Replay {
+class GameReview;
 class ReplayTheatre;
-}
+}  // namespace Tessera::Replay
 namespace Tessera::View {
 class GameView;
 }
@@ -63,13 +64,23 @@ public:
     void StepForward();
     // The moment shown becomes a practice game the player plays on.
     void PlayOn();
+    // Starts the coach's review of the recording (its button, or the R key), done a few drags a step.
+    void Review();
+    // The film stands just before that reviewed drop, the better drag shown.
+    void ChooseDrop(int index);
+    // Null until the review is asked for.
+    const Tessera::Replay::GameReview* Reviewed() const { return _review.get(); }
     void Leave();
 
 protected:
     void OnCleanUp() override;
 
 private:
+    // Drags the review looks at in one step of the scene: about 1 ms each on one core.
+    static constexpr std::size_t ReviewedPerStep = 4;
+
     Tessera::UI::UITheatreView::Shown Shown() const;
+    Tessera::UI::UITheatreView::Review ShownReview() const;
     // Rebuilds the board around a move of the film, which the view need not animate.
     void Steer(const std::function<void()>& move);
     void ShowBoard();
@@ -84,6 +95,9 @@ private:
     std::unique_ptr<Tessera::GamePlay::PlayRules> _rules;
     std::unique_ptr<Tessera::Replay::ReplayTheatre> _theatre;
     std::unique_ptr<Tessera::View::GameView> _gameView;
+    std::unique_ptr<Tessera::Replay::GameReview> _review;
+    // The reviewed drop the film stands before; -1 once it moved on.
+    int _chosenDrop = -1;
     Engine::Handle<Engine::GameObject> _clock;
     Engine::Event<> _changed;
     Engine::CompositeSubscription _boardEvents;

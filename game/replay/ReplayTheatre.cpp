@@ -67,6 +67,12 @@ void ReplayTheatre::SeekSeconds(double seconds) {
     Seek(std::llround(seconds / _recording.StepSeconds));
 }
 
+void ReplayTheatre::SeekBefore(std::size_t action) {
+    const auto& actions = _recording.Actions;
+    action = std::min(action, actions.size());
+    GoTo(action < actions.size() ? actions[action].Step : _recording.Steps, action);
+}
+
 bool ReplayTheatre::StepForward() {
     if (_actionsDone >= _recording.Actions.size()) {
         return false;

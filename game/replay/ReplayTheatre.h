@@ -72,6 +72,9 @@ public:
     // stamped up to it applied.
     void Seek(std::int64_t step);
     void SeekSeconds(double seconds);
+    // The moment that action was done at, every action before it applied and
+    // it not yet (clamped to the recording's actions).
+    void SeekBefore(std::size_t action);
     // The moment right after the next action was applied; false at the last.
     bool StepForward();
     // The moment right after the action before the last applied one (the

@@ -1,5 +1,6 @@
 set(TESSERA_SOURCES
   ActionRecording.h ActionReplayFile.cpp ActionReplayFile.h
+  GameReview.cpp GameReview.h
   HeadlessGame.cpp HeadlessGame.h
   IReplayService.h
   KeptGame.h

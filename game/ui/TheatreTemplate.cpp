@@ -7,6 +7,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/replay/ReplayTheatre.h"
+#include "game/tutorial/UITutorial.h"
+#include "game/tutorial/UITutorialTemplate.h"
 #include "game/ui/ScrubBar.h"
 #include "game/ui/TemplateParts.h"
 #include "game/ui/UITheatreView.h"
@@ -34,6 +36,9 @@ constexpr float TrackY = -424.0F;
 constexpr float ControlsRow = -490.0F;
 constexpr float BarWidth = 680.0F;
 constexpr int CurveColumns = 68;
+// The review over the board's top rows, which the lines reach last.
+constexpr float ReviewY = 412.0F;
+constexpr Vector2 ReviewSize{690.0F, 130.0F};
 
 }  // namespace
 
@@ -92,6 +97,29 @@ Engine::GameObject& BuildTheatre(Engine::Scene& scene, WindowSkin& skin) {
     parts.ButtonPlayOn = &skin.CaptionButton(scene, "ButtonPlayOn", controls, {240.0F, TopRow}, {250.0F, 116.0F}, skin.OrangeButton(),
                                              "theatre_play_on", 32);
     parts.ButtonPlayOn->GetGameObject().FindChild("Text")->GetComponent<Engine::Label>()->SetWrapping(true);
+
+    parts.ButtonReview = &skin.CaptionButton(scene, "ButtonReview", controls, {-225.0F, ReviewY + 20.0F}, {240.0F, 80.0F},
+                                             skin.OrangeButton(), "theatre_review", 30);
+    Engine::GameObject& review = Placed(scene, "ReviewPanel", controls, Centre, {0.0F, ReviewY}, ReviewSize);
+    AddImage(review, skin.PanelDark(), Color::White().WithAlpha(0.92F), Engine::Image::ImageType::Sliced).SetRaycastTarget(false);
+    parts.ReviewPanel = &review;
+    parts.TextReviewing = &skin.TextById(scene, "TextReviewing", review, {0.0F, 0.0F}, {ReviewSize.X - 40.0F, 40.0F},
+                                         "theatre_review_running", 26, Theme::Text);
+    constexpr float DropSpacing = 130.0F;
+    for (int i = 0; i < UITheatreView::ReviewedCount; ++i) {
+        parts.ButtonDrops[static_cast<std::size_t>(i)] =
+            &skin.CaptionButton(scene, "ButtonDrop" + std::to_string(i), review, {static_cast<float>(i - 1) * DropSpacing, 28.0F},
+                                {116.0F, 60.0F}, skin.GreenButton(), "", 28);
+    }
+    parts.TextPlayed = &skin.TextById(scene, "TextPlayed", review, {0.0F, -34.0F}, {ReviewSize.X - 40.0F, 54.0F}, "theatre_review_played",
+                                      24, Theme::Accent, false, 12);
+    // Two lines rather than a smaller text: the longer languages name the drag in many words.
+    parts.TextPlayed->SetWrapping(true);
+    review.SetActive(false);
+    // The tutorial's hand, as the hint shows it: over the board, under nothing.
+    Tutorial::UITutorial& hand = Tutorial::BuildTutorialOverlay(scene, skin, frame);
+    hand.GetGameObject().SetActive(false);
+    parts.Hand = &hand;
 
     view.Root.AddComponent<UITheatreView>().SetParts(parts);
     view.Root.SetActive(true);

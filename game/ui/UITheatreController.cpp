@@ -33,6 +33,12 @@ void UITheatreController::OnInitialize(const std::shared_ptr<const Common::BaseW
     _viewEvents += view->StepBackClick.Subscribe(call(screen.StepBack));
     _viewEvents += view->StepForwardClick.Subscribe(call(screen.StepForward));
     _viewEvents += view->PlayOnClick.Subscribe(call(screen.PlayOn));
+    _viewEvents += view->ReviewClick.Subscribe(call(screen.Review));
+    _viewEvents += view->DropClick.Subscribe([&screen](int index) {
+        if (screen.ChooseDrop) {
+            screen.ChooseDrop(index);
+        }
+    });
     _viewEvents += view->Close.Subscribe(call(screen.Leave));
     _viewEvents += view->SpeedClick.Subscribe([&screen](int index) {
         if (screen.Speed) {

@@ -23,6 +23,9 @@ public:
         std::function<void()> StepBack;
         std::function<void()> StepForward;
         std::function<void()> PlayOn;
+        std::function<void()> Review;
+        // One of the reviewed drops, by its place in the list.
+        std::function<void(int)> ChooseDrop;
         // By the speed's place among those offered.
         std::function<void(int)> Speed;
         // To that fraction of the game.

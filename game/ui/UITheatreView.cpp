@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/locale/LocalizedItem.h"
+#include "game/tutorial/UITutorial.h"
 #include "game/ui/ScrubBar.h"
 #include "game/ui/TwoStateButton.h"
 #include "game/ui/WindowSkin.h"
@@ -27,6 +29,13 @@ void UITheatreView::SetParts(const Parts& parts) {
     wire(parts.ButtonStepBack, StepBackClick);
     wire(parts.ButtonStepForward, StepForwardClick);
     wire(parts.ButtonPlayOn, PlayOnClick);
+    wire(parts.ButtonReview, ReviewClick);
+    for (int i = 0; i < ReviewedCount; ++i) {
+        if (Engine::Button* button = parts.ButtonDrops[static_cast<std::size_t>(i)]) {
+            _clicks += button->OnClick().Subscribe([this, i] { DropClick.Raise(i); });
+            _drops[static_cast<std::size_t>(i)] = button->GetHandle<Engine::Button>();
+        }
+    }
     for (int i = 0; i < SpeedCount; ++i) {
         if (Engine::Button* button = parts.ButtonSpeeds[static_cast<std::size_t>(i)]) {
             _clicks += button->OnClick().Subscribe([this, i] { SpeedClick.Raise(i); });
@@ -51,6 +60,11 @@ void UITheatreView::SetParts(const Parts& parts) {
     _time = Engine::HandleOf(parts.TextTime);
     _practice = Engine::HandleOf(parts.TextPractice);
     _controls = Engine::HandleOf(parts.Controls);
+    _review = Engine::HandleOf(parts.ButtonReview);
+    _reviewPanel = Engine::HandleOf(parts.ReviewPanel);
+    _reviewing = Engine::HandleOf(parts.TextReviewing);
+    _played = Engine::HandleOf(parts.TextPlayed);
+    _hand = Engine::HandleOf(parts.Hand);
 }
 
 void UITheatreView::SetCurve(const std::vector<int>& scores) {
@@ -98,6 +112,66 @@ void UITheatreView::Display(const Shown& shown) {
         Engine::Button* button = _speeds[static_cast<std::size_t>(i)].Get();
         if (Engine::Graphic* face = button ? button->TargetGraphic() : nullptr) {
             face->SetColor(i == shown.SpeedIndex ? Engine::Color::White() : Engine::Color::FromRgba8(0x70, 0x78, 0x88));
+        }
+    }
+    DisplayReview(shown.Reviewed, shown.IsPractice);
+}
+
+void UITheatreView::DisplayReview(const Review& review, bool isPractice) {
+    if (Engine::Button* button = _review.Get()) {
+        button->GetGameObject().SetActive(!isPractice && !review.IsStarted);
+    }
+    if (Engine::GameObject* panel = _reviewPanel.Get()) {
+        panel->SetActive(!isPractice && review.IsStarted);
+    }
+    if (Engine::Label* reviewing = _reviewing.Get()) {
+        reviewing->GetGameObject().SetActive(!review.IsDone || review.DropSeconds.empty());
+        if (auto* item = reviewing->GetGameObject().GetComponent<Locale::LocalizedItem>()) {
+            item->SetKey(review.IsDone ? "theatre_review_none" : "theatre_review_running", {std::to_string(review.Percent)});
+        }
+    }
+    for (std::size_t i = 0; i < _drops.size(); ++i) {
+        Engine::Button* button = _drops[i].Get();
+        if (!button) {
+            continue;
+        }
+        const bool isShown = review.IsDone && i < review.DropSeconds.size();
+        button->GetGameObject().SetActive(isShown);
+        if (!isShown) {
+            continue;
+        }
+        if (auto* caption = button->GetGameObject().FindChild("Text")) {
+            if (auto* label = caption->GetComponent<Engine::Label>()) {
+                const std::string moment = TimeText(review.DropSeconds[i], 0.0);
+                label->SetText(moment.substr(0, moment.find(' ')));
+            }
+        }
+        if (Engine::Graphic* face = button->TargetGraphic()) {
+            face->SetColor(static_cast<int>(i) == review.Chosen ? Engine::Color::White() : Engine::Color::FromRgba8(0x70, 0x78, 0x88));
+        }
+    }
+    if (Engine::Label* played = _played.Get()) {
+        const bool isShown = review.Chosen >= 0 && review.Played.size() == 3;
+        played->GetGameObject().SetActive(isShown);
+        if (auto* item = played->GetGameObject().GetComponent<Locale::LocalizedItem>(); item && isShown) {
+            item->SetKey("theatre_review_played", review.Played);
+        }
+    }
+    if (review.HandPath == _handPath) {
+        return;
+    }
+    _handPath = review.HandPath;
+    if (Tutorial::UITutorial* hand = _hand.Get()) {
+        hand->GetGameObject().SetActive(!_handPath.empty());
+        if (_handPath.empty()) {
+            hand->KillMoveHand();
+            hand->ShowHand(false);
+        } else {
+            hand->ShowSkipButton(false);
+            hand->ShowBalloon(false);
+            hand->ShowNextButton(false);
+            hand->ShowImage20(false);
+            hand->MoveHandByPath(_handPath);
         }
     }
 }

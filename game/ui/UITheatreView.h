@@ -5,7 +5,10 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Handle.h"
 
+#include "engine/core/Vector3.h"
+
 #include <array>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -14,6 +17,9 @@ class GameObject;
 class Image;
 class Label;
 }  // namespace Engine
+namespace Tessera::Tutorial {
+class UITutorial;
+}
 
 namespace Tessera::UI {
 
@@ -25,10 +31,14 @@ class TwoStateButton;
 // one action back, play or pause, one action forward, the four speeds, and
 // "play on from here". While the player plays on, only the score, the
 // practice note and the close button are left. Its close button, and the
-// back key, leave the theatre.
+// back key, leave the theatre. Over the board's top rows, which lines reach
+// last, the coach's review: a button, then the three drops that cost most by
+// their moment; one chosen, the tutorial's hand shows the better drag and a
+// line names the one played.
 class UITheatreView final : public Common::BaseView {
 public:
     static constexpr int SpeedCount = 4;
+    static constexpr int ReviewedCount = 3;
 
     struct Parts {
         Engine::Button* ButtonClose = nullptr;
@@ -48,6 +58,26 @@ public:
         Engine::Label* TextPractice = nullptr;
         // Everything that steers the film, hidden while the player plays on.
         Engine::GameObject* Controls = nullptr;
+        Engine::Button* ButtonReview = nullptr;
+        Engine::GameObject* ReviewPanel = nullptr;
+        Engine::Label* TextReviewing = nullptr;
+        std::array<Engine::Button*, ReviewedCount> ButtonDrops{};
+        Engine::Label* TextPlayed = nullptr;
+        Tutorial::UITutorial* Hand = nullptr;
+    };
+    // The coach's review as far as it has come.
+    struct Review {
+        bool IsStarted = false;
+        bool IsDone = false;
+        int Percent = 0;
+        // The costliest drops' moments in game seconds, the costliest first.
+        std::vector<double> DropSeconds;
+        int Chosen = -1;
+        // The chosen drop's played drag: the piece's value, the column it
+        // left and the one it was let go in, counted from 1.
+        std::vector<std::string> Played;
+        // The better drag's cells on the screen, for the hand; empty: no hand.
+        std::vector<Engine::Vector3> HandPath;
     };
     // What the controls show.
     struct Shown {
@@ -58,6 +88,7 @@ public:
         // One of the speeds offered, by its place among them.
         int SpeedIndex = 0;
         bool IsPractice = false;
+        Review Reviewed;
     };
 
     // Wires the buttons; the template calls it once.
@@ -72,6 +103,9 @@ public:
     Engine::Event<> StepBackClick;
     Engine::Event<> StepForwardClick;
     Engine::Event<> PlayOnClick;
+    Engine::Event<> ReviewClick;
+    // One of the reviewed drops, by its place in the list.
+    Engine::Event<int> DropClick;
     // The speed's place among those offered.
     Engine::Event<int> SpeedClick;
     // The finger on the scrub bar is at this fraction of the game (shown, not yet sought).
@@ -80,6 +114,8 @@ public:
     Engine::Event<float> SeekChosen;
 
 private:
+    void DisplayReview(const Review& review, bool isPractice);
+
     Engine::Handle<TwoStateButton> _playFace;
     std::array<Engine::Handle<Engine::Button>, SpeedCount> _speeds;
     Engine::Handle<Engine::Image> _progress;
@@ -89,6 +125,13 @@ private:
     Engine::Handle<Engine::Label> _time;
     Engine::Handle<Engine::Label> _practice;
     Engine::Handle<Engine::GameObject> _controls;
+    Engine::Handle<Engine::Button> _review;
+    Engine::Handle<Engine::GameObject> _reviewPanel;
+    Engine::Handle<Engine::Label> _reviewing;
+    std::array<Engine::Handle<Engine::Button>, ReviewedCount> _drops;
+    Engine::Handle<Engine::Label> _played;
+    Engine::Handle<Tutorial::UITutorial> _hand;
+    std::vector<Engine::Vector3> _handPath;
     Engine::CompositeSubscription _clicks;
 };
 

@@ -70,6 +70,7 @@ TEST_F(SdlPlatformEvents, KeysAndControllerButtonsArriveAsTheGamesKeys) {
         {"D", SDL_KEYDOWN, SDL_KEYUP, SDLK_d, Engine::KeyCode::Right},
         {"F", SDL_KEYDOWN, SDL_KEYUP, SDLK_f, Engine::KeyCode::F},
         {"C", SDL_KEYDOWN, SDL_KEYUP, SDLK_c, Engine::KeyCode::C},
+        {"R", SDL_KEYDOWN, SDL_KEYUP, SDLK_r, Engine::KeyCode::R},
         {"Ctrl+V pastes", SDL_KEYDOWN, SDL_KEYUP, SDLK_v, Engine::KeyCode::Paste, KMOD_LCTRL},
         {"the paste key", SDL_KEYDOWN, SDL_KEYUP, SDLK_PASTE, Engine::KeyCode::Paste},
         {"d-pad up", SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP, Engine::KeyCode::Up},

@@ -14,9 +14,11 @@
 #include "game/profile/IUserProfile.h"
 #include "game/profile/SaveProgress.h"
 #include "game/replay/ActionReplayFile.h"
+#include "game/replay/GameReview.h"
 #include "game/replay/IReplayService.h"
 #include "game/replay/OpenTheatreMessage.h"
 #include "game/replay/ReplayTheatre.h"
+#include "game/tutorial/UITutorial.h"
 #include "game/ui/WindowTypes.h"
 #include "game/view/FieldAreaView.h"
 #include "game/view/GameView.h"
@@ -38,6 +40,17 @@ std::filesystem::path CorpusFile(const char* name) {
     return std::filesystem::path(TESSERA_REPLAY_CORPUS) / (std::string(name) + ".rec");
 }
 
+// Every piece of the grid has its view on its cell, and no cell without a piece has one.
+void ExpectBoardShowsGrid(FSM::TheatreFSMObject& theatre) {
+    ASSERT_TRUE(theatre.IsBoardShown());
+    const auto& field = theatre.Theatre()->Game().Session().GameField().Field();
+    View::IFieldAreaView* area = theatre.GameView()->FieldAreaView();
+    ASSERT_NE(area, nullptr);
+    for (int index = 0; index < field.Config().Dimensions(); ++index) {
+        EXPECT_EQ(area->GetCell(index) != nullptr, !field.IsEmpty(index)) << "cell " << index;
+    }
+}
+
 // The game booted on a phone's screen with a recorded game opened in the theatre, as --replay FILE opens it.
 class TheatreTest : public ::testing::Test {
 protected:
@@ -52,16 +65,7 @@ protected:
         world.Seconds(0.3);
         return world.Root().Fsm().CurrentStateAs<FSM::TheatreFSMObject>();
     }
-    // Every piece of the grid has its view on its cell, and no cell without a piece has one.
-    void ExpectBoardShowsGrid(FSM::TheatreFSMObject& theatre) {
-        ASSERT_TRUE(theatre.IsBoardShown());
-        const auto& field = theatre.Theatre()->Game().Session().GameField().Field();
-        View::IFieldAreaView* area = theatre.GameView()->FieldAreaView();
-        ASSERT_NE(area, nullptr);
-        for (int index = 0; index < field.Config().Dimensions(); ++index) {
-            EXPECT_EQ(area->GetCell(index) != nullptr, !field.IsEmpty(index)) << "cell " << index;
-        }
-    }
+    static void ExpectBoardShowsGrid(FSM::TheatreFSMObject& theatre) { Tests::ExpectBoardShowsGrid(theatre); }
     // A press and a release at that fraction along the scrub bar.
     void Scrub(float fraction) {
         const PixelBox bar = world.Box(world.Get("Scrub"));
@@ -114,6 +118,85 @@ TEST_F(TheatreTest, AReplayFilePlaysInTheTheatreAndEveryControlMovesTheFilm) {
     world.Seconds(0.3);
     EXPECT_NE(world.Root().Fsm().CurrentStateAs<FSM::MainMenuFSMObject>(), nullptr) << "the back key leaves the theatre";
     EXPECT_FALSE(world.IsOpen(UI::WindowTypes::Theatre()));
+}
+
+// On a small phone and a large one: the review's button, then its list of the
+// three costliest drops; one chosen, the film stands just before it and the
+// hand goes along the better drag, everything inside the safe area and clear
+// of the scrub bar and the film's buttons.
+TEST(TheatreReview, TheCostliestDropsAreListedAndOneChosenShowsTheBetterDragJustBeforeIt) {
+    Engine::LogCapture log;
+    const struct { int Width, Height; } screens[] = {{450, 800}, {1080, 1920}};
+    for (const auto& screen : screens) {
+        const std::string size = std::to_string(screen.Width) + "x" + std::to_string(screen.Height);
+        SCOPED_TRACE(size);
+        GameWindowsWorld world{screen.Width, screen.Height};
+        ASSERT_TRUE(world.IsStarted());
+        world.Boot();
+        world.Frames(2);
+        ASSERT_TRUE(world.Root().ReplayManager().Play(CorpusFile("endless-boosters")));
+        world.Seconds(0.3);
+        auto* theatre = world.Root().Fsm().CurrentStateAs<FSM::TheatreFSMObject>();
+        ASSERT_NE(theatre, nullptr);
+        world.ExpectInSafeArea({"ButtonReview"}, "the review's button");
+        world.Click("ButtonReview");
+        ASSERT_NE(theatre->Reviewed(), nullptr);
+        EXPECT_EQ(world.Find("ButtonReview"), nullptr) << "asked for once";
+        EXPECT_NE(world.Find("TextReviewing"), nullptr) << "the review says how far it is";
+        // Spread over the scene's steps: the film goes on meanwhile.
+        EXPECT_FALSE(theatre->Reviewed()->IsDone());
+        for (int second = 0; second < 60 && !theatre->Reviewed()->IsDone(); ++second) {
+            world.Seconds(1.0);
+        }
+        ASSERT_TRUE(theatre->Reviewed()->IsDone());
+        world.Frames(2);
+        const auto& costliest = theatre->Reviewed()->Costliest();
+        ASSERT_EQ(costliest.size(), Replay::GameReview::Named);
+
+        world.Click("ButtonDrop1");
+        world.Seconds(0.5);
+        Replay::ReplayTheatre& film = *theatre->Theatre();
+        EXPECT_TRUE(film.IsPaused());
+        EXPECT_EQ(film.ActionsDone(), costliest[1].CaptureAction) << "just before the drop";
+        ExpectBoardShowsGrid(*theatre);
+        const auto* hand = world.World().FindObjectOfType<Tutorial::UITutorial>(true);
+        ASSERT_NE(hand, nullptr);
+        EXPECT_TRUE(hand->IsHandShown()) << "the better drag is shown by the hand";
+        ASSERT_NE(world.Find("TextPlayed"), nullptr) << "the played drag is named";
+
+        const std::initializer_list<const char*> shown = {"ReviewPanel", "ButtonDrop0", "ButtonDrop1", "ButtonDrop2", "TextPlayed"};
+        world.ExpectInSafeArea(shown, "the review");
+        world.ExpectTextsWhole("the review");
+        for (const char* part : shown) {
+            const PixelBox box = world.Box(world.Get(part));
+            for (const char* other :
+                 {"Scrub", "ButtonStepBack", "ButtonPlay", "ButtonSpeed3", "ButtonClose", "ButtonPlayOn", "ScorePanel"}) {
+                const PixelBox taken = world.Box(world.Get(other));
+                const bool isApart =
+                    box.Right <= taken.Left || taken.Right <= box.Left || box.Top <= taken.Bottom || taken.Top <= box.Bottom;
+                EXPECT_TRUE(isApart) << part << " over " << other;
+            }
+        }
+        world.Screenshot("theatre_review_" + size + ".png");
+
+        // Any move of the film lets go of the chosen drop and its hand.
+        world.Click("ButtonStepForward");
+        world.Seconds(0.3);
+        EXPECT_FALSE(hand->IsHandShown());
+        EXPECT_EQ(world.Find("TextPlayed"), nullptr);
+    }
+}
+
+TEST_F(TheatreTest, TheRKeyAsksForTheReviewAsItsButtonDoes) {
+    FSM::TheatreFSMObject* theatre = Open("endless-continue");
+    ASSERT_NE(theatre, nullptr);
+    EXPECT_EQ(theatre->Reviewed(), nullptr);
+    world.Input().PushKeyDown(Engine::KeyCode::R);
+    world.Frames(2);
+    world.Input().PushKeyUp(Engine::KeyCode::R);
+    world.Frames(1);
+    ASSERT_NE(theatre->Reviewed(), nullptr);
+    EXPECT_EQ(world.Find("ButtonReview"), nullptr);
 }
 
 TEST_F(TheatreTest, TouchesOnTheFilmsBoardLeaveTheRecordedGameAlone) {
@@ -236,6 +319,16 @@ TEST_P(TheatreLayoutTest, EveryControlIsInsideTheSafeAreaAndClearOfTheBoard) {
                                  boxes[i].Top <= boxes[j].Bottom + 1.0F || boxes[j].Top <= boxes[i].Bottom + 1.0F;
             EXPECT_TRUE(isApart) << controls[i] << " overlaps " << controls[j];
         }
+    }
+    // The review's button has no room beside the board: it stands over its
+    // top two rows, which the lines reach last, clear of every control.
+    const PixelBox review = world.Box(world.Get("ButtonReview"));
+    GameWindowsWorld::ExpectInside(review, safe, "ButtonReview");
+    EXPECT_GE(review.Bottom, top - 2.0F * half * 2.0F - 1.0F) << "the review covers more than the board's top two rows";
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const bool isApart = review.Right <= boxes[i].Left + 1.0F || boxes[i].Right <= review.Left + 1.0F ||
+                             review.Top <= boxes[i].Bottom + 1.0F || boxes[i].Top <= review.Bottom + 1.0F;
+        EXPECT_TRUE(isApart) << "ButtonReview overlaps " << controls[i];
     }
     world.Screenshot(std::string("theatre_") + shape.Name + ".png");
 }

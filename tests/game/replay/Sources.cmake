@@ -1,4 +1,5 @@
 set(TESSERA_SOURCES
+  GameReviewTests.cpp
   RecentGamesTests.cpp
   RecordedGameTests.cpp
   ReplayCorpusTests.cpp ReplayVerifierTests.cpp ScriptedPlayer.h

@@ -101,6 +101,24 @@ TEST_P(LanguageScreens, TheReplayTheatreShowsEveryTextWhole) {
     world.Screenshot(fmt::format("theatre_practice_{}.png", code));
 }
 
+TEST_P(LanguageScreens, TheCoachsReviewInTheTheatreShowsEveryTextWhole) {
+    const std::string code = GetParam().Code;
+    ASSERT_TRUE(world.Root().ReplayManager().Play(std::filesystem::path(TESSERA_REPLAY_CORPUS) / "endless-continue.rec"));
+    world.Seconds(0.5);
+    world.Click("ButtonReview");
+    world.Frames(2);
+    ASSERT_NE(world.Find("TextReviewing"), nullptr);
+    ExpectTextsFit("UITheatreView", "the review at work");
+    for (int second = 0; second < 30 && !world.Find("ButtonDrop0"); ++second) {
+        world.Seconds(1.0);
+    }
+    world.Click("ButtonDrop0");
+    world.Seconds(0.5);
+    ASSERT_NE(world.Find("TextPlayed"), nullptr);
+    ExpectTextsFit("UITheatreView", "a reviewed drop");
+    world.Screenshot(fmt::format("theatre_review_{}.png", code));
+}
+
 TEST_P(LanguageScreens, TheMenuAndThePauseWindowShowEveryTextWholeInTheFaceOfTheLanguage) {
     const std::string code = GetParam().Code;
     world.Seconds(0.5);
