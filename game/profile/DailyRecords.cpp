@@ -108,7 +108,7 @@ bool DailyRecords::IsRecordsText(std::string_view text, std::string& problem) {
 }
 
 std::string DailyRecords::ReplayFileName(DailyDate date) {
-    return "daily_" + date.Text() + ".replay";
+    return std::string(ReplayPrefix) + date.Text() + std::string(ReplaySuffix);
 }
 
 void DailyRecords::Read() {

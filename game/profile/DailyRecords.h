@@ -75,6 +75,9 @@ public:
 
     // Whether the text is a file Read accepts whole; false with the reason in `problem`.
     static bool IsRecordsText(std::string_view text, std::string& problem);
+    // A day's best is kept as ReplayPrefix, the day (YYYY-MM-DD), ReplaySuffix.
+    static constexpr std::string_view ReplayPrefix = "daily_";
+    static constexpr std::string_view ReplaySuffix = ".replay";
     static std::string ReplayFileName(GamePlay::DailyDate date);
 
 private:

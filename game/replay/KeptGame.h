@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace Tessera::Replay {
 
@@ -10,6 +11,8 @@ struct KeptGame {
     std::filesystem::path File;
     int Score = 0;
     double Seconds = 0.0;
+    // The day (YYYY-MM-DD) of a daily challenge's best; empty for one of the last games.
+    std::string Day;
 
     bool operator==(const KeptGame&) const = default;
 };

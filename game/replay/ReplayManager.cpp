@@ -8,6 +8,7 @@
 #include "game/messages/ApplicationMessages.h"
 #include "game/messages/PlayMessages.h"
 #include "game/messages/Records.h"
+#include "game/profile/DailyRecords.h"
 #include "game/profile/IUserProfile.h"
 #include "game/replay/ActionReplayFile.h"
 #include "game/replay/OpenTheatreMessage.h"
@@ -305,8 +306,14 @@ bool ReplayManager::OpenInTheatre(const std::filesystem::path& fileName, std::st
 }
 
 std::vector<KeptGame> ReplayManager::GetRecentGames() const {
+    // The last games newest first, then the daily challenge's bests, oldest day first (their names sort by day).
+    std::vector<std::string> names = _recent.Names();
+    for (const std::string& name :
+         _dataFolder.ListFiles(std::string(Profile::DailyRecords::ReplayPrefix) + "*" + std::string(Profile::DailyRecords::ReplaySuffix))) {
+        names.push_back(name);
+    }
     std::vector<KeptGame> games;
-    for (const std::string& name : _recent.Names()) {
+    for (const std::string& name : names) {
         auto path = _dataFolder.PathOf(name);
         const ActionReplayFile::Decoded decoded = ActionReplayFile::Decode(_dataFolder.ReadText(name).value_or(""), _settings.Grid);
         if (!path || !decoded.Content) {
@@ -314,7 +321,11 @@ std::vector<KeptGame> ReplayManager::GetRecentGames() const {
             continue;
         }
         const ActionRecording& recording = *decoded.Content;
-        games.push_back({std::move(*path), recording.Score, static_cast<double>(recording.Steps) * recording.StepSeconds});
+        constexpr std::string_view Prefix = Profile::DailyRecords::ReplayPrefix;
+        constexpr std::string_view Suffix = Profile::DailyRecords::ReplaySuffix;
+        const bool isDailyBest = name.rfind(Prefix, 0) == 0 && name.size() > Prefix.size() + Suffix.size();
+        games.push_back({std::move(*path), recording.Score, static_cast<double>(recording.Steps) * recording.StepSeconds,
+                         isDailyBest ? name.substr(Prefix.size(), name.size() - Prefix.size() - Suffix.size()) : std::string()});
     }
     return games;
 }

@@ -33,7 +33,9 @@ void UIReplayController::OnInitialize(const std::shared_ptr<const Common::BaseWi
     const std::vector<Replay::KeptGame> recent = _replayManager.GetRecentGames();
     for (auto game = recent.rbegin(); game != recent.rend(); ++game) {
         const auto seconds = static_cast<long long>(game->Seconds);
-        files.emplace_back(game->File, fmt::format("{}   ({}:{:02})", game->Score, seconds / 60, seconds % 60));
+        // A daily best says its day first.
+        files.emplace_back(game->File, fmt::format("{}{}   ({}:{:02})", game->Day.empty() ? "" : game->Day + "   ", game->Score,
+                                                   seconds / 60, seconds % 60));
     }
     for (const auto& [listed, text] : files) {
         const std::filesystem::path file = listed;

@@ -262,7 +262,7 @@ TEST_F(ReplayManagerTest, SavedRecordsAreTheRecFilesOfTheDataFolderItself) {
     EXPECT_EQ(Replays().GetSaves(), (std::vector<std::filesystem::path>{world.DataPath() / "7_3_02_05.rec"}));
 }
 
-TEST_F(ReplayManagerTest, TheLastGamesListedAreTheKeptFilesThatStillReadNewestFirst) {
+TEST_F(ReplayManagerTest, TheLastGamesListedAreTheKeptFilesThatStillReadNewestFirstThenTheDailyBests) {
     Boot(false);
     const std::string game = Engine::AtomicFile::Read(std::filesystem::path(TESSERA_REPLAY_CORPUS) / "endless-boosters.rec").value_or("");
     ASSERT_FALSE(game.empty());
@@ -270,11 +270,16 @@ TEST_F(ReplayManagerTest, TheLastGamesListedAreTheKeptFilesThatStillReadNewestFi
         std::ofstream(world.DataPath() / name) << game;
     }
     std::ofstream(world.DataPath() / "last-000002.replay") << game.substr(0, game.size() / 2);
+    // A daily challenge's best is kept too, after the last games, with its day.
+    std::ofstream(world.DataPath() / "daily_2027-01-04.replay") << game;
     Engine::LogCapture log;
     const auto kept = Replays().GetRecentGames();
-    ASSERT_EQ(kept.size(), 2U);
+    ASSERT_EQ(kept.size(), 3U);
     EXPECT_EQ(kept[0].File, world.DataPath() / "last-000003.replay");
     EXPECT_EQ(kept[1].File, world.DataPath() / "last-000001.replay");
+    EXPECT_EQ(kept[2].File, world.DataPath() / "daily_2027-01-04.replay");
+    EXPECT_EQ(kept[2].Day, "2027-01-04");
+    EXPECT_EQ(kept[0].Day, "");
     EXPECT_GT(kept[0].Score, 0);
     EXPECT_GT(kept[0].Seconds, 60.0);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "The kept game last-000002.replay is not listed"));

@@ -210,7 +210,7 @@ TEST_F(MainMenuWindowTest, ThePlayersLastGamesAddAReplaysButtonThatOpensTheirLis
     };
     ReopenMenu();
     EXPECT_EQ(captions(), std::vector<std::string>{"Open run"}) << "no game kept yet";
-    replay.Recent = {{world.DataPath() / "last-000001.replay", 120, 60.0}};
+    replay.Recent = {{world.DataPath() / "last-000001.replay", 120, 60.0, ""}};
     ReopenMenu();
     ASSERT_EQ(captions(), (std::vector<std::string>{"Open run", "Replays"}));
     MessageRecorder recorder(world.Bus());

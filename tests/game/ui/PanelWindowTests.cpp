@@ -461,9 +461,10 @@ public:
 
     TempFolder folder;
     std::vector<std::filesystem::path> files;
-    // The player's last games, newest first.
-    std::vector<Replay::KeptGame> recent = {{folder.Path() / "last-000002.replay", 1234, 185.0},
-                                            {folder.Path() / "last-000001.replay", 56, 61.5}};
+    // The player's last games, newest first, then a daily challenge's best.
+    std::vector<Replay::KeptGame> recent = {{folder.Path() / "last-000002.replay", 1234, 185.0, ""},
+                                            {folder.Path() / "last-000001.replay", 56, 61.5, ""},
+                                            {folder.Path() / "daily_2027-01-04.replay", 520, 122.0, "2027-01-04"}};
     std::vector<std::filesystem::path> played;
     Engine::Event<> finished;
 };
@@ -474,21 +475,22 @@ TEST_F(PanelWindowTest, TheReplayListShowsEachRecordDeletesOneAndPlaysAnother) {
     Open(std::make_shared<::UI::Model::UIReplayModel>());
     auto* list = world.World().FindObjectOfType<UI::UIReplayView>();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->RowCount(), 5U);
+    EXPECT_EQ(list->RowCount(), 6U);
     world.Screenshot("replay_list.png");
     std::vector<Engine::GameObject*> rows;
     Engine::GameObject& container = world.Get("Rows");
     for (std::size_t i = 0; i < container.ChildCount(); ++i) {
         rows.push_back(&container.Child(i));
     }
-    ASSERT_EQ(rows.size(), 5U);
+    ASSERT_EQ(rows.size(), 6U);
     EXPECT_EQ(rows[1]->GetComponent<UI::RecordView>()->Text(), "2026-12-02_11-30-00.rec");
-    // The last games after the records, by score and length, the newest last.
-    EXPECT_EQ(rows[3]->GetComponent<UI::RecordView>()->Text(), "56   (1:01)");
-    EXPECT_EQ(rows[4]->GetComponent<UI::RecordView>()->Text(), "1234   (3:05)");
+    // After the records the daily bests with their day, then the last games by score and length, the newest last.
+    EXPECT_EQ(rows[3]->GetComponent<UI::RecordView>()->Text(), "2027-01-04   520   (2:02)");
+    EXPECT_EQ(rows[4]->GetComponent<UI::RecordView>()->Text(), "56   (1:01)");
+    EXPECT_EQ(rows[5]->GetComponent<UI::RecordView>()->Text(), "1234   (3:05)");
 
     world.Click(world.ScreenCentre(*rows[1]->FindChild("Delete")));
-    EXPECT_EQ(list->RowCount(), 4U);
+    EXPECT_EQ(list->RowCount(), 5U);
     EXPECT_FALSE(std::filesystem::exists(records.files[1]));
     EXPECT_TRUE(std::filesystem::exists(records.files[0]));
 
@@ -499,7 +501,7 @@ TEST_F(PanelWindowTest, TheReplayListShowsEachRecordDeletesOneAndPlaysAnother) {
 
     // Reopened, the list shows what is left; its close button (the back key) closes it.
     Open(std::make_shared<::UI::Model::UIReplayModel>());
-    EXPECT_EQ(world.World().FindObjectOfType<UI::UIReplayView>()->RowCount(), 4U);
+    EXPECT_EQ(world.World().FindObjectOfType<UI::UIReplayView>()->RowCount(), 5U);
     world.PressBack();
     EXPECT_FALSE(world.IsOpen(UI::WindowTypes::Replay()));
 }
