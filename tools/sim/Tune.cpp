@@ -1,6 +1,6 @@
 #include "tools/sim/Tune.h"
 
-#include "tools/sim/BotSpec.h"
+#include "tools/sim/BotSettings.h"
 #include "tools/sim/Farm.h"
 
 #include <fmt/format.h>

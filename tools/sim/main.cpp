@@ -2,7 +2,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "game/gameplay/GameMode.h"
-#include "tools/sim/BotSpec.h"
+#include "tools/sim/BotSettings.h"
 #include "tools/sim/Farm.h"
 #include "tools/sim/Paired.h"
 #include "tools/sim/SimGame.h"
@@ -189,8 +189,8 @@ int main(int argc, char** argv) {
     options.Search.Depth = depth;
     options.MaxSeconds = maxMinutes * 60.0;
     std::string problem;
-    const auto parsed = Tessera::Sim::ParseBotSpec(bot, options, problem);
-    const auto other = versus.empty() ? parsed : Tessera::Sim::ParseBotSpec(versus, options, problem);
+    const auto parsed = Tessera::Sim::ParseBotSettings(bot, options, problem);
+    const auto other = versus.empty() ? parsed : Tessera::Sim::ParseBotSettings(versus, options, problem);
     if (!parsed || !other) {
         std::fprintf(stderr, "tessera-sim: %s\n", problem.c_str());
         return 1;

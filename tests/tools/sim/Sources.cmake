@@ -1,5 +1,5 @@
 set(TESSERA_SOURCES
-  BotSpecTests.cpp
+  BotSettingsTests.cpp
   PairedTests.cpp
   StrongPlannerTests.cpp
 )

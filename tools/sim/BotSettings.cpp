@@ -1,4 +1,4 @@
-#include "tools/sim/BotSpec.h"
+#include "tools/sim/BotSettings.h"
 
 #include <fmt/format.h>
 
@@ -21,16 +21,16 @@ std::optional<int> ParseInt(std::string_view text) {
 
 }  // namespace
 
-std::optional<SimOptions> ParseBotSpec(std::string_view spec, SimOptions options, std::string& problem) {
-    const std::size_t colon = spec.find(':');
-    const std::string_view name = spec.substr(0, colon);
+std::optional<SimOptions> ParseBotSettings(std::string_view bot, SimOptions options, std::string& problem) {
+    const std::size_t colon = bot.find(':');
+    const std::string_view name = bot.substr(0, colon);
     const auto strategy = ParseStrategy(name);
     if (!strategy) {
         problem = fmt::format("no bot is called '{}'", name);
         return std::nullopt;
     }
     options.Bot = *strategy;
-    std::string_view rest = colon == std::string_view::npos ? std::string_view{} : spec.substr(colon + 1);
+    std::string_view rest = colon == std::string_view::npos ? std::string_view{} : bot.substr(colon + 1);
     while (!rest.empty()) {
         const std::size_t next = rest.find(':');
         const std::string_view setting = rest.substr(0, next);

@@ -1,4 +1,4 @@
-#include "tools/sim/BotSpec.h"
+#include "tools/sim/BotSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 namespace {
 
 using Tessera::Coach::Weights;
-using Tessera::Sim::ParseBotSpec;
+using Tessera::Sim::ParseBotSettings;
 using Tessera::Sim::ParseWeights;
 
-TEST(BotSpecTests, SettingsAfterTheNameReachTheSearch) {
+TEST(BotSettingsTests, SettingsAfterTheNameReachTheSearch) {
     std::string problem;
-    const auto options = ParseBotSpec("ceiling:depth=3:beam=5:samples=2", {}, problem);
+    const auto options = ParseBotSettings("ceiling:depth=3:beam=5:samples=2", {}, problem);
     ASSERT_TRUE(options.has_value()) << problem;
     EXPECT_EQ(options->Bot, Tessera::Sim::Strategy::Ceiling);
     EXPECT_EQ(options->Search.Depth, 3);
@@ -20,16 +20,16 @@ TEST(BotSpecTests, SettingsAfterTheNameReachTheSearch) {
     EXPECT_EQ(options->Search.LineSamples, 2);
 }
 
-TEST(BotSpecTests, UnknownNamesSettingsAndValuesAreRefused) {
-    for (const char* spec :
+TEST(BotSettingsTests, UnknownNamesSettingsAndValuesAreRefused) {
+    for (const char* text :
          {"clever", "ceiling:depth=4", "ceiling:depth", "ceiling:speed=2", "ceiling:beam=x", "ceiling:weights=/no/such"}) {
         std::string problem;
-        EXPECT_FALSE(ParseBotSpec(spec, {}, problem).has_value()) << spec;
-        EXPECT_FALSE(problem.empty()) << spec;
+        EXPECT_FALSE(ParseBotSettings(text, {}, problem).has_value()) << text;
+        EXPECT_FALSE(problem.empty()) << text;
     }
 }
 
-TEST(BotSpecTests, WeightsComeBackFromTheirText) {
+TEST(BotSettingsTests, WeightsComeBackFromTheirText) {
     Weights weights = Weights::Tuned();
     weights.Of[Weights::Chain] = 7.25;
     std::string problem;

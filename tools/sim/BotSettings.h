@@ -12,7 +12,7 @@ namespace Tessera::Sim {
 // A bot as the command line names it: its strategy, then settings after
 // colons, `ceiling:depth=2:beam=3:samples=3:weights=FILE` (depth is the strong
 // bot's too). Unknown names, keys and values are refused with a problem.
-std::optional<SimOptions> ParseBotSpec(std::string_view spec, SimOptions options, std::string& problem);
+std::optional<SimOptions> ParseBotSettings(std::string_view bot, SimOptions options, std::string& problem);
 
 // Weights as text, one "name value" a line (the names of Coach::Weights::Name);
 // figures the text leaves out keep the value of `base`.
