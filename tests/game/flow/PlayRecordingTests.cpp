@@ -276,9 +276,10 @@ TEST_F(PlayRecording, EveryGameIsKeptAmongTheLastGamesWithoutTheRecorderAndVerif
     std::vector<std::uint64_t> hashes;
     for (int game = 0; game < 2; ++game) {
         world.Bus().Publish<Tessera::Messages::StartGameMessage>(true, GamePlay::GameMode::Endless());
-        // The tests' seed is fixed: the second game waits longer before its first drag, so it is
-        // another game and not the first one played on further.
-        world.Seconds(0.2 + game);
+        // A second into each game before the bot drags: on some boards a drag 0.2 s in reached
+        // nothing (seed 4063497472 left the first game with no action, so it was never kept). The
+        // second game waits a second longer, so it is never taken for the first played on further.
+        world.Seconds(1.0 + game);
         auto* state = world.Root().Fsm().CurrentStateAs<FSM::BaseGameFSMObject>();
         ASSERT_NE(state, nullptr);
         ASSERT_GE(PlayMerges(*state, 2), 1);
