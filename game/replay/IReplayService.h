@@ -29,6 +29,9 @@ public:
     // The player's last games, always kept as seed-and-actions replays,
     // newest first; a kept file that no longer reads is left out, with a line.
     virtual std::vector<KeptGame> GetRecentGames() const = 0;
+    // Whether any game is kept to watch again, by the files' names alone:
+    // what the menu asks each time it opens, without reading every replay.
+    virtual bool HasKeptGames() const = 0;
     // Raised once per playback, after its last record and its recorded tail,
     // once the recorded game is left for the menu and the player's own
     // profile is back; for a replay in the theatre, once its film first

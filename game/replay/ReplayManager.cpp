@@ -305,13 +305,22 @@ bool ReplayManager::OpenInTheatre(const std::filesystem::path& fileName, std::st
     return true;
 }
 
-std::vector<KeptGame> ReplayManager::GetRecentGames() const {
+std::vector<std::string> ReplayManager::KeptGameNames() const {
     // The last games newest first, then the daily challenge's bests, oldest day first (their names sort by day).
     std::vector<std::string> names = _recent.Names();
-    for (const std::string& name :
+    for (std::string& name :
          _dataFolder.ListFiles(std::string(Profile::DailyRecords::ReplayPrefix) + "*" + std::string(Profile::DailyRecords::ReplaySuffix))) {
-        names.push_back(name);
+        names.push_back(std::move(name));
     }
+    return names;
+}
+
+bool ReplayManager::HasKeptGames() const {
+    return !KeptGameNames().empty();
+}
+
+std::vector<KeptGame> ReplayManager::GetRecentGames() const {
+    const std::vector<std::string> names = KeptGameNames();
     std::vector<KeptGame> games;
     for (const std::string& name : names) {
         auto path = _dataFolder.PathOf(name);

@@ -75,6 +75,7 @@ public:
     bool Play(const std::filesystem::path& fileName) override;
     std::vector<std::filesystem::path> GetSaves() const override;
     std::vector<KeptGame> GetRecentGames() const override;
+    bool HasKeptGames() const override;
     Engine::Event<>& PlaybackFinished() override { return _playbackFinished; }
 
     // The name a recording written at that local time gets when no other
@@ -85,6 +86,8 @@ public:
     static std::string ActionsFileName(std::string_view recordsName);
 
 private:
+    // The kept games' files, in the order the list shows them.
+    std::vector<std::string> KeptGameNames() const;
     template <class T>
     void Subscribe();
     void Record(const std::shared_ptr<Messages::BaseRecordMessage>& record);

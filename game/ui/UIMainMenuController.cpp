@@ -79,7 +79,7 @@ void UIMainMenuController::OnInitialize(const std::shared_ptr<const Common::Base
         view->AddButton("menu_show_records", [this](Engine::Button&) {
             _Aggregator.MessagePublisher().Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::UIReplayModel>());
         });
-    } else if (!_replayManager.GetRecentGames().empty()) {
+    } else if (_replayManager.HasKeptGames()) {
         // The player's last games, to watch again in the theatre.
         view->AddButton("menu_replays", [this](Engine::Button&) {
             _Aggregator.MessagePublisher().Publish<Msg::UIOpenWindowMessage>(std::make_shared<::UI::Model::UIReplayModel>());

@@ -25,6 +25,7 @@ public:
     Engine::Event<>& PlaybackFinished() override { return finished; }
     std::vector<std::filesystem::path> GetSaves() const override { return {}; }
     std::vector<Tessera::Replay::KeptGame> GetRecentGames() const override { return {}; }
+    bool HasKeptGames() const override { return false; }
 
 private:
     bool& _isPlaying;

@@ -266,6 +266,11 @@ TEST_F(ReplayManagerTest, TheLastGamesListedAreTheKeptFilesThatStillReadNewestFi
     Boot(false);
     const std::string game = Engine::AtomicFile::Read(std::filesystem::path(TESSERA_REPLAY_CORPUS) / "endless-boosters.rec").value_or("");
     ASSERT_FALSE(game.empty());
+    EXPECT_FALSE(Replays().HasKeptGames()) << "nothing kept yet";
+    // A day's best alone is a kept game too.
+    std::ofstream(world.DataPath() / "daily_2027-01-03.replay") << game;
+    EXPECT_TRUE(Replays().HasKeptGames());
+    std::filesystem::remove(world.DataPath() / "daily_2027-01-03.replay");
     for (const char* name : {"last-000001.replay", "last-000003.replay"}) {
         std::ofstream(world.DataPath() / name) << game;
     }
@@ -273,6 +278,7 @@ TEST_F(ReplayManagerTest, TheLastGamesListedAreTheKeptFilesThatStillReadNewestFi
     // A daily challenge's best is kept too, after the last games, with its day.
     std::ofstream(world.DataPath() / "daily_2027-01-04.replay") << game;
     Engine::LogCapture log;
+    EXPECT_TRUE(Replays().HasKeptGames());
     const auto kept = Replays().GetRecentGames();
     ASSERT_EQ(kept.size(), 3U);
     EXPECT_EQ(kept[0].File, world.DataPath() / "last-000003.replay");

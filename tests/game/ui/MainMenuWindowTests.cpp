@@ -41,6 +41,7 @@ public:
     Engine::Event<>& PlaybackFinished() override { return finished; }
     std::vector<std::filesystem::path> GetSaves() const override { return {}; }
     std::vector<Replay::KeptGame> GetRecentGames() const override { return Recent; }
+    bool HasKeptGames() const override { return !Recent.empty(); }
     bool IsPlaying() const override { return false; }
     bool Active = false;
     std::vector<Replay::KeptGame> Recent;

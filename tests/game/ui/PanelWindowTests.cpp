@@ -458,6 +458,7 @@ public:
         return existing;
     }
     std::vector<Replay::KeptGame> GetRecentGames() const override { return recent; }
+    bool HasKeptGames() const override { return !recent.empty(); }
 
     TempFolder folder;
     std::vector<std::filesystem::path> files;
